@@ -1,0 +1,19 @@
+#include "cli/Commands.h"
+
+#include <ostream>
+
+namespace kelvo {
+
+Subcommand FindSubcommand(const std::string& name)
+{
+    if (name == "info") return &RunInfo;
+    return nullptr;
+}
+
+int ReportError(std::ostream& err, const std::string& message, int status)
+{
+    err << "kelvo: " << message << '\n';
+    return status;
+}
+
+}  // namespace kelvo

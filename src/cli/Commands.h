@@ -1,0 +1,22 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kelvo {
+
+// Runs one subcommand with its arguments (the subcommand's own name not
+// included). Returns the exit status: 0 done, 1 error, 2 usage.
+using Subcommand = int (*)(const std::vector<std::string>& args, std::ostream& out,
+                           std::ostream& err);
+
+// The subcommand of that name, or nullptr.
+Subcommand FindSubcommand(const std::string& name);
+
+int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Shared by the subcommands: "kelvo: MESSAGE" on standard error.
+int ReportError(std::ostream& err, const std::string& message, int status);
+
+}  // namespace kelvo

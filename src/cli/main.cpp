@@ -1,0 +1,33 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: kelvo [MODEL.s2k]\n"
+    "       kelvo info MODEL.s2k\n"
+    "       kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
+    "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n"
+    "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set NAME=VALUE]...\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2) {
+        const std::string name = argv[1];
+        if (name == "-h" || name == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (const kelvo::Subcommand command = kelvo::FindSubcommand(name)) {
+            const std::vector<std::string> args(argv + 2, argv + argc);
+            return command(args, std::cout, std::cerr);
+        }
+    }
+    std::cerr << kUsage;
+    return 2;
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/Colors.h"
+
+namespace kelvo {
+
+// Every record array is 1-based: element 0 is a zeroed record that stands for
+// "none", so a reference of 0 reads it harmlessly. The small arrays inside the
+// records keep the same numbering (Restraint[1..6], Node[1..4], ...); their
+// slot 0 is unused and stays zero.
+
+struct TNODE {
+    double X = 0, Y = 0, Z = 0;
+    double DispX = 0, DispY = 0, DispZ = 0;
+    std::int32_t ScreenX = 0, ScreenY = 0;
+    std::array<std::int32_t, 7> Restraint{};  // U1 U2 U3 R1 R2 R3: 1 restrained
+    std::array<double, 7> Mass{};             // only [1..3] are ever read from a file
+    std::int32_t CoincideWith = 0;            // joint whose place this one takes in the script
+};
+
+enum ReleaseEndCode : std::int32_t { ReleaseNone = 0, ReleaseI = 1, ReleaseJ = 2 };
+
+struct TFRAME {
+    std::string SecName;
+    std::int32_t SecNum = 0;
+    std::int32_t NodeI = 0, NodeJ = 0;
+    double Angle = 0;
+    std::array<double, 4> VecXZ{};
+    std::int32_t ScreenX = 0, ScreenY = 0;
+    std::int32_t AxisTipX = 0, AxisTipY = 0;
+    std::int32_t NearX = 0, NearY = 0;
+    std::int32_t FarX = 0, FarY = 0;
+    std::int32_t IntgrPts = 0;
+    double SecDefI = 0, SecDefJ = 0;
+    std::int32_t ReleaseEnd = ReleaseNone;
+};
+
+struct TFIBER {
+    double Y = 0;  // along T2
+    double Z = 0;  // along T1
+    double FiberArea = 0;
+    std::int32_t FiberMat = 0;
+};
+
+// Element formulations, shapes, section kinds and transformations.
+enum ElemTypeCode : std::int32_t {
+    ElemElasticBeamColumn = 1,
+    ElemNonlinearBeamColumn = 2,
+    ElemDispBeamColumn = 3,
+    ElemBeamWithHinge = 4,
+    ElemTruss = 5,
+    ElemCorotTruss = 6,
+    ElemZeroLengthSpring = 7
+};
+enum ShapeCode : std::int32_t { ShapeOther = 0, ShapeRect = 1, ShapeI = 2, ShapeBox = 3, ShapePipe = 4 };
+enum SecTypeCode : std::int32_t { SecBeam = 1, SecColumn = 2 };
+enum GeoTransfCode : std::int32_t { TransfLinear = 1, TransfPDelta = 2, TransfCorotational = 3 };
+
+struct TSECTION {
+    std::int32_t Shape = ShapeOther;
+    std::int32_t ElemType = 0;
+    double T1 = 0, T2 = 0, T3 = 0, T4 = 0, T5 = 0, T6 = 0;
+    std::int32_t MatNum = 0;
+    std::string Name;
+    RgbColor Color = 0;
+    // Derived before every script generation.
+    double Area = 0, I22 = 0, I33 = 0, As2 = 0, As3 = 0, J = 0, G = 0;
+    std::vector<TFIBER> Fibers;  // 1-based: entries 1..FiberCount
+    std::int32_t FiberCount = 0;
+    // Nonlinear (fiber) settings.
+    std::int32_t DivideFX = 0, DivideFY = 0;
+    std::int32_t BarNumNX = 0, BarNumNY = 0;
+    double Cover = 0;
+    double XBarTop = 0, YBarBot = 0;
+    std::int32_t SecType = 0;
+    std::int32_t GeoTransf = 0;
+};
+
+struct TAREASEC {
+    double Thickness = 0;
+    std::int32_t ShellType = 0;  // 1 for a section of type "Shell"
+    std::int32_t MatNum = 0;
+    std::string Name;
+    RgbColor Color = 0;
+};
+
+struct TSHELL {
+    std::string SecName;
+    std::int32_t SecNum = 0;
+    std::array<std::int32_t, 5> Node{};  // [1..4], in loop order
+};
+
+struct TSOLID {
+    std::int32_t MatNum = 0;             // as written in the file, never looked up
+    std::array<std::int32_t, 9> Node{};  // [1..4] one face, [5..8] the opposite one
+};
+
+enum MatTypeCode : std::int32_t { MatElastic = 1, MatSteel01 = 2, MatConcrete01 = 3, MatSteel02 = 4, MatConcrete02 = 5 };
+
+struct TMAT {
+    std::string Name;
+    std::int32_t Type = 0;
+    double E = 0, Nu = 0, G = 0;
+};
+
+enum LoadTypeCode : std::int32_t { LoadNone = 0, LoadForce = 1, LoadDistributed = 2 };
+
+struct TLOAD {
+    std::int32_t Target = 0;  // joint (force) or frame (distributed)
+    std::int32_t LoadType = LoadNone;
+    std::string CaseName;
+    std::int32_t Dir = 0;             // distributed loads: local direction 1, 2 or 3
+    std::array<double, 7> Value{};    // [1..6]: UX UY UZ RX RY RZ, or [1] the intensity
+};
+
+struct TDIAPH {
+    std::int32_t SlaveCount = 0;
+    std::vector<std::int32_t> Slaves;  // [1..SlaveCount] constrained joints, then the master
+    std::int32_t Master = 0;
+};
+
+// The one structural model. Each array holds count + 1 records.
+struct Model {
+    std::vector<TNODE> Nodes{1};
+    std::vector<TFRAME> Frames{1};
+    std::vector<TSECTION> Sections{1};
+    std::vector<TAREASEC> AreaSecs{1};
+    std::vector<TSHELL> Shells{1};
+    std::vector<TSOLID> Solids{1};
+    std::vector<TMAT> Mats{1};
+    std::vector<TLOAD> Loads{1};
+    std::vector<TDIAPH> Diaphs{1};
+
+    std::int32_t NodeCount = 0;
+    std::int32_t FrameCount = 0;
+    std::int32_t SectionCount = 0;
+    std::int32_t AreaSecCount = 0;
+    std::int32_t ShellCount = 0;
+    std::int32_t SolidCount = 0;
+    std::int32_t MatCount = 0;
+    std::int32_t LoadCount = 0;
+    std::int32_t DiaphCount = 0;
+
+    // Shells whose section is of type "Shell": what the status bar counts.
+    std::int32_t ShellElemCount = 0;
+    // Case k (1-based) has its name in slot k - 1.
+    std::vector<std::string> LoadCaseNames;
+    std::int32_t LoadCaseCount = 0;
+
+    // Clears the seven counts the status bar shows.
+    void ResetCounts();
+};
+
+// Replaces `array` with n + 1 zeroed records and sets `count` to n.
+// A negative n is the "Range check error".
+template <class Record>
+void SizeArray(std::vector<Record>& array, std::int32_t& count, long long n);
+
+}  // namespace kelvo
+
+#include "core/model/Model.inl"

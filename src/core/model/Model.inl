@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Error.h"
+
+namespace kelvo {
+
+template <class Record>
+void SizeArray(std::vector<Record>& array, std::int32_t& count, long long n)
+{
+    if (n < 0 || n > 0x7FFFFFFELL) throw Error("Range check error");
+    std::vector<Record> fresh(static_cast<std::size_t>(n) + 1);
+    array.swap(fresh);
+    count = static_cast<std::int32_t>(n);
+}
+
+}  // namespace kelvo

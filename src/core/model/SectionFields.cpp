@@ -1,0 +1,92 @@
+#include "core/model/SectionFields.h"
+
+#include <variant>
+
+#include "core/Error.h"
+#include "core/text/Numbers.h"
+
+namespace kelvo {
+namespace {
+
+struct FieldEntry {
+    const char* Name;
+    std::variant<std::int32_t TSECTION::*, double TSECTION::*> Member;
+    int Min;  // smallest allowed value of an integer field
+    int Max;
+};
+
+const FieldEntry kFields[] = {
+    {"ElemType", &TSECTION::ElemType, 1, 7},   {"SecType", &TSECTION::SecType, 1, 2},
+    {"GeoTransf", &TSECTION::GeoTransf, 1, 3}, {"DivideFX", &TSECTION::DivideFX, 1, 100000},
+    {"DivideFY", &TSECTION::DivideFY, 1, 100000}, {"BarNumNX", &TSECTION::BarNumNX, 0, 100000},
+    {"BarNumNY", &TSECTION::BarNumNY, 0, 100000}, {"Cover", &TSECTION::Cover, 0, 0},
+    {"XBarTop", &TSECTION::XBarTop, 0, 0},     {"YBarBot", &TSECTION::YBarBot, 0, 0},
+};
+
+template <class List>
+std::string Join(const List& names)
+{
+    std::string out;
+    for (const auto& n : names) {
+        if (!out.empty()) out += ", ";
+        out += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> SectionFieldNames()
+{
+    std::vector<std::string> names;
+    for (const auto& f : kFields) names.emplace_back(f.Name);
+    return names;
+}
+
+void SetSectionField(Model& model, std::string_view target, std::string_view value)
+{
+    const std::size_t dot = target.rfind('.');
+    if (dot == std::string_view::npos)
+        throw UsageError("--section takes SEC.FIELD=VALUE, not '" + std::string(target) + "'");
+    const std::string_view secName = target.substr(0, dot);
+    const std::string_view fieldName = target.substr(dot + 1);
+
+    const FieldEntry* field = nullptr;
+    for (const auto& f : kFields)
+        if (fieldName == f.Name) field = &f;
+    if (!field)
+        throw UsageError("unknown section field '" + std::string(fieldName) +
+                         "'; fields are: " + Join(SectionFieldNames()));
+
+    bool found = false;
+    for (std::int32_t k = 1; k <= model.SectionCount; ++k) {
+        TSECTION& sec = model.Sections[static_cast<std::size_t>(k)];
+        if (sec.Name != secName) continue;
+        found = true;
+        try {
+            if (auto* intMember = std::get_if<std::int32_t TSECTION::*>(&field->Member)) {
+                const std::int32_t v = ParseInt(value);
+                if (v < field->Min || v > field->Max)
+                    throw UsageError(std::string(target) + ": " + std::to_string(v) +
+                                     " is outside " + std::to_string(field->Min) + " .. " +
+                                     std::to_string(field->Max));
+                sec.*(*intMember) = v;
+            } else {
+                sec.*std::get<double TSECTION::*>(field->Member) = ParseDouble(value);
+            }
+        } catch (const UsageError&) {
+            throw;
+        } catch (const Error& e) {
+            throw UsageError(std::string(target) + ": " + e.what());
+        }
+    }
+    if (!found) {
+        std::vector<std::string> names;
+        for (std::int32_t k = 1; k <= model.SectionCount; ++k)
+            names.push_back(model.Sections[static_cast<std::size_t>(k)].Name);
+        throw UsageError("no frame section named '" + std::string(secName) +
+                         "'; sections are: " + Join(names));
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model/Model.h"
+#include "core/model/Settings.h"
+#include "core/text/LineFile.h"
+
+namespace kelvo {
+
+// Everything one running session works on. The application owns exactly one
+// and hands windows a reference to it.
+struct Workspace {
+    kelvo::Model Model;
+    kelvo::Settings Settings;
+    ViewState View;
+    TextLines S2kLines;                // the last file opened
+    std::string ModelPath;             // where S2kLines came from
+    std::vector<std::string> TclLines;  // the script last generated
+};
+
+}  // namespace kelvo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+
+#include "core/model/Model.h"
+
+namespace kelvo {
+
+// Orientation vector of a frame's geometric transformation, from its end
+// joints and the rotation of its local axes (degrees); components [1..3].
+// Throws "Invalid floating point operation" when the two ends coincide.
+std::array<double, 4> FrameVecXZ(const TNODE& i, const TNODE& j, double angle);
+
+}  // namespace kelvo

@@ -1,0 +1,134 @@
+#include "core/s2k/FrameVecXZ.h"
+#include "core/s2k/S2kReader.h"
+
+namespace kelvo {
+
+void ReadFrames(S2kReader& r)
+{
+    Model& m = r.Target;
+    const TableRange table = FindTable(r.Lines, "FRAME");
+    SizeArray(m.Frames, m.FrameCount, S2kReader::SizedRowCount(table));
+    const NameIndex sections(m.Sections, m.SectionCount);
+    std::size_t k = 0;
+    r.ForEachRow(table, [&](std::size_t) {
+        TFRAME& f = m.Frames[++k];
+        f.NodeI = r.Joint(r.Fields[2]);
+        f.NodeJ = r.Joint(r.Fields[3]);
+        f.SecName = std::string(r.Fields[5]);
+        f.IntgrPts = ParseInt(r.Fields[7]);
+        f.SecNum = sections.Find(f.SecName);
+        f.Angle = ParseDouble(r.Fields[9]);
+        // Which end is released; a later mark wins over an earlier one.
+        f.ReleaseEnd = ReleaseNone;
+        for (std::size_t t = 0; t <= 19; ++t) {
+            if (r.Fields[t] == "JREL") f.ReleaseEnd = ReleaseJ;
+            if (r.Fields[t] == "IREL") f.ReleaseEnd = ReleaseI;
+        }
+        try {
+            f.VecXZ = FrameVecXZ(m.Nodes[static_cast<std::size_t>(f.NodeI)],
+                                 m.Nodes[static_cast<std::size_t>(f.NodeJ)], f.Angle);
+        } catch (const Error& e) {
+            throw Error("frame " + std::to_string(k) + ": " + e.what());
+        }
+    });
+}
+
+void ReadShells(S2kReader& r)
+{
+    Model& m = r.Target;
+    const TableRange table = FindTable(r.Lines, "SHELL");
+    SizeArray(m.Shells, m.ShellCount, S2kReader::SizedRowCount(table));
+    const NameIndex sections(m.AreaSecs, m.AreaSecCount);
+    std::size_t k = 0;
+    r.ForEachRow(table, [&](std::size_t) {
+        TSHELL& s = m.Shells[++k];
+        // The file lists the third and fourth joints crosswise; swap them into a loop.
+        s.Node[1] = r.Joint(r.Fields[2]);
+        s.Node[2] = r.Joint(r.Fields[3]);
+        s.Node[4] = r.Joint(r.Fields[4]);
+        s.Node[3] = r.Joint(r.Fields[5]);
+        s.SecName = std::string(r.Fields[7]);
+        s.SecNum = sections.Find(s.SecName);
+    });
+    m.ShellElemCount = 0;
+    for (std::int32_t i = 1; i <= m.ShellCount; ++i)
+        if (m.AreaSecs[static_cast<std::size_t>(m.Shells[static_cast<std::size_t>(i)].SecNum)]
+                .ShellType == 1)
+            ++m.ShellElemCount;
+}
+
+void ReadSolids(S2kReader& r)
+{
+    Model& m = r.Target;
+    const TableRange table = FindTable(r.Lines, "SOLID");
+    SizeArray(m.Solids, m.SolidCount, S2kReader::SizedRowCount(table));
+    // File joints 3/4 and 7/8 swap so that each face runs as a loop.
+    static constexpr std::size_t kFieldOfNode[9] = {0, 2, 3, 5, 4, 6, 7, 9, 8};
+    std::size_t k = 0;
+    r.ForEachRow(table, [&](std::size_t) {
+        TSOLID& s = m.Solids[++k];
+        for (std::size_t n = 1; n <= 8; ++n) s.Node[n] = r.Joint(r.Fields[kFieldOfNode[n]]);
+        s.MatNum = ParseInt(r.Fields[11]);
+    });
+}
+
+void ReadLoads(S2kReader& r)
+{
+    static constexpr std::string_view kForceKeys[] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+    Model& m = r.Target;
+    const TableRange table = FindTable(r.Lines, "LOAD");
+
+    long long adds = 0;
+    r.ForEachRow(table, [&](std::size_t) { adds += r.Fields[2] == "ADD"; });
+    SizeArray(m.Loads, m.LoadCount, adds);
+
+    std::string caseName;
+    std::int32_t loadType = LoadNone;
+    std::size_t k = 0;
+    m.LoadCaseNames.clear();
+    r.ForEachRow(table, [&](std::size_t) {
+        if (r.Fields[0] == "NAME") {
+            caseName = std::string(r.Fields[1]);
+            m.LoadCaseNames.push_back(caseName);
+        }
+        // A case row does not reset the type: it carries over to the next case.
+        if (r.Fields[2] == "FORCE") loadType = LoadForce;
+        if (r.Fields[2] == "DISTRIBUTED") loadType = LoadDistributed;
+        if (r.Fields[2] != "ADD" || loadType == LoadNone) return;
+
+        TLOAD& load = m.Loads[++k];
+        load.LoadType = loadType;
+        load.CaseName = caseName;
+        if (loadType == LoadForce) {
+            load.Target = r.Joint(r.Fields[3]);
+            for (std::size_t t = 4; t <= 15; ++t)
+                for (std::size_t d = 0; d < 6; ++d)
+                    if (r.Fields[t] == kForceKeys[d]) load.Value[d + 1] = ParseDouble(r.Fields[t + 1]);
+        } else {
+            load.Target = S2kReader::CheckIndex(ParseInt(r.Fields[3]), m.FrameCount, "frame");
+            const std::string_view dir = r.Fields[7];
+            load.Dir = dir == "U1" ? 1 : (dir == "U2" || dir == "UZ") ? 2 : dir == "U3" ? 3 : 0;
+            const double r1 = ParseDouble(r.Fields[5]);
+            const double r2 = ParseDouble(r.Fields[6]);
+            const double w1 = ParseDouble(r.Fields[8]);
+            const double w2 = ParseDouble(r.Fields[9]);
+            // The trapezoid over r1..r2 as its resultant per unit length of the frame.
+            load.Value[1] = (r2 - r1) * 0.5 * (w1 + w2);
+        }
+    });
+    m.LoadCaseCount = static_cast<std::int32_t>(m.LoadCaseNames.size());
+}
+
+void FixZeroLengthFrames(Model& m)
+{
+    for (std::int32_t k = 1; k <= m.FrameCount; ++k) {
+        const TFRAME& f = m.Frames[static_cast<std::size_t>(k)];
+        if (m.Sections[static_cast<std::size_t>(f.SecNum)].ElemType != ElemZeroLengthSpring) continue;
+        if (f.ReleaseEnd == ReleaseJ)
+            m.Nodes[static_cast<std::size_t>(f.NodeI)].CoincideWith = f.NodeJ;
+        else if (f.ReleaseEnd == ReleaseI)
+            m.Nodes[static_cast<std::size_t>(f.NodeJ)].CoincideWith = f.NodeI;
+    }
+}
+
+}  // namespace kelvo

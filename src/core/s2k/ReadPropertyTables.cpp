@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "core/s2k/S2kReader.h"
+
+namespace kelvo {
+namespace {
+
+// The first letter of a frame section's name picks its element formulation.
+std::int32_t ElemTypeOfName(std::string_view name)
+{
+    switch (name.empty() ? '\0' : name[0]) {
+    case 'E': return ElemElasticBeamColumn;
+    case 'N': return ElemNonlinearBeamColumn;
+    case 'D': return ElemDispBeamColumn;
+    case 'H': return ElemBeamWithHinge;
+    case 'T': return ElemTruss;
+    case 'C': return ElemCorotTruss;
+    case 'R': return ElemZeroLengthSpring;
+    default: return ElemElasticBeamColumn;
+    }
+}
+
+}  // namespace
+
+void ReadMaterials(S2kReader& r)
+{
+    Model& m = r.Target;
+    const TableRange table = FindTable(r.Lines, "MATERIAL");
+    const long long n = S2kReader::SizedRowCount(table);
+    // Two rows per material as a rule; materials written with a head row only
+    // still each get a record.
+    long long heads = 0;
+    r.ForEachRow(table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; });
+    SizeArray(m.Mats, m.MatCount, std::max(n / 2, heads));
+
+    std::size_t k = 0;
+    S2kFields next;
+    r.ForEachRow(table, [&](std::size_t i) {
+        if (r.Fields[0] == "NAME") {
+            TMAT& mat = m.Mats[++k];
+            mat.Name = std::string(r.Fields[1]);
+            mat.Type = MatElastic;
+        }
+        if (k == 0) return;  // property rows before any head row belong to no material
+        // The line after each row is read as a possible property row.
+        SplitS2kLine(i + 1 < r.Lines.size() ? r.Lines[i + 1] : std::string_view{}, next);
+        TMAT& mat = m.Mats[k];
+        try {
+            if (next[3] == "E") mat.E = ParseDouble(next[4]);
+            if (next[5] == "U") mat.Nu = ParseDouble(next[6]);
+        } catch (const Error& e) {
+            throw LineError(S2kReader::AtLine(i + 1, e.what()));
+        }
+        if (mat.Nu + 1.0 == 0.0)
+            throw Error("material " + mat.Name +
+                        ": Poisson's ratio -1: Floating point division by zero");
+        mat.G = mat.E / 2.0 / (mat.Nu + 1.0);
+    });
+}
+
+void ReadFrameSections(S2kReader& r)
+{
+    Model& m = r.Target;
+    const TableRange table = FindTable(r.Lines, "FRAME SECTION");
+    SizeArray(m.Sections, m.SectionCount, S2kReader::SizedRowCount(table));
+    const NameIndex mats(m.Mats, m.MatCount);
+    std::size_t k = 0;
+    r.ForEachRow(table, [&](std::size_t) {
+        TSECTION& s = m.Sections[++k];
+        s.Name = std::string(r.Fields[1]);
+        s.Color = DefaultSectionColor(static_cast<int>(k));
+        s.ElemType = ElemTypeOfName(s.Name);
+        s.DivideFX = 5;
+        s.DivideFY = 5;
+        s.BarNumNX = 5;
+        s.BarNumNY = 5;
+        s.XBarTop = 1000.0;
+        s.YBarBot = 1000.0;
+        s.Cover = 35.0;
+        s.SecType = SecColumn;
+        s.GeoTransf = TransfLinear;
+        s.MatNum = mats.Find(r.Fields[3]);
+        double* const dims[] = {&s.T1, &s.T2, &s.T3, &s.T4, &s.T5, &s.T6};
+        const std::string_view shape = r.Fields[5];
+        std::size_t dimCount = 0;
+        if (shape == "R") {
+            s.Shape = ShapeRect;
+            dimCount = 2;
+        } else if (shape == "I") {
+            s.Shape = ShapeI;
+            dimCount = 6;
+        } else if (shape == "B") {
+            s.Shape = ShapeBox;
+            dimCount = 4;
+        } else if (shape == "P") {
+            s.Shape = ShapePipe;
+            dimCount = 2;
+            s.DivideFX = 20;
+        }
+        for (std::size_t d = 0; d < dimCount; ++d) *dims[d] = ParseDouble(r.Fields[7 + d]);
+    });
+}
+
+void ReadShellSections(S2kReader& r)
+{
+    Model& m = r.Target;
+    const TableRange table = FindTable(r.Lines, "SHELL SECTION");
+    SizeArray(m.AreaSecs, m.AreaSecCount, S2kReader::SizedRowCount(table));
+    const NameIndex mats(m.Mats, m.MatCount);
+    std::size_t k = 0;
+    r.ForEachRow(table, [&](std::size_t) {
+        if (r.Fields[6] != "Shell") return;  // other types get no record
+        TAREASEC& a = m.AreaSecs[++k];
+        a.Name = std::string(r.Fields[1]);
+        a.MatNum = mats.Find(r.Fields[3]);
+        a.Color = DefaultSectionColor(static_cast<int>(k));
+        a.ShellType = 1;
+        a.Thickness = ParseDouble(r.Fields[9]);
+    });
+}
+
+}  // namespace kelvo

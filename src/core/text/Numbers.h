@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+// Parsing accepts exactly: optional sign, digits with an optional fraction,
+// optional exponent (E or e, optional sign, digits). "." is the separator
+// whatever the locale. Anything else throws
+// "'%s' is not a valid floating point value".
+double ParseDouble(std::string_view text);
+
+// Optional sign and decimal digits, within 32 bits; anything else throws
+// "'%s' is not a valid integer value".
+std::int32_t ParseInt(std::string_view text);
+
+// Scientific with `significant` digits in total (one before the point) and at
+// least three exponent digits: AppendE(out, 1234.56, 4) appends "1.235E+003".
+void AppendE(std::string& out, double value, int significant);
+std::string FormatE(double value, int significant);
+
+// Fixed with `decimals` digits after the point ("%0.3F", "%0.2f", "%0.0F").
+void AppendFixed(std::string& out, double value, int decimals);
+std::string FormatFixed(double value, int decimals);
+
+void AppendInt(std::string& out, long long value);
+
+// A value that prints as zero prints without a sign in both formats, and a
+// value that is not finite throws "Invalid floating point operation".
+
+}  // namespace kelvo
