@@ -141,6 +141,41 @@ std::string FormatFixed(double value, int decimals)
     return out;
 }
 
+std::string FormatGeneral(double value)
+{
+    CheckFinite(value);
+    if (value == 0) return "0";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    exponent);
+    std::string digits;  // significant digits without trailing zeros
+    for (const char c : text.substr(0, e))
+        if (IsDigit(c)) digits.push_back(c);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= 15 || exponent < -5) {
+        out += digits[0];
+        if (digits.size() > 1) out.append(".").append(digits, 1);
+        out += 'E';
+        AppendInt(out, exponent);
+    } else if (exponent < 0) {
+        out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out.append(digits).append(whole - digits.size(), '0');
+        } else {
+            out.append(digits, 0, whole).append(".").append(digits, whole);
+        }
+    }
+    return out;
+}
+
 void AppendInt(std::string& out, long long value)
 {
     char buf[24];

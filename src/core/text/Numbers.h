@@ -25,6 +25,10 @@ std::string FormatE(double value, int significant);
 void AppendFixed(std::string& out, double value, int decimals);
 std::string FormatFixed(double value, int decimals);
 
+// General format: the shortest decimal form with up to 15 significant digits
+// ("30", "0.25"), in exponent form below 1E-5 or from 1E15 on ("1.5E-7").
+std::string FormatGeneral(double value);
+
 void AppendInt(std::string& out, long long value);
 
 // A value that prints as zero prints without a sign in both formats, and a

@@ -1,0 +1,81 @@
+#include "core/view/LoadLayers.h"
+
+#include "core/text/Numbers.h"
+
+namespace kelvo {
+namespace {
+
+std::string ThreeValues(const TLOAD& load, int first, double divisor)
+{
+    std::string text;
+    for (int k = first; k < first + 3; ++k) {
+        if (k != first) text += ',';
+        AppendFixed(text, load.Value[static_cast<std::size_t>(k)] / divisor, 0);
+    }
+    return text;
+}
+
+void BeginLoadTexts(Canvas& canvas, RgbColor background)
+{
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(background);
+    canvas.SetFontColor(Rgb(0, 0, 0));
+    canvas.SetFontSize(10);
+}
+
+}  // namespace
+
+bool LoadInShownCase(const Workspace& ws, const TLOAD& load)
+{
+    const std::int32_t shown = ws.Settings.ShowLoadCase;
+    const Model& m = ws.Model;
+    if (shown < 1 || shown > m.LoadCaseCount ||
+        static_cast<std::size_t>(shown) > m.LoadCaseNames.size())
+        return false;
+    return load.CaseName == m.LoadCaseNames[static_cast<std::size_t>(shown - 1)];
+}
+
+std::string ForceText(const TLOAD& load)
+{
+    return ThreeValues(load, 1, 1000);
+}
+std::string MomentText(const TLOAD& load)
+{
+    return ThreeValues(load, 4, 1000000);
+}
+
+std::string ElementLoadText(const TLOAD& load)
+{
+    std::string text;
+    AppendInt(text, load.Dir);
+    text += ',';
+    AppendFixed(text, load.Value[1], 2);
+    return text;
+}
+
+void DrawPointLoads(const Workspace& ws, Canvas& canvas)
+{
+    const Model& m = ws.Model;
+    BeginLoadTexts(canvas, Rgb(240, 240, 240));
+    for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
+        const TLOAD& load = m.Loads[static_cast<std::size_t>(l)];
+        if (load.LoadType != LoadForce || !LoadInShownCase(ws, load)) continue;
+        const TNODE& node = m.Nodes[static_cast<std::size_t>(load.Target)];
+        canvas.TextOut(node.ScreenX, node.ScreenY, ForceText(load));
+        canvas.TextOut(node.ScreenX, node.ScreenY + 15, MomentText(load));
+    }
+}
+
+void DrawElementLoads(const Workspace& ws, Canvas& canvas)
+{
+    const Model& m = ws.Model;
+    BeginLoadTexts(canvas, Rgb(255, 255, 0));
+    for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
+        const TLOAD& load = m.Loads[static_cast<std::size_t>(l)];
+        if (load.LoadType != LoadDistributed || !LoadInShownCase(ws, load)) continue;
+        const TFRAME& frame = m.Frames[static_cast<std::size_t>(load.Target)];
+        canvas.TextOut(frame.ScreenX, frame.ScreenY, ElementLoadText(load));
+    }
+}
+
+}  // namespace kelvo

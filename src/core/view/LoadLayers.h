@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "core/model/Workspace.h"
+#include "core/view/Canvas.h"
+
+namespace kelvo {
+
+// Whether the load belongs to the case shown (ShowLoadCase, 1-based): its case
+// name equals that case's name exactly. A case number outside the model's
+// cases matches nothing.
+bool LoadInShownCase(const Workspace& ws, const TLOAD& load);
+
+// "12,0,0": forces in thousands, and moments in millions, no decimals.
+std::string ForceText(const TLOAD& load);
+std::string MomentText(const TLOAD& load);
+// "2,-12.50": direction and intensity of an element load.
+std::string ElementLoadText(const TLOAD& load);
+
+// Joint forces of the shown case at their joints, forces over moments.
+void DrawPointLoads(const Workspace& ws, Canvas& canvas);
+// Element loads of the shown case at the undeformed frame midpoints.
+void DrawElementLoads(const Workspace& ws, Canvas& canvas);
+
+}  // namespace kelvo

@@ -1,0 +1,44 @@
+#include "core/view/SectionDeformation.h"
+
+#include <cmath>
+
+namespace kelvo {
+
+int DeformationColorIndex(double value, double colMin, double colMax)
+{
+    // An empty range gives no scale to place the value on: below it is the
+    // low end, above it the high end, on it the middle of the scale.
+    if (colMax == colMin) return value < colMin ? 1 : value > colMax ? 6 : 3;
+    const double c = (value - colMin) / (colMax - colMin) * 6;
+    if (!(c >= 1)) return 1;
+    if (c > 6) return 6;
+    return static_cast<int>(std::lrint(c));
+}
+
+void DrawSectionDeformation(const Workspace& ws, Canvas& canvas)
+{
+    const Model& m = ws.Model;
+    const Settings& s = ws.Settings;
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetPenColor(Rgb(0, 0, 0));
+    canvas.SetPenWidth(1);
+    for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
+        const TFRAME& frame = m.Frames[static_cast<std::size_t>(f)];
+        const auto disc = [&](double value, int x, int y) {
+            const int c = DeformationColorIndex(value, s.ColMin, s.ColMax);
+            canvas.SetBrushColor(s.ResultColors[static_cast<std::size_t>(c)]);
+            canvas.Ellipse(x - 5, y - 5, x + 5, y + 5);
+        };
+        disc(frame.SecDefI, frame.NearX, frame.NearY);
+        disc(frame.SecDefJ, frame.FarX, frame.FarY);
+    }
+}
+
+void ClearResults(Model& model)
+{
+    for (TNODE& node : model.Nodes) node.DispX = node.DispY = node.DispZ = 0;
+    for (TFRAME& frame : model.Frames) frame.SecDefI = frame.SecDefJ = 0;
+}
+
+}  // namespace kelvo

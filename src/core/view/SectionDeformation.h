@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/model/Workspace.h"
+#include "core/view/Canvas.h"
+
+namespace kelvo {
+
+// Index 1..6 into ResultColors for a section-deformation value within
+// ColMin..ColMax; values outside take the end colours.
+int DeformationColorIndex(double value, double colMin, double colMax);
+
+// Coloured discs 0.2 and 0.8 of the way along every frame.
+void DrawSectionDeformation(const Workspace& ws, Canvas& canvas);
+
+// Zeroes every joint displacement and section deformation; the caller redraws.
+void ClearResults(Model& model);
+
+}  // namespace kelvo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <optional>
+#include <string>
+
+#include "core/model/Workspace.h"
+#include "core/view/Canvas.h"
+
+namespace kelvo {
+
+// The canvas over a QPainter, without antialiasing so that a colour drawn is
+// the colour of the pixels. A font name the system lacks falls back to the
+// default face at the same size.
+class PainterCanvas : public Canvas {
+public:
+    explicit PainterCanvas(QPainter& painter);
+
+    void LineTo(int x, int y) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void Polygon(const CanvasPoint* points, std::size_t count) override;
+    void TextOut(int x, int y, std::string_view text) override;
+
+private:
+    void ApplyPen();
+    void ApplyBrush();
+    void ApplyFont();
+    // Pen and brush of a box, and the rectangle that puts its outline inside
+    // (x1, y1) .. (x2, y2) exclusive.
+    QRectF PrepareBox(int x1, int y1, int x2, int y2);
+
+    QPainter& painter_;
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;
+};
+
+// Paints the model view onto the whole image (Redraw at the image's size).
+void RenderView(Workspace& ws, QImage& image);
+// A fresh image of that size with the model view on it.
+QImage RenderView(Workspace& ws, int width, int height);
+
+// PNG bytes of the image, written whole or not at all; throws kelvo::Error.
+void SavePng(const QImage& image, const std::string& path);
+
+// The family Qt will draw a font name with: the name itself when installed,
+// otherwise the default face.
+QString ResolveFontFamily(const QString& name);
+
+}  // namespace kelvo
