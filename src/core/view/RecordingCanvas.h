@@ -17,6 +17,8 @@ struct CanvasCall {
     std::vector<CanvasPoint> Points;  // Polygon
     std::string Text;                 // TextOut
     CanvasState State;
+
+    friend bool operator==(const CanvasCall&, const CanvasCall&) = default;
 };
 
 // A canvas that draws nothing and remembers every call, for tests.

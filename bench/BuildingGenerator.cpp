@@ -1,0 +1,105 @@
+#include "BuildingGenerator.h"
+
+#include "core/text/Numbers.h"
+
+namespace kelvo {
+namespace {
+
+struct Writer {
+    std::string& out;
+    Writer& operator<<(const char* s)
+    {
+        out += s;
+        return *this;
+    }
+    Writer& operator<<(long long v)
+    {
+        AppendInt(out, v);
+        return *this;
+    }
+};
+
+}  // namespace
+
+std::string GenerateBuilding(int storeys, int baysX, int baysY)
+{
+    const long long nx = baysX + 1;
+    const long long ny = baysY + 1;
+    const long long perLevel = nx * ny;
+    auto joint = [&](long long level, long long i, long long j) {
+        return level * perLevel + j * nx + i + 1;
+    };
+
+    std::string text;
+    text.reserve(static_cast<std::size_t>(perLevel * (storeys + 1) * 330));
+    Writer w{text};
+    w << "Synthetic building " << storeys << " x " << baysX << " x " << baysY << "\r\n\r\n";
+    w << "SYSTEM\r\n  DOF=UX,UY,UZ,RX,RY,RZ  LENGTH=MM  FORCE=N  PAGE=SECTIONS\r\n\r\n";
+
+    w << "JOINT\r\n";
+    for (long long l = 0; l <= storeys; ++l)
+        for (long long j = 0; j < ny; ++j)
+            for (long long i = 0; i < nx; ++i)
+                w << "  " << joint(l, i, j) << "  X=" << i * 6000 << "  Y=" << j * 5000
+                  << "  Z=" << l * 3500 << "\r\n";
+
+    w << "\r\nRESTRAINT\r\n";
+    for (long long k = 1; k <= perLevel; ++k) w << "  ADD=" << k << "  DOF=U1,U2,U3,R1,R2,R3\r\n";
+
+    w << "\r\nCONSTRAINT\r\n";
+    for (long long l = 1; l <= storeys; ++l) {
+        w << "  NAME=" << l << "  TYPE=DIAPHRAGM  AXIS=Z\r\n";
+        for (long long k = 1; k <= perLevel; ++k) w << "    ADD=" << l * perLevel + k << "\r\n";
+    }
+
+    w << "\r\nMASS\r\n";
+    for (long long k = perLevel + 1; k <= perLevel * (storeys + 1); ++k)
+        w << "  ADD=" << k << "  U1=12.5  U2=12.5  U3=0\r\n";
+
+    w << "\r\nMATERIAL\r\n"
+      << "  NAME=CONC  IDES=C  M=2.4E-09  W=2.4E-05\r\n"
+      << "    T=0  E=25000  U=0.2  A=0.00001  FC=30\r\n";
+
+    w << "\r\nFRAME SECTION\r\n"
+      << "  NAME=NC60X60  MAT=CONC  SH=R  T=600,600\r\n"
+      << "  NAME=DB30X60  MAT=CONC  SH=R  T=600,300\r\n";
+
+    w << "\r\nSHELL SECTION\r\n  NAME=SLAB  MAT=CONC  TYPE=\"Shell\"  TH=200\r\n";
+
+    long long frame = 0;
+    w << "\r\nFRAME\r\n";
+    for (long long l = 0; l < storeys; ++l)
+        for (long long k = 1; k <= perLevel; ++k)
+            w << "  " << ++frame << "  J=" << l * perLevel + k << "," << (l + 1) * perLevel + k
+              << "  SEC=NC60X60  NSEG=2  ANG=0\r\n";
+    const long long firstBeam = frame + 1;
+    for (long long l = 1; l <= storeys; ++l) {
+        for (long long j = 0; j < ny; ++j)
+            for (long long i = 0; i + 1 < nx; ++i)
+                w << "  " << ++frame << "  J=" << joint(l, i, j) << "," << joint(l, i + 1, j)
+                  << "  SEC=DB30X60  NSEG=4  ANG=0\r\n";
+        for (long long i = 0; i < nx; ++i)
+            for (long long j = 0; j + 1 < ny; ++j)
+                w << "  " << ++frame << "  J=" << joint(l, i, j) << "," << joint(l, i, j + 1)
+                  << "  SEC=DB30X60  NSEG=4  ANG=0\r\n";
+    }
+
+    long long shell = 0;
+    w << "\r\nSHELL\r\n";
+    for (long long l = 1; l <= storeys; ++l)
+        for (long long j = 0; j + 1 < ny; ++j)
+            for (long long i = 0; i + 1 < nx; ++i)
+                w << "  " << ++shell << "  J=" << joint(l, i, j) << "," << joint(l, i + 1, j)
+                  << "," << joint(l, i, j + 1) << "," << joint(l, i + 1, j + 1)
+                  << "  SEC=SLAB\r\n";
+
+    w << "\r\nLOAD\r\n  NAME=DEAD  SW=1\r\n    TYPE=DISTRIBUTED  SPAN\r\n";
+    for (long long f = firstBeam; f <= frame; ++f) w << "      ADD=" << f << "  RD=0,1  UZ=-25,-25\r\n";
+    w << "  NAME=LIVE  SW=0\r\n    TYPE=FORCE\r\n";
+    for (long long k = storeys * perLevel + 1; k <= (storeys + 1) * perLevel; ++k)
+        w << "      ADD=" << k << "  UZ=-5000\r\n";
+    w << "\r\nEND\r\n";
+    return text;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,29 @@
+#include <sys/resource.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "core/s2k/ImportModel.h"
+
+// Peak resident memory of importing one file, beside the file's size.
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: import_peak MODEL.s2k\n";
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const kelvo::TextLines lines = kelvo::LoadLines(argv[1]);
+    const kelvo::Model model = kelvo::ImportModel(lines);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double fileMb = static_cast<double>(lines.Text->size()) / 1e6;
+    const double peakMb = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+    std::cout << "joints " << model.NodeCount << ", frames " << model.FrameCount << ", shells "
+              << model.ShellCount << "\n"
+              << "file " << fileMb << " MB, peak " << peakMb << " MB, ratio " << peakMb / fileMb
+              << ", load+import " << seconds << " s\n";
+    return 0;
+}

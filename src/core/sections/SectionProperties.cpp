@@ -1,0 +1,99 @@
+#include "core/sections/SectionProperties.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "core/Error.h"
+
+namespace kelvo {
+namespace {
+
+// The formulas run in extended precision; only their results are stored.
+using Real = long double;
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+
+Real Sq(Real x) { return x * x; }
+Real Cube(Real x) { return x * x * x; }
+Real Pow4(Real x) { return Sq(Sq(x)); }
+
+[[noreturn]] void SectionError(const TSECTION& s, const char* what)
+{
+    throw Error("section " + s.Name + ": " + what);
+}
+
+void Rectangle(TSECTION& s)
+{
+    const Real t1 = s.T1, t2 = s.T2;
+    const double a = std::max(s.T1, s.T2) / 2;
+    const double b = std::min(s.T1, s.T2) / 2;
+    if (a == 0) SectionError(s, "rectangle with both sides 0: Invalid floating point operation");
+    s.Area = static_cast<double>(t1 * t2);
+    s.I22 = static_cast<double>(t1 * Cube(t2) / 12);
+    s.I33 = static_cast<double>(t2 * Cube(t1) / 12);
+    s.As2 = s.As3 = static_cast<double>(Real(5) / 6 * t1 * t2);
+    const Real ra = a, rb = b;
+    s.J = static_cast<double>(ra * Cube(rb) *
+                              (Real(16) / 3 - Real(3.36L) * (rb / ra) * (1 - Pow4(rb) / (12 * Pow4(ra)))));
+}
+
+void IShape(TSECTION& s)
+{
+    const Real d = s.T1, b = s.T2, tf = s.T3, tw = s.T4;
+    s.Area = static_cast<double>((d - 2 * tf) * tw + 2 * tf * b);
+    s.As2 = static_cast<double>(Real(5) / 6 * d * tw);
+    s.As3 = static_cast<double>(Real(5) / 3 * b * tf);
+    s.I22 = static_cast<double>(d * Cube(tw) / 12 + tf * Cube(b) / 6);
+    s.I33 = static_cast<double>(2 * b * tf * Sq(d / 2 - tf / 2) + tw * Cube(d) / 12);
+    s.J = static_cast<double>((d * Cube(tw) + 2 * b * Cube(tf)) / 3);
+}
+
+void Box(TSECTION& s)
+{
+    const Real d = s.T1, b = s.T2, tf = s.T3, tw = s.T4;
+    if (tf == 0 || tw == 0)
+        SectionError(s, "box with a wall thickness of 0: Floating point division by zero");
+    const Real slenderness = b / tf + d / tw;
+    if (slenderness == 0)
+        SectionError(s, "box torsion constant: Floating point division by zero");
+    s.Area = static_cast<double>(2 * (d - 2 * tf) * tw + 2 * tf * b);
+    s.As2 = static_cast<double>(2 * d * tw);
+    s.As3 = static_cast<double>(2 * b * tf);
+    s.I22 = static_cast<double>(2 * d * tw * Sq(b / 2 - tw / 2) + 2 * tf * Cube(b) / 12);
+    s.I33 = static_cast<double>(2 * b * tf * Sq(d / 2 - tf / 2) + 2 * tw * Cube(d) / 12);
+    s.J = static_cast<double>(2 * Sq(d * b) / slenderness);
+}
+
+void Pipe(TSECTION& s)
+{
+    const Real d = s.T1;
+    const Real di = d - 2 * Real(s.T2);
+    s.Area = static_cast<double>(kPi / 4 * (Sq(d) - Sq(di)));
+    s.As2 = s.As3 = s.Area;
+    s.I22 = s.I33 = static_cast<double>(kPi / 64 * (Pow4(d) - Pow4(di)));
+    s.J = static_cast<double>(kPi / 2 * (Pow4(d / 2) - Pow4(di / 2)));
+}
+
+}  // namespace
+
+void ComputeSectionProperties(TSECTION& section, double materialG)
+{
+    switch (section.Shape) {
+    case ShapeRect: Rectangle(section); break;
+    case ShapeI: IShape(section); break;
+    case ShapeBox: Box(section); break;
+    case ShapePipe: Pipe(section); break;
+    default: return;
+    }
+    section.G = materialG;
+}
+
+void ComputeSectionProperties(Model& model)
+{
+    for (std::int32_t i = 1; i <= model.SectionCount; ++i) {
+        TSECTION& s = model.Sections[static_cast<std::size_t>(i)];
+        ComputeSectionProperties(s, model.Mats[static_cast<std::size_t>(s.MatNum)].G);
+    }
+}
+
+}  // namespace kelvo

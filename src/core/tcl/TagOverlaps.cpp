@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <string>
+
+#include "core/sections/FiberMesh.h"
+#include "core/tcl/ScriptBlocks.h"
+
+namespace kelvo {
+namespace {
+
+// One object of the script that takes a tag; described only when its tag
+// turns out to be shared.
+struct TagUse {
+    long long Tag;
+    std::string (*Describe)(const Model&, std::int32_t);
+    std::int32_t Index;
+};
+
+template <class Record>
+std::string Named(const char* what, std::int32_t i, const Record& r)
+{
+    return std::string(what) + " " + std::to_string(i) + " (" + r.Name + ")";
+}
+
+std::string SectionOf(const Model& m, std::int32_t s)
+{
+    return Named("frame section", s, m.Sections[static_cast<std::size_t>(s)]);
+}
+std::string ShellSectionOf(const Model& m, std::int32_t a)
+{
+    return Named("shell section", a, m.AreaSecs[static_cast<std::size_t>(a)]);
+}
+std::string MaterialOf(const Model& m, std::int32_t i)
+{
+    return Named("material", i, m.Mats[static_cast<std::size_t>(i)]);
+}
+
+std::string Material(const Model& m, std::int32_t i) { return MaterialOf(m, i); }
+std::string ShearVy(const Model& m, std::int32_t s) { return "the Vy shear material of " + SectionOf(m, s); }
+std::string ShearVz(const Model& m, std::int32_t s) { return "the Vz shear material of " + SectionOf(m, s); }
+std::string Torsion(const Model& m, std::int32_t s) { return "the torsion material of " + SectionOf(m, s); }
+std::string NdMaterial(const Model& m, std::int32_t i) { return "the nD material of " + MaterialOf(m, i); }
+std::string PlateMaterial(const Model& m, std::int32_t a) { return "the plate-fiber material of " + ShellSectionOf(m, a); }
+std::string FiberSection(const Model& m, std::int32_t s) { return "the fiber section of " + SectionOf(m, s); }
+std::string Aggregator(const Model& m, std::int32_t s) { return "the aggregator of " + SectionOf(m, s); }
+std::string PlateSection(const Model& m, std::int32_t a) { return "the plate-fiber section of " + ShellSectionOf(m, a); }
+std::string Pattern(const Model& m, std::int32_t c)
+{
+    return "the pattern of load case " + std::to_string(c) + " (" +
+           m.LoadCaseNames[static_cast<std::size_t>(c - 1)] + ")";
+}
+
+void Report(const Model& model, const char* kind, std::vector<TagUse> uses,
+            std::vector<std::string>& warnings)
+{
+    std::stable_sort(uses.begin(), uses.end(),
+                     [](const TagUse& a, const TagUse& b) { return a.Tag < b.Tag; });
+    for (std::size_t i = 0; i < uses.size();) {
+        std::size_t j = i + 1;
+        while (j < uses.size() && uses[j].Tag == uses[i].Tag) ++j;
+        if (j - i > 1) {
+            std::string text = std::string(kind) + " tag " + std::to_string(uses[i].Tag) + " is given to ";
+            for (std::size_t k = i; k < j; ++k) {
+                if (k > i) text += k + 1 == j ? " and " : ", ";
+                text += uses[k].Describe(model, uses[k].Index);
+            }
+            warnings.push_back(std::move(text));
+        }
+        i = j;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings)
+{
+    const bool aggregators = settings.GenAggregator != Off;
+    std::vector<TagUse> materials, ndMaterials, sections, patterns;
+    for (std::int32_t m = 1; m <= model.MatCount; ++m)
+        if (model.Mats[static_cast<std::size_t>(m)].Type == MatElastic) materials.push_back({m, Material, m});
+    for (std::int32_t s = 1; s <= model.SectionCount; ++s) {
+        const std::int32_t type = model.Sections[static_cast<std::size_t>(s)].ElemType;
+        if (aggregators) {
+            materials.push_back({200 + s, ShearVy, s});
+            materials.push_back({300 + s, ShearVz, s});
+            materials.push_back({400 + s, Torsion, s});
+        }
+        if (UsesFiberSection(type)) sections.push_back({s, FiberSection, s});
+        if (aggregators && (type == ElemNonlinearBeamColumn || type == ElemDispBeamColumn))
+            sections.push_back({1000 + s, Aggregator, s});
+    }
+    for (const std::int32_t m : PlateFiberMaterials(model, settings)) ndMaterials.push_back({m, NdMaterial, m});
+    if (settings.GenPlateFiber != Off)
+        for (std::int32_t a = 1; a <= model.AreaSecCount; ++a) {
+            if (model.AreaSecs[static_cast<std::size_t>(a)].ShellType != 1) continue;
+            ndMaterials.push_back({600 + a, PlateMaterial, a});
+            sections.push_back({700 + a, PlateSection, a});
+        }
+    for (const std::int32_t c : PatternCases(settings)) patterns.push_back({c, Pattern, c});
+
+    std::vector<std::string> warnings;
+    Report(model, "uniaxial material", std::move(materials), warnings);
+    Report(model, "nD material", std::move(ndMaterials), warnings);
+    Report(model, "section", std::move(sections), warnings);
+    Report(model, "load pattern", std::move(patterns), warnings);
+    return warnings;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,282 @@
+#include <algorithm>
+#include <string>
+
+#include "core/Error.h"
+#include "core/tcl/ScriptBlocks.h"
+
+namespace kelvo {
+namespace {
+
+// Rayleigh damping from the first two modes. Line 5 holds the eigen call.
+constexpr std::string_view kRayleighHead[] = {
+    " ",
+    "set xDamp 0.05;",
+    "set nEigenI 1;",
+    "set nEigenJ 2;",
+};
+constexpr std::string_view kRayleighTail[] = {
+    "set lambdaI [lindex $lambdaN [expr $nEigenI-1]];",
+    "set lambdaJ [lindex $lambdaN [expr $nEigenJ-1]];",
+    "set omegaI [expr pow($lambdaI,0.5)]; ",
+    "set omegaJ [expr pow($lambdaJ,0.5)];",
+    "set alphaM [expr $xDamp*(2*$omegaI*$omegaJ)/($omegaI+$omegaJ)]; ",
+    "set betaKcurr [expr 2.*$xDamp/($omegaI+$omegaJ)];   ",
+    "rayleigh $alphaM $betaKcurr 0 0  ",
+    "  ",
+};
+
+// Uniform excitation from GMX.txt. The time series carries the pattern's tag.
+constexpr std::string_view kUniform[] = {
+    "set IDloadTag 1001;",
+    "set iGMfile \"GMX.txt\";",
+    "set iGMdirection \"1\"; ",
+    "set iGMfact \"0.1\";  ",
+    "set dt 0.02;   ",
+    "foreach GMdirection $iGMdirection GMfile $iGMfile GMfact $iGMfact { ",
+    "incr IDloadTag; ",
+    "set GMfatt [expr 1*$iGMfact];  ",
+    "set AccelSeries \"Series $IDloadTag -dt $dt -filePath $iGMfile -factor  $GMfatt\";",
+    "pattern UniformExcitation  $IDloadTag  $GMdirection -accel  $AccelSeries; ",
+    "}  ",
+    "  ",
+    "constraints Transformation; ",
+    "numberer Plain;  ",
+    "system UmfPack; ",
+    "test EnergyIncr 1.0e-4 200; ",
+    "algorithm Newton ",
+    "integrator Newmark 0.5 0.25 ",
+    "analysis Transient",
+    "analyze 1000 0.02",
+};
+
+// Two-support displacement excitation from DM1X.txt; series 1 and 2.
+constexpr std::string_view kMultiSupport[] = {
+    "set iGMfile \"DM1X.txt\"; ",
+    "set iGMfact \"1\";",
+    "set dt 0.02;",
+    "set dispSeries1 \"Series 1 -dt $dt -filePath $iGMfile -factor  $iGMfact\";",
+    "  ",
+    "set iGMfile \"DM1X.txt\";",
+    "set iGMfact \"1\";",
+    "set dt 0.02; ",
+    "set dispSeries2 \"Series 2 -dt $dt -filePath $iGMfile -factor  $iGMfact\";",
+    "  ",
+    "pattern MultiSupport  1   { ",
+    "    groundMotion 1 Plain -disp $dispSeries1",
+    "    imposedMotion 1 1 1  ",
+    "    imposedMotion 3 1 1  ",
+    " }",
+    "pattern MultiSupport  2   {",
+    "    groundMotion 2 Plain -disp $dispSeries2",
+    "    imposedMotion 2 1 2 ",
+    "    imposedMotion 4 1 2 ",
+    " }",
+    "  ",
+    "constraints Transformation;",
+    "numberer Plain; ",
+    "system SparseSPD;  ",
+    "test EnergyIncr 1.0e-4 200; ",
+    "algorithm Newton ",
+    "integrator Newmark 0.5 0.25",
+    "analysis Transient",
+    "analyze 1000 0.02 ",
+};
+
+template <std::size_t N>
+void WriteLines(const std::string_view (&lines)[N], TclScript& out)
+{
+    for (const std::string_view line : lines) out.Line(line);
+}
+
+// Plain ARPACK cannot return as many modes as a small model has dynamic
+// degrees of freedom and often fails well before; the dense solver is safe
+// as long as no more modes are asked than there are.
+bool UseFullGenLapack(const Model& model, std::int32_t dofs, std::int32_t modes)
+{
+    return model.NodeCount <= 300 || static_cast<long long>(dofs) <= 2LL * modes;
+}
+
+std::string_view EigenCommand(bool fullGenLapack)
+{
+    return fullGenLapack ? "eigen -fullGenLapack" : "eigen";
+}
+
+void CheckLoadCase(const Model& model, const char* setting, std::int32_t c)
+{
+    if (c >= 1 && c <= model.LoadCaseCount) return;
+    throw Error(std::string(setting) + " is " + std::to_string(c) + ", but the model has " +
+                std::to_string(model.LoadCaseCount) +
+                (model.LoadCaseCount == 1 ? " load case" : " load cases"));
+}
+
+// The plain pattern of load case c, named by `setting` in an error.
+void WritePattern(const Model& model, const char* setting, std::int32_t c, TclScript& out)
+{
+    CheckLoadCase(model, setting, c);
+    const std::string& name = model.LoadCaseNames[static_cast<std::size_t>(c - 1)];
+    out.Begin("## Load Case = ").CommentText(name).End();
+    out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
+    for (std::int32_t l = 1; l <= model.LoadCount; ++l) {
+        const TLOAD& load = model.Loads[static_cast<std::size_t>(l)];
+        if (load.CaseName != name) continue;
+        if (load.LoadType == LoadForce) {
+            out.Begin("load").Int(load.Target);
+            for (std::size_t k = 1; k <= 6; ++k) out.Sci(load.Value[k]);
+            out.End();
+        } else if (load.LoadType == LoadDistributed) {
+            const double w = load.Value[1];
+            switch (load.Dir) {
+            case 1: out.Begin("eleLoad -ele").Int(load.Target).Text(" -type -beamUniform 0 0").Sci(w).End(); break;
+            case 2:
+                out.Begin("eleLoad -ele").Int(load.Target).Text(" -type -beamUniform 0").Sci(w).Text(" 0").End();
+                break;
+            case 3:
+                out.Begin("eleLoad -ele").Int(load.Target).Text(" -type -beamUniform").Sci(-w).Text(" 0 0").End();
+                break;
+            default: break;
+            }
+        }
+    }
+    out.Line("}");
+}
+
+void WriteStaticSolution(TclScript& out)
+{
+    out.Line("puts \"analysis\"");
+    out.Line("constraints Transformation");  // Plain cannot take the rigid diaphragms
+    out.Line("numberer Plain");
+    out.Line("system BandGeneral");
+    out.Line("test EnergyIncr 1.0e-6 200");
+    out.Line("algorithm Newton");
+}
+
+void WriteLoadControl(const Settings& s, TclScript& out)
+{
+    if (s.LcSteps == 0)
+        throw Error("LcSteps is 0: the load increment LcFactor / LcSteps divides by zero");
+    WriteStaticSolution(out);
+    out.Begin("integrator LoadControl").Sci(s.LcFactor / s.LcSteps).End();
+    out.Line("analysis Static");
+    out.Begin("analyze").Int(s.LcSteps).End();
+}
+
+void WriteDispControl(const Settings& s, TclScript& out)
+{
+    WriteStaticSolution(out);
+    out.Begin("integrator DisplacementControl").Int(s.DcNode).Int(s.DcDof).Sci(s.DcDisp).End();
+    out.Line("analysis Static");
+    out.Begin("analyze").Int(s.DcSteps).End();
+}
+
+void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
+{
+    const std::int32_t dofs = CountDynamicDofs(model, s);
+    if (dofs < 2)
+        throw Error("Rayleigh damping needs joint masses on at least 2 dynamic degrees of "
+                    "freedom; the model has " +
+                    std::to_string(dofs));
+    WriteLines(kRayleighHead, out);
+    out.Begin("set lambdaN [")
+        .Text(EigenCommand(UseFullGenLapack(model, dofs, 2)))
+        .Text(" [expr $nEigenJ]];")
+        .End();
+    WriteLines(kRayleighTail, out);
+}
+
+void WriteModal(const Model& model, const Settings& s, TclScript& out)
+{
+    const std::int32_t dofs = CountDynamicDofs(model, s);
+    if (dofs == 0) throw Error("Modal Analysis needs joint masses");
+    const std::int32_t modes = std::min(s.ModalNum, dofs);
+    if (modes < 1)
+        throw Error("ModalNum is " + std::to_string(s.ModalNum) +
+                    ": Modal Analysis needs at least one mode");
+    out.Begin("set numModes").Int(modes).End();
+    out.Begin("set lambda [").Text(EigenCommand(UseFullGenLapack(model, dofs, modes))).Text("  $numModes]").End();
+    out.Line("set period \"Periods.txt\"");
+    out.Line("set Periods [open $period \"w\"]");
+    out.Line("puts $Periods \" $lambda\"");
+    out.Line("close $Periods");
+    out.Line("record");
+}
+
+}  // namespace
+
+std::vector<std::int32_t> PatternCases(const Settings& s)
+{
+    switch (s.AnalysisType) {
+    case AnalysisLoadControl: return {s.LcLoadCase};
+    case AnalysisDispControl: return {s.DcLoadCase};
+    case AnalysisPushover: return {s.LcLoadCase, s.DcLoadCase};
+    case AnalysisGravityTimeHistory: return {s.LcLoadCase};
+    default: return {};
+    }
+}
+
+std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
+{
+    std::vector<char> inDiaphragm(static_cast<std::size_t>(model.NodeCount) + 1, 0);
+    auto mark = [&](std::int32_t joint) {
+        if (joint < 1 || joint > model.NodeCount) return false;
+        inDiaphragm[static_cast<std::size_t>(joint)] = 1;
+        return WritesMass(model, settings, joint);
+    };
+    std::int32_t dofs = 0;
+    for (std::int32_t d = 1; d <= model.DiaphCount; ++d) {
+        const TDIAPH& diaph = model.Diaphs[static_cast<std::size_t>(d)];
+        bool massed = mark(diaph.Master);
+        // Slaves holds the constrained joints and then the master.
+        for (std::size_t k = 1; k < diaph.Slaves.size(); ++k) massed = mark(diaph.Slaves[k]) || massed;
+        if (massed) dofs += 3;
+    }
+    for (std::int32_t i = 1; i <= model.NodeCount; ++i) {
+        if (inDiaphragm[static_cast<std::size_t>(i)] || !WritesMass(model, settings, i)) continue;
+        const auto& mass = model.Nodes[static_cast<std::size_t>(i)].Mass;
+        dofs += (mass[1] != 0.0) + (mass[2] != 0.0) + (mass[3] != 0.0);
+    }
+    return dofs;
+}
+
+void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
+{
+    switch (s.AnalysisType) {
+    case AnalysisLoadControl:
+        out.Line("puts \"loading\"");
+        WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+        WriteLoadControl(s, out);
+        break;
+    case AnalysisDispControl:
+        out.Line("puts \"loading\"");
+        WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
+        WriteDispControl(s, out);
+        break;
+    case AnalysisPushover:
+        out.Line("puts \"gravity\"");
+        WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+        WriteLoadControl(s, out);
+        out.Line("puts \"pushover\"");
+        WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
+        WriteDispControl(s, out);
+        break;
+    case AnalysisModal: WriteModal(model, s, out); break;
+    case AnalysisTimeHistory:
+        WriteRayleigh(model, s, out);
+        WriteLines(kUniform, out);
+        break;
+    case AnalysisGravityTimeHistory:
+        out.Line("puts \"gravity\"");
+        WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+        WriteLoadControl(s, out);
+        out.Line("loadConst -time 0.0");
+        WriteRayleigh(model, s, out);
+        WriteLines(kUniform, out);
+        break;
+    case AnalysisMultipleSupport:
+        WriteRayleigh(model, s, out);
+        WriteLines(kMultiSupport, out);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,119 @@
+#include <string_view>
+
+#include "core/tcl/ScriptBlocks.h"
+
+namespace kelvo {
+
+void WriteFrameElements(const Model& model, const Settings& settings, TclScript& out)
+{
+    out.Line("puts \"transformation\"");
+    // A section with no valid transformation takes the word of the frame
+    // before it.
+    std::string_view word;
+    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
+        const TFRAME& frame = model.Frames[static_cast<std::size_t>(f)];
+        const TSECTION& sec = model.Sections[static_cast<std::size_t>(frame.SecNum)];
+        if (sec.ElemType > ElemBeamWithHinge) continue;
+        switch (sec.GeoTransf) {
+        case TransfLinear: word = "Linear"; break;
+        case TransfPDelta: word = "PDelta"; break;
+        case TransfCorotational: word = "Corotational"; break;
+        default: break;
+        }
+        out.Begin("geomTransf ")
+            .Text(word)
+            .Int(f)
+            .Fixed(frame.VecXZ[1], 3)
+            .Fixed(frame.VecXZ[2], 3)
+            .Fixed(frame.VecXZ[3], 3)
+            .Text(" ")
+            .End();
+    }
+
+    out.Line("puts \"element\"");
+    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
+        const TFRAME& frame = model.Frames[static_cast<std::size_t>(f)];
+        const std::int32_t s = frame.SecNum;
+        const TSECTION& sec = model.Sections[static_cast<std::size_t>(s)];
+        switch (sec.ElemType) {
+        case ElemElasticBeamColumn: {
+            const TMAT& mat = model.Mats[static_cast<std::size_t>(sec.MatNum)];
+            out.Begin("element elasticBeamColumn")
+                .Int(f)
+                .Int(frame.NodeI)
+                .Int(frame.NodeJ)
+                .Sci(sec.Area)
+                .Sci(mat.E)
+                .Sci(mat.G)
+                .Sci(sec.J)
+                .Sci(sec.I33)
+                .Sci(sec.I22)
+                .Int(f)
+                .End();
+            break;
+        }
+        case ElemNonlinearBeamColumn:
+        case ElemDispBeamColumn:
+            out.Begin(sec.ElemType == ElemNonlinearBeamColumn ? "element nonlinearBeamColumn"
+                                                               : "element dispBeamColumn")
+                .Int(f)
+                .Int(frame.NodeI)
+                .Int(frame.NodeJ)
+                .Int(frame.IntgrPts)
+                .Int(settings.GenAggregator != Off ? 1000 + s : s)
+                .Int(f)
+                .End();
+            break;
+        case ElemTruss:
+        case ElemCorotTruss:
+            out.Begin(sec.ElemType == ElemTruss ? "element trussSection" : "element corotTrussSection")
+                .Int(f)
+                .Int(frame.NodeI)
+                .Int(frame.NodeJ)
+                .Int(s)
+                .End();
+            break;
+        case ElemZeroLengthSpring:
+            out.Begin("element zeroLength")
+                .Int(f)
+                .Int(frame.NodeI)
+                .Int(frame.NodeJ)
+                .Text(" -mat")
+                .Int(sec.MatNum)
+                .Int(sec.MatNum)
+                .Int(sec.MatNum)
+                .Text(" -dir 4 5 6")
+                .End();
+            break;
+        default: break;  // no section, or a beam with hinges: no element command
+        }
+    }
+}
+
+void WriteShellElements(const Model& model, TclScript& out)
+{
+    out.Line("puts \"shell element\"");
+    for (std::int32_t k = 1; k <= model.ShellCount; ++k) {
+        const TSHELL& shell = model.Shells[static_cast<std::size_t>(k)];
+        if (model.AreaSecs[static_cast<std::size_t>(shell.SecNum)].ShellType != 1) continue;
+        // A skipped shell still uses up its tag.
+        out.Begin("element ShellMITC4").Int(static_cast<long long>(model.FrameCount) + k);
+        for (std::size_t n = 1; n <= 4; ++n) out.Int(shell.Node[n]);
+        out.Int(700 + shell.SecNum).End();
+    }
+}
+
+void WriteBrickElements(const Model& model, TclScript& out)
+{
+    out.Line("puts \"SOLID element\"");
+    // Bricks follow the frames and shells so that no two elements share a tag.
+    const long long first = static_cast<long long>(model.FrameCount) + model.ShellCount;
+    for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
+        const TSOLID& solid = model.Solids[static_cast<std::size_t>(b)];
+        out.Begin("element stdBrick").Int(first + b);
+        for (std::size_t n = 1; n <= 8; ++n) out.Int(solid.Node[n]);
+        out.Int(solid.MatNum).End();
+    }
+}
+
+}  // namespace kelvo

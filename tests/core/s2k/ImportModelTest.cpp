@@ -1,0 +1,369 @@
+#include "core/s2k/ImportModel.h"
+
+#include <gtest/gtest.h>
+
+#include "S2kTestText.h"
+#include <cmath>
+#include <set>
+
+#include "core/Error.h"
+
+namespace kelvo {
+namespace {
+
+using test::Import;
+using test::ImportError;
+
+TEST(ReadJoints, CoordinatesAreRoundedToOneDecimalTiesToEven)
+{
+    const Model m = Import({"JOINT", "··7··X=1.25··Y=0.75··Z=-3.125", "··3··X=2.46··Y=0··Z=1E3", ""});
+    ASSERT_EQ(m.NodeCount, 2);
+    ASSERT_EQ(m.Nodes.size(), 3u);
+    EXPECT_DOUBLE_EQ(m.Nodes[1].X, 1.2);
+    EXPECT_DOUBLE_EQ(m.Nodes[1].Y, 0.8);
+    EXPECT_DOUBLE_EQ(m.Nodes[1].Z, -3.1);
+    // The label is not read: the row position numbers the joint.
+    EXPECT_DOUBLE_EQ(m.Nodes[2].X, 2.5);
+    EXPECT_DOUBLE_EQ(m.Nodes[2].Z, 1000);
+}
+
+TEST(ReadJoints, TablesThatHoldNoJoints)
+{
+    EXPECT_EQ(Import({"JOINT", "", "··1··X=0··Y=0··Z=0"}).NodeCount, 0);
+    EXPECT_EQ(Import({"JOINT·", "··1··X=0··Y=0··Z=0", ""}).NodeCount, 0);
+    const Model empty = Import({"nothing here"});
+    EXPECT_EQ(empty.NodeCount, 0);
+    EXPECT_EQ(empty.Solids.size(), 1u);  // only the "none" record
+}
+
+const test::Rows kFourJoints = {
+    "JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "··3··X=1··Y=1··Z=0",
+    "··4··X=0··Y=1··Z=0", ""};
+
+Model WithJoints(const test::Rows& more) { return Import(test::Concat(kFourJoints, more)); }
+
+TEST(ReadRestraints, DirectionCodesSetFlagsAndRowsAddUp)
+{
+    const Model m = WithJoints({"RESTRAINT", "··ADD=3··DOF=U1,U2,U3", "··ADD=3··DOF=R3", "··KEY=2··DOF=U1",
+                                "··ADD=1··DOF=U1,X,R1", ""});
+    EXPECT_EQ(m.Nodes[3].Restraint, (std::array<std::int32_t, 7>{0, 1, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(m.Nodes[2].Restraint, (std::array<std::int32_t, 7>{}));
+    EXPECT_EQ(m.Nodes[1].Restraint, (std::array<std::int32_t, 7>{0, 1, 0, 0, 1, 0, 0}));
+}
+
+TEST(ReadConstraints, JointRowsBelongToTheHeadAboveAndTheLastIsTheMaster)
+{
+    const Model m = WithJoints({"CONSTRAINT", "····ADD=4", "··NAME=1··TYPE=DIAPHRAGM", "····ADD=1",
+                                "····ADD=2", "····ADD=3", "··NAME=2", ""});
+    ASSERT_EQ(m.DiaphCount, 2);
+    const TDIAPH& d = m.Diaphs[1];
+    EXPECT_EQ(d.Master, 3);
+    EXPECT_EQ(d.SlaveCount, 2);
+    EXPECT_EQ(d.Slaves, (std::vector<std::int32_t>{0, 1, 2, 3}));
+    // A head row with no joint rows.
+    EXPECT_EQ(m.Diaphs[2].Master, 0);
+    EXPECT_EQ(m.Diaphs[2].SlaveCount, -1);
+}
+
+TEST(ReadMasses, DirectionsAreRecognisedOnlyInTheirPlaces)
+{
+    const Model m = WithJoints({"MASS", "··ADD=4··U1=0.5··U2=0.5", "··ADD=2··U3=7", "··ADD=1··U1=1··U2=2··U3=3",
+                                "··ADD=1··U1=9", ""});
+    EXPECT_EQ(m.Nodes[4].Mass, (std::array<double, 7>{0, 0.5, 0.5, 0, 0, 0, 0}));
+    EXPECT_EQ(m.Nodes[2].Mass, (std::array<double, 7>{}));
+    EXPECT_EQ(m.Nodes[1].Mass, (std::array<double, 7>{0, 9, 2, 3, 0, 0, 0}));
+}
+
+TEST(ReadMaterials, HeadAndPropertyRows)
+{
+    const Model m = Import({"MATERIAL", "··NAME=CONC··IDES=C", "····key=0··E=3600··U=0.2",
+                            "··NAME=SOFT", "··key=0··E=3600··U=0.2", "··NAME=BARE", ""});
+    ASSERT_EQ(m.MatCount, 3);  // more head rows than half the rows: each still gets a record
+    EXPECT_EQ(m.Mats[1].Name, "CONC");
+    EXPECT_EQ(m.Mats[1].Type, MatElastic);
+    EXPECT_DOUBLE_EQ(m.Mats[1].E, 3600);
+    EXPECT_DOUBLE_EQ(m.Mats[1].Nu, 0.2);
+    EXPECT_DOUBLE_EQ(m.Mats[1].G, 1500);
+    // Indented by two blanks, the keys fall elsewhere and nothing is read.
+    EXPECT_EQ(m.Mats[2].E, 0);
+    EXPECT_EQ(m.Mats[2].G, 0);
+    EXPECT_EQ(m.Mats[3].Name, "BARE");
+    EXPECT_EQ(m.Mats[0].Name, "");
+}
+
+TEST(ReadMaterials, PropertyRowsBeforeAnyHeadLeaveTheNoneRecordAlone)
+{
+    const Model m = Import({"MATERIAL", "····key=0··E=1··U=0.2", "····key=0··E=2··U=0.2", ""});
+    EXPECT_EQ(m.MatCount, 1);
+    EXPECT_EQ(m.Mats[0].E, 0);
+}
+
+const test::Rows kSections = {
+    "MATERIAL", "··NAME=CONC", "····T=0··E=25000··U=0.2", "··NAME=STEEL", "····T=0··E=200000··U=0.3", "",
+    "FRAME SECTION",
+    "··NAME=C40X40··MAT=CONC··SH=R··T=400,400",
+    "··NAME=BEAM1··MAT=STEEL··SH=I··T=310,165,9.7,5.8,165,9.7",
+    "··NAME=R1··MAT=NONE··SH=B··T=300,200,10,12",
+    "··NAME=NP··MAT=STEEL··SH=P··T=168.3,7.1",
+    "··NAME=EL··MAT=STEEL··SH=L··T=x,y",
+    "··NAME=D1··MAT=CONC··SH=R··T=600,300",
+    "··NAME=H1··MAT=CONC··SH=R··T=600,300",
+    "··NAME=T1··MAT=CONC··SH=R··T=600,300",
+    "··NAME=""··MAT=CONC··SH=R··T=600,300",
+    "··NAME=C40X40··MAT=STEEL··SH=R··T=500,500",
+    "",
+};
+
+TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
+{
+    const Model m = Import(kSections);
+    ASSERT_EQ(m.SectionCount, 10);
+    const TSECTION& c = m.Sections[1];
+    EXPECT_EQ(c.Name, "C40X40");
+    EXPECT_EQ(c.Shape, ShapeRect);
+    EXPECT_EQ(c.T1, 400);
+    EXPECT_EQ(c.T2, 400);
+    EXPECT_EQ(c.T3, 0);
+    EXPECT_EQ(c.ElemType, ElemCorotTruss);
+    EXPECT_EQ(c.MatNum, 1);
+    EXPECT_EQ(c.SecType, SecColumn);
+    EXPECT_EQ(c.GeoTransf, TransfLinear);
+    EXPECT_EQ(c.Cover, 35.0);
+    EXPECT_EQ(c.XBarTop, 1000.0);
+    EXPECT_EQ(c.YBarBot, 1000.0);
+    EXPECT_EQ(c.DivideFX, 5);
+    EXPECT_EQ(c.DivideFY, 5);
+    EXPECT_EQ(c.BarNumNX, 5);
+    EXPECT_EQ(c.BarNumNY, 5);
+
+    const TSECTION& i = m.Sections[2];
+    EXPECT_EQ(i.Shape, ShapeI);
+    EXPECT_EQ(i.ElemType, ElemElasticBeamColumn);  // B is no formulation letter
+    EXPECT_EQ(i.T6, 9.7);
+    EXPECT_EQ(i.MatNum, 2);
+
+    EXPECT_EQ(m.Sections[3].Shape, ShapeBox);
+    EXPECT_EQ(m.Sections[3].T4, 12);
+    EXPECT_EQ(m.Sections[3].ElemType, ElemZeroLengthSpring);
+    EXPECT_EQ(m.Sections[3].MatNum, 0);  // no such material
+
+    EXPECT_EQ(m.Sections[4].Shape, ShapePipe);
+    EXPECT_EQ(m.Sections[4].DivideFX, 20);
+    EXPECT_EQ(m.Sections[4].ElemType, ElemNonlinearBeamColumn);
+
+    EXPECT_EQ(m.Sections[5].Shape, ShapeOther);  // L: no dimensions read, so "x" is no error
+    EXPECT_EQ(m.Sections[5].T1, 0);
+    EXPECT_EQ(m.Sections[5].ElemType, ElemElasticBeamColumn);
+
+    EXPECT_EQ(m.Sections[6].ElemType, ElemDispBeamColumn);
+    EXPECT_EQ(m.Sections[7].ElemType, ElemBeamWithHinge);
+    EXPECT_EQ(m.Sections[8].ElemType, ElemTruss);
+    EXPECT_EQ(m.Sections[9].ElemType, ElemElasticBeamColumn);  // empty name
+}
+
+TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)
+{
+    std::vector<std::string> rows = {"FRAME SECTION"};
+    for (int k = 1; k <= 21; ++k) rows.push_back("  NAME=S" + std::to_string(k) + "  MAT=X  SH=R  T=1,1");
+    rows.push_back("");
+    std::string text;
+    for (const auto& r : rows) text += r + "\n";
+    const Model m = ImportModel(SplitLines(text));
+    const struct {
+        int k;
+        RgbColor color;
+    } cases[] = {{1, Rgb(255, 0, 0)},     {4, Rgb(0, 94, 31)},    {9, Rgb(0, 53, 98)},
+                 {10, Rgb(237, 27, 35)},  {11, Rgb(255, 0, 0)},   {16, Rgb(255, 0, 255)},
+                 {21, Rgb(255, 0, 0)}};
+    for (const auto& c : cases) EXPECT_EQ(m.Sections[c.k].Color, c.color) << c.k;
+    // Slots 17, 18, 19 and 0 have colours of their own, apart from the sixteen.
+    std::set<RgbColor> sixteen, own;
+    for (int k = 1; k <= 16; ++k) sixteen.insert(m.Sections[k].Color);
+    for (int k = 17; k <= 20; ++k) {
+        EXPECT_EQ(sixteen.count(m.Sections[k].Color), 0u) << k;
+        own.insert(m.Sections[k].Color);
+    }
+    EXPECT_EQ(own.size(), 4u);
+}
+
+TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
+{
+    const Model m = Import({"MATERIAL", "··NAME=CONC", "····T=0··E=25000··U=0.2", "", "SHELL SECTION",
+                            "··NAME=W1··MAT=CONC··TYPE=\"Shell\"··TH=0.3",
+                            "··NAME=W2··MAT=CONC··TYPE=Shell··TH=0.3",
+                            "··NAME=W3··MAT=NONE··TYPE=\"Shell\"··TH=250", ""});
+    ASSERT_EQ(m.AreaSecCount, 3);
+    EXPECT_EQ(m.AreaSecs[1].Name, "W1");
+    EXPECT_EQ(m.AreaSecs[1].ShellType, 1);
+    EXPECT_DOUBLE_EQ(m.AreaSecs[1].Thickness, 0.3);
+    EXPECT_EQ(m.AreaSecs[1].MatNum, 1);
+    EXPECT_EQ(m.AreaSecs[1].Color, Rgb(255, 0, 0));
+    // The unquoted type lands one field early and is skipped.
+    EXPECT_EQ(m.AreaSecs[2].Name, "W3");
+    EXPECT_EQ(m.AreaSecs[2].MatNum, 0);
+    EXPECT_EQ(m.AreaSecs[2].Color, Rgb(0, 0, 255));
+    EXPECT_EQ(m.AreaSecs[3].ShellType, 0);
+    EXPECT_EQ(m.AreaSecs[3].Name, "");
+}
+
+TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
+{
+    const Model m = WithJoints({"FRAME SECTION", "··NAME=B30X60··MAT=X··SH=R··T=600,300",
+                                "··NAME=B30X60··MAT=X··SH=R··T=500,300", "",
+                                "FRAME", "··1··key=3,4··key=B30X60··key=2··key=0",
+                                "··2··key=3,4··key=B30X60··key=2··key=0··IREL=R2,R3",
+                                "··3··key=3,4··key=B30X60··key=2··key=0··JREL=R3··IREL=R3",
+                                "··4··key=3,4··key=B30X60··key=2··key=0··IREL=R3··JREL=R3",
+                                "··5··key=1,2··key=NONE··key=4··key=30", ""});
+    ASSERT_EQ(m.FrameCount, 5);
+    const TFRAME& f = m.Frames[1];
+    EXPECT_EQ(f.NodeI, 3);
+    EXPECT_EQ(f.NodeJ, 4);
+    EXPECT_EQ(f.SecName, "B30X60");
+    EXPECT_EQ(f.SecNum, 2);  // the last of equal names
+    EXPECT_EQ(f.IntgrPts, 2);
+    EXPECT_EQ(f.Angle, 0);
+    EXPECT_EQ(f.ReleaseEnd, ReleaseNone);
+    EXPECT_EQ(m.Frames[2].ReleaseEnd, ReleaseI);
+    EXPECT_EQ(m.Frames[3].ReleaseEnd, ReleaseI);
+    EXPECT_EQ(m.Frames[4].ReleaseEnd, ReleaseJ);
+    EXPECT_EQ(m.Frames[5].SecNum, 0);
+    EXPECT_EQ(m.Frames[5].Angle, 30);
+    // Joint 1 to 2 runs along +X.
+    EXPECT_NEAR(m.Frames[5].VecXZ[2], -0.5, 1e-12);
+    EXPECT_NEAR(m.Frames[5].VecXZ[3], std::cos(M_PI / 6), 1e-12);
+}
+
+TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
+{
+    const Model m = WithJoints({"SHELL SECTION", "··NAME=W1··MAT=C··TYPE=\"Shell\"··TH=1",
+                                "··NAME=M1··MAT=C··TYPE=\"Membrane\"··TH=1", "",
+                                "SHELL", "··1··key=1,2,3,4··key=W1", "··2··key=1,2,3,4··key=M1",
+                                "··3··key=1,2,3,4··key=W1", "",
+                                "SOLID", "··1··J=1,2,3,4,1,2,3,4··SEC=100", ""});
+    ASSERT_EQ(m.ShellCount, 3);
+    EXPECT_EQ(m.Shells[1].Node, (std::array<std::int32_t, 5>{0, 1, 2, 4, 3}));
+    EXPECT_EQ(m.Shells[1].SecName, "W1");
+    EXPECT_EQ(m.Shells[1].SecNum, 1);
+    EXPECT_EQ(m.Shells[2].SecNum, 0);
+    EXPECT_EQ(m.ShellElemCount, 2);
+    ASSERT_EQ(m.SolidCount, 1);
+    EXPECT_EQ(m.Solids[1].Node, (std::array<std::int32_t, 9>{0, 1, 2, 4, 3, 1, 2, 4, 3}));
+    EXPECT_EQ(m.Solids[1].MatNum, 100);  // written as stored, not looked up
+}
+
+TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
+{
+    const Model m = WithJoints({"FRAME", "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,3··SEC=S··NSEG=2··ANG=0", "",
+                                "LOAD", "······ADD=1··UX=99", "··NAME=DEAD", "····TYPE=FORCE",
+                                "······ADD=3··UZ=-10", "··NAME=LIVE", "······ADD=4··UX=5··MX=7··RZ=2",
+                                "····TYPE=DISTRIBUTED··SPAN", "······ADD=2··RD=0,1··UZ=-2,-4",
+                                "······ADD=1··RD=0,0.5··U1=-2,-4", "······ADD=1··RD=0,1··U3=1,1",
+                                "······ADD=1··RD=0,1··GRAV=1,1", ""});
+    ASSERT_EQ(m.LoadCaseCount, 2);
+    EXPECT_EQ(m.LoadCaseNames, (std::vector<std::string>{"DEAD", "LIVE"}));
+    ASSERT_EQ(m.LoadCount, 7);  // the ADD row before any type counts but fills nothing
+    const TLOAD& dead = m.Loads[1];
+    EXPECT_EQ(dead.LoadType, LoadForce);
+    EXPECT_EQ(dead.CaseName, "DEAD");
+    EXPECT_EQ(dead.Target, 3);
+    EXPECT_EQ(dead.Value, (std::array<double, 7>{0, 0, 0, -10, 0, 0, 0}));
+    const TLOAD& live = m.Loads[2];
+    EXPECT_EQ(live.CaseName, "LIVE");
+    EXPECT_EQ(live.LoadType, LoadForce);  // the type carries over to the new case
+    EXPECT_EQ(live.Value, (std::array<double, 7>{0, 5, 0, 0, 0, 0, 2}));
+    const struct {
+        int k, target, dir;
+        double value;
+    } distributed[] = {{3, 2, 2, -3}, {4, 1, 1, -1.5}, {5, 1, 3, 1}, {6, 1, 0, 1}};
+    for (const auto& d : distributed) {
+        const TLOAD& l = m.Loads[d.k];
+        EXPECT_EQ(l.LoadType, LoadDistributed) << d.k;
+        EXPECT_EQ(l.Target, d.target) << d.k;
+        EXPECT_EQ(l.Dir, d.dir) << d.k;
+        EXPECT_DOUBLE_EQ(l.Value[1], d.value) << d.k;
+    }
+    EXPECT_EQ(m.Loads[7].LoadType, LoadNone);
+}
+
+TEST(ReadLoads, AnyNumberOfLoadCases)
+{
+    std::string text = "LOAD\n";
+    for (int c = 1; c <= 12; ++c) text += "  NAME=C" + std::to_string(c) + "\n";
+    const Model m = ImportModel(SplitLines(text));
+    ASSERT_EQ(m.LoadCaseCount, 12);
+    EXPECT_EQ(m.LoadCaseNames[11], "C12");
+}
+
+TEST(FixZeroLengthFrames, TheReleasedEndTakesThePlaceOfTheOther)
+{
+    const Model m = WithJoints({"FRAME SECTION", "··NAME=R1··MAT=X··SH=R··T=1,1", "··NAME=E1··MAT=X··SH=R··T=1,1", "",
+                                "FRAME", "··1··J=1,2··SEC=R1··NSEG=2··ANG=0··JREL=R3",
+                                "··2··J=3,4··SEC=R1··NSEG=2··ANG=0··IREL=R3",
+                                "··3··J=1,4··SEC=R1··NSEG=2··ANG=0",
+                                "··4··J=2,3··SEC=E1··NSEG=2··ANG=0··JREL=R3", ""});
+    EXPECT_EQ(m.Nodes[1].CoincideWith, 2);
+    EXPECT_EQ(m.Nodes[4].CoincideWith, 3);
+    EXPECT_EQ(m.Nodes[2].CoincideWith, 0);
+    EXPECT_EQ(m.Nodes[3].CoincideWith, 0);
+}
+
+TEST(ImportModel, ErrorsNameTheLineAndWhatWasWrong)
+{
+    const struct {
+        const char* name;
+        test::Rows lines;
+        const char* message;
+    } cases[] = {
+        {"bad coordinate", {"title", "JOINT", "··1··X=0··Y=abc··Z=0", ""},
+         "line 3: 'abc' is not a valid floating point value"},
+        {"missing integration points", {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "",
+                                        "FRAME", "··1··key=1,2··key=S", ""},
+         "line 6: '' is not a valid integer value"},
+        {"constraint named by a word", {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=D1", ""},
+         "line 5: 'D1' is not a valid integer value"},
+        {"keyword twice with a blank line between", {"JOINT", "··1··X=0··Y=0··Z=0", "", "JOINT", "··2··X=0··Y=0··Z=0", ""},
+         "line 4: Range check error"},
+        {"coincident frame ends", {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=0.01··Y=0··Z=0", "", "FRAME",
+                                   "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,1··SEC=S··NSEG=2··ANG=0", ""},
+         "line 6: frame 1: Invalid floating point operation"},
+        {"Poisson's ratio of -1", {"MATERIAL", "··NAME=ODD", "····T=0··E=1··U=-1", ""},
+         "line 2: material ODD: Poisson's ratio -1: Floating point division by zero"},
+        {"bad modulus names the property row", {"MATERIAL", "··NAME=C", "····T=0··E=x··U=0.2", ""},
+         "line 3: 'x' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ImportError(c.lines), c.message) << c.name;
+}
+
+TEST(ImportModel, NumbersOutsideTheirArraysAreErrorsNotWritesPastThem)
+{
+    const struct {
+        const char* name;
+        test::Rows rows;
+        const char* message;
+    } cases[] = {
+        {"restraint", {"RESTRAINT", "··ADD=5··DOF=U1", ""}, "line 8: joint 5 is outside 1 .. 4"},
+        {"mass", {"MASS", "··ADD=0··U1=1", ""}, "line 8: joint 0 is outside 1 .. 4"},
+        {"constraint joint", {"CONSTRAINT", "··NAME=1", "····ADD=9", ""}, "line 9: joint 9 is outside 1 .. 4"},
+        {"constraint number", {"CONSTRAINT", "··NAME=1", "··NAME=3", ""}, "line 9: constraint 3 is outside 1 .. 2"},
+        {"frame joint", {"FRAME", "··1··J=1,-2··SEC=S··NSEG=2··ANG=0", ""}, "line 8: joint -2 is outside 1 .. 4"},
+        {"shell joint", {"SHELL", "··1··J=1,2,3,5··SEC=W", ""}, "line 8: joint 5 is outside 1 .. 4"},
+        {"solid joint", {"SOLID", "··1··J=1,2,3,4,1,2,3,40··SEC=1", ""}, "line 8: joint 40 is outside 1 .. 4"},
+        {"force joint", {"LOAD", "··NAME=D", "····TYPE=FORCE", "······ADD=6··UX=1", ""},
+         "line 10: joint 6 is outside 1 .. 4"},
+        {"distributed frame", {"LOAD", "··NAME=D", "····TYPE=DISTRIBUTED", "······ADD=1··RD=0,1··UZ=1,1", ""},
+         "line 10: frame 1 is outside 1 .. 0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ImportError(test::Concat(kFourJoints, c.rows)), c.message) << c.name;
+    }
+}
+
+TEST(ImportModel, ALastTableWithoutABlankLineAfterItImportsItsRows)
+{
+    const Model m = Import({"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0"});
+    EXPECT_EQ(m.NodeCount, 2);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,75 @@
+#include "core/text/LineFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Error.h"
+
+namespace kelvo {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    const TextLines lines = SplitLines(text);
+    return {lines.Lines.begin(), lines.Lines.end()};
+}
+
+TEST(SplitLines, BreaksAtCrLfAndCrLfWithoutAddingAFinalEmptyLine)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Lines(""), V{});
+    EXPECT_EQ(Lines("a"), V{"a"});
+    EXPECT_EQ(Lines("a\n"), V{"a"});
+    EXPECT_EQ(Lines("a\r\nb\r\n"), (V{"a", "b"}));
+    EXPECT_EQ(Lines("a\rb\nc"), (V{"a", "b", "c"}));
+    EXPECT_EQ(Lines("a\n\r\nb"), (V{"a", "", "b"}));
+    EXPECT_EQ(Lines("a\n\n"), (V{"a", ""}));
+    EXPECT_EQ(Lines("\r\n"), V{""});
+    EXPECT_EQ(Lines("a\n\rb"), (V{"a", "", "b"}));  // LF then CR is two breaks
+}
+
+TEST(TextLines, ViewsStayValidWhenMovedOrCopied)
+{
+    TextLines original = SplitLines("short\nx");
+    TextLines moved = std::move(original);
+    const TextLines copy = moved;
+    moved = TextLines{};
+    EXPECT_EQ(copy[0], "short");
+    EXPECT_EQ(copy[1], "x");
+}
+
+class LineFileOnDisk : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("kelvo-linefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(LineFileOnDisk, SavesEveryLineWithCrLfAndReadsItBack)
+{
+    const std::string path = (dir / "out.tcl").string();
+    SaveLinesCrLf(path, {"wipe;", "", "model basic -ndm 3 -ndf 6;"});
+    EXPECT_EQ(ReadWholeFile(path), "wipe;\r\n\r\nmodel basic -ndm 3 -ndf 6;\r\n");
+    const TextLines back = LoadLines(path);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[2], "model basic -ndm 3 -ndf 6;");
+    // Only the target is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+TEST_F(LineFileOnDisk, AMissingFileOrFolderIsAnErrorNamingIt)
+{
+    const std::string missing = (dir / "none.s2k").string();
+    try {
+        LoadLines(missing);
+        ADD_FAILURE();
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(SaveLinesCrLf((dir / "no-such-folder" / "x.tcl").string(), {"a"}), Error);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,95 @@
+#include "core/text/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/Error.h"
+
+namespace kelvo {
+namespace {
+
+TEST(ParseDouble, AcceptsDecimalNumbersWithOptionalExponent)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"0", 0.0},       {"12", 12.0},     {"-3.5", -3.5},  {"+2.25", 2.25},   {"1.", 1.0},
+        {".5", 0.5},      {"1E3", 1000.0},  {"2.5e-2", 0.025}, {"-1.5E+002", -150.0},
+        {"0.000035", 3.5e-5},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.value) << c.text;
+}
+
+TEST(ParseDouble, RejectsAnythingElseWithTheConversionMessage)
+{
+    for (const char* text : {"", "abc", " 1", "1 ", "1,5", "1e", "1e+", "--1", ".", "E5", "0x10",
+                             "1.2.3", "inf", "nan", "1e999"}) {
+        try {
+            ParseDouble(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(ParseInt, AcceptsSigned32BitDecimals)
+{
+    EXPECT_EQ(ParseInt("0"), 0);
+    EXPECT_EQ(ParseInt("+17"), 17);
+    EXPECT_EQ(ParseInt("-42"), -42);
+    EXPECT_EQ(ParseInt("2147483647"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(ParseInt("-2147483648"), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(ParseInt, RejectsNonIntegersAndOverflowWithTheConversionMessage)
+{
+    for (const char* text : {"", "D1", "1.0", "1e3", " 1", "-", "2147483648", "-2147483649",
+                             "99999999999999999999"}) {
+        try {
+            ParseInt(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(FormatE, GivesSignificantDigitsAndAtLeastThreeExponentDigits)
+{
+    const struct {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {1234.56, 4, "1.235E+003"}, {0.0, 4, "0.000E+000"},      {-0.0, 4, "0.000E+000"},
+        {25000, 4, "2.500E+004"},   {-0.00012346, 4, "-1.235E-004"}, {1e-120, 4, "1.000E-120"},
+        {3.0, 5, "3.0000E+000"},    {0.2, 3, "2.00E-001"},       {-9.9996, 4, "-1.000E+001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatE(c.value, c.digits), c.text) << c.value;
+}
+
+TEST(FormatFixed, RoundsToTheDecimalsAndNeverPrintsNegativeZero)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {1.0, 3, "1.000"},    {-1.2e-16, 3, "0.000"}, {-0.0004, 3, "0.000"}, {-0.0006, 3, "-0.001"},
+        {-12.5, 2, "-12.50"}, {2.5, 0, "2"},          {3.5, 0, "4"},         {-0.4, 0, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(FormatNumbers, RefuseValuesThatAreNotFinite)
+{
+    EXPECT_THROW(FormatE(std::numeric_limits<double>::infinity(), 4), Error);
+    EXPECT_THROW(FormatFixed(std::nan(""), 3), Error);
+}
+
+}  // namespace
+}  // namespace kelvo

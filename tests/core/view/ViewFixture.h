@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/model/Workspace.h"
+#include "core/view/ViewFlags.h"
+
+namespace kelvo::test {
+
+// A model built by hand on a 200 x 100 surface at one model unit per pixel in
+// plan: model (x, y) lands on pixel (100 + x, 50 - y).
+struct ViewFixture {
+    static constexpr int W = 200;
+    static constexpr int H = 100;
+
+    Workspace ws;
+
+    ViewFixture() { ws.View.ViewScale = 1; }
+
+    Model& M() { return ws.Model; }
+
+    std::int32_t AddNode(double x, double y, double z = 0)
+    {
+        TNODE& n = M().Nodes.emplace_back();
+        n.X = x, n.Y = y, n.Z = z;
+        return M().NodeCount = static_cast<std::int32_t>(M().Nodes.size() - 1);
+    }
+
+    std::int32_t AddMaterial(const std::string& name)
+    {
+        M().Mats.emplace_back().Name = name;
+        return M().MatCount = static_cast<std::int32_t>(M().Mats.size() - 1);
+    }
+
+    std::int32_t AddSection(RgbColor color, std::int32_t elemType = ElemElasticBeamColumn,
+                            const std::string& name = "SEC", std::int32_t mat = 0)
+    {
+        TSECTION& s = M().Sections.emplace_back();
+        s.Color = color, s.ElemType = elemType, s.Name = name, s.MatNum = mat;
+        return M().SectionCount = static_cast<std::int32_t>(M().Sections.size() - 1);
+    }
+
+    std::int32_t AddFrame(std::int32_t i, std::int32_t j, std::int32_t sec)
+    {
+        TFRAME& f = M().Frames.emplace_back();
+        f.NodeI = i, f.NodeJ = j, f.SecNum = sec;
+        return M().FrameCount = static_cast<std::int32_t>(M().Frames.size() - 1);
+    }
+
+    std::int32_t AddAreaSection(RgbColor color, std::int32_t shellType = 1)
+    {
+        TAREASEC& s = M().AreaSecs.emplace_back();
+        s.Color = color, s.ShellType = shellType;
+        return M().AreaSecCount = static_cast<std::int32_t>(M().AreaSecs.size() - 1);
+    }
+
+    std::int32_t AddShell(std::int32_t sec, std::int32_t n1, std::int32_t n2, std::int32_t n3,
+                          std::int32_t n4)
+    {
+        TSHELL& s = M().Shells.emplace_back();
+        s.SecNum = sec, s.Node = {0, n1, n2, n3, n4};
+        return M().ShellCount = static_cast<std::int32_t>(M().Shells.size() - 1);
+    }
+
+    std::int32_t AddSolid(std::initializer_list<std::int32_t> corners)
+    {
+        TSOLID& s = M().Solids.emplace_back();
+        std::size_t k = 1;
+        for (const std::int32_t n : corners) s.Node[k++] = n;
+        return M().SolidCount = static_cast<std::int32_t>(M().Solids.size() - 1);
+    }
+
+    std::int32_t AddDiaphragm(std::initializer_list<std::int32_t> slaves, std::int32_t master)
+    {
+        TDIAPH& d = M().Diaphs.emplace_back();
+        d.SlaveCount = static_cast<std::int32_t>(slaves.size());
+        d.Slaves.push_back(0);
+        d.Slaves.insert(d.Slaves.end(), slaves);
+        d.Master = master;
+        return M().DiaphCount = static_cast<std::int32_t>(M().Diaphs.size() - 1);
+    }
+
+    void AddCase(const std::string& name)
+    {
+        M().LoadCaseNames.push_back(name);
+        M().LoadCaseCount = static_cast<std::int32_t>(M().LoadCaseNames.size());
+    }
+
+    TLOAD& AddLoad(std::int32_t type, const std::string& caseName, std::int32_t target)
+    {
+        TLOAD& l = M().Loads.emplace_back();
+        l.LoadType = type, l.CaseName = caseName, l.Target = target;
+        M().LoadCount = static_cast<std::int32_t>(M().Loads.size() - 1);
+        return l;
+    }
+
+    void AllFlags(std::int32_t value)
+    {
+        for (const ViewFlag& flag : ViewFlags) ws.Settings.*flag.Flag = value;
+    }
+};
+
+}  // namespace kelvo::test
