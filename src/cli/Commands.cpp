@@ -7,6 +7,7 @@ namespace kelvo {
 Subcommand FindSubcommand(const std::string& name)
 {
     if (name == "info") return &RunInfo;
+    if (name == "tcl") return &RunTcl;
     return nullptr;
 }
 

@@ -28,8 +28,8 @@ public:
 
     void Place(Real y, Real z, Real area, std::int32_t mat)
     {
-        s_.Fibers[++placed_] = TFIBER{static_cast<double>(y), static_cast<double>(z),
-                                      static_cast<double>(area), mat};
+        s_.Fibers[++placed_] =
+            TFIBER{static_cast<double>(y), static_cast<double>(z), static_cast<double>(area), mat};
     }
 
     std::int32_t Placed() const { return static_cast<std::int32_t>(placed_); }
@@ -40,7 +40,10 @@ private:
 };
 
 // A count of zero or less places nothing.
-long long Count(std::int32_t n) { return std::max<std::int32_t>(n, 0); }
+long long Count(std::int32_t n)
+{
+    return std::max<std::int32_t>(n, 0);
+}
 
 // Position j of n bars spread evenly from -half to +half; a single bar sits
 // on the centre line.
@@ -151,11 +154,11 @@ void DiscretizeFiberSection(TSECTION& section, std::int32_t rebarMatNum)
 {
     if (!UsesFiberSection(section.ElemType)) return;
     switch (section.Shape) {
-    case ShapeRect: Rectangle(section, rebarMatNum); break;
-    case ShapeI: IShape(section); break;
-    case ShapeBox: Box(section); break;
-    case ShapePipe: Pipe(section); break;
-    default: break;
+        case ShapeRect: Rectangle(section, rebarMatNum); break;
+        case ShapeI: IShape(section); break;
+        case ShapeBox: Box(section); break;
+        case ShapePipe: Pipe(section); break;
+        default: break;
     }
 }
 

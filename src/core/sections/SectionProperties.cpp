@@ -13,9 +13,18 @@ using Real = long double;
 
 constexpr Real kPi = std::numbers::pi_v<Real>;
 
-Real Sq(Real x) { return x * x; }
-Real Cube(Real x) { return x * x * x; }
-Real Pow4(Real x) { return Sq(Sq(x)); }
+Real Sq(Real x)
+{
+    return x * x;
+}
+Real Cube(Real x)
+{
+    return x * x * x;
+}
+Real Pow4(Real x)
+{
+    return Sq(Sq(x));
+}
 
 [[noreturn]] void SectionError(const TSECTION& s, const char* what)
 {
@@ -33,8 +42,9 @@ void Rectangle(TSECTION& s)
     s.I33 = static_cast<double>(t2 * Cube(t1) / 12);
     s.As2 = s.As3 = static_cast<double>(Real(5) / 6 * t1 * t2);
     const Real ra = a, rb = b;
-    s.J = static_cast<double>(ra * Cube(rb) *
-                              (Real(16) / 3 - Real(3.36L) * (rb / ra) * (1 - Pow4(rb) / (12 * Pow4(ra)))));
+    s.J = static_cast<double>(
+        ra * Cube(rb) *
+        (Real(16) / 3 - Real(3.36L) * (rb / ra) * (1 - Pow4(rb) / (12 * Pow4(ra)))));
 }
 
 void IShape(TSECTION& s)
@@ -54,8 +64,7 @@ void Box(TSECTION& s)
     if (tf == 0 || tw == 0)
         SectionError(s, "box with a wall thickness of 0: Floating point division by zero");
     const Real slenderness = b / tf + d / tw;
-    if (slenderness == 0)
-        SectionError(s, "box torsion constant: Floating point division by zero");
+    if (slenderness == 0) SectionError(s, "box torsion constant: Floating point division by zero");
     s.Area = static_cast<double>(2 * (d - 2 * tf) * tw + 2 * tf * b);
     s.As2 = static_cast<double>(2 * d * tw);
     s.As3 = static_cast<double>(2 * b * tf);
@@ -79,11 +88,11 @@ void Pipe(TSECTION& s)
 void ComputeSectionProperties(TSECTION& section, double materialG)
 {
     switch (section.Shape) {
-    case ShapeRect: Rectangle(section); break;
-    case ShapeI: IShape(section); break;
-    case ShapeBox: Box(section); break;
-    case ShapePipe: Pipe(section); break;
-    default: return;
+        case ShapeRect: Rectangle(section); break;
+        case ShapeI: IShape(section); break;
+        case ShapeBox: Box(section); break;
+        case ShapePipe: Pipe(section); break;
+        default: return;
     }
     section.G = materialG;
 }

@@ -34,15 +34,42 @@ std::string MaterialOf(const Model& m, std::int32_t i)
     return Named("material", i, m.Mats[static_cast<std::size_t>(i)]);
 }
 
-std::string Material(const Model& m, std::int32_t i) { return MaterialOf(m, i); }
-std::string ShearVy(const Model& m, std::int32_t s) { return "the Vy shear material of " + SectionOf(m, s); }
-std::string ShearVz(const Model& m, std::int32_t s) { return "the Vz shear material of " + SectionOf(m, s); }
-std::string Torsion(const Model& m, std::int32_t s) { return "the torsion material of " + SectionOf(m, s); }
-std::string NdMaterial(const Model& m, std::int32_t i) { return "the nD material of " + MaterialOf(m, i); }
-std::string PlateMaterial(const Model& m, std::int32_t a) { return "the plate-fiber material of " + ShellSectionOf(m, a); }
-std::string FiberSection(const Model& m, std::int32_t s) { return "the fiber section of " + SectionOf(m, s); }
-std::string Aggregator(const Model& m, std::int32_t s) { return "the aggregator of " + SectionOf(m, s); }
-std::string PlateSection(const Model& m, std::int32_t a) { return "the plate-fiber section of " + ShellSectionOf(m, a); }
+std::string Material(const Model& m, std::int32_t i)
+{
+    return MaterialOf(m, i);
+}
+std::string ShearVy(const Model& m, std::int32_t s)
+{
+    return "the Vy shear material of " + SectionOf(m, s);
+}
+std::string ShearVz(const Model& m, std::int32_t s)
+{
+    return "the Vz shear material of " + SectionOf(m, s);
+}
+std::string Torsion(const Model& m, std::int32_t s)
+{
+    return "the torsion material of " + SectionOf(m, s);
+}
+std::string NdMaterial(const Model& m, std::int32_t i)
+{
+    return "the nD material of " + MaterialOf(m, i);
+}
+std::string PlateMaterial(const Model& m, std::int32_t a)
+{
+    return "the plate-fiber material of " + ShellSectionOf(m, a);
+}
+std::string FiberSection(const Model& m, std::int32_t s)
+{
+    return "the fiber section of " + SectionOf(m, s);
+}
+std::string Aggregator(const Model& m, std::int32_t s)
+{
+    return "the aggregator of " + SectionOf(m, s);
+}
+std::string PlateSection(const Model& m, std::int32_t a)
+{
+    return "the plate-fiber section of " + ShellSectionOf(m, a);
+}
 std::string Pattern(const Model& m, std::int32_t c)
 {
     return "the pattern of load case " + std::to_string(c) + " (" +
@@ -58,7 +85,8 @@ void Report(const Model& model, const char* kind, std::vector<TagUse> uses,
         std::size_t j = i + 1;
         while (j < uses.size() && uses[j].Tag == uses[i].Tag) ++j;
         if (j - i > 1) {
-            std::string text = std::string(kind) + " tag " + std::to_string(uses[i].Tag) + " is given to ";
+            std::string text =
+                std::string(kind) + " tag " + std::to_string(uses[i].Tag) + " is given to ";
             for (std::size_t k = i; k < j; ++k) {
                 if (k > i) text += k + 1 == j ? " and " : ", ";
                 text += uses[k].Describe(model, uses[k].Index);
@@ -76,7 +104,8 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
     const bool aggregators = settings.GenAggregator != Off;
     std::vector<TagUse> materials, ndMaterials, sections, patterns;
     for (std::int32_t m = 1; m <= model.MatCount; ++m)
-        if (model.Mats[static_cast<std::size_t>(m)].Type == MatElastic) materials.push_back({m, Material, m});
+        if (model.Mats[static_cast<std::size_t>(m)].Type == MatElastic)
+            materials.push_back({m, Material, m});
     for (std::int32_t s = 1; s <= model.SectionCount; ++s) {
         const std::int32_t type = model.Sections[static_cast<std::size_t>(s)].ElemType;
         if (aggregators) {
@@ -88,7 +117,8 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
         if (aggregators && (type == ElemNonlinearBeamColumn || type == ElemDispBeamColumn))
             sections.push_back({1000 + s, Aggregator, s});
     }
-    for (const std::int32_t m : PlateFiberMaterials(model, settings)) ndMaterials.push_back({m, NdMaterial, m});
+    for (const std::int32_t m : PlateFiberMaterials(model, settings))
+        ndMaterials.push_back({m, NdMaterial, m});
     if (settings.GenPlateFiber != Off)
         for (std::int32_t a = 1; a <= model.AreaSecCount; ++a) {
             if (model.AreaSecs[static_cast<std::size_t>(a)].ShellType != 1) continue;

@@ -126,14 +126,30 @@ void WritePattern(const Model& model, const char* setting, std::int32_t c, TclSc
         } else if (load.LoadType == LoadDistributed) {
             const double w = load.Value[1];
             switch (load.Dir) {
-            case 1: out.Begin("eleLoad -ele").Int(load.Target).Text(" -type -beamUniform 0 0").Sci(w).End(); break;
-            case 2:
-                out.Begin("eleLoad -ele").Int(load.Target).Text(" -type -beamUniform 0").Sci(w).Text(" 0").End();
-                break;
-            case 3:
-                out.Begin("eleLoad -ele").Int(load.Target).Text(" -type -beamUniform").Sci(-w).Text(" 0 0").End();
-                break;
-            default: break;
+                case 1:
+                    out.Begin("eleLoad -ele")
+                        .Int(load.Target)
+                        .Text(" -type -beamUniform 0 0")
+                        .Sci(w)
+                        .End();
+                    break;
+                case 2:
+                    out.Begin("eleLoad -ele")
+                        .Int(load.Target)
+                        .Text(" -type -beamUniform 0")
+                        .Sci(w)
+                        .Text(" 0")
+                        .End();
+                    break;
+                case 3:
+                    out.Begin("eleLoad -ele")
+                        .Int(load.Target)
+                        .Text(" -type -beamUniform")
+                        .Sci(-w)
+                        .Text(" 0 0")
+                        .End();
+                    break;
+                default: break;
             }
         }
     }
@@ -172,9 +188,10 @@ void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
 {
     const std::int32_t dofs = CountDynamicDofs(model, s);
     if (dofs < 2)
-        throw Error("Rayleigh damping needs joint masses on at least 2 dynamic degrees of "
-                    "freedom; the model has " +
-                    std::to_string(dofs));
+        throw Error(
+            "Rayleigh damping needs joint masses on at least 2 dynamic degrees of "
+            "freedom; the model has " +
+            std::to_string(dofs));
     WriteLines(kRayleighHead, out);
     out.Begin("set lambdaN [")
         .Text(EigenCommand(UseFullGenLapack(model, dofs, 2)))
@@ -192,7 +209,10 @@ void WriteModal(const Model& model, const Settings& s, TclScript& out)
         throw Error("ModalNum is " + std::to_string(s.ModalNum) +
                     ": Modal Analysis needs at least one mode");
     out.Begin("set numModes").Int(modes).End();
-    out.Begin("set lambda [").Text(EigenCommand(UseFullGenLapack(model, dofs, modes))).Text("  $numModes]").End();
+    out.Begin("set lambda [")
+        .Text(EigenCommand(UseFullGenLapack(model, dofs, modes)))
+        .Text("  $numModes]")
+        .End();
     out.Line("set period \"Periods.txt\"");
     out.Line("set Periods [open $period \"w\"]");
     out.Line("puts $Periods \" $lambda\"");
@@ -205,11 +225,11 @@ void WriteModal(const Model& model, const Settings& s, TclScript& out)
 std::vector<std::int32_t> PatternCases(const Settings& s)
 {
     switch (s.AnalysisType) {
-    case AnalysisLoadControl: return {s.LcLoadCase};
-    case AnalysisDispControl: return {s.DcLoadCase};
-    case AnalysisPushover: return {s.LcLoadCase, s.DcLoadCase};
-    case AnalysisGravityTimeHistory: return {s.LcLoadCase};
-    default: return {};
+        case AnalysisLoadControl: return {s.LcLoadCase};
+        case AnalysisDispControl: return {s.DcLoadCase};
+        case AnalysisPushover: return {s.LcLoadCase, s.DcLoadCase};
+        case AnalysisGravityTimeHistory: return {s.LcLoadCase};
+        default: return {};
     }
 }
 
@@ -226,7 +246,8 @@ std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
         const TDIAPH& diaph = model.Diaphs[static_cast<std::size_t>(d)];
         bool massed = mark(diaph.Master);
         // Slaves holds the constrained joints and then the master.
-        for (std::size_t k = 1; k < diaph.Slaves.size(); ++k) massed = mark(diaph.Slaves[k]) || massed;
+        for (std::size_t k = 1; k < diaph.Slaves.size(); ++k)
+            massed = mark(diaph.Slaves[k]) || massed;
         if (massed) dofs += 3;
     }
     for (std::int32_t i = 1; i <= model.NodeCount; ++i) {
@@ -240,42 +261,42 @@ std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
 {
     switch (s.AnalysisType) {
-    case AnalysisLoadControl:
-        out.Line("puts \"loading\"");
-        WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
-        WriteLoadControl(s, out);
-        break;
-    case AnalysisDispControl:
-        out.Line("puts \"loading\"");
-        WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
-        WriteDispControl(s, out);
-        break;
-    case AnalysisPushover:
-        out.Line("puts \"gravity\"");
-        WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
-        WriteLoadControl(s, out);
-        out.Line("puts \"pushover\"");
-        WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
-        WriteDispControl(s, out);
-        break;
-    case AnalysisModal: WriteModal(model, s, out); break;
-    case AnalysisTimeHistory:
-        WriteRayleigh(model, s, out);
-        WriteLines(kUniform, out);
-        break;
-    case AnalysisGravityTimeHistory:
-        out.Line("puts \"gravity\"");
-        WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
-        WriteLoadControl(s, out);
-        out.Line("loadConst -time 0.0");
-        WriteRayleigh(model, s, out);
-        WriteLines(kUniform, out);
-        break;
-    case AnalysisMultipleSupport:
-        WriteRayleigh(model, s, out);
-        WriteLines(kMultiSupport, out);
-        break;
-    default: break;
+        case AnalysisLoadControl:
+            out.Line("puts \"loading\"");
+            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WriteLoadControl(s, out);
+            break;
+        case AnalysisDispControl:
+            out.Line("puts \"loading\"");
+            WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
+            WriteDispControl(s, out);
+            break;
+        case AnalysisPushover:
+            out.Line("puts \"gravity\"");
+            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WriteLoadControl(s, out);
+            out.Line("puts \"pushover\"");
+            WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
+            WriteDispControl(s, out);
+            break;
+        case AnalysisModal: WriteModal(model, s, out); break;
+        case AnalysisTimeHistory:
+            WriteRayleigh(model, s, out);
+            WriteLines(kUniform, out);
+            break;
+        case AnalysisGravityTimeHistory:
+            out.Line("puts \"gravity\"");
+            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WriteLoadControl(s, out);
+            out.Line("loadConst -time 0.0");
+            WriteRayleigh(model, s, out);
+            WriteLines(kUniform, out);
+            break;
+        case AnalysisMultipleSupport:
+            WriteRayleigh(model, s, out);
+            WriteLines(kMultiSupport, out);
+            break;
+        default: break;
     }
 }
 

@@ -15,10 +15,10 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
         const TSECTION& sec = model.Sections[static_cast<std::size_t>(frame.SecNum)];
         if (sec.ElemType > ElemBeamWithHinge) continue;
         switch (sec.GeoTransf) {
-        case TransfLinear: word = "Linear"; break;
-        case TransfPDelta: word = "PDelta"; break;
-        case TransfCorotational: word = "Corotational"; break;
-        default: break;
+            case TransfLinear: word = "Linear"; break;
+            case TransfPDelta: word = "PDelta"; break;
+            case TransfCorotational: word = "Corotational"; break;
+            default: break;
         }
         out.Begin("geomTransf ")
             .Text(word)
@@ -36,56 +36,57 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
         const std::int32_t s = frame.SecNum;
         const TSECTION& sec = model.Sections[static_cast<std::size_t>(s)];
         switch (sec.ElemType) {
-        case ElemElasticBeamColumn: {
-            const TMAT& mat = model.Mats[static_cast<std::size_t>(sec.MatNum)];
-            out.Begin("element elasticBeamColumn")
-                .Int(f)
-                .Int(frame.NodeI)
-                .Int(frame.NodeJ)
-                .Sci(sec.Area)
-                .Sci(mat.E)
-                .Sci(mat.G)
-                .Sci(sec.J)
-                .Sci(sec.I33)
-                .Sci(sec.I22)
-                .Int(f)
-                .End();
-            break;
-        }
-        case ElemNonlinearBeamColumn:
-        case ElemDispBeamColumn:
-            out.Begin(sec.ElemType == ElemNonlinearBeamColumn ? "element nonlinearBeamColumn"
-                                                               : "element dispBeamColumn")
-                .Int(f)
-                .Int(frame.NodeI)
-                .Int(frame.NodeJ)
-                .Int(frame.IntgrPts)
-                .Int(settings.GenAggregator != Off ? 1000 + s : s)
-                .Int(f)
-                .End();
-            break;
-        case ElemTruss:
-        case ElemCorotTruss:
-            out.Begin(sec.ElemType == ElemTruss ? "element trussSection" : "element corotTrussSection")
-                .Int(f)
-                .Int(frame.NodeI)
-                .Int(frame.NodeJ)
-                .Int(s)
-                .End();
-            break;
-        case ElemZeroLengthSpring:
-            out.Begin("element zeroLength")
-                .Int(f)
-                .Int(frame.NodeI)
-                .Int(frame.NodeJ)
-                .Text(" -mat")
-                .Int(sec.MatNum)
-                .Int(sec.MatNum)
-                .Int(sec.MatNum)
-                .Text(" -dir 4 5 6")
-                .End();
-            break;
-        default: break;  // no section, or a beam with hinges: no element command
+            case ElemElasticBeamColumn: {
+                const TMAT& mat = model.Mats[static_cast<std::size_t>(sec.MatNum)];
+                out.Begin("element elasticBeamColumn")
+                    .Int(f)
+                    .Int(frame.NodeI)
+                    .Int(frame.NodeJ)
+                    .Sci(sec.Area)
+                    .Sci(mat.E)
+                    .Sci(mat.G)
+                    .Sci(sec.J)
+                    .Sci(sec.I33)
+                    .Sci(sec.I22)
+                    .Int(f)
+                    .End();
+                break;
+            }
+            case ElemNonlinearBeamColumn:
+            case ElemDispBeamColumn:
+                out.Begin(sec.ElemType == ElemNonlinearBeamColumn ? "element nonlinearBeamColumn"
+                                                                  : "element dispBeamColumn")
+                    .Int(f)
+                    .Int(frame.NodeI)
+                    .Int(frame.NodeJ)
+                    .Int(frame.IntgrPts)
+                    .Int(settings.GenAggregator != Off ? 1000 + s : s)
+                    .Int(f)
+                    .End();
+                break;
+            case ElemTruss:
+            case ElemCorotTruss:
+                out.Begin(sec.ElemType == ElemTruss ? "element trussSection"
+                                                    : "element corotTrussSection")
+                    .Int(f)
+                    .Int(frame.NodeI)
+                    .Int(frame.NodeJ)
+                    .Int(s)
+                    .End();
+                break;
+            case ElemZeroLengthSpring:
+                out.Begin("element zeroLength")
+                    .Int(f)
+                    .Int(frame.NodeI)
+                    .Int(frame.NodeJ)
+                    .Text(" -mat")
+                    .Int(sec.MatNum)
+                    .Int(sec.MatNum)
+                    .Int(sec.MatNum)
+                    .Text(" -dir 4 5 6")
+                    .End();
+                break;
+            default: break;  // no section, or a beam with hinges: no element command
         }
     }
 }

@@ -13,8 +13,9 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     for (std::int32_t i = 1; i <= model.NodeCount; ++i) {
         const TNODE& node = model.Nodes[static_cast<std::size_t>(i)];
         // One end of a zero-length spring sits on the other end's place.
-        const TNODE& at =
-            node.CoincideWith != 0 ? model.Nodes[static_cast<std::size_t>(node.CoincideWith)] : node;
+        const TNODE& at = node.CoincideWith != 0
+                              ? model.Nodes[static_cast<std::size_t>(node.CoincideWith)]
+                              : node;
         out.Begin("node").Int(i).Sci(at.X).Sci(at.Y).Sci(at.Z).End();
     }
 
@@ -40,7 +41,10 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     out.Line("puts \"node\"");
     // The master of a diaphragm is held out of plane.
     for (std::int32_t d = 1; d <= model.DiaphCount; ++d)
-        out.Begin("fix").Int(model.Diaphs[static_cast<std::size_t>(d)].Master).Text(" 0 0 1 1 1 0").End();
+        out.Begin("fix")
+            .Int(model.Diaphs[static_cast<std::size_t>(d)].Master)
+            .Text(" 0 0 1 1 1 0")
+            .End();
     for (std::int32_t i = 1; i <= model.NodeCount; ++i) {
         const auto& r = model.Nodes[static_cast<std::size_t>(i)].Restraint;
         if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;

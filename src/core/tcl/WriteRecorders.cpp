@@ -54,7 +54,8 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
     if (settings.RecFrameForce != Off) ElementRecorders(model, out, "", " localForce");
     if (settings.RecSecDeform != Off) {
         ElementRecorders(model, out, "_secs", " section 1 deformation");
-        const std::string last = " section " + std::to_string(settings.NumIntgrPts) + " deformation";
+        const std::string last =
+            " section " + std::to_string(settings.NumIntgrPts) + " deformation";
         ElementRecorders(model, out, "_secn", last);
     }
     if (settings.RecModalShape != Off)

@@ -15,7 +15,12 @@ void WriteFiberSections(const Model& model, const Settings& settings, TclScript&
         out.Begin("section Fiber").Int(s).Text(" -GJ").Sci(sec.G * sec.J).Text(" {").End();
         for (std::int32_t k = 1; k <= sec.FiberCount; ++k) {
             const TFIBER& fiber = sec.Fibers[static_cast<std::size_t>(k)];
-            out.Begin("fiber").Sci(fiber.Y).Sci(fiber.Z).Sci(fiber.FiberArea).Int(fiber.FiberMat).End();
+            out.Begin("fiber")
+                .Sci(fiber.Y)
+                .Sci(fiber.Z)
+                .Sci(fiber.FiberArea)
+                .Int(fiber.FiberMat)
+                .End();
         }
         out.Line("}");
     }
