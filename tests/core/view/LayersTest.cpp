@@ -121,8 +121,8 @@ TEST(DrawSupports, ColourTellsHowManyDirectionsAreHeld)
         for (int k = 0; k < held; ++k)
             fx.M().Nodes.back().Restraint[static_cast<std::size_t>(6 - k)] = 1;
     }
-    const RgbColor expected[] = {Red,           Blue,          Black,          Rgb(0, 94, 31),
-                                 Rgb(98, 1, 96), Rgb(255, 0, 255)};
+    const RgbColor expected[] = {
+        Red, Blue, Black, Rgb(0, 94, 31), Rgb(98, 1, 96), Rgb(255, 0, 255)};
     const auto calls = DrawLayer(fx, DrawSupports);
     ASSERT_EQ(calls.size(), 6u);  // the free joint has no square
     for (int held = 1; held <= 6; ++held) {
@@ -169,9 +169,9 @@ TEST(DrawSelectedFrame, FiveYellowPixelsAlsoForASpring)
 TEST(DrawLabels, NumbersOnColouredPatches)
 {
     ViewFixture fx;
-    fx.AddNode(0, 0);     // (100, 50)
-    fx.AddNode(3, -3);    // (103, 53)
-    fx.AddNode(1, -1);    // (101, 51)
+    fx.AddNode(0, 0);      // (100, 50)
+    fx.AddNode(3, -3);     // (103, 53)
+    fx.AddNode(1, -1);     // (101, 51)
     fx.AddFrame(1, 2, 0);  // midpoint (101.5, 51.5): ties to even
     fx.AddFrame(1, 3, 0);  // (100.5, 50.5)
 
@@ -193,10 +193,10 @@ TEST(DrawLabels, NumbersOnColouredPatches)
 TEST(DrawShellAndSolidLabels, AtTheRoundedCentreOfTheCorners)
 {
     ViewFixture fx;
-    fx.AddNode(0, 0);    // (100, 50)
-    fx.AddNode(1, 0);    // (101, 50)
-    fx.AddNode(1, -1);   // (101, 51)
-    fx.AddNode(0, -1);   // (100, 51)
+    fx.AddNode(0, 0);                                    // (100, 50)
+    fx.AddNode(1, 0);                                    // (101, 50)
+    fx.AddNode(1, -1);                                   // (101, 51)
+    fx.AddNode(0, -1);                                   // (100, 51)
     fx.AddShell(fx.AddAreaSection(Red, 0), 1, 2, 3, 4);  // not a shell section
     fx.AddShell(fx.AddAreaSection(Red), 1, 2, 3, 4);
     fx.AddSolid({1, 2, 3, 4, 2, 2, 3, 3});  // centre (100.75, 50.5)
@@ -256,7 +256,7 @@ TEST(DrawShells, HatchedInTheSectionColourOnlyForShellSections)
 TEST(DrawReleases, RedDiscAtTheTruncatedMidpointInTheSectionColour)
 {
     ViewFixture fx;
-    fx.AddNode(-103, 0);  // x = -3
+    fx.AddNode(-103, 0);   // x = -3
     fx.AddNode(-100, -1);  // (0, 51)
     fx.AddFrame(1, 2, fx.AddSection(Red));
     fx.AddFrame(1, 2, fx.AddSection(Blue, ElemZeroLengthSpring));
@@ -283,19 +283,34 @@ TEST(DrawSolids, TwoFacesThenFourEdges)
     }
     using P = std::pair<CanvasOp, int>;
     const auto M = CanvasOp::MoveTo, L = CanvasOp::LineTo, E = CanvasOp::Line;
-    EXPECT_EQ(seen, (std::vector<P>{{M, 1}, {L, 2}, {L, 3}, {L, 4}, {L, 1}, {M, 5}, {L, 6},
-                                    {L, 7}, {L, 8}, {L, 5}, {E, 1}, {E, 5}, {E, 2}, {E, 6},
-                                    {E, 3}, {E, 7}, {E, 4}, {E, 8}}));
+    EXPECT_EQ(seen, (std::vector<P>{{M, 1},
+                                    {L, 2},
+                                    {L, 3},
+                                    {L, 4},
+                                    {L, 1},
+                                    {M, 5},
+                                    {L, 6},
+                                    {L, 7},
+                                    {L, 8},
+                                    {L, 5},
+                                    {E, 1},
+                                    {E, 5},
+                                    {E, 2},
+                                    {E, 6},
+                                    {E, 3},
+                                    {E, 7},
+                                    {E, 4},
+                                    {E, 8}}));
 }
 
 // Redraw runs exactly the layers switched on, in their order, each on the
 // state the one before left.
 void DrawInOrder(Workspace& ws, Canvas& canvas)
 {
-    const Layer layers[] = {DrawNodes,          DrawSupports,     DrawFrames,    DrawSelectedFrame,
-                            DrawNodeLabels,     DrawFrameLabels,  DrawFrameAxes, DrawDiaphragms,
-                            DrawSectionDeformation, DrawShells,   DrawShellLabels, DrawReleases,
-                            DrawSolids,         DrawSolidLabels,  DrawPointLoads};
+    const Layer layers[] = {
+        DrawNodes,       DrawSupports,  DrawFrames,     DrawSelectedFrame,      DrawNodeLabels,
+        DrawFrameLabels, DrawFrameAxes, DrawDiaphragms, DrawSectionDeformation, DrawShells,
+        DrawShellLabels, DrawReleases,  DrawSolids,     DrawSolidLabels,        DrawPointLoads};
     DrawBackground(canvas, ViewFixture::W, ViewFixture::H);
     ProjectAll(ws, ViewFixture::W, ViewFixture::H);
     for (const Layer& layer : layers) layer(ws, canvas);

@@ -42,8 +42,8 @@ class LoadLayers : public testing::Test {
 protected:
     void SetUp() override
     {
-        fx.AddNode(0, 0);    // (100, 50)
-        fx.AddNode(40, 20);  // (140, 30)
+        fx.AddNode(0, 0);      // (100, 50)
+        fx.AddNode(40, 20);    // (140, 30)
         fx.AddFrame(1, 2, 0);  // midpoint (120, 40)
         fx.AddCase("DEAD");
         fx.AddCase("LIVE");

@@ -76,8 +76,8 @@ TEST(Navigation, StateMachine)
         ViewFixture fx;
         fx.ws.View.MouseMode = row.From;
         const NavigationResult r = Send(fx.ws, row.On);
-        SCOPED_TRACE(testing::Message() << "from " << row.From << " event "
-                                        << static_cast<int>(row.On));
+        SCOPED_TRACE(testing::Message()
+                     << "from " << row.From << " event " << static_cast<int>(row.On));
         EXPECT_EQ(fx.ws.View.MouseMode, row.To);
         EXPECT_EQ(r.Status, row.Status);
         EXPECT_EQ(r.Redraw, row.Redraw);

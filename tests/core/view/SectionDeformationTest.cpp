@@ -17,9 +17,9 @@ TEST(DeformationColorIndex, SixBandsOverTheRange)
         int Index;
     };
     const Case cases[] = {
-        {-1e-4, 1},   {-5e-4, 1},   {-0.6e-4, 1}, {-0.4e-4, 2}, {0, 3},  // 3.0 exactly
-        {0.2e-4, 4},  {0.6e-4, 5},  {0.8e-4, 5},  {0.9e-4, 6},  {1e-4, 6}, {1, 6},
-        {-1.0 / 6 * 1e-4 * 3, 2},  // t = 0.25: 1.5 rounds to even 2
+        {-1e-4, 1},  {-5e-4, 1},   {-0.6e-4, 1}, {-0.4e-4, 2}, {0, 3},  // 3.0 exactly
+        {0.2e-4, 4}, {0.6e-4, 5},  {0.8e-4, 5},  {0.9e-4, 6},  {1e-4, 6},
+        {1, 6},      {-0.5e-4, 2},  // t = 0.25: 1.5 rounds to even 2
     };
     for (const Case& c : cases)
         EXPECT_EQ(DeformationColorIndex(c.Value, -1e-4, 1e-4), c.Index) << c.Value;

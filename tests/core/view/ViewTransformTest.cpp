@@ -13,7 +13,10 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-Screen ScreenOf(const TNODE& n) { return {n.ScreenX, n.ScreenY}; }
+Screen ScreenOf(const TNODE& n)
+{
+    return {n.ScreenX, n.ScreenY};
+}
 
 TEST(ProjectNodes, PlaneViewsPointTheAxesAsAnEngineerExpects)
 {
