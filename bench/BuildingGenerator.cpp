@@ -89,12 +89,12 @@ std::string GenerateBuilding(int storeys, int baysX, int baysY)
     for (long long l = 1; l <= storeys; ++l)
         for (long long j = 0; j + 1 < ny; ++j)
             for (long long i = 0; i + 1 < nx; ++i)
-                w << "  " << ++shell << "  J=" << joint(l, i, j) << "," << joint(l, i + 1, j)
-                  << "," << joint(l, i, j + 1) << "," << joint(l, i + 1, j + 1)
-                  << "  SEC=SLAB\r\n";
+                w << "  " << ++shell << "  J=" << joint(l, i, j) << "," << joint(l, i + 1, j) << ","
+                  << joint(l, i, j + 1) << "," << joint(l, i + 1, j + 1) << "  SEC=SLAB\r\n";
 
     w << "\r\nLOAD\r\n  NAME=DEAD  SW=1\r\n    TYPE=DISTRIBUTED  SPAN\r\n";
-    for (long long f = firstBeam; f <= frame; ++f) w << "      ADD=" << f << "  RD=0,1  UZ=-25,-25\r\n";
+    for (long long f = firstBeam; f <= frame; ++f)
+        w << "      ADD=" << f << "  RD=0,1  UZ=-25,-25\r\n";
     w << "  NAME=LIVE  SW=0\r\n    TYPE=FORCE\r\n";
     for (long long k = storeys * perLevel + 1; k <= (storeys + 1) * perLevel; ++k)
         w << "      ADD=" << k << "  UZ=-5000\r\n";

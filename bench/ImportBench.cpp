@@ -21,10 +21,10 @@ const std::string& BuildingFile()
     static const std::string path = [] {
         const int storeys = EnvInt("KELVO_BENCH_STOREYS", 10);
         const int bays = EnvInt("KELVO_BENCH_BAYS", 316);
-        const std::string file = (std::filesystem::temp_directory_path() /
-                                  ("kelvo-bench-" + std::to_string(storeys) + "x" +
-                                   std::to_string(bays) + ".s2k"))
-                                     .string();
+        const std::string file =
+            (std::filesystem::temp_directory_path() /
+             ("kelvo-bench-" + std::to_string(storeys) + "x" + std::to_string(bays) + ".s2k"))
+                .string();
         if (!std::filesystem::exists(file))
             kelvo::WriteFileAtomically(file, kelvo::GenerateBuilding(storeys, bays, bays));
         return file;
@@ -39,8 +39,8 @@ void BM_ReadLines(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         const kelvo::TextLines lines = kelvo::LoadLines(file);
-        bytes = lines.Text->size();
-        benchmark::DoNotOptimize(lines.Lines.data());
+        bytes = lines.Bytes().size();
+        benchmark::DoNotOptimize(lines.size());
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
 }
@@ -53,7 +53,7 @@ void BM_ImportModel(benchmark::State& state)
     for (auto _ : state) {
         const kelvo::TextLines lines = kelvo::LoadLines(file);
         const kelvo::Model model = kelvo::ImportModel(lines);
-        bytes = lines.Text->size();
+        bytes = lines.Bytes().size();
         joints = model.NodeCount;
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));

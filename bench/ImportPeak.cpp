@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const double fileMb = static_cast<double>(lines.Text->size()) / 1e6;
+    const double fileMb = static_cast<double>(lines.Bytes().size()) / 1e6;
     const double peakMb = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
     std::cout << "joints " << model.NodeCount << ", frames " << model.FrameCount << ", shells "
               << model.ShellCount << "\n"

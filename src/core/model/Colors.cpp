@@ -18,7 +18,7 @@ ColorTableArray DefaultColorTable()
 
 ResultColorArray DefaultResultColors()
 {
-    return {Rgb(237, 27, 35), Rgb(255, 0, 0),   Rgb(255, 255, 0), Rgb(0, 255, 0),
+    return {Rgb(237, 27, 35), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(0, 255, 0),
             Rgb(0, 255, 255), Rgb(0, 0, 255), Rgb(255, 0, 255)};
 }
 
@@ -30,10 +30,10 @@ RgbColor DefaultSectionColor(int k)
     if (slot >= 1 && slot <= 9) return table[static_cast<std::size_t>(slot)];
     if (slot >= 10 && slot <= 16) return result[static_cast<std::size_t>(slot - 10)];
     switch (slot) {
-    case 17: return Rgb(0, 128, 128);   // teal
-    case 18: return Rgb(255, 128, 0);   // orange
-    case 19: return Rgb(128, 64, 192);  // violet
-    default: return Rgb(0, 150, 0);     // slot 0: green
+        case 17: return Rgb(0, 128, 128);   // teal
+        case 18: return Rgb(255, 128, 0);   // orange
+        case 19: return Rgb(128, 64, 192);  // violet
+        default: return Rgb(0, 150, 0);     // slot 0: green
     }
 }
 

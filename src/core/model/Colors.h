@@ -13,9 +13,18 @@ constexpr RgbColor Rgb(int r, int g, int b)
     return static_cast<RgbColor>(r & 0xFF) | (static_cast<RgbColor>(g & 0xFF) << 8) |
            (static_cast<RgbColor>(b & 0xFF) << 16);
 }
-constexpr int RedOf(RgbColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(RgbColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(RgbColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(RgbColor c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(RgbColor c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(RgbColor c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Support colours by number of restraints (index 1..9; 0 unused).
 using ColorTableArray = std::array<RgbColor, 10>;

@@ -9,6 +9,7 @@
 
 namespace kelvo {
 
+// Fields are ordered to leave no padding: these records come by the million.
 // Every record array is 1-based: element 0 is a zeroed record that stands for
 // "none", so a reference of 0 reads it harmlessly. The small arrays inside the
 // records keep the same numbering (Restraint[1..6], Node[1..4], ...); their
@@ -19,8 +20,8 @@ struct TNODE {
     double DispX = 0, DispY = 0, DispZ = 0;
     std::int32_t ScreenX = 0, ScreenY = 0;
     std::array<std::int32_t, 7> Restraint{};  // U1 U2 U3 R1 R2 R3: 1 restrained
-    std::array<double, 7> Mass{};             // only [1..3] are ever read from a file
     std::int32_t CoincideWith = 0;            // joint whose place this one takes in the script
+    std::array<double, 7> Mass{};             // only [1..3] are ever read from a file
 };
 
 enum ReleaseEndCode : std::int32_t { ReleaseNone = 0, ReleaseI = 1, ReleaseJ = 2 };
@@ -29,13 +30,13 @@ struct TFRAME {
     std::string SecName;
     std::int32_t SecNum = 0;
     std::int32_t NodeI = 0, NodeJ = 0;
+    std::int32_t IntgrPts = 0;
     double Angle = 0;
     std::array<double, 4> VecXZ{};
     std::int32_t ScreenX = 0, ScreenY = 0;
     std::int32_t AxisTipX = 0, AxisTipY = 0;
     std::int32_t NearX = 0, NearY = 0;
     std::int32_t FarX = 0, FarY = 0;
-    std::int32_t IntgrPts = 0;
     double SecDefI = 0, SecDefJ = 0;
     std::int32_t ReleaseEnd = ReleaseNone;
 };
@@ -57,7 +58,13 @@ enum ElemTypeCode : std::int32_t {
     ElemCorotTruss = 6,
     ElemZeroLengthSpring = 7
 };
-enum ShapeCode : std::int32_t { ShapeOther = 0, ShapeRect = 1, ShapeI = 2, ShapeBox = 3, ShapePipe = 4 };
+enum ShapeCode : std::int32_t {
+    ShapeOther = 0,
+    ShapeRect = 1,
+    ShapeI = 2,
+    ShapeBox = 3,
+    ShapePipe = 4
+};
 enum SecTypeCode : std::int32_t { SecBeam = 1, SecColumn = 2 };
 enum GeoTransfCode : std::int32_t { TransfLinear = 1, TransfPDelta = 2, TransfCorotational = 3 };
 
@@ -100,7 +107,13 @@ struct TSOLID {
     std::array<std::int32_t, 9> Node{};  // [1..4] one face, [5..8] the opposite one
 };
 
-enum MatTypeCode : std::int32_t { MatElastic = 1, MatSteel01 = 2, MatConcrete01 = 3, MatSteel02 = 4, MatConcrete02 = 5 };
+enum MatTypeCode : std::int32_t {
+    MatElastic = 1,
+    MatSteel01 = 2,
+    MatConcrete01 = 3,
+    MatSteel02 = 4,
+    MatConcrete02 = 5
+};
 
 struct TMAT {
     std::string Name;
@@ -114,8 +127,8 @@ struct TLOAD {
     std::int32_t Target = 0;  // joint (force) or frame (distributed)
     std::int32_t LoadType = LoadNone;
     std::string CaseName;
-    std::int32_t Dir = 0;             // distributed loads: local direction 1, 2 or 3
-    std::array<double, 7> Value{};    // [1..6]: UX UY UZ RX RY RZ, or [1] the intensity
+    std::int32_t Dir = 0;           // distributed loads: local direction 1, 2 or 3
+    std::array<double, 7> Value{};  // [1..6]: UX UY UZ RX RY RZ, or [1] the intensity
 };
 
 struct TDIAPH {

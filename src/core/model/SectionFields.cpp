@@ -16,11 +16,11 @@ struct FieldEntry {
 };
 
 const FieldEntry kFields[] = {
-    {"ElemType", &TSECTION::ElemType, 1, 7},   {"SecType", &TSECTION::SecType, 1, 2},
-    {"GeoTransf", &TSECTION::GeoTransf, 1, 3}, {"DivideFX", &TSECTION::DivideFX, 1, 100000},
+    {"ElemType", &TSECTION::ElemType, 1, 7},      {"SecType", &TSECTION::SecType, 1, 2},
+    {"GeoTransf", &TSECTION::GeoTransf, 1, 3},    {"DivideFX", &TSECTION::DivideFX, 1, 100000},
     {"DivideFY", &TSECTION::DivideFY, 1, 100000}, {"BarNumNX", &TSECTION::BarNumNX, 0, 100000},
     {"BarNumNY", &TSECTION::BarNumNY, 0, 100000}, {"Cover", &TSECTION::Cover, 0, 0},
-    {"XBarTop", &TSECTION::XBarTop, 0, 0},     {"YBarBot", &TSECTION::YBarBot, 0, 0},
+    {"XBarTop", &TSECTION::XBarTop, 0, 0},        {"YBarBot", &TSECTION::YBarBot, 0, 0},
 };
 
 template <class List>

@@ -15,8 +15,8 @@ struct Workspace {
     kelvo::Model Model;
     kelvo::Settings Settings;
     ViewState View;
-    TextLines S2kLines;                // the last file opened
-    std::string ModelPath;             // where S2kLines came from
+    TextLines S2kLines;                 // the last file opened
+    std::string ModelPath;              // where S2kLines came from
     std::vector<std::string> TclLines;  // the script last generated
 };
 

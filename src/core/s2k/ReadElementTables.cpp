@@ -103,7 +103,8 @@ void ReadLoads(S2kReader& r)
             load.Target = r.Joint(r.Fields[3]);
             for (std::size_t t = 4; t <= 15; ++t)
                 for (std::size_t d = 0; d < 6; ++d)
-                    if (r.Fields[t] == kForceKeys[d]) load.Value[d + 1] = ParseDouble(r.Fields[t + 1]);
+                    if (r.Fields[t] == kForceKeys[d])
+                        load.Value[d + 1] = ParseDouble(r.Fields[t + 1]);
         } else {
             load.Target = S2kReader::CheckIndex(ParseInt(r.Fields[3]), m.FrameCount, "frame");
             const std::string_view dir = r.Fields[7];
@@ -123,7 +124,8 @@ void FixZeroLengthFrames(Model& m)
 {
     for (std::int32_t k = 1; k <= m.FrameCount; ++k) {
         const TFRAME& f = m.Frames[static_cast<std::size_t>(k)];
-        if (m.Sections[static_cast<std::size_t>(f.SecNum)].ElemType != ElemZeroLengthSpring) continue;
+        if (m.Sections[static_cast<std::size_t>(f.SecNum)].ElemType != ElemZeroLengthSpring)
+            continue;
         if (f.ReleaseEnd == ReleaseJ)
             m.Nodes[static_cast<std::size_t>(f.NodeI)].CoincideWith = f.NodeJ;
         else if (f.ReleaseEnd == ReleaseI)

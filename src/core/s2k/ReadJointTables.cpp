@@ -6,7 +6,10 @@ namespace kelvo {
 namespace {
 
 // Coordinates are held to one decimal, ties to even (1.25 -> 1.2).
-double RoundToTenth(double v) { return std::nearbyint(v * 10.0) / 10.0; }
+double RoundToTenth(double v)
+{
+    return std::nearbyint(v * 10.0) / 10.0;
+}
 
 }  // namespace
 

@@ -9,14 +9,14 @@ namespace {
 std::int32_t ElemTypeOfName(std::string_view name)
 {
     switch (name.empty() ? '\0' : name[0]) {
-    case 'E': return ElemElasticBeamColumn;
-    case 'N': return ElemNonlinearBeamColumn;
-    case 'D': return ElemDispBeamColumn;
-    case 'H': return ElemBeamWithHinge;
-    case 'T': return ElemTruss;
-    case 'C': return ElemCorotTruss;
-    case 'R': return ElemZeroLengthSpring;
-    default: return ElemElasticBeamColumn;
+        case 'E': return ElemElasticBeamColumn;
+        case 'N': return ElemNonlinearBeamColumn;
+        case 'D': return ElemDispBeamColumn;
+        case 'H': return ElemBeamWithHinge;
+        case 'T': return ElemTruss;
+        case 'C': return ElemCorotTruss;
+        case 'R': return ElemZeroLengthSpring;
+        default: return ElemElasticBeamColumn;
     }
 }
 

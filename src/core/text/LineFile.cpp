@@ -16,22 +16,45 @@ TextLines SplitLines(std::string text)
     TextLines result;
     auto shared = std::make_shared<const std::string>(std::move(text));
     const std::string_view all(*shared);
-    std::size_t start = 0;
     const std::size_t n = all.size();
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        breaks += all[i] == '\n' || (all[i] == '\r' && (i + 1 == n || all[i + 1] != '\n'));
+    result.starts_.reserve(breaks + 2);
+    result.starts_.push_back(0);
     std::size_t i = 0;
     while (i < n) {
         const char c = all[i];
         if (c == '\r' || c == '\n') {
-            result.Lines.push_back(all.substr(start, i - start));
             i += (c == '\r' && i + 1 < n && all[i + 1] == '\n') ? 2 : 1;
-            start = i;
+            result.starts_.push_back(i);
         } else {
             ++i;
         }
     }
-    if (start < n) result.Lines.push_back(all.substr(start));
-    result.Text = std::move(shared);
+    result.finalBreak_ = n > 0 && result.starts_.back() == n;
+    if (n > 0 && !result.finalBreak_) result.starts_.push_back(n);  // a last line with no break
+    result.lineCount_ = result.starts_.size() - 1;
+    result.text_ = std::move(shared);
     return result;
+}
+
+std::string_view TextLines::operator[](std::size_t i) const
+{
+    const std::string& text = *text_;
+    const std::size_t start = starts_[i];
+    std::size_t end = starts_[i + 1];
+    if (i + 1 < lineCount_ || finalBreak_) {
+        // Step back over the break: CR LF, or a single CR or LF.
+        end -= (text[end - 1] == '\n' && end >= start + 2 && text[end - 2] == '\r') ? 2 : 1;
+    }
+    return std::string_view(text).substr(start, end - start);
+}
+
+const std::string& TextLines::Bytes() const
+{
+    static const std::string empty;
+    return text_ ? *text_ : empty;
 }
 
 std::string ReadWholeFile(const std::string& path)
@@ -50,7 +73,10 @@ std::string ReadWholeFile(const std::string& path)
     return bytes;
 }
 
-TextLines LoadLines(const std::string& path) { return SplitLines(ReadWholeFile(path)); }
+TextLines LoadLines(const std::string& path)
+{
+    return SplitLines(ReadWholeFile(path));
+}
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,15 +9,23 @@
 
 namespace kelvo {
 
-// A text file as lines. The lines are views into one shared buffer, so a
-// TextLines can be moved or copied without the views going stale.
-struct TextLines {
-    std::shared_ptr<const std::string> Text;
-    std::vector<std::string_view> Lines;
+// A text file as lines over one shared buffer. A line is found from its
+// start offset alone (8 bytes a line, half of a view), which matters on
+// files of millions of lines. Copies and moves share the buffer.
+class TextLines {
+public:
+    std::size_t size() const { return lineCount_; }
+    bool empty() const { return lineCount_ == 0; }
+    std::string_view operator[](std::size_t i) const;
+    // The whole file as read.
+    const std::string& Bytes() const;
 
-    std::size_t size() const { return Lines.size(); }
-    bool empty() const { return Lines.empty(); }
-    std::string_view operator[](std::size_t i) const { return Lines[i]; }
+private:
+    friend TextLines SplitLines(std::string text);
+    std::shared_ptr<const std::string> text_;
+    std::vector<std::uint64_t> starts_;  // line i starts at starts_[i]; one entry more than lines
+    std::size_t lineCount_ = 0;
+    bool finalBreak_ = false;  // whether the last line ends with a line break
 };
 
 // Lines end at CR, LF or CR LF; a final line break adds no empty line.

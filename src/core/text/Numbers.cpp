@@ -10,7 +10,10 @@
 namespace kelvo {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipDigits(std::string_view s, std::size_t i)
 {

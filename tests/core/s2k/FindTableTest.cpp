@@ -26,7 +26,8 @@ TEST(FindTable, RowsRunFromTheKeywordLineToTheFirstBlankLine)
 
 TEST(FindTable, TheKeywordMustBeTheWholeLineExactly)
 {
-    const TextLines lines = S2k({"JOINT·", "joint", "FRAME SECTION", "··1", "", "SHELL SECTION", ""});
+    const TextLines lines =
+        S2k({"JOINT·", "joint", "FRAME SECTION", "··1", "", "SHELL SECTION", ""});
     EXPECT_FALSE(FindTable(lines, "JOINT").Found);
     EXPECT_FALSE(FindTable(lines, "FRAME").Found);
     EXPECT_FALSE(FindTable(lines, "SHELL").Found);

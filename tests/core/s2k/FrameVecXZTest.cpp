@@ -1,10 +1,9 @@
-#include "core/s2k/FrameVecXZ.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/Error.h"
+#include "core/s2k/FrameVecXZ.h"
 
 namespace kelvo {
 namespace {
@@ -49,7 +48,8 @@ TEST(FrameVecXZ, MembersInEveryDirection)
     };
     for (const auto& c : cases) {
         const auto v = FrameVecXZ(c.i, c.j, c.angle);
-        for (int k = 1; k <= 3; ++k) EXPECT_NEAR(v[k], c.expected[k], 1e-12) << c.name << " [" << k << "]";
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_NEAR(v[k], c.expected[k], 1e-12) << c.name << " [" << k << "]";
     }
 }
 

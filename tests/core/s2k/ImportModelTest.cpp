@@ -1,12 +1,11 @@
-#include "core/s2k/ImportModel.h"
-
 #include <gtest/gtest.h>
 
-#include "S2kTestText.h"
 #include <cmath>
 #include <set>
 
+#include "S2kTestText.h"
 #include "core/Error.h"
+#include "core/s2k/ImportModel.h"
 
 namespace kelvo {
 namespace {
@@ -16,7 +15,8 @@ using test::ImportError;
 
 TEST(ReadJoints, CoordinatesAreRoundedToOneDecimalTiesToEven)
 {
-    const Model m = Import({"JOINT", "··7··X=1.25··Y=0.75··Z=-3.125", "··3··X=2.46··Y=0··Z=1E3", ""});
+    const Model m =
+        Import({"JOINT", "··7··X=1.25··Y=0.75··Z=-3.125", "··3··X=2.46··Y=0··Z=1E3", ""});
     ASSERT_EQ(m.NodeCount, 2);
     ASSERT_EQ(m.Nodes.size(), 3u);
     EXPECT_DOUBLE_EQ(m.Nodes[1].X, 1.2);
@@ -37,15 +37,18 @@ TEST(ReadJoints, TablesThatHoldNoJoints)
 }
 
 const test::Rows kFourJoints = {
-    "JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "··3··X=1··Y=1··Z=0",
-    "··4··X=0··Y=1··Z=0", ""};
+    "JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "··3··X=1··Y=1··Z=0", "··4··X=0··Y=1··Z=0",
+    ""};
 
-Model WithJoints(const test::Rows& more) { return Import(test::Concat(kFourJoints, more)); }
+Model WithJoints(const test::Rows& more)
+{
+    return Import(test::Concat(kFourJoints, more));
+}
 
 TEST(ReadRestraints, DirectionCodesSetFlagsAndRowsAddUp)
 {
-    const Model m = WithJoints({"RESTRAINT", "··ADD=3··DOF=U1,U2,U3", "··ADD=3··DOF=R3", "··KEY=2··DOF=U1",
-                                "··ADD=1··DOF=U1,X,R1", ""});
+    const Model m = WithJoints({"RESTRAINT", "··ADD=3··DOF=U1,U2,U3", "··ADD=3··DOF=R3",
+                                "··KEY=2··DOF=U1", "··ADD=1··DOF=U1,X,R1", ""});
     EXPECT_EQ(m.Nodes[3].Restraint, (std::array<std::int32_t, 7>{0, 1, 1, 1, 0, 0, 1}));
     EXPECT_EQ(m.Nodes[2].Restraint, (std::array<std::int32_t, 7>{}));
     EXPECT_EQ(m.Nodes[1].Restraint, (std::array<std::int32_t, 7>{0, 1, 0, 0, 1, 0, 0}));
@@ -67,8 +70,8 @@ TEST(ReadConstraints, JointRowsBelongToTheHeadAboveAndTheLastIsTheMaster)
 
 TEST(ReadMasses, DirectionsAreRecognisedOnlyInTheirPlaces)
 {
-    const Model m = WithJoints({"MASS", "··ADD=4··U1=0.5··U2=0.5", "··ADD=2··U3=7", "··ADD=1··U1=1··U2=2··U3=3",
-                                "··ADD=1··U1=9", ""});
+    const Model m = WithJoints({"MASS", "··ADD=4··U1=0.5··U2=0.5", "··ADD=2··U3=7",
+                                "··ADD=1··U1=1··U2=2··U3=3", "··ADD=1··U1=9", ""});
     EXPECT_EQ(m.Nodes[4].Mass, (std::array<double, 7>{0, 0.5, 0.5, 0, 0, 0, 0}));
     EXPECT_EQ(m.Nodes[2].Mass, (std::array<double, 7>{}));
     EXPECT_EQ(m.Nodes[1].Mass, (std::array<double, 7>{0, 9, 2, 3, 0, 0, 0}));
@@ -99,7 +102,12 @@ TEST(ReadMaterials, PropertyRowsBeforeAnyHeadLeaveTheNoneRecordAlone)
 }
 
 const test::Rows kSections = {
-    "MATERIAL", "··NAME=CONC", "····T=0··E=25000··U=0.2", "··NAME=STEEL", "····T=0··E=200000··U=0.3", "",
+    "MATERIAL",
+    "··NAME=CONC",
+    "····T=0··E=25000··U=0.2",
+    "··NAME=STEEL",
+    "····T=0··E=200000··U=0.3",
+    "",
     "FRAME SECTION",
     "··NAME=C40X40··MAT=CONC··SH=R··T=400,400",
     "··NAME=BEAM1··MAT=STEEL··SH=I··T=310,165,9.7,5.8,165,9.7",
@@ -109,7 +117,8 @@ const test::Rows kSections = {
     "··NAME=D1··MAT=CONC··SH=R··T=600,300",
     "··NAME=H1··MAT=CONC··SH=R··T=600,300",
     "··NAME=T1··MAT=CONC··SH=R··T=600,300",
-    "··NAME=""··MAT=CONC··SH=R··T=600,300",
+    "··NAME="
+    "··MAT=CONC··SH=R··T=600,300",
     "··NAME=C40X40··MAT=STEEL··SH=R··T=500,500",
     "",
 };
@@ -164,7 +173,8 @@ TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
 TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)
 {
     std::vector<std::string> rows = {"FRAME SECTION"};
-    for (int k = 1; k <= 21; ++k) rows.push_back("  NAME=S" + std::to_string(k) + "  MAT=X  SH=R  T=1,1");
+    for (int k = 1; k <= 21; ++k)
+        rows.push_back("  NAME=S" + std::to_string(k) + "  MAT=X  SH=R  T=1,1");
     rows.push_back("");
     std::string text;
     for (const auto& r : rows) text += r + "\n";
@@ -172,8 +182,8 @@ TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)
     const struct {
         int k;
         RgbColor color;
-    } cases[] = {{1, Rgb(255, 0, 0)},     {4, Rgb(0, 94, 31)},    {9, Rgb(0, 53, 98)},
-                 {10, Rgb(237, 27, 35)},  {11, Rgb(255, 0, 0)},   {16, Rgb(255, 0, 255)},
+    } cases[] = {{1, Rgb(255, 0, 0)},    {4, Rgb(0, 94, 31)},  {9, Rgb(0, 53, 98)},
+                 {10, Rgb(237, 27, 35)}, {11, Rgb(255, 0, 0)}, {16, Rgb(255, 0, 255)},
                  {21, Rgb(255, 0, 0)}};
     for (const auto& c : cases) EXPECT_EQ(m.Sections[c.k].Color, c.color) << c.k;
     // Slots 17, 18, 19 and 0 have colours of their own, apart from the sixteen.
@@ -188,8 +198,8 @@ TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)
 
 TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
 {
-    const Model m = Import({"MATERIAL", "··NAME=CONC", "····T=0··E=25000··U=0.2", "", "SHELL SECTION",
-                            "··NAME=W1··MAT=CONC··TYPE=\"Shell\"··TH=0.3",
+    const Model m = Import({"MATERIAL", "··NAME=CONC", "····T=0··E=25000··U=0.2", "",
+                            "SHELL SECTION", "··NAME=W1··MAT=CONC··TYPE=\"Shell\"··TH=0.3",
                             "··NAME=W2··MAT=CONC··TYPE=Shell··TH=0.3",
                             "··NAME=W3··MAT=NONE··TYPE=\"Shell\"··TH=250", ""});
     ASSERT_EQ(m.AreaSecCount, 3);
@@ -209,8 +219,8 @@ TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
 TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
 {
     const Model m = WithJoints({"FRAME SECTION", "··NAME=B30X60··MAT=X··SH=R··T=600,300",
-                                "··NAME=B30X60··MAT=X··SH=R··T=500,300", "",
-                                "FRAME", "··1··key=3,4··key=B30X60··key=2··key=0",
+                                "··NAME=B30X60··MAT=X··SH=R··T=500,300", "", "FRAME",
+                                "··1··key=3,4··key=B30X60··key=2··key=0",
                                 "··2··key=3,4··key=B30X60··key=2··key=0··IREL=R2,R3",
                                 "··3··key=3,4··key=B30X60··key=2··key=0··JREL=R3··IREL=R3",
                                 "··4··key=3,4··key=B30X60··key=2··key=0··IREL=R3··JREL=R3",
@@ -237,10 +247,10 @@ TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
 TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
 {
     const Model m = WithJoints({"SHELL SECTION", "··NAME=W1··MAT=C··TYPE=\"Shell\"··TH=1",
-                                "··NAME=M1··MAT=C··TYPE=\"Membrane\"··TH=1", "",
-                                "SHELL", "··1··key=1,2,3,4··key=W1", "··2··key=1,2,3,4··key=M1",
-                                "··3··key=1,2,3,4··key=W1", "",
-                                "SOLID", "··1··J=1,2,3,4,1,2,3,4··SEC=100", ""});
+                                "··NAME=M1··MAT=C··TYPE=\"Membrane\"··TH=1", "", "SHELL",
+                                "··1··key=1,2,3,4··key=W1", "··2··key=1,2,3,4··key=M1",
+                                "··3··key=1,2,3,4··key=W1", "", "SOLID",
+                                "··1··J=1,2,3,4,1,2,3,4··SEC=100", ""});
     ASSERT_EQ(m.ShellCount, 3);
     EXPECT_EQ(m.Shells[1].Node, (std::array<std::int32_t, 5>{0, 1, 2, 4, 3}));
     EXPECT_EQ(m.Shells[1].SecName, "W1");
@@ -254,12 +264,12 @@ TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
 
 TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
 {
-    const Model m = WithJoints({"FRAME", "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,3··SEC=S··NSEG=2··ANG=0", "",
-                                "LOAD", "······ADD=1··UX=99", "··NAME=DEAD", "····TYPE=FORCE",
-                                "······ADD=3··UZ=-10", "··NAME=LIVE", "······ADD=4··UX=5··MX=7··RZ=2",
-                                "····TYPE=DISTRIBUTED··SPAN", "······ADD=2··RD=0,1··UZ=-2,-4",
-                                "······ADD=1··RD=0,0.5··U1=-2,-4", "······ADD=1··RD=0,1··U3=1,1",
-                                "······ADD=1··RD=0,1··GRAV=1,1", ""});
+    const Model m = WithJoints(
+        {"FRAME", "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,3··SEC=S··NSEG=2··ANG=0", "",
+         "LOAD", "······ADD=1··UX=99", "··NAME=DEAD", "····TYPE=FORCE", "······ADD=3··UZ=-10",
+         "··NAME=LIVE", "······ADD=4··UX=5··MX=7··RZ=2", "····TYPE=DISTRIBUTED··SPAN",
+         "······ADD=2··RD=0,1··UZ=-2,-4", "······ADD=1··RD=0,0.5··U1=-2,-4",
+         "······ADD=1··RD=0,1··U3=1,1", "······ADD=1··RD=0,1··GRAV=1,1", ""});
     ASSERT_EQ(m.LoadCaseCount, 2);
     EXPECT_EQ(m.LoadCaseNames, (std::vector<std::string>{"DEAD", "LIVE"}));
     ASSERT_EQ(m.LoadCount, 7);  // the ADD row before any type counts but fills nothing
@@ -297,11 +307,11 @@ TEST(ReadLoads, AnyNumberOfLoadCases)
 
 TEST(FixZeroLengthFrames, TheReleasedEndTakesThePlaceOfTheOther)
 {
-    const Model m = WithJoints({"FRAME SECTION", "··NAME=R1··MAT=X··SH=R··T=1,1", "··NAME=E1··MAT=X··SH=R··T=1,1", "",
-                                "FRAME", "··1··J=1,2··SEC=R1··NSEG=2··ANG=0··JREL=R3",
-                                "··2··J=3,4··SEC=R1··NSEG=2··ANG=0··IREL=R3",
-                                "··3··J=1,4··SEC=R1··NSEG=2··ANG=0",
-                                "··4··J=2,3··SEC=E1··NSEG=2··ANG=0··JREL=R3", ""});
+    const Model m = WithJoints(
+        {"FRAME SECTION", "··NAME=R1··MAT=X··SH=R··T=1,1", "··NAME=E1··MAT=X··SH=R··T=1,1", "",
+         "FRAME", "··1··J=1,2··SEC=R1··NSEG=2··ANG=0··JREL=R3",
+         "··2··J=3,4··SEC=R1··NSEG=2··ANG=0··IREL=R3", "··3··J=1,4··SEC=R1··NSEG=2··ANG=0",
+         "··4··J=2,3··SEC=E1··NSEG=2··ANG=0··JREL=R3", ""});
     EXPECT_EQ(m.Nodes[1].CoincideWith, 2);
     EXPECT_EQ(m.Nodes[4].CoincideWith, 3);
     EXPECT_EQ(m.Nodes[2].CoincideWith, 0);
@@ -315,21 +325,28 @@ TEST(ImportModel, ErrorsNameTheLineAndWhatWasWrong)
         test::Rows lines;
         const char* message;
     } cases[] = {
-        {"bad coordinate", {"title", "JOINT", "··1··X=0··Y=abc··Z=0", ""},
+        {"bad coordinate",
+         {"title", "JOINT", "··1··X=0··Y=abc··Z=0", ""},
          "line 3: 'abc' is not a valid floating point value"},
-        {"missing integration points", {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "",
-                                        "FRAME", "··1··key=1,2··key=S", ""},
+        {"missing integration points",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "", "FRAME", "··1··key=1,2··key=S",
+          ""},
          "line 6: '' is not a valid integer value"},
-        {"constraint named by a word", {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=D1", ""},
+        {"constraint named by a word",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=D1", ""},
          "line 5: 'D1' is not a valid integer value"},
-        {"keyword twice with a blank line between", {"JOINT", "··1··X=0··Y=0··Z=0", "", "JOINT", "··2··X=0··Y=0··Z=0", ""},
+        {"keyword twice with a blank line between",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "", "JOINT", "··2··X=0··Y=0··Z=0", ""},
          "line 4: Range check error"},
-        {"coincident frame ends", {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=0.01··Y=0··Z=0", "", "FRAME",
-                                   "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,1··SEC=S··NSEG=2··ANG=0", ""},
+        {"coincident frame ends",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=0.01··Y=0··Z=0", "", "FRAME",
+          "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,1··SEC=S··NSEG=2··ANG=0", ""},
          "line 6: frame 1: Invalid floating point operation"},
-        {"Poisson's ratio of -1", {"MATERIAL", "··NAME=ODD", "····T=0··E=1··U=-1", ""},
+        {"Poisson's ratio of -1",
+         {"MATERIAL", "··NAME=ODD", "····T=0··E=1··U=-1", ""},
          "line 2: material ODD: Poisson's ratio -1: Floating point division by zero"},
-        {"bad modulus names the property row", {"MATERIAL", "··NAME=C", "····T=0··E=x··U=0.2", ""},
+        {"bad modulus names the property row",
+         {"MATERIAL", "··NAME=C", "····T=0··E=x··U=0.2", ""},
          "line 3: 'x' is not a valid floating point value"},
     };
     for (const auto& c : cases) EXPECT_EQ(ImportError(c.lines), c.message) << c.name;
@@ -344,14 +361,26 @@ TEST(ImportModel, NumbersOutsideTheirArraysAreErrorsNotWritesPastThem)
     } cases[] = {
         {"restraint", {"RESTRAINT", "··ADD=5··DOF=U1", ""}, "line 8: joint 5 is outside 1 .. 4"},
         {"mass", {"MASS", "··ADD=0··U1=1", ""}, "line 8: joint 0 is outside 1 .. 4"},
-        {"constraint joint", {"CONSTRAINT", "··NAME=1", "····ADD=9", ""}, "line 9: joint 9 is outside 1 .. 4"},
-        {"constraint number", {"CONSTRAINT", "··NAME=1", "··NAME=3", ""}, "line 9: constraint 3 is outside 1 .. 2"},
-        {"frame joint", {"FRAME", "··1··J=1,-2··SEC=S··NSEG=2··ANG=0", ""}, "line 8: joint -2 is outside 1 .. 4"},
-        {"shell joint", {"SHELL", "··1··J=1,2,3,5··SEC=W", ""}, "line 8: joint 5 is outside 1 .. 4"},
-        {"solid joint", {"SOLID", "··1··J=1,2,3,4,1,2,3,40··SEC=1", ""}, "line 8: joint 40 is outside 1 .. 4"},
-        {"force joint", {"LOAD", "··NAME=D", "····TYPE=FORCE", "······ADD=6··UX=1", ""},
+        {"constraint joint",
+         {"CONSTRAINT", "··NAME=1", "····ADD=9", ""},
+         "line 9: joint 9 is outside 1 .. 4"},
+        {"constraint number",
+         {"CONSTRAINT", "··NAME=1", "··NAME=3", ""},
+         "line 9: constraint 3 is outside 1 .. 2"},
+        {"frame joint",
+         {"FRAME", "··1··J=1,-2··SEC=S··NSEG=2··ANG=0", ""},
+         "line 8: joint -2 is outside 1 .. 4"},
+        {"shell joint",
+         {"SHELL", "··1··J=1,2,3,5··SEC=W", ""},
+         "line 8: joint 5 is outside 1 .. 4"},
+        {"solid joint",
+         {"SOLID", "··1··J=1,2,3,4,1,2,3,40··SEC=1", ""},
+         "line 8: joint 40 is outside 1 .. 4"},
+        {"force joint",
+         {"LOAD", "··NAME=D", "····TYPE=FORCE", "······ADD=6··UX=1", ""},
          "line 10: joint 6 is outside 1 .. 4"},
-        {"distributed frame", {"LOAD", "··NAME=D", "····TYPE=DISTRIBUTED", "······ADD=1··RD=0,1··UZ=1,1", ""},
+        {"distributed frame",
+         {"LOAD", "··NAME=D", "····TYPE=DISTRIBUTED", "······ADD=1··RD=0,1··UZ=1,1", ""},
          "line 10: frame 1 is outside 1 .. 0"},
     };
     for (const auto& c : cases) {

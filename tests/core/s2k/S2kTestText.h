@@ -41,7 +41,10 @@ inline Rows Concat(Rows a, const Rows& b)
     return a;
 }
 
-inline Model Import(const Rows& lines) { return ImportModel(S2k(lines)); }
+inline Model Import(const Rows& lines)
+{
+    return ImportModel(S2k(lines));
+}
 
 // The message of the error that importing these lines raises ("" if none).
 inline std::string ImportError(const Rows& lines)

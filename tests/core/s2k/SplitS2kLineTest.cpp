@@ -55,12 +55,8 @@ TEST(SplitS2kLine, LeadingBlanksDecideWhereTheFirstWordLands)
         const char* fields;
     } cases[] = {
         {"ONE··TWO··THREE", "THREE"},  // no indent: the first two words are lost
-        {"·ONE··TWO", "TWO"},
-        {"··ONE··TWO", "ONE|TWO"},
-        {"···ONE··TWO", "ONE|TWO"},
-        {"····ONE", "()|ONE"},
-        {"·····ONE", "()|ONE"},
-        {"······ONE", "()|()|ONE"},
+        {"·ONE··TWO", "TWO"},         {"··ONE··TWO", "ONE|TWO"}, {"···ONE··TWO", "ONE|TWO"},
+        {"····ONE", "()|ONE"},        {"·····ONE", "()|ONE"},    {"······ONE", "()|()|ONE"},
         {"·······ONE", "()|()|ONE"},
     };
     for (const auto& c : cases) EXPECT_EQ(Split(c.line), c.fields) << c.line;

@@ -1,10 +1,9 @@
-#include "core/text/LineFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/Error.h"
+#include "core/text/LineFile.h"
 
 namespace kelvo {
 namespace {
@@ -12,7 +11,9 @@ namespace {
 std::vector<std::string> Lines(const std::string& text)
 {
     const TextLines lines = SplitLines(text);
-    return {lines.Lines.begin(), lines.Lines.end()};
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out.emplace_back(lines[i]);
+    return out;
 }
 
 TEST(SplitLines, BreaksAtCrLfAndCrLfWithoutAddingAFinalEmptyLine)
@@ -41,8 +42,9 @@ TEST(TextLines, ViewsStayValidWhenMovedOrCopied)
 
 class LineFileOnDisk : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("kelvo-linefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("kelvo-linefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
 };

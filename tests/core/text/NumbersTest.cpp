@@ -1,11 +1,10 @@
-#include "core/text/Numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "core/Error.h"
+#include "core/text/Numbers.h"
 
 namespace kelvo {
 namespace {
@@ -16,8 +15,9 @@ TEST(ParseDouble, AcceptsDecimalNumbersWithOptionalExponent)
         const char* text;
         double value;
     } cases[] = {
-        {"0", 0.0},       {"12", 12.0},     {"-3.5", -3.5},  {"+2.25", 2.25},   {"1.", 1.0},
-        {".5", 0.5},      {"1E3", 1000.0},  {"2.5e-2", 0.025}, {"-1.5E+002", -150.0},
+        {"0", 0.0},           {"12", 12.0},      {"-3.5", -3.5},
+        {"+2.25", 2.25},      {"1.", 1.0},       {".5", 0.5},
+        {"1E3", 1000.0},      {"2.5e-2", 0.025}, {"-1.5E+002", -150.0},
         {"0.000035", 3.5e-5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.value) << c.text;
@@ -47,8 +47,8 @@ TEST(ParseInt, AcceptsSigned32BitDecimals)
 
 TEST(ParseInt, RejectsNonIntegersAndOverflowWithTheConversionMessage)
 {
-    for (const char* text : {"", "D1", "1.0", "1e3", " 1", "-", "2147483648", "-2147483649",
-                             "99999999999999999999"}) {
+    for (const char* text :
+         {"", "D1", "1.0", "1e3", " 1", "-", "2147483648", "-2147483649", "99999999999999999999"}) {
         try {
             ParseInt(text);
             ADD_FAILURE() << "accepted '" << text << "'";
@@ -65,9 +65,9 @@ TEST(FormatE, GivesSignificantDigitsAndAtLeastThreeExponentDigits)
         int digits;
         const char* text;
     } cases[] = {
-        {1234.56, 4, "1.235E+003"}, {0.0, 4, "0.000E+000"},      {-0.0, 4, "0.000E+000"},
+        {1234.56, 4, "1.235E+003"}, {0.0, 4, "0.000E+000"},          {-0.0, 4, "0.000E+000"},
         {25000, 4, "2.500E+004"},   {-0.00012346, 4, "-1.235E-004"}, {1e-120, 4, "1.000E-120"},
-        {3.0, 5, "3.0000E+000"},    {0.2, 3, "2.00E-001"},       {-9.9996, 4, "-1.000E+001"},
+        {3.0, 5, "3.0000E+000"},    {0.2, 3, "2.00E-001"},           {-9.9996, 4, "-1.000E+001"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatE(c.value, c.digits), c.text) << c.value;
 }
