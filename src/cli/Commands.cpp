@@ -8,6 +8,7 @@ Subcommand FindSubcommand(const std::string& name)
 {
     if (name == "info") return &RunInfo;
     if (name == "tcl") return &RunTcl;
+    if (name == "render") return &RunRender;
     return nullptr;
 }
 
