@@ -1,5 +1,7 @@
 #include "core/s2k/S2kTable.h"
 
+#include <array>
+
 namespace kelvo {
 namespace {
 
@@ -23,24 +25,32 @@ bool IsBlankLine(std::string_view line)
 
 void SplitS2kLine(std::string_view s, S2kFields& out)
 {
+    static constexpr auto kSeparator = [] {
+        std::array<bool, 256> table{};
+        table[static_cast<unsigned char>(' ')] = true;
+        table[static_cast<unsigned char>('=')] = true;
+        table[static_cast<unsigned char>(',')] = true;
+        table[static_cast<unsigned char>('"')] = true;
+        return table;
+    }();
+
     // Separator positions are 1-based character positions; position p looks
     // at character max(p, 1), so p = 0 and p = 1 both look at the first one.
+    // Of a run of blanks only every second one separates.
     auto& seps = out.separators_;
     seps.clear();
     out.fields_.clear();
     const std::size_t len = s.size();
-    for (std::size_t p = 0; p <= len; ++p) {
-        if (len > 0) {
-            const char c = s[(p < 1 ? 1 : p) - 1];
-            if (c == ' ') {
-                if (seps.empty() || seps.back() + 1 != p) seps.push_back(p);
-            } else if (c == '=' || c == ',' || c == '"') {
-                seps.push_back(p);
-            }
-        }
-        if (p == len) seps.push_back(len + 1);
-    }
-    // Field t lies strictly between separators t + 1 and t + 2 (0-based).
+    auto look = [&](std::size_t p, char c) {
+        if (!kSeparator[static_cast<unsigned char>(c)]) return;
+        if (c != ' ' || seps.empty() || seps.back() + 1 != p) seps.push_back(p);
+    };
+    if (len > 0) look(0, s[0]);
+    for (std::size_t p = 1; p <= len; ++p) look(p, s[p - 1]);
+    seps.push_back(len + 1);
+
+    // Everything before the second separator is dropped; field t lies
+    // strictly between separators t + 1 and t + 2 (0-based).
     for (std::size_t t = 0; t + 2 < seps.size(); ++t) {
         const std::size_t from = seps[t + 1];  // 0-based index of the field's first character
         const std::size_t count = seps[t + 2] - seps[t + 1] - 1;
