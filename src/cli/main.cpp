@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "gui/RunGui.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ int main(int argc, char** argv)
             const std::vector<std::string> args(argv + 2, argv + argc);
             return command(args, std::cout, std::cerr);
         }
+    }
+    if (argc == 1 || (argc == 2 && kelvo::IsModelArgument(argv[1]))) {
+        return kelvo::RunGui(argc, argv);
     }
     std::cerr << kUsage;
     return 2;

@@ -1,0 +1,77 @@
+#include "gui/LoadDisplayDialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "gui/CommandHandler.h"
+
+namespace kelvo {
+
+LoadDisplayDialog::LoadDisplayDialog(Workspace& workspace, QWidget* parent)
+    : QDialog(parent), workspace_(workspace)
+{
+    setObjectName("TForm5");
+    setWindowTitle("Show Load");
+
+    loadType_ = new QComboBox(this);
+    loadType_->setObjectName("ComboBox1");
+    loadType_->addItems({"Point Force", "Element Load"});
+    loadType_->setCurrentIndex(0);
+    loadCase_ = new QComboBox(this);
+    loadCase_->setObjectName("ComboBox2");
+    loadCase_->setMinimumWidth(140);
+
+    auto* form = new QFormLayout;
+    form->addRow("Load Type", loadType_);
+    form->addRow("Load Case", loadCase_);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Button2");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Button1");
+    connect(ok, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { Accept(); }); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+void LoadDisplayDialog::showEvent(QShowEvent* event)
+{
+    // Only when the dialog opens, not when the window system shows it again.
+    if (!event->spontaneous()) FillCases();
+    QDialog::showEvent(event);
+}
+
+void LoadDisplayDialog::FillCases()
+{
+    const Model& model = workspace_.Model;
+    loadCase_->clear();
+    const int count = std::min<int>(model.LoadCaseCount, model.LoadCaseNames.size());
+    for (int k = 0; k < count; ++k) {
+        loadCase_->addItem(QString::fromLocal8Bit(model.LoadCaseNames[k]));
+    }
+    loadCase_->setCurrentIndex(count > 0 ? 0 : -1);
+}
+
+void LoadDisplayDialog::Accept()
+{
+    close();
+    workspace_.Settings.ShowLoadCase = loadCase_->currentIndex() + 1;
+    workspace_.Settings.ShowLoadType = loadType_->currentIndex() + 1;
+    emit RedrawRequested();
+}
+
+}  // namespace kelvo

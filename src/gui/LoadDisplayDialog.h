@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/model/Workspace.h"
+
+class QComboBox;
+
+namespace kelvo {
+
+// "Show Load": which load case to write on the view, point forces or element
+// loads. The case list is filled from the model each time the dialog opens.
+class LoadDisplayDialog : public QDialog {
+    Q_OBJECT
+public:
+    LoadDisplayDialog(Workspace& workspace, QWidget* parent = nullptr);
+
+signals:
+    void RedrawRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FillCases();
+    void Accept();
+
+    Workspace& workspace_;
+    QComboBox* loadType_;
+    QComboBox* loadCase_;
+};
+
+}  // namespace kelvo

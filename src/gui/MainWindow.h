@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "core/model/Workspace.h"
+#include "core/view/Navigation.h"
+#include "core/view/ViewTransform.h"
+
+class QAction;
+class QLabel;
+
+namespace kelvo {
+
+class FrameProperties;
+class LoadDisplayDialog;
+class ViewOptionsDialog;
+class ViewSurface;
+
+// The main window ("TForm1"): menu, tool bar, the drawing surface and the
+// status bar with the model counts. It creates the other windows once and
+// shows them on demand; every command runs through RunCommand, so an error
+// ends up in the "Tundra" box and the program goes on.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kPanelCount = 17;
+
+    explicit MainWindow(Workspace& workspace, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs one command through the error handler; true when it ran to its end.
+    bool Run(const std::function<void()>& command);
+
+    // Asks for a .s2k file and imports it; cancelling changes nothing.
+    void OpenModel();
+    // Imports the file last chosen again, from disk.
+    void ReloadModel();
+    // Reads and imports the file. The model, the lines and the path are
+    // replaced only when the import succeeds; then the selection ends, the
+    // counts are shown and the view is redrawn and fitted. Throws on failure.
+    void ImportFile(const QString& path);
+
+    // One full repaint of the surface from the workspace.
+    void RedrawView();
+    void ZoomAllView();
+    void ShowCounts();
+
+    QString PanelText(int panel) const;
+    ViewSurface* Surface() const { return surface_; }
+    ViewOptionsDialog* ViewOptions() const { return viewOptions_; }
+    LoadDisplayDialog* LoadDisplay() const { return loadDisplay_; }
+    FrameProperties* FramePropertiesWindow() const { return frameProperties_; }
+    Workspace& WorkspaceRef() const { return workspace_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    using Handler = void (MainWindow::*)();
+    struct ToolCommand;
+    struct MenuCommand;
+
+    void CreateToolBar();
+    void CreateMenus();
+    void CreateStatusBar();
+    QAction* MakeAction(const char* name, const QString& caption, Handler handler);
+
+    void ApplyNavigation(const NavigationResult& result);
+    void OnMousePressed(Qt::MouseButton button, int x, int y);
+    void OnMouseMoved(int x, int y);
+    void OnMouseReleased(int x, int y);
+
+    // The commands of the tool buttons and menu items.
+    void ShowPlane(PlaneView plane);
+    void ShowPlaneXY();
+    void ShowPlaneXZ();
+    void ShowPlaneYZ();
+    void ArmPanMode();
+    void ArmRotateMode();
+    void ArmSelectMode();
+    void ArmInertMode();
+    void RefreshView();
+    void ShowLoadDisplay();
+    void ShowViewOptions();
+    void ClearResultsView();
+    void OpenTutorial();
+    void ShowAbout();
+
+    Workspace& workspace_;
+    ViewSurface* surface_ = nullptr;
+    ViewOptionsDialog* viewOptions_ = nullptr;
+    LoadDisplayDialog* loadDisplay_ = nullptr;
+    FrameProperties* frameProperties_ = nullptr;
+    std::array<QLabel*, kPanelCount> panels_{};
+    QAction* reload_ = nullptr;
+    QString reloadPath_;
+    int wheelAngle_ = 0;  // eighths of a degree not yet turned into a zoom step
+    bool shownOnce_ = false;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,66 @@
+#include "gui/ViewOptionsDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "gui/CommandHandler.h"
+
+namespace kelvo {
+
+ViewOptionsDialog::ViewOptionsDialog(Settings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings)
+{
+    setObjectName("TForm4");
+    setWindowTitle("View Option");
+
+    auto* group = new QGroupBox("Object View", this);
+    group->setObjectName("GroupBox1");
+    auto* column = new QVBoxLayout(group);
+    for (std::size_t k = 0; k < ViewFlags.size(); ++k) {
+        boxes_[k] = new QCheckBox(ViewFlags[k].Caption, group);
+        boxes_[k]->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
+        column->addWidget(boxes_[k]);
+    }
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("Button1");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("Button2");
+    connect(ok, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { Accept(); }); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+}
+
+void ViewOptionsDialog::showEvent(QShowEvent* event)
+{
+    // Only when the dialog opens, not when the window system shows it again.
+    if (!event->spontaneous()) {
+        for (std::size_t k = 0; k < ViewFlags.size(); ++k) {
+            boxes_[k]->setChecked(settings_.*ViewFlags[k].Flag != 0);
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void ViewOptionsDialog::Accept()
+{
+    for (std::size_t k = 0; k < ViewFlags.size(); ++k) {
+        settings_.*ViewFlags[k].Flag = boxes_[k]->isChecked() ? On : Off;
+    }
+    close();
+    emit RedrawRequested();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace kelvo {
+
+// The drawing surface of the main window ("Image1"): an image of exactly the
+// widget's size that the model view is painted into whole, and the mouse
+// events the navigation reacts to, in pixels of that image.
+class ViewSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit ViewSurface(QWidget* parent = nullptr);
+
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+
+signals:
+    // The image was re-created at a new size and holds nothing yet.
+    void Resized();
+    void MousePressed(Qt::MouseButton button, int x, int y);
+    void MouseMoved(int x, int y);
+    void MouseReleased(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+}  // namespace kelvo

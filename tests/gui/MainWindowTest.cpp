@@ -1,0 +1,331 @@
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "GuiTestSupport.h"
+#include "core/Error.h"
+#include "gui/GuiSettings.h"
+#include "gui/MainWindow.h"
+#include "gui/ViewSurface.h"
+
+namespace kelvo {
+
+using test::CatchMessageBox;
+
+// Stands in for the desktop's handler of file: URLs, so that no browser starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public slots:
+    void Open(const QUrl& url) { Opened << url; }
+};
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    Workspace workspace_;
+    std::unique_ptr<MainWindow> window_;
+
+    QStringList Panels() const
+    {
+        QStringList texts;
+        for (int k = 0; k < MainWindow::kPanelCount; ++k) texts << window_->PanelText(k);
+        return texts;
+    }
+    QAction* Action(const char* name) const { return window_->findChild<QAction*>(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+    }
+
+    void init()
+    {
+        workspace_ = Workspace();
+        window_ = std::make_unique<MainWindow>(workspace_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void CaptionAndSize()
+    {
+        QCOMPARE(window_->objectName(), QString("TForm1"));
+        const QString caption = window_->windowTitle();
+        QVERIFY2(caption.contains("Kelvo") && caption.contains("Morven") &&
+                     caption.contains("Ver 20160801"),
+                 qPrintable(caption));
+        QCOMPARE(window_->size(), QSize(1116, 739));
+        // The surface is an image of its own size, re-made when it changes.
+        QCOMPARE(window_->Surface()->Image().size(), window_->Surface()->size());
+        window_->resize(800, 500);
+        QTRY_COMPARE(window_->Surface()->Image().size(), window_->Surface()->size());
+    }
+
+    void ToolBarButtonsInOrder()
+    {
+        const QStringList expected = {"ToolButton1",
+                                      "|",
+                                      "ToolButton5",
+                                      "ToolButton6",
+                                      "|",
+                                      "ToolButton10",
+                                      "ToolButton11",
+                                      "ToolButton12",
+                                      "ToolButton13",
+                                      "ToolButton4",
+                                      "ToolButton3",
+                                      "ToolButton2",
+                                      "|",
+                                      "ToolButton16",
+                                      "ToolButton9",
+                                      "ToolButton17",
+                                      "ToolButton30",
+                                      "|",
+                                      "ToolButton19",
+                                      "ToolButton24",
+                                      "ToolButton8",
+                                      "|",
+                                      "ToolButton26",
+                                      "ToolButton27",
+                                      "ToolButton25"};
+        auto* bar = window_->findChild<QToolBar*>("ToolBar1");
+        QVERIFY(bar);
+        QCOMPARE(bar->iconSize(), QSize(20, 20));
+        QStringList seen;
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator()) {
+                seen << "|";
+                continue;
+            }
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            QVERIFY(button);
+            seen << button->objectName();
+            QCOMPARE(button->size(), QSize(27, 26));
+            QVERIFY2(!action->toolTip().isEmpty(), qPrintable(button->objectName()));
+            QVERIFY(!action->icon().pixmap(20, 20).isNull());
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void MenusWithEveryItem()
+    {
+        const QStringList expected = {
+            "File: Import Sap2000 txt file, Reload, -, Sap2000V14 to Sap2000 v6 (s2k)",
+            "View: Pan, Zoom All, Rotate View, Refresh, -, XY View, XZ View, YZ View, -, "
+            "View Option, Show Load",
+            "Define: Frame Section, Material, -, Recorder Setting, Analysis Case",
+            "Gen_tcl: OpenSEES tcl File, -, Run OpenSEES",
+            "Post: Deformation, Force",
+            "Help: Kelvo Tutorial, -, About"};
+        QStringList seen;
+        for (QAction* top : window_->menuBar()->actions()) {
+            QStringList items;
+            for (QAction* item : top->menu()->actions()) {
+                items << (item->isSeparator() ? QString("-") : item->text());
+            }
+            seen << top->text() + ": " + items.join(", ");
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void LaterWindowsAreDisabled()
+    {
+        const char* const disabled[] = {
+            "ToolButton5",      "ToolButton6",   "ToolButton19",
+            "ToolButton24",     "ToolButton8",   "ToolButton26",
+            "ToolButton25",     "FrameSection1", "Material1",
+            "RecorderSetting1", "AnalysisCase1", "OpenSEEStclFile1",
+            "RunOpenSEES1",     "Deform1",       "Sap2000V14toSap2000v6s2k1",
+            "Force1",           "Reload1"};
+        const char* const enabled[] = {"ToolButton1",  "ToolButton10",
+                                       "ToolButton11", "ToolButton12",
+                                       "ToolButton13", "ToolButton4",
+                                       "ToolButton3",  "ToolButton2",
+                                       "ToolButton16", "ToolButton9",
+                                       "ToolButton17", "ToolButton30",
+                                       "ToolButton27", "ImportSap2000txtfile1",
+                                       "Pan1",         "ZoomAll1",
+                                       "RotateView1",  "Refresh1",
+                                       "XYView1",      "XZView1",
+                                       "YZView1",      "ViewOption1",
+                                       "ShowLoads1",   "Manuel1",
+                                       "About1"};
+        for (const char* name : disabled) QVERIFY2(!Action(name)->isEnabled(), name);
+        for (const char* name : enabled) QVERIFY2(Action(name)->isEnabled(), name);
+        for (const char* name : disabled) {
+            if (auto* button = window_->findChild<QToolButton*>(name))
+                QVERIFY(!button->isEnabled());
+        }
+    }
+
+    void StatusBarPanelsAndCountsAfterImport()
+    {
+        QVERIFY(window_->findChild<QStatusBar*>("StatusBar1"));
+        const int widths[] = {80, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50};
+        for (int k = 0; k < MainWindow::kPanelCount; ++k) {
+            auto* panel = window_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(k));
+            QCOMPARE(panel->width(), widths[k]);
+        }
+        const QStringList blank = {"Operation", "", "Node",  "", "Frame", "",
+                                   "Shell",     "", "Solid", "", "Mat",   "",
+                                   "Fsec",      "", "Wsec",  "", ""};
+        QCOMPARE(Panels(), blank);
+
+        QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
+        const QStringList counts = {"Operation", "",  "Node",  "37", "Frame", "65",
+                                    "Shell",     "0", "Solid", "0",  "Mat",   "2",
+                                    "Fsec",      "6", "Wsec",  "0",  ""};
+        QCOMPARE(Panels(), counts);
+        QVERIFY(Action("Reload1")->isEnabled());
+    }
+
+    void BrokenFileLeavesModelViewAndCounts()
+    {
+        QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
+        const QStringList counts = Panels();
+        const ViewState view = workspace_.View;
+        const QImage picture = window_->Surface()->Image().copy();
+        const std::string modelPath = workspace_.ModelPath;
+
+        for (const QString& path :
+             {test::WriteBrokenModel(folder_.path()), folder_.filePath("missing.s2k")}) {
+            bool ok = true;
+            const auto box =
+                CatchMessageBox([&] { ok = window_->Run([&] { window_->ImportFile(path); }); });
+            QVERIFY(!ok);
+            QCOMPARE(box.Title, QString("Tundra"));
+            QVERIFY2(!box.Text.isEmpty(), qPrintable(path));
+            QCOMPARE(workspace_.Model.NodeCount, 37);
+            QCOMPARE(workspace_.Model.FrameCount, 65);
+            QCOMPARE(workspace_.ModelPath, modelPath);
+            QCOMPARE(Panels(), counts);
+            QCOMPARE(workspace_.View.ViewScale, view.ViewScale);
+            QCOMPARE(workspace_.View.PanX, view.PanX);
+            QCOMPARE(workspace_.View.PanY, view.PanY);
+            QCOMPARE(window_->Surface()->Image(), picture);
+        }
+        const auto box = CatchMessageBox([&] {
+            window_->Run([&] { window_->ImportFile(test::WriteBrokenModel(folder_.path())); });
+        });
+        QVERIFY2(box.Text.startsWith("line ") && box.Text.contains("'6O00'"), qPrintable(box.Text));
+    }
+
+    void OpenDialogImportsTheChosenFileAndCancelChangesNothing()
+    {
+        QAction* open = Action("ImportSap2000txtfile1");
+        QString filter;
+        QVERIFY(test::WithModal<QFileDialog>([&] { open->trigger(); },
+                                             [&](QFileDialog* dialog) {
+                                                 filter = dialog->nameFilters().join(";");
+                                                 dialog->selectFile(test::ExampleModel());
+                                                 static_cast<QDialog*>(dialog)->accept();
+                                             }));
+        QVERIFY2(filter.startsWith("s2k file (*.s2k"), qPrintable(filter));
+        QCOMPARE(workspace_.Model.FrameCount, 65);
+
+        // What the section editor would have changed survives a cancelled dialog.
+        workspace_.Model.Sections[1].DivideFX = 99;
+        const double scale = workspace_.View.ViewScale;
+        workspace_.View.ViewScale = scale * 3;
+        QVERIFY(test::WithModal<QFileDialog>([&] { open->trigger(); },
+                                             [](QFileDialog* dialog) { dialog->reject(); }));
+        QCOMPARE(workspace_.Model.Sections[1].DivideFX, 99);
+        QCOMPARE(workspace_.View.ViewScale, scale * 3);
+    }
+
+    void ReloadReadsTheFileAgainFromDisk()
+    {
+        const QString path = folder_.filePath("model.s2k");
+        QFile::remove(path);
+        QVERIFY(QFile::copy(test::ExampleModel(), path));
+        QVERIFY(window_->Run([&] { window_->ImportFile(path); }));
+
+        // The file on disk now holds two joints and nothing else.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("JOINT\n  1  X=0  Y=0  Z=0\n  2  X=1000  Y=0  Z=0\n\nEND\n");
+        file.close();
+
+        Action("Reload1")->trigger();
+        QCOMPARE(workspace_.Model.NodeCount, 2);
+        QCOMPARE(workspace_.Model.FrameCount, 0);
+        QCOMPARE(window_->PanelText(3), QString("2"));
+        QCOMPARE(window_->PanelText(5), QString("0"));
+    }
+
+    void ErrorHandlerShowsEveryKindAndGoesOn()
+    {
+        struct Case {
+            const char* Name;
+            std::function<void()> Command;
+            QString Text;
+        };
+        const Case cases[] = {
+            {"kelvo::Error", [] { throw Error("line 57: 'abc' is not a valid integer value"); },
+             "line 57: 'abc' is not a valid integer value"},
+            {"std::exception", [] { throw std::out_of_range("index past the end"); },
+             "index past the end"},
+            {"anything else", [] { throw 42; }, "Unknown error"},
+        };
+        for (const Case& c : cases) {
+            bool ok = true;
+            const auto box = CatchMessageBox([&] { ok = window_->Run(c.Command); });
+            QVERIFY2(!ok, c.Name);
+            QCOMPARE(box.Title, QString("Tundra"));
+            QCOMPARE(box.Text, c.Text);
+        }
+        bool ran = false;
+        QVERIFY(CatchMessageBox([&] { QVERIFY(window_->Run([&] { ran = true; })); }).Text.isNull());
+        QVERIFY(ran);
+    }
+
+    void TutorialOpensTheBundledGuide()
+    {
+        QVERIFY2(QFileInfo::exists(TutorialTarget()), qPrintable(TutorialTarget()));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "Open");
+        Action("Manuel1")->trigger();
+        QCOMPARE(catcher.Opened.size(), 1);
+        QCOMPARE(catcher.Opened[0].toLocalFile(), TutorialTarget());
+
+        // The target is a setting; a wrong one is reported, not ignored.
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName,
+                           kApplicationTitle);
+        settings.setValue(kTutorialKey, folder_.filePath("nowhere.html"));
+        settings.sync();
+        const auto box = CatchMessageBox([&] { Action("Manuel1")->trigger(); });
+        QVERIFY2(box.Text.contains("nowhere.html"), qPrintable(box.Text));
+        QCOMPARE(catcher.Opened.size(), 1);
+        settings.remove(kTutorialKey);
+        QDesktopServices::unsetUrlHandler("file");
+    }
+
+    void AboutNamesProductVersionAndLicence()
+    {
+        const auto box = CatchMessageBox([&] { Action("About1")->trigger(); });
+        QCOMPARE(box.Title, QString("Tundra"));
+        QVERIFY2(box.Text.contains("Kelvo") && box.Text.contains(KELVO_VERSION) &&
+                     box.Text.contains(LicenceText()),
+                 qPrintable(box.Text));
+    }
+};
+
+}  // namespace kelvo
+
+QTEST_MAIN(kelvo::MainWindowTest)
+#include "MainWindowTest.moc"

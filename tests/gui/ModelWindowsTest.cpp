@@ -1,0 +1,193 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "GuiTestSupport.h"
+#include "core/view/Picking.h"
+#include "core/view/ViewTransform.h"
+#include "gui/FrameProperties.h"
+#include "gui/LoadDisplayDialog.h"
+#include "gui/MainWindow.h"
+#include "gui/ViewSurface.h"
+
+namespace kelvo {
+
+// The windows that show what is in the model: "Frame Properties" after a pick
+// and "Show Load".
+class ModelWindowsTest : public QObject {
+    Q_OBJECT
+
+    Workspace workspace_;
+    std::unique_ptr<MainWindow> window_;
+
+    void Press(const char* button)
+    {
+        QTest::mouseClick(window_->findChild<QToolButton*>(button), Qt::LeftButton);
+    }
+    void ClickSurface(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(window_->Surface(), button, {}, at);
+    }
+    QRgb PixelAt(QPoint at) const { return window_->Surface()->Image().pixel(at) & 0xFFFFFF; }
+    FrameProperties* Properties() const { return window_->FramePropertiesWindow(); }
+
+    // A view from above at an angle, where every frame has a length on screen.
+    void LookAtAnAngle()
+    {
+        workspace_.View.PlanAngle = 30;
+        workspace_.View.TiltAngle = -60;
+        window_->RedrawView();
+        window_->ZoomAllView();
+    }
+
+    QPoint Midpoint(int frame) const
+    {
+        const TFRAME& f = workspace_.Model.Frames[frame];
+        return {f.ScreenX, f.ScreenY};
+    }
+
+private slots:
+    void init()
+    {
+        workspace_ = Workspace();
+        window_ = std::make_unique<MainWindow>(workspace_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void PickShowsFrameProperties()
+    {
+        LookAtAnAngle();
+        const int frame = 63;  // a steel beam of the roof
+        const QPoint at = Midpoint(frame);
+        for (int other = frame + 1; other <= workspace_.Model.FrameCount; ++other) {
+            const QPoint d = Midpoint(other) - at;
+            QVERIFY2(std::abs(d.x()) > 10 || std::abs(d.y()) > 10, "the pick would be ambiguous");
+        }
+        const QRgb before = PixelAt(at);
+        QVERIFY(before != 0xFFFF00);
+
+        Press("ToolButton17");
+        QCOMPARE(window_->PanelText(1), QString("Select Elem"));
+        ClickSurface(at + QPoint(-5, -5));  // the box's top-left corner is in it
+        QCOMPARE(workspace_.View.SelectedFrame, frame);
+        QVERIFY(Properties()->isVisible());
+        QCOMPARE(Properties()->windowTitle(), QString("Frame Properties"));
+        QCOMPARE(PixelAt(at), QRgb(0xFFFF00));  // the 5-pixel yellow selection line
+
+        QCOMPARE(Properties()->findChild<QLineEdit*>("Edit1")->text(), QString("63"));
+        auto* grid = Properties()->findChild<QTableWidget*>("StringGrid1");
+        QCOMPARE(grid->rowCount(), 11);
+        QCOMPARE(grid->columnCount(), 2);
+        QCOMPARE(grid->columnWidth(0), 120);
+        QCOMPARE(grid->columnWidth(1), 110);
+        const QStringList titles = {"Label",   "Node i",       "Node j",  "Angle",
+                                    "Section", "Element Type", "Material"};
+        const QStringList values = {"63", "33", "36", "0", "EW310", "1", "STEEL"};
+        for (int row = 0; row < titles.size(); ++row) {
+            QCOMPARE(grid->item(row, 0)->text(), titles[row]);
+            QCOMPARE(grid->item(row, 1)->text(), values[row]);
+        }
+
+        // Refresh reads the frame again, after the section was edited.
+        workspace_.Model.Sections[workspace_.Model.Frames[frame].SecNum].ElemType = 2;
+        QTest::mouseClick(Properties()->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QCOMPARE(grid->item(5, 1)->text(), QString("2"));
+
+        // OK closes the window, ends the selection and takes the highlight away.
+        QTest::mouseClick(Properties()->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        QVERIFY(!Properties()->isVisible());
+        QCOMPARE(workspace_.View.SelectedFrame, 0);
+        QCOMPARE(PixelAt(at), before);
+        QCOMPARE(workspace_.View.MouseMode, 101);  // still selecting
+    }
+
+    void PickEdgesAndRightClick()
+    {
+        LookAtAnAngle();
+        const QPoint at = Midpoint(63);
+        Press("ToolButton17");
+        ClickSurface(at + QPoint(5, 0));  // right edge of the box: a miss
+        QCOMPARE(workspace_.View.SelectedFrame, 0);
+        QVERIFY(!Properties()->isVisible());
+
+        // A right click picks first, then leaves select mode.
+        ClickSurface(at, Qt::RightButton);
+        QCOMPARE(workspace_.View.SelectedFrame, 63);
+        QVERIFY(Properties()->isVisible());
+        QCOMPARE(workspace_.View.MouseMode, 0);
+        QCOMPARE(window_->PanelText(1), QString("None"));
+
+        // Closing by the window's close box ends the selection too.
+        Properties()->close();
+        QCOMPARE(workspace_.View.SelectedFrame, 0);
+    }
+
+    void ImportEndsTheSelection()
+    {
+        LookAtAnAngle();
+        Press("ToolButton17");
+        ClickSurface(Midpoint(63));
+        QVERIFY(Properties()->isVisible());
+        QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
+        QVERIFY(!Properties()->isVisible());
+        QCOMPARE(workspace_.View.SelectedFrame, 0);
+    }
+
+    void ShowLoadChoosesCaseAndTypeAndRefreshClears()
+    {
+        LoadDisplayDialog* dialog = window_->LoadDisplay();
+        auto* type = dialog->findChild<QComboBox*>("ComboBox1");
+        auto* cases = dialog->findChild<QComboBox*>("ComboBox2");
+        QCOMPARE(type->currentText(), QString("Point Force"));
+        QCOMPARE(type->count(), 2);
+        const QImage plain = window_->Surface()->Image().copy();
+
+        Press("ToolButton16");
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QString("Show Load"));
+        QCOMPARE(cases->count(), workspace_.Model.LoadCaseCount);
+        QCOMPARE(cases->itemText(0), QString::fromStdString(workspace_.Model.LoadCaseNames[0]));
+        QCOMPARE(cases->currentIndex(), 0);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(workspace_.Settings.ShowLoadCase, 1);
+        QCOMPARE(workspace_.Settings.ShowLoadType, 1);
+        QVERIFY(window_->Surface()->Image() != plain);  // the load texts are written
+
+        // Cancel leaves the display as it is.
+        Press("ToolButton16");
+        cases->setCurrentIndex(cases->count() - 1);
+        type->setCurrentIndex(1);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QCOMPARE(workspace_.Settings.ShowLoadCase, 1);
+        QCOMPARE(workspace_.Settings.ShowLoadType, 1);
+
+        Press("ToolButton2");  // Refresh
+        QCOMPARE(workspace_.Settings.ShowLoadCase, 0);
+        QCOMPARE(window_->Surface()->Image(), plain);
+    }
+
+    void ShowLoadWithoutCasesShowsNothing()
+    {
+        workspace_.Model = Model();
+        Press("ToolButton16");
+        auto* cases = window_->LoadDisplay()->findChild<QComboBox*>("ComboBox2");
+        QCOMPARE(cases->count(), 0);
+        QTest::mouseClick(window_->LoadDisplay()->findChild<QPushButton*>("Button2"),
+                          Qt::LeftButton);
+        QCOMPARE(workspace_.Settings.ShowLoadCase, 0);
+    }
+};
+
+}  // namespace kelvo
+
+QTEST_MAIN(kelvo::ModelWindowsTest)
+#include "ModelWindowsTest.moc"
