@@ -42,16 +42,39 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter)
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
+PainterCanvas::~PainterCanvas()
+{
+    Flush();
+}
+
+void PainterCanvas::Flush()
+{
+    if (lines_.empty()) return;
+    const QPen pen = painter_.pen();
+    const bool thin = pen.width() <= 1;
+    if (!thin) {
+        QPen onePixel = pen;
+        onePixel.setWidth(0);
+        painter_.setPen(onePixel);
+    }
+    painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    if (!thin) painter_.setPen(pen);
+    lines_.clear();
+}
+
 void PainterCanvas::ApplyPen()
 {
     if (!penChanged_) return;
+    Flush();  // with the pen they were meant for
     penChanged_ = false;
     const CanvasState& s = State();
     if (s.PenStyle == PenStyle::Clear) {
         painter_.setPen(Qt::NoPen);
         return;
     }
-    QPen pen(ToQColor(s.PenColor), std::max(1, s.PenWidth));
+    // Width 0 is Qt's cosmetic one-pixel pen, which outlines without the
+    // stroker: the same pixels, several times faster.
+    QPen pen(ToQColor(s.PenColor), s.PenWidth > 1 ? s.PenWidth : 0);
     // Wide pens end and join round, as a pen drawn by hand would.
     if (s.PenWidth > 1) {
         pen.setCapStyle(Qt::RoundCap);
@@ -85,22 +108,41 @@ void PainterCanvas::ApplyFont()
     metrics_.emplace(font_, painter_.device());
 }
 
-void PainterCanvas::LineTo(int x, int y)
+void PainterCanvas::AddLine(int x1, int y1, int x2, int y2)
 {
     ApplyPen();
-    painter_.drawLine(penPos_.X, penPos_.Y, x, y);
+    const CanvasState& s = State();
+    if (s.PenStyle == PenStyle::Clear) return;
+    if (s.PenWidth > 2) {
+        painter_.drawLine(x1, y1, x2, y2);
+        return;
+    }
+    lines_.emplace_back(x1, y1, x2, y2);
+    if (s.PenWidth == 2) {
+        // The second pixel lies across the line's run.
+        if (std::abs(x2 - x1) >= std::abs(y2 - y1))
+            lines_.emplace_back(x1, y1 + 1, x2, y2 + 1);
+        else
+            lines_.emplace_back(x1 + 1, y1, x2 + 1, y2);
+    }
+    if (lines_.size() >= 4096) Flush();
+}
+
+void PainterCanvas::LineTo(int x, int y)
+{
+    AddLine(penPos_.X, penPos_.Y, x, y);
     penPos_ = {x, y};
 }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2)
 {
-    ApplyPen();
-    painter_.drawLine(x1, y1, x2, y2);
+    AddLine(x1, y1, x2, y2);
     penPos_ = {x2, y2};
 }
 
 QRectF PainterCanvas::PrepareBox(int x1, int y1, int x2, int y2)
 {
+    Flush();
     ApplyPen();
     ApplyBrush();
     const int left = std::min(x1, x2), top = std::min(y1, y2);
@@ -125,6 +167,7 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void PainterCanvas::Polygon(const CanvasPoint* points, std::size_t count)
 {
+    Flush();
     ApplyPen();
     ApplyBrush();
     QPolygon polygon(static_cast<int>(count));
@@ -135,6 +178,7 @@ void PainterCanvas::Polygon(const CanvasPoint* points, std::size_t count)
 
 void PainterCanvas::TextOut(int x, int y, std::string_view text)
 {
+    Flush();
     ApplyFont();
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const CanvasState& s = State();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/model/Workspace.h"
 #include "core/view/Canvas.h"
@@ -15,9 +16,20 @@ namespace kelvo {
 // The canvas over a QPainter, without antialiasing so that a colour drawn is
 // the colour of the pixels. A font name the system lacks falls back to the
 // default face at the same size.
+//
+// Lines one or two pixels wide are held back and drawn in batches of one-pixel
+// lines (a two-pixel line as two side by side), which is many times faster
+// than stroking each; anything else drawn, a pen change or the end of the
+// canvas draws them first, so the order of painting stays the order of calls.
 class PainterCanvas : public Canvas {
 public:
     explicit PainterCanvas(QPainter& painter);
+    ~PainterCanvas() override;
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
+
+    // Draws the lines still held back.
+    void Flush();
 
     void LineTo(int x, int y) override;
     void Line(int x1, int y1, int x2, int y2) override;
@@ -33,8 +45,10 @@ private:
     // Pen and brush of a box, and the rectangle that puts its outline inside
     // (x1, y1) .. (x2, y2) exclusive.
     QRectF PrepareBox(int x1, int y1, int x2, int y2);
+    void AddLine(int x1, int y1, int x2, int y2);
 
     QPainter& painter_;
+    std::vector<QLine> lines_;
     QFont font_;
     std::optional<QFontMetrics> metrics_;
 };

@@ -1,0 +1,152 @@
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <cstdlib>
+#include <vector>
+
+#include "BuildingGenerator.h"
+#include "core/s2k/ImportModel.h"
+#include "core/view/ViewTransform.h"
+#include "draw/PainterCanvas.h"
+
+namespace {
+
+constexpr int Width = 1116;
+constexpr int Height = 739;
+
+int EnvInt(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
+
+// 10 storeys of 58 x 58 bays: 103,250 frames, 38,291 joints, 33,640 shells,
+// seen from an angle as while rotating, fitted to the window.
+kelvo::Workspace& Building()
+{
+    static kelvo::Workspace ws = [] {
+        kelvo::Workspace w;
+        const int storeys = EnvInt("KELVO_BENCH_STOREYS", 10);
+        const int bays = EnvInt("KELVO_BENCH_REDRAW_BAYS", 58);
+        w.Model =
+            kelvo::ImportModel(kelvo::SplitLines(kelvo::GenerateBuilding(storeys, bays, bays)));
+        w.View.PlanAngle = 30;
+        w.View.TiltAngle = -60;
+        kelvo::ZoomAll(w, Width, Height);
+        return w;
+    }();
+    return ws;
+}
+
+void Count(benchmark::State& state)
+{
+    const kelvo::Model& m = Building().Model;
+    state.counters["frames"] = m.FrameCount;
+    state.counters["joints"] = m.NodeCount;
+    state.counters["shells"] = m.ShellCount;
+}
+
+// The whole redraw with the default layers: projection, background, joints,
+// supports, frames, hatched shells, releases, through the Canvas interface.
+void BM_Redraw(benchmark::State& state)
+{
+    kelvo::Workspace& ws = Building();
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        kelvo::RenderView(ws, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Count(state);
+}
+
+// Baseline: the same shapes straight onto a QPainter from screen positions
+// already projected, with the pen and brush changed only where the colour does.
+void BM_BareQPainter(benchmark::State& state)
+{
+    kelvo::Workspace& ws = Building();
+    kelvo::ProjectAll(ws, Width, Height);
+    const kelvo::Model& m = ws.Model;
+    const auto color = [](kelvo::RgbColor c) {
+        return QColor(kelvo::RedOf(c), kelvo::GreenOf(c), kelvo::BlueOf(c));
+    };
+    const auto at = [](std::int32_t i) { return static_cast<std::size_t>(i); };
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(0, 0, Width - 1, Height - 1);
+
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 255));
+        for (std::int32_t n = 1; n <= m.NodeCount; ++n)
+            p.drawEllipse(QRect(m.Nodes[at(n)].ScreenX - 4, m.Nodes[at(n)].ScreenY - 4, 8, 8));
+
+        kelvo::RgbColor last = 0xFFFFFFFF;
+        for (std::int32_t n = 1; n <= m.NodeCount; ++n) {
+            const kelvo::TNODE& node = m.Nodes[at(n)];
+            int held = 0;
+            for (int k = 1; k <= 6; ++k) held += node.Restraint[at(k)] != 0;
+            if (held == 0) continue;
+            const kelvo::RgbColor c = ws.Settings.ColorTable[at(held)];
+            if (c != last) p.setBrush(color(last = c));
+            p.drawRect(QRect(node.ScreenX - 5, node.ScreenY - 5, 10, 10));
+        }
+
+        last = 0xFFFFFFFF;
+        for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
+            const kelvo::TFRAME& frame = m.Frames[at(f)];
+            const kelvo::TSECTION& s = m.Sections[at(frame.SecNum)];
+            if (s.Color != last) {
+                QPen pen(color(last = s.Color), 2);
+                pen.setCapStyle(Qt::RoundCap);
+                pen.setJoinStyle(Qt::RoundJoin);
+                p.setPen(pen);
+            }
+            if (s.ElemType == kelvo::ElemZeroLengthSpring) continue;
+            p.drawLine(m.Nodes[at(frame.NodeI)].ScreenX, m.Nodes[at(frame.NodeI)].ScreenY,
+                       m.Nodes[at(frame.NodeJ)].ScreenX, m.Nodes[at(frame.NodeJ)].ScreenY);
+        }
+
+        p.setPen(QPen(Qt::black, 1));
+        QPolygon corners(4);
+        last = 0xFFFFFFFF;
+        for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
+            const kelvo::TSHELL& shell = m.Shells[at(s)];
+            const kelvo::TAREASEC& sec = m.AreaSecs[at(shell.SecNum)];
+            if (sec.ShellType != 1) continue;
+            if (sec.Color != last)
+                p.setBrush(QBrush(color(last = sec.Color), Qt::DiagCrossPattern));
+            for (int k = 0; k < 4; ++k)
+                corners.setPoint(k, m.Nodes[at(shell.Node[at(k + 1)])].ScreenX,
+                                 m.Nodes[at(shell.Node[at(k + 1)])].ScreenY);
+            p.drawPolygon(corners);
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Count(state);
+}
+
+BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareQPainter)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);  // fonts need it
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
