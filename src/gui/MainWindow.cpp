@@ -278,11 +278,20 @@ void MainWindow::CreateStatusBar()
     for (int k = 0; k < kPanelCount; ++k) {
         auto* label = new QLabel(kPanels[k].first, bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(k));
-        label->setFixedWidth(kPanels[k].second);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFixedWidth(kPanels[k].second);
         panels_[k] = label;
         bar->addWidget(label);
     }
+    // The mouse-mode panel grows to its longest text, which 50 pixels cut off.
+    QLabel* mode = panels_[1];
+    int modeWidth = mode->width();
+    for (const char* text : {"Pan", "Rotate View", "Select Elem", "None"}) {
+        const int needed = mode->fontMetrics().horizontalAdvance(text) + 2 * mode->frameWidth() +
+                           2 * mode->margin() + 4;
+        modeWidth = std::max(modeWidth, needed);
+    }
+    mode->setFixedWidth(modeWidth);
 }
 
 QString MainWindow::PanelText(int panel) const

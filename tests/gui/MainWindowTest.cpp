@@ -179,7 +179,14 @@ private slots:
         const int widths[] = {80, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50};
         for (int k = 0; k < MainWindow::kPanelCount; ++k) {
             auto* panel = window_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(k));
-            QCOMPARE(panel->width(), widths[k]);
+            if (k == 1) {
+                // The mouse mode's panel is as wide as its longest text needs.
+                QVERIFY(panel->width() >= widths[k]);
+                QVERIFY(panel->width() > panel->fontMetrics().horizontalAdvance("Rotate View"));
+                QVERIFY(panel->width() > panel->fontMetrics().horizontalAdvance("Select Elem"));
+            } else {
+                QCOMPARE(panel->width(), widths[k]);
+            }
         }
         const QStringList blank = {"Operation", "", "Node",  "", "Frame", "",
                                    "Shell",     "", "Solid", "", "Mat",   "",

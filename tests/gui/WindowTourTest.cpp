@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -9,7 +8,6 @@
 
 #include "GuiTestSupport.h"
 #include "gui/FrameProperties.h"
-#include "gui/GuiSettings.h"
 #include "gui/MainWindow.h"
 #include "gui/ViewSurface.h"
 
@@ -17,9 +15,7 @@ namespace kelvo {
 
 // What a new user does first: open the example building, turn it, move it,
 // zoom with the wheel, look along the three planes and pick a frame, all with
-// real mouse events on the real main window. With KELVO_SCREENSHOT set to a
-// file name, the screen region of the window is saved there at the end (run
-// it on a real display, e.g. under Xvfb with QT_QPA_PLATFORM=xcb).
+// real mouse events on the real main window.
 class WindowTourTest : public QObject {
     Q_OBJECT
 
@@ -98,7 +94,7 @@ private slots:
         QVERIFY(QRect(QPoint(0, 0), size).contains(JointBox()));
         QVERIFY(std::abs(JointBox().center().x() - size.width() / 2) <= 2);
         QVERIFY(std::abs(JointBox().center().y() - size.height() / 2) <= 2);
-        QVERIFY(CountPixels(0xFF0000) > 0);  // the supports with one restraint... or more
+        QVERIFY(CountPixels(0xFF00FF) > 0);  // the fixed bases
         const QImage plan = Surface()->Image().copy();
 
         // Rotate: a drag across a third of the width turns the plan by 60 degrees.
@@ -145,7 +141,7 @@ private slots:
         }
         QCOMPARE(Surface()->Image(), plan);
 
-        // Back to a turned view for the picture, and pick a beam of the roof.
+        // Back to a turned view, and pick a beam of the roof.
         Press("ToolButton4");
         Drag(QPoint(w / 2, h / 2), QPoint(w / 2 + w / 6, h / 2 - h / 3));
         Press("ToolButton13");
@@ -155,23 +151,6 @@ private slots:
         QCOMPARE(workspace_.View.SelectedFrame, 63);
         QVERIFY(window_->FramePropertiesWindow()->isVisible());
         QVERIFY(CountPixels(0xFFFF00) > 0);
-
-        const QString shot = qEnvironmentVariable("KELVO_SCREENSHOT");
-        if (!shot.isEmpty()) SaveScreenshot(shot);
-    }
-
-private:
-    // The screen itself, where the main window and the frame properties stand.
-    void SaveScreenshot(const QString& path)
-    {
-        FrameProperties* properties = window_->FramePropertiesWindow();
-        const QRect main = window_->frameGeometry();
-        properties->move(main.right() - properties->frameGeometry().width() - 20, main.top() + 90);
-        QTest::qWait(300);
-        QScreen* screen = window_->screen();
-        const QPixmap picture =
-            screen->grabWindow(0, main.x(), main.y(), main.width(), main.height());
-        QVERIFY2(picture.save(path), qPrintable(path));
     }
 };
 
