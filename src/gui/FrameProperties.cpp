@@ -13,6 +13,7 @@
 #include "core/text/Numbers.h"
 #include "core/view/Picking.h"
 #include "gui/CommandHandler.h"
+#include "gui/DialogButtons.h"
 
 namespace kelvo {
 
@@ -31,10 +32,7 @@ FrameProperties::FrameProperties(Workspace& workspace, QWidget* parent)
     frameLabel_ = new QLineEdit(this);
     frameLabel_->setObjectName("Edit1");
     frameLabel_->setReadOnly(true);
-    auto* refresh = new QPushButton("Refresh", this);
-    refresh->setObjectName("Button1");
-    connect(refresh, &QPushButton::clicked, this,
-            [this] { RunCommand(this, [this] { Refresh(); }); });
+    QPushButton* refresh = MakeButton(this, "Refresh", "Button1", [this] { Refresh(); });
 
     grid_ = new QTableWidget(kRows, 2, this);
     grid_->setObjectName("StringGrid1");
@@ -47,8 +45,8 @@ FrameProperties::FrameProperties(Workspace& workspace, QWidget* parent)
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < 2; ++column)
-            grid_->setItem(row, column, new QTableWidgetItem);
+        grid_->setItem(row, 0, new QTableWidgetItem);
+        grid_->setItem(row, 1, new QTableWidgetItem);
     }
     for (std::size_t row = 0; row < FramePropertyTitles.size(); ++row) {
         grid_->item(row, 0)->setText(FramePropertyTitles[row]);
@@ -56,21 +54,16 @@ FrameProperties::FrameProperties(Workspace& workspace, QWidget* parent)
     grid_->setFixedWidth(120 + 110 + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth());
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Button2");
-    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    QPushButton* ok = MakeButton(this, "OK", "Button2", [this] { close(); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel("Frame Label", this));
     top->addWidget(frameLabel_);
     top->addWidget(refresh);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);
-    layout->addLayout(bottom);
+    layout->addLayout(ButtonRow({ok}));
 }
 
 void FrameProperties::showEvent(QShowEvent* event)

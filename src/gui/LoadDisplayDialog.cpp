@@ -2,14 +2,13 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "gui/CommandHandler.h"
+#include "gui/DialogButtons.h"
 
 namespace kelvo {
 
@@ -31,21 +30,13 @@ LoadDisplayDialog::LoadDisplayDialog(Workspace& workspace, QWidget* parent)
     form->addRow("Load Type", loadType_);
     form->addRow("Load Case", loadCase_);
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Button2");
+    QPushButton* ok = MakeButton(this, "OK", "Button2", [this] { Accept(); });
     ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("Button1");
-    connect(ok, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { Accept(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    QPushButton* cancel = MakeButton(this, "Cancel", "Button1", [this] { close(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ok, cancel}));
 }
 
 void LoadDisplayDialog::showEvent(QShowEvent* event)

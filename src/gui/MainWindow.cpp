@@ -85,6 +85,15 @@ MouseButton ButtonOf(Qt::MouseButton button)
     }
 }
 
+// Shows a window beside the main window, or brings it to the front when it is
+// open already (it is not filled again then).
+void BringUp(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
@@ -385,11 +394,7 @@ void MainWindow::wheelEvent(QWheelEvent* event)
 void MainWindow::ApplyNavigation(const NavigationResult& result)
 {
     if (result.Status) panels_[1]->setText(QString::fromStdString(*result.Status));
-    if (result.ShowFrameProperties) {
-        frameProperties_->show();
-        frameProperties_->raise();
-        frameProperties_->activateWindow();
-    }
+    if (result.ShowFrameProperties) BringUp(frameProperties_);
     if (result.Redraw) RedrawView();
 }
 
@@ -455,14 +460,11 @@ void MainWindow::RefreshView()
 
 void MainWindow::ShowLoadDisplay()
 {
-    loadDisplay_->show();
-    loadDisplay_->raise();
+    BringUp(loadDisplay_);
 }
-
 void MainWindow::ShowViewOptions()
 {
-    viewOptions_->show();
-    viewOptions_->raise();
+    BringUp(viewOptions_);
 }
 
 void MainWindow::ClearResultsView()

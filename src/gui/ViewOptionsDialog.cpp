@@ -2,12 +2,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "gui/CommandHandler.h"
+#include "gui/DialogButtons.h"
 
 namespace kelvo {
 
@@ -26,21 +25,13 @@ ViewOptionsDialog::ViewOptionsDialog(Settings& settings, QWidget* parent)
         column->addWidget(boxes_[k]);
     }
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("Button1");
+    QPushButton* ok = MakeButton(this, "OK", "Button1", [this] { Accept(); });
     ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("Button2");
-    connect(ok, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { Accept(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    QPushButton* cancel = MakeButton(this, "Cancel", "Button2", [this] { close(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ok, cancel}));
 }
 
 void ViewOptionsDialog::showEvent(QShowEvent* event)
