@@ -28,8 +28,11 @@ public:
 
     void Place(Real y, Real z, Real area, std::int32_t mat)
     {
-        s_.Fibers[++placed_] =
-            TFIBER{static_cast<double>(y), static_cast<double>(z), static_cast<double>(area), mat};
+        TFIBER& f = s_.Fibers[++placed_];
+        f.Y = static_cast<double>(y);
+        f.Z = static_cast<double>(z);
+        f.FiberArea = static_cast<double>(area);
+        f.FiberMat = mat;
     }
 
     std::int32_t Placed() const { return static_cast<std::int32_t>(placed_); }

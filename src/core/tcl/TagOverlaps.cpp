@@ -88,7 +88,7 @@ void Report(const Model& model, const char* kind, std::vector<TagUse> uses,
             std::string text =
                 std::string(kind) + " tag " + std::to_string(uses[i].Tag) + " is given to ";
             for (std::size_t k = i; k < j; ++k) {
-                if (k > i) text += k + 1 == j ? " and " : ", ";
+                if (k > i) text += k + 1 == j ? " and to " : ", to ";
                 text += uses[k].Describe(model, uses[k].Index);
             }
             warnings.push_back(std::move(text));

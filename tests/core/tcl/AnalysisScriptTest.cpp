@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestModel.h"
+#include "core/tcl/ScriptBlocks.h"
+
+namespace kelvo {
+namespace {
+
+using test::After;
+using test::Lines;
+
+TLOAD JointForce(const std::string& caseName, std::int32_t joint, std::array<double, 7> values)
+{
+    TLOAD l;
+    l.LoadType = LoadForce;
+    l.CaseName = caseName;
+    l.Target = joint;
+    l.Value = values;
+    return l;
+}
+
+TLOAD FrameLoad(const std::string& caseName, std::int32_t frame, std::int32_t dir, double w)
+{
+    TLOAD l;
+    l.LoadType = LoadDistributed;
+    l.CaseName = caseName;
+    l.Target = frame;
+    l.Dir = dir;
+    l.Value[1] = w;
+    return l;
+}
+
+// Five joints, one diaphragm on joints 3 to 5 with masses, two load cases.
+Model LoadedModel()
+{
+    Model m = test::JointsAlongX(5);
+    for (std::int32_t i = 3; i <= 5; ++i)
+        m.Nodes[static_cast<std::size_t>(i)].Mass = {0, 2, 2, 0, 0, 0, 0};
+    SizeArray(m.Diaphs, m.DiaphCount, 1);
+    m.Diaphs[1] = test::Diaphragm({3, 4, 5});
+    test::AddLoadCase(m, "DEAD");
+    test::AddLoadCase(m, "LIVE");
+    test::AddLoad(m, JointForce("DEAD", 5, {0, 0, 0, -10, 0, 0, 0}));
+    test::AddLoad(m, FrameLoad("LIVE", 1, 1, 7));
+    test::AddLoad(m, FrameLoad("DEAD", 3, 2, -2.5));
+    test::AddLoad(m, FrameLoad("DEAD", 4, 3, 4));
+    test::AddLoad(m, FrameLoad("DEAD", 4, 4, 4));  // no such direction: no line
+    test::AddLoad(m, FrameLoad("LIVE", 2, 2, -1));
+    return m;
+}
+
+const Lines kStatic = {"puts \"analysis\"",  "constraints Transformation", "numberer Plain",
+                       "system BandGeneral", "test EnergyIncr 1.0e-6 200", "algorithm Newton"};
+
+Lines Concat(std::initializer_list<Lines> parts)
+{
+    Lines all;
+    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+TEST(AnalysisScript, SingleLoadControl)
+{
+    Model m = LoadedModel();
+    const Lines dead = {"## Load Case = DEAD",
+                        "pattern Plain 1 Linear {",
+                        "load 5 0.000E+000 0.000E+000 -1.000E+001 0.000E+000 0.000E+000 0.000E+000",
+                        "eleLoad -ele 3 -type -beamUniform 0 -2.500E+000 0",
+                        "eleLoad -ele 4 -type -beamUniform -4.000E+000 0 0",
+                        "}"};
+    EXPECT_EQ(After(test::Generate(m), "puts \"loading\""),
+              Concat({dead,
+                      kStatic,
+                      {"integrator LoadControl 1.000E-002", "analysis Static", "analyze 100"}}));
+}
+
+TEST(AnalysisScript, GravityThenPushover)
+{
+    Model m = LoadedModel();
+    Settings s;
+    s.AnalysisType = AnalysisPushover;
+    s.LcFactor = 0.5;
+    s.LcSteps = 4;
+    s.DcLoadCase = 2;
+    s.DcNode = 5;
+    s.DcDof = 2;
+    s.DcDisp = -0.05;
+    s.DcSteps = 30;
+    const Lines live = {"## Load Case = LIVE", "pattern Plain 2 Linear {",
+                        "eleLoad -ele 1 -type -beamUniform 0 0 7.000E+000",
+                        "eleLoad -ele 2 -type -beamUniform 0 -1.000E+000 0", "}"};
+    const Lines lines = test::Generate(m, s);
+    EXPECT_EQ(After(lines, "analyze 4"), Concat({{"puts \"pushover\""},
+                                                 live,
+                                                 kStatic,
+                                                 {"integrator DisplacementControl 5 2 -5.000E-002",
+                                                  "analysis Static", "analyze 30"}}));
+    EXPECT_TRUE(test::Has(lines, "integrator LoadControl 1.250E-001"));
+    const Lines gravity = After(lines, "puts \"recorder\"", "puts \"analysis\"");
+    ASSERT_EQ(gravity.size(), 8u);
+    EXPECT_EQ(gravity[1], "puts \"gravity\"");
+    EXPECT_EQ(gravity[2], "## Load Case = DEAD");
+}
+
+TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
+{
+    Model m = LoadedModel();
+    m.Nodes[1].Mass = {0, 1, 1, 1, 0, 0, 0};  // three more outside the diaphragm
+    Settings s;
+    s.AnalysisType = AnalysisModal;
+    EXPECT_EQ(After(test::Generate(m, s), "puts \"recorder\""),
+              (Lines{"recorder Node -file node0.out -time -nodeRange 1 5 -dof 1 2 3 disp",
+                     "set numModes 6", "set lambda [eigen -fullGenLapack  $numModes]",
+                     "set period \"Periods.txt\"", "set Periods [open $period \"w\"]",
+                     "puts $Periods \" $lambda\"", "close $Periods", "record"}));
+    s.ModalNum = 4;
+    EXPECT_TRUE(test::Has(test::Generate(m, s), "set numModes 4"));
+}
+
+TEST(AnalysisScript, LargeModelsKeepThePlainEigenSolver)
+{
+    // 400 joints outside any diaphragm, each with two masses: 800 dynamic DOFs.
+    Model m = test::JointsAlongX(400);
+    for (std::size_t i = 1; i <= 400; ++i) m.Nodes[i].Mass = {0, 1, 1, 0, 0, 0, 0};
+    Settings s;
+    s.AnalysisType = AnalysisModal;
+    Lines lines = test::Generate(m, s);
+    EXPECT_TRUE(test::Has(lines, "set numModes 12"));
+    EXPECT_TRUE(test::Has(lines, "set lambda [eigen  $numModes]"));
+    s.AnalysisType = AnalysisTimeHistory;
+    EXPECT_TRUE(test::Has(test::Generate(m, s), "set lambdaN [eigen [expr $nEigenJ]];"));
+
+    // With 24 dynamic DOFs, twice the 12 modes, the dense solver is safe.
+    for (std::size_t i = 13; i <= 400; ++i) m.Nodes[i].Mass = {};
+    s.AnalysisType = AnalysisModal;
+    EXPECT_TRUE(test::Has(test::Generate(m, s), "set lambda [eigen -fullGenLapack  $numModes]"));
+}
+
+TEST(AnalysisScript, DynamicProceduresStartWithRayleighDamping)
+{
+    Model m = LoadedModel();
+    Settings s;
+    for (const std::int32_t type : {AnalysisTimeHistory, AnalysisMultipleSupport}) {
+        s.AnalysisType = type;
+        const Lines tail =
+            After(test::Generate(m, s),
+                  "recorder Node -file node0.out -time -nodeRange 1 5 -dof 1 2 3 disp");
+        ASSERT_GE(tail.size(), 14u);
+        EXPECT_EQ(tail[0], " ");
+        EXPECT_EQ(tail[4], "set lambdaN [eigen -fullGenLapack [expr $nEigenJ]];");
+        EXPECT_EQ(tail[12], "  ");
+        EXPECT_EQ(tail[13], type == AnalysisTimeHistory ? "set IDloadTag 1001;"
+                                                        : "set iGMfile \"DM1X.txt\"; ");
+    }
+    s.AnalysisType = AnalysisGravityTimeHistory;
+    const Lines lines = test::Generate(m, s);
+    EXPECT_EQ(After(lines, "analyze 100", "set xDamp 0.05;"), (Lines{"loadConst -time 0.0", " "}));
+    EXPECT_EQ(lines.back(), "analyze 1000 0.02");
+}
+
+TEST(AnalysisScript, SettingsThatCannotBeWrittenAreErrors)
+{
+    struct Case {
+        std::int32_t Type;
+        void (*Change)(Settings&, Model&);
+        const char* Message;
+    };
+    const Case cases[] = {
+        {1, [](Settings& s, Model&) { s.LcSteps = 0; },
+         "LcSteps is 0: the load increment LcFactor / LcSteps divides by zero"},
+        {3, [](Settings& s, Model&) { s.LcSteps = 0; },
+         "LcSteps is 0: the load increment LcFactor / LcSteps divides by zero"},
+        {6, [](Settings& s, Model&) { s.LcSteps = 0; },
+         "LcSteps is 0: the load increment LcFactor / LcSteps divides by zero"},
+        {1, [](Settings& s, Model&) { s.LcLoadCase = 3; },
+         "LcLoadCase is 3, but the model has 2 load cases"},
+        {2, [](Settings& s, Model&) { s.DcLoadCase = 0; },
+         "DcLoadCase is 0, but the model has 2 load cases"},
+        {3, [](Settings& s, Model&) { s.DcLoadCase = 11; },
+         "DcLoadCase is 11, but the model has 2 load cases"},
+        {4, [](Settings& s, Model&) { s.GenMass = Off; }, "Modal Analysis needs joint masses"},
+        {4, [](Settings& s, Model&) { s.ModalNum = 0; },
+         "ModalNum is 0: Modal Analysis needs at least one mode"},
+        {5, [](Settings& s, Model&) { s.GenMass = Off; },
+         "Rayleigh damping needs joint masses on at least 2 dynamic degrees of freedom; the model "
+         "has 0"},
+        {7,
+         [](Settings&, Model& m) {
+             m.Diaphs[1] = test::Diaphragm({});
+             m.Nodes[3].Mass = {};
+             m.Nodes[4].Mass = {};
+             m.Nodes[5].Mass = {0, 1, 0, 0, 0, 0, 0};
+         },
+         "Rayleigh damping needs joint masses on at least 2 dynamic degrees of freedom; the model "
+         "has 1"},
+    };
+    for (const Case& c : cases) {
+        Model m = LoadedModel();
+        Settings s;
+        s.AnalysisType = c.Type;
+        c.Change(s, m);
+        EXPECT_EQ(test::GenerateError(m, s), c.Message) << "procedure " << c.Type;
+    }
+}
+
+TEST(AnalysisScript, LoadCasesAreCheckedOnlyWhereUsed)
+{
+    Model m = LoadedModel();
+    Settings s;
+    s.LcLoadCase = 0;
+    s.DcLoadCase = 7;
+    for (const std::int32_t type : {AnalysisModal, AnalysisTimeHistory, AnalysisMultipleSupport}) {
+        s.AnalysisType = type;
+        EXPECT_EQ(test::GenerateError(m, s), "") << "procedure " << type;
+    }
+    s.AnalysisType = AnalysisDispControl;
+    s.DcLoadCase = 1;
+    EXPECT_EQ(test::GenerateError(m, s), "");
+}
+
+TEST(AnalysisScript, DynamicDegreesOfFreedom)
+{
+    Model m = LoadedModel();
+    Settings s;
+    EXPECT_EQ(CountDynamicDofs(m, s), 3);
+    m.Nodes[3].Mass = m.Nodes[4].Mass = {};  // the master alone still carries the floor
+    EXPECT_EQ(CountDynamicDofs(m, s), 3);
+    m.Nodes[5].Mass = {0, 0, 5, 0, 0, 0, 0};  // no U1 mass: no mass line, no mass
+    EXPECT_EQ(CountDynamicDofs(m, s), 0);
+    m.Nodes[1].Mass = {0, 1, 0, 2, 0, 0, 0};
+    m.Nodes[2].Mass = {0, 1, 1, 1, 0, 0, 0};
+    EXPECT_EQ(CountDynamicDofs(m, s), 5);
+    s.GenMass = Off;
+    EXPECT_EQ(CountDynamicDofs(m, s), 0);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestModel.h"
+
+namespace kelvo {
+namespace {
+
+using test::After;
+using test::Lines;
+
+Settings NoAnalysis()
+{
+    Settings s;
+    s.AnalysisType = 0;
+    return s;
+}
+
+TEST(ElementsScript, FormulationsAndTheirTags)
+{
+    Model m = test::JointsAlongX(8);
+    const std::int32_t conc = test::AddMaterial(m, "CONC", 25000, 0.25);
+    const std::int32_t elastic = test::AddSection(m, "E1", ElemElasticBeamColumn, conc);
+    const std::int32_t disp = test::AddSection(m, "D1", ElemDispBeamColumn, conc);
+    test::AddSection(m, "X3", ElemBeamWithHinge, conc);
+    test::AddSection(m, "X4", ElemBeamWithHinge, conc);
+    const std::int32_t nonlinear = test::AddSection(m, "N1", ElemNonlinearBeamColumn, conc);
+    const std::int32_t hinge = test::AddSection(m, "H1", ElemBeamWithHinge, conc);
+    const std::int32_t truss = test::AddSection(m, "T1", ElemTruss, conc);
+    const std::int32_t corot = test::AddSection(m, "C1", ElemCorotTruss, conc);
+    const std::int32_t spring = test::AddSection(m, "R1", ElemZeroLengthSpring, conc);
+    m.Sections[static_cast<std::size_t>(nonlinear)].GeoTransf = TransfPDelta;
+    m.Sections[static_cast<std::size_t>(disp)].GeoTransf = TransfCorotational;
+    m.Sections[static_cast<std::size_t>(hinge)].GeoTransf = 0;  // takes the word before it
+    test::AddFrame(m, 1, 2, elastic);
+    test::AddFrame(m, 2, 3, disp);
+    test::AddFrame(m, 3, 7, nonlinear);
+    test::AddFrame(m, 3, 4, hinge);
+    test::AddFrame(m, 4, 5, truss);
+    test::AddFrame(m, 5, 6, corot);
+    test::AddFrame(m, 6, 7, spring);
+    test::AddFrame(m, 7, 8, 0);  // no section
+    m.Frames[1].VecXZ = {0, 1, 0, 0};
+    m.Frames[2].VecXZ = {0, -0.70711, 0.70711, -0.0001};
+    Settings s = NoAnalysis();
+    s.NumIntgrPts = 5;
+    s.GenAggregator = On;
+    const Lines lines = test::Generate(m, s);
+    EXPECT_EQ(
+        After(lines, "puts \"transformation\"", "puts \"element\""),
+        (Lines{"geomTransf Linear 1 1.000 0.000 0.000 ",
+               "geomTransf Corotational 2 -0.707 0.707 0.000 ",
+               "geomTransf PDelta 3 0.000 0.000 1.000 ", "geomTransf PDelta 4 0.000 0.000 1.000 ",
+               "geomTransf PDelta 8 0.000 0.000 1.000 "}));
+    const TSECTION& e1 = m.Sections[static_cast<std::size_t>(elastic)];
+    EXPECT_EQ(e1.Area, 150000);  // the properties were computed first
+    EXPECT_EQ(After(lines, "puts \"element\"", "puts \"shell element\""),
+              (Lines{"element elasticBeamColumn 1 1 2 1.500E+005 2.500E+004 1.000E+004 2.817E+009 "
+                     "3.125E+009 "
+                     "1.125E+009 1",
+                     "element dispBeamColumn 2 2 3 5 1002 2",
+                     "element nonlinearBeamColumn 3 3 7 5 1005 3", "element trussSection 5 4 5 7",
+                     "element corotTrussSection 6 5 6 8",
+                     "element zeroLength 7 6 7 -mat 1 1 1 -dir 4 5 6"}));
+    s.GenAggregator = Off;
+    const Lines plain = test::Generate(m, s);
+    EXPECT_TRUE(test::Has(plain, "element nonlinearBeamColumn 3 3 7 5 5 3"));
+    EXPECT_TRUE(test::Has(plain, "element dispBeamColumn 2 2 3 5 2 2"));
+}
+
+TEST(ElementsScript, WordOfAFrameWithoutATransformationBeforeAnyOther)
+{
+    Model m = test::JointsAlongX(2);
+    test::AddFrame(m, 1, 2, 0);
+    const Lines lines = test::Generate(m, NoAnalysis());
+    EXPECT_TRUE(test::Has(lines, "geomTransf  1 0.000 0.000 1.000 "));
+}
+
+TEST(ElementsScript, TrussOnlyModelHasNoTransformations)
+{
+    Model m = test::JointsAlongX(3);
+    test::AddMaterial(m, "STEEL", 200000, 0.3);
+    const std::int32_t truss = test::AddSection(m, "T1", ElemTruss, 1);
+    test::AddFrame(m, 1, 2, truss);
+    test::AddFrame(m, 2, 3, truss);
+    const Lines lines = test::Generate(m, NoAnalysis());
+    EXPECT_EQ(After(lines, "puts \"transformation\"", "puts \"shell element\""),
+              (Lines{"puts \"element\"", "element trussSection 1 1 2 1",
+                     "element trussSection 2 2 3 1"}));
+}
+
+TEST(ElementsScript, ShellsSkipTagsAndBricksFollowThem)
+{
+    Model m = test::JointsAlongX(8);
+    test::AddMaterial(m, "CONC", 25000, 0.2);
+    const std::int32_t beam = test::AddSection(m, "E1", ElemElasticBeamColumn, 1);
+    for (int f = 0; f < 10; ++f) test::AddFrame(m, 1, 2, beam);
+    const std::int32_t slab = test::AddShellSection(m, "SLAB", 1, 150);
+    const std::int32_t other = test::AddShellSection(m, "MEMB", 1, 150, 0);
+    test::AddShell(m, slab, {0, 1, 2, 3, 4});
+    test::AddShell(m, other, {0, 1, 2, 3, 4});
+    test::AddShell(m, slab, {0, 5, 6, 7, 8});
+    test::AddSolid(m, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    test::AddSolid(m, 3, {0, 8, 7, 6, 5, 4, 3, 2, 1});
+    const Lines lines = test::Generate(m, NoAnalysis());
+    EXPECT_EQ(After(lines, "puts \"shell element\"", "puts \"recorder\""),
+              (Lines{"element ShellMITC4 11 1 2 3 4 701", "element ShellMITC4 13 5 6 7 8 701",
+                     "puts \"SOLID element\"", "element stdBrick 14 1 2 3 4 5 6 7 8 3",
+                     "element stdBrick 15 8 7 6 5 4 3 2 1 3"}));
+
+    // Solids alone keep the tags 1, 2, ...
+    Model solids = test::JointsAlongX(8);
+    test::AddSolid(solids, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_TRUE(
+        test::Has(test::Generate(solids, NoAnalysis()), "element stdBrick 1 1 2 3 4 5 6 7 8 1"));
+}
+
+}  // namespace
+}  // namespace kelvo

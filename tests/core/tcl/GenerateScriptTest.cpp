@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestModel.h"
+#include "core/tcl/GenerateScript.h"
+
+namespace kelvo {
+namespace {
+
+using test::Lines;
+
+// A nonlinear column and an elastic beam on three joints, one load case.
+Model SmallFrame()
+{
+    Model m = test::JointsAlongX(3);
+    test::AddMaterial(m, "CONC", 25000, 0.2);
+    const std::int32_t column = test::AddSection(m, "C1", ElemNonlinearBeamColumn, 1);
+    const std::int32_t beam = test::AddSection(m, "B1", ElemElasticBeamColumn, 1);
+    test::AddFrame(m, 1, 2, column);
+    test::AddFrame(m, 2, 3, beam);
+    m.Frames[1].IntgrPts = m.Frames[2].IntgrPts = 7;
+    test::AddLoadCase(m, "DEAD");
+    return m;
+}
+
+TEST(GenerateScript, RunsTheStepsOnTheWorkspace)
+{
+    Workspace ws;
+    ws.Model = SmallFrame();
+    ws.Settings.NumIntgrPts = 4;
+    ws.TclLines = {"old"};
+    EXPECT_EQ(GenerateScript(ws), std::vector<std::string>{});
+    EXPECT_EQ(ws.TclLines.front(), "wipe");
+    EXPECT_EQ(ws.Model.Frames[1].IntgrPts, 4);
+    EXPECT_EQ(ws.Model.Frames[2].IntgrPts, 4);
+    EXPECT_EQ(ws.Model.Sections[1].FiberCount, 45);
+    EXPECT_TRUE(test::Has(ws.TclLines, "element nonlinearBeamColumn 1 1 2 4 1 1"));
+
+    // A second run gives the same script.
+    const Lines first = ws.TclLines;
+    GenerateScript(ws);
+    EXPECT_EQ(ws.TclLines, first);
+}
+
+TEST(GenerateScript, AFailedGenerationChangesNothing)
+{
+    Model m = SmallFrame();
+    const std::int32_t box = test::AddSection(m, "BOX1", ElemDispBeamColumn, 1);
+    m.Sections[static_cast<std::size_t>(box)].Shape = ShapeBox;
+    m.Sections[static_cast<std::size_t>(box)].T3 = 10;  // T4 stays 0
+    const Model before = m;
+    EXPECT_EQ(test::GenerateError(m, Settings{}),
+              "section BOX1: box with a wall thickness of 0: Floating point division by zero");
+    EXPECT_EQ(m.Frames[1].IntgrPts, 7);
+    EXPECT_EQ(m.Sections[1].FiberCount, 0);
+    EXPECT_EQ(m.Sections[1].Area, 0);
+    EXPECT_EQ(m.Sections.size(), before.Sections.size());
+
+    // So does one that fails after the sections were done.
+    m.Sections[static_cast<std::size_t>(box)].T4 = 8;
+    Settings s;
+    s.LcSteps = 0;
+    EXPECT_NE(test::GenerateError(m, s), "");
+    EXPECT_EQ(m.Frames[2].IntgrPts, 7);
+    EXPECT_EQ(m.Sections[1].FiberCount, 0);
+    EXPECT_EQ(m.Sections[3].J, 0);
+}
+
+TEST(GenerateScript, TagsGivenTwiceAreWarnings)
+{
+    Model m = SmallFrame();
+    Lines lines;
+    Settings s;
+    s.AnalysisType = AnalysisPushover;
+    EXPECT_EQ(GenerateScript(m, s, lines), (Lines{"load pattern tag 1 is given to the pattern of "
+                                                  "load case 1 (DEAD) and to the pattern of "
+                                                  "load case 1 (DEAD)"}));
+
+    // Material 201 meets the Vy shear material of section 1 under aggregators.
+    SizeArray(m.Mats, m.MatCount, 201);
+    m.Mats[1] = test::Material("CONC", 25000, 0.2);
+    m.Mats[201] = test::Material("STEEL", 200000, 0.3);
+    s.AnalysisType = AnalysisLoadControl;
+    s.GenAggregator = On;
+    EXPECT_EQ(
+        GenerateScript(m, s, lines),
+        (Lines{"uniaxial material tag 201 is given to material 201 (STEEL) and to the Vy shear "
+               "material of frame section 1 (C1)"}));
+    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 201 2.000E+005"));
+    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 201 1.302E+009"));
+
+    // Frame section 701 meets the plate-fiber section of shell section 1.
+    Model big = SmallFrame();
+    while (big.SectionCount < 701) {
+        std::string name = "T";
+        name += std::to_string(big.SectionCount + 1);
+        test::AddSection(big, name, ElemTruss, 1);
+    }
+    test::AddShellSection(big, "SLAB", 1, 150);
+    const Lines warnings = GenerateScript(big, Settings{}, lines);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(
+        warnings[0],
+        "section tag 701 is given to the fiber section of frame section 701 (T701) and to the "
+        "plate-fiber section of shell section 1 (SLAB)");
+    Settings noPlates;
+    noPlates.GenPlateFiber = Off;
+    EXPECT_EQ(GenerateScript(big, noPlates, lines), Lines{});
+}
+
+}  // namespace
+}  // namespace kelvo

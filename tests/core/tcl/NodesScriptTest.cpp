@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestModel.h"
+
+namespace kelvo {
+namespace {
+
+using test::After;
+using test::Lines;
+
+TEST(NodesScript, TwoJointsWithADiaphragmAndAMass)
+{
+    Model m = test::JointsAlongX(2);
+    m.Nodes[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
+    m.Nodes[2].Mass[1] = 1.5;
+    SizeArray(m.Diaphs, m.DiaphCount, 1);
+    m.Diaphs[1].SlaveCount = 1;
+    m.Diaphs[1].Slaves = {0, 2, 1};  // joints 2 and 1 listed: master 1
+    m.Diaphs[1].Master = 1;
+    Settings s;
+    s.AnalysisType = 0;
+    const Lines lines = test::Generate(m, s);
+    const Lines expected = {
+        "wipe",
+        "puts \"System\"",
+        "model basic -ndm 3 -ndf 6",
+        "puts \"restraint\"",
+        "node 1 0.000E+000 0.000E+000 0.000E+000",
+        "node 2 1.000E+003 0.000E+000 0.000E+000",
+        "puts \"rigidDiaphragm\"",
+        "rigidDiaphragm 3 1 2",
+        "puts \"mass\"",
+        "mass 2 1.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000",
+        "puts \"node\"",
+        "fix 1 0 0 1 1 1 0",
+        "fix 1 1 1 1 1 1 1;",
+        "puts \"Equal DOF\"",
+        "puts \"material\"",
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expected.size())), expected);
+}
+
+TEST(NodesScript, EmptyModelStillWritesEveryHeading)
+{
+    Model m;
+    const Lines expected = {
+        "wipe",
+        "puts \"System\"",
+        "model basic -ndm 3 -ndf 6",
+        "puts \"restraint\"",
+        "puts \"rigidDiaphragm\"",
+        "puts \"mass\"",
+        "puts \"node\"",
+        "puts \"Equal DOF\"",
+        "puts \"material\"",
+        "",
+        "puts \"transformation\"",
+        "puts \"element\"",
+        "puts \"shell element\"",
+        "puts \"SOLID element\"",
+        "puts \"recorder\"",
+    };
+    Settings s;
+    s.AnalysisType = 0;  // no procedure
+    EXPECT_EQ(test::Generate(m, s), expected);
+}
+
+TEST(NodesScript, MassLinesFollowTheFirstComponentAndGenMass)
+{
+    Model m = test::JointsAlongX(3);
+    m.Nodes[1].Mass = {0, 0, 2, 3, 0, 0, 0};  // no U1 mass: no line
+    m.Nodes[2].Mass = {0, -1e-3, 0, 0, 0, 0, 0};
+    m.Nodes[3].Mass = {0, 4, 4, 0, 0, 0, 0};
+    Settings s;
+    s.AnalysisType = 0;
+    EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""),
+              (Lines{"mass 2 -1.000E-003 0.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000",
+                     "mass 3 4.000E+000 4.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000"}));
+    s.GenMass = Off;
+    EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""), Lines{});
+}
+
+TEST(NodesScript, SupportsAndDiaphragmMasters)
+{
+    Model m = test::JointsAlongX(4);
+    m.Nodes[2].Restraint = {0, 0, 0, 0, 1, 0, 1};  // rotations only
+    m.Nodes[3].Restraint = {0, 1, 0, 1, 0, 0, 0};
+    SizeArray(m.Diaphs, m.DiaphCount, 2);
+    m.Diaphs[1].SlaveCount = 1;
+    m.Diaphs[1].Slaves = {0, 4, 3};
+    m.Diaphs[1].Master = 3;
+    m.Diaphs[2].SlaveCount = -1;  // a constraint with no joints still fixes its master
+    m.Diaphs[2].Slaves = {0};
+    Settings s;
+    s.AnalysisType = 0;
+    const Lines lines = test::Generate(m, s);
+    EXPECT_EQ(After(lines, "puts \"rigidDiaphragm\"", "puts \"mass\""),
+              Lines{"rigidDiaphragm 3 3 4"});
+    EXPECT_EQ(After(lines, "puts \"node\"", "puts \"Equal DOF\""),
+              (Lines{"fix 3 0 0 1 1 1 0", "fix 0 0 0 1 1 1 0", "fix 2 0 0 0 1 0 1;",
+                     "fix 3 1 0 1 0 0 0;"}));
+}
+
+TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
+{
+    Model m = test::JointsAlongX(4);
+    const std::int32_t mat = test::AddMaterial(m, "CONC", 25000, 0.2);
+    const std::int32_t spring = test::AddSection(m, "RS1", ElemZeroLengthSpring, mat);
+    const std::int32_t beam = test::AddSection(m, "EB1", ElemElasticBeamColumn, mat);
+    test::AddFrame(m, 1, 2, spring);
+    m.Frames[1].ReleaseEnd = ReleaseI;  // joint 2 takes joint 1's place
+    test::AddFrame(m, 3, 2, spring);
+    m.Frames[2].ReleaseEnd = ReleaseJ;
+    test::AddFrame(m, 3, 4, spring);  // no released end: no tie
+    test::AddFrame(m, 1, 4, beam);
+    m.Frames[4].ReleaseEnd = ReleaseI;  // not a spring: no tie
+    m.Nodes[2].CoincideWith = 1;
+    m.Nodes[3].CoincideWith = 2;  // one level only: joint 2's own place
+    Settings s;
+    s.AnalysisType = 0;
+    const Lines lines = test::Generate(m, s);
+    EXPECT_EQ(
+        After(lines, "puts \"restraint\"", "puts \"rigidDiaphragm\""),
+        (Lines{"node 1 0.000E+000 0.000E+000 0.000E+000", "node 2 0.000E+000 0.000E+000 0.000E+000",
+               "node 3 1.000E+003 0.000E+000 0.000E+000",
+               "node 4 3.000E+003 0.000E+000 0.000E+000"}));
+    EXPECT_EQ(After(lines, "puts \"Equal DOF\"", "puts \"material\""),
+              (Lines{"equalDOF 1 2 1 2 3", "equalDOF 2 3 1 2 3"}));
+}
+
+}  // namespace
+}  // namespace kelvo

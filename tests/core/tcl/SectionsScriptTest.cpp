@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestModel.h"
+#include "core/tcl/ScriptBlocks.h"
+
+namespace kelvo {
+namespace {
+
+using test::After;
+using test::Lines;
+
+Lines Block(void (*write)(const Model&, const Settings&, TclScript&), const Model& m,
+            const Settings& s)
+{
+    Lines lines;
+    TclScript out(lines);
+    write(m, s, out);
+    return lines;
+}
+
+TEST(SectionsScript, FiberSectionCarriesTorsionAndTheAggregatorTheShear)
+{
+    Model m;
+    test::AddMaterial(m, "CONC", 25000, 0.25);
+    test::AddSection(m, "E1", ElemElasticBeamColumn, 1);
+    test::AddSection(m, "T1", ElemTruss, 1);
+    const std::int32_t s = test::AddSection(m, "C50X50", ElemNonlinearBeamColumn, 1);
+    TSECTION& sec = m.Sections[static_cast<std::size_t>(s)];
+    sec.G = 10000;
+    sec.J = 2.5e9;
+    sec.FiberCount = 2;
+    sec.Fibers = {{}, test::Fiber(-100, -200, 5000, 1), test::Fiber(100, 200, 5000, 3)};
+    m.Sections[2].G = 2;
+    m.Sections[2].J = 3;
+    Settings settings;
+    settings.GenAggregator = On;
+    EXPECT_EQ(
+        Block(WriteFiberSections, m, settings),
+        (Lines{"##T1 ", "section Fiber 2 -GJ 6.000E+000 {", "}", "##C50X50 ",
+               "section Fiber 3 -GJ 2.500E+013 {", "fiber -1.000E+002 -2.000E+002 5.000E+003 1",
+               "fiber 1.000E+002 2.000E+002 5.000E+003 3", "}",
+               "section Aggregator 1003 203 Vy 303 Vz -section 3"}));
+}
+
+TEST(SectionsScript, AggregatorMaterialsForEverySection)
+{
+    Model m;
+    SizeArray(m.Mats, m.MatCount, 2);  // materials of other types write nothing
+    m.Mats[1].Type = MatSteel01;
+    m.Mats[1].E = 5;
+    test::AddMaterial(m, "STEEL", 200000, 0.3);
+    for (const std::int32_t type :
+         {ElemElasticBeamColumn, ElemBeamWithHinge, ElemZeroLengthSpring}) {
+        const std::int32_t s = test::AddSection(m, "S", type, 3);
+        m.Sections[static_cast<std::size_t>(s)].G = s;
+        m.Sections[static_cast<std::size_t>(s)].As2 = 10;
+        m.Sections[static_cast<std::size_t>(s)].As3 = 20;
+        m.Sections[static_cast<std::size_t>(s)].J = 30;
+    }
+    Settings settings;
+    EXPECT_EQ(Block(WriteMaterials, m, settings),
+              (Lines{"puts \"material\"", "uniaxialMaterial Elastic 3 2.000E+005"}));
+    settings.GenAggregator = On;
+    const Lines lines = Block(WriteMaterials, m, settings);
+    ASSERT_EQ(lines.size(), 2u + 9u);
+    EXPECT_EQ(lines[2], "uniaxialMaterial Elastic 201 1.000E+001");
+    EXPECT_EQ(lines[3], "uniaxialMaterial Elastic 301 2.000E+001");
+    EXPECT_EQ(lines[4], "uniaxialMaterial Elastic 401 3.000E+001");
+    EXPECT_EQ(lines[10], "uniaxialMaterial Elastic 403 9.000E+001");
+    // None of them is a fiber section, so no aggregator either.
+    EXPECT_EQ(Block(WriteFiberSections, m, settings), Lines{});
+}
+
+TEST(SectionsScript, PlateFibersGetTheirNdMaterialOncePerMaterial)
+{
+    Model m;
+    test::AddMaterial(m, "CONC", 25000, 0.2);
+    test::AddMaterial(m, "STEEL", 200000, 0.3);
+    test::AddShellSection(m, "SLAB", 2, 150);
+    test::AddShellSection(m, "WALL", 1, 200.555);
+    test::AddShellSection(m, "MEMBRANE", 1, 99, 0);  // not a shell: nothing
+    test::AddShellSection(m, "ROOF", 2, 120);
+    Settings s;
+    EXPECT_EQ(Block(WritePlateFiberSections, m, s),
+              (Lines{"", "nDMaterial ElasticIsotropic 1 2.500E+004 2.000E-001",
+                     "nDMaterial ElasticIsotropic 2 2.000E+005 3.000E-001", "##SLAB ",
+                     "nDMaterial PlateFiber 601 2", "section PlateFiber 701 601 150.00", "##WALL ",
+                     "nDMaterial PlateFiber 602 1", "section PlateFiber 702 602 200.56", "##ROOF ",
+                     "nDMaterial PlateFiber 604 2", "section PlateFiber 704 604 120.00"}));
+    s.GenPlateFiber = Off;
+    EXPECT_EQ(Block(WritePlateFiberSections, m, s), Lines{""});
+}
+
+TEST(SectionsScript, TrailingBackslashesOfNamesDoNotReachTheComments)
+{
+    Model m;
+    test::AddMaterial(m, "CONC", 25000, 0.2);
+    test::AddSection(m, "C1\\\\", ElemNonlinearBeamColumn, 1);
+    test::AddShellSection(m, "W\\1\\", 1, 150);
+    test::AddLoadCase(m, "DEAD\\");
+    const Lines lines = test::Generate(m);
+    EXPECT_TRUE(test::Has(lines, "##C1 "));
+    EXPECT_TRUE(test::Has(lines, "##W\\1 "));
+    EXPECT_TRUE(test::Has(lines, "## Load Case = DEAD"));
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,102 @@
+wipe
+puts "System"
+model basic -ndm 3 -ndf 6
+puts "restraint"
+node 1 0.000E+000 0.000E+000 0.000E+000
+node 2 1.000E+003 0.000E+000 0.000E+000
+node 3 2.000E+003 0.000E+000 0.000E+000
+node 4 3.000E+003 0.000E+000 0.000E+000
+node 5 0.000E+000 1.000E+003 0.000E+000
+node 6 1.000E+003 1.000E+003 0.000E+000
+node 7 2.000E+003 1.000E+003 0.000E+000
+node 8 3.000E+003 1.000E+003 0.000E+000
+node 9 0.000E+000 2.000E+003 0.000E+000
+node 10 1.000E+003 2.000E+003 0.000E+000
+node 11 2.000E+003 2.000E+003 0.000E+000
+node 12 3.000E+003 2.000E+003 0.000E+000
+node 13 0.000E+000 0.000E+000 6.000E+002
+node 14 1.000E+003 0.000E+000 6.000E+002
+node 15 2.000E+003 0.000E+000 6.000E+002
+node 16 3.000E+003 0.000E+000 6.000E+002
+node 17 0.000E+000 1.000E+003 6.000E+002
+node 18 1.000E+003 1.000E+003 6.000E+002
+node 19 2.000E+003 1.000E+003 6.000E+002
+node 20 3.000E+003 1.000E+003 6.000E+002
+node 21 0.000E+000 2.000E+003 6.000E+002
+node 22 1.000E+003 2.000E+003 6.000E+002
+node 23 2.000E+003 2.000E+003 6.000E+002
+node 24 3.000E+003 2.000E+003 6.000E+002
+node 25 0.000E+000 0.000E+000 1.200E+003
+node 26 1.000E+003 0.000E+000 1.200E+003
+node 27 2.000E+003 0.000E+000 1.200E+003
+node 28 3.000E+003 0.000E+000 1.200E+003
+node 29 0.000E+000 1.000E+003 1.200E+003
+node 30 1.000E+003 1.000E+003 1.200E+003
+node 31 2.000E+003 1.000E+003 1.200E+003
+node 32 3.000E+003 1.000E+003 1.200E+003
+node 33 0.000E+000 2.000E+003 1.200E+003
+node 34 1.000E+003 2.000E+003 1.200E+003
+node 35 2.000E+003 2.000E+003 1.200E+003
+node 36 3.000E+003 2.000E+003 1.200E+003
+puts "rigidDiaphragm"
+puts "mass"
+puts "node"
+fix 1 1 1 1 0 0 0;
+fix 2 1 1 1 0 0 0;
+fix 3 1 1 1 0 0 0;
+fix 4 1 1 1 0 0 0;
+fix 5 1 1 1 0 0 0;
+fix 6 1 1 1 0 0 0;
+fix 7 1 1 1 0 0 0;
+fix 8 1 1 1 0 0 0;
+fix 9 1 1 1 0 0 0;
+fix 10 1 1 1 0 0 0;
+fix 11 1 1 1 0 0 0;
+fix 12 1 1 1 0 0 0;
+puts "Equal DOF"
+puts "material"
+uniaxialMaterial Elastic 1 2.500E+004
+
+puts "transformation"
+puts "element"
+puts "shell element"
+puts "SOLID element"
+element stdBrick 1 1 2 6 5 13 14 18 17 1
+element stdBrick 2 2 3 7 6 14 15 19 18 1
+element stdBrick 3 3 4 8 7 15 16 20 19 1
+element stdBrick 4 5 6 10 9 17 18 22 21 1
+element stdBrick 5 6 7 11 10 18 19 23 22 1
+element stdBrick 6 7 8 12 11 19 20 24 23 1
+element stdBrick 7 13 14 18 17 25 26 30 29 1
+element stdBrick 8 14 15 19 18 26 27 31 30 1
+element stdBrick 9 15 16 20 19 27 28 32 31 1
+element stdBrick 10 17 18 22 21 29 30 34 33 1
+element stdBrick 11 18 19 23 22 30 31 35 34 1
+element stdBrick 12 19 20 24 23 31 32 36 35 1
+puts "recorder"
+recorder Node -file node0.out -time -nodeRange 1 36 -dof 1 2 3 disp
+puts "loading"
+## Load Case = DEAD
+pattern Plain 1 Linear {
+load 25 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 26 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 27 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 28 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 29 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 30 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 31 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 32 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 33 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 34 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 35 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 36 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+}
+puts "analysis"
+constraints Transformation
+numberer Plain
+system BandGeneral
+test EnergyIncr 1.0e-6 200
+algorithm Newton
+integrator LoadControl 1.000E-002
+analysis Static
+analyze 100
