@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# kelvo tcl: the script on standard output and in a file with CR LF line
+# ends, settings and section fields, warnings, errors and usage errors.
+set -u
+kelvo=$1
+src=$2
+fail=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+frame=$src/examples/frame3d.s2k
+data=$src/tests/data
+
+check() {  # check NAME CONDITION-STATUS
+  if [ "$2" -ne 0 ]; then echo "FAILED: $1"; fail=1; fi
+}
+
+# Standard output: the reviewed script, every line ended by CR LF.
+"$kelvo" tcl "$frame" > "$tmp/out.tcl" 2> "$tmp/err"
+check "exit status 0" $?
+check "no messages: $(cat "$tmp/err")" "$([ -s "$tmp/err" ] && echo 1 || echo 0)"
+lines=$(wc -l < "$tmp/out.tcl")
+crlf=$(grep -c $'\r$' "$tmp/out.tcl")
+check "every one of $lines lines ends with CR LF ($crlf do)" "$([ "$lines" -gt 0 ] && [ "$lines" -eq "$crlf" ] && echo 0 || echo 1)"
+tr -d '\r' < "$tmp/out.tcl" | cmp -s - "$data/tcl_frame3d_load_control.tcl"
+check "standard output is the reviewed script" $?
+
+# -o writes the same bytes and nothing to standard output.
+"$kelvo" tcl "$frame" -o "$tmp/file.tcl" > "$tmp/stdout" 2> "$tmp/err"
+check "-o exit status" $?
+cmp -s "$tmp/file.tcl" "$tmp/out.tcl"
+check "-o file equals standard output" $?
+check "-o prints nothing" "$([ -s "$tmp/stdout" ] || [ -s "$tmp/err" ] && echo 1 || echo 0)"
+
+# Settings and section fields, in any order around the model.
+"$kelvo" tcl --set GenAggregator=1 --set GenPlateFiber=0 --set GenMass=0 --set NumIntgrPts=5 \
+  --set RebarMatNum=2 --set RecFrameForce=1 --set RecSecDeform=1 "$frame" \
+  --section DB30X60.SecType=1 --section EB30X50.GeoTransf=2 --section NC50X50.GeoTransf=3 \
+  | tr -d '\r' | cmp -s - "$data/tcl_frame3d_aggregator.tcl"
+check "--set and --section give the reviewed aggregator script" $?
+
+# A tag given twice is a warning; the script is still written.
+"$kelvo" tcl "$frame" --set AnalysisType=3 -o "$tmp/warned.tcl" 2> "$tmp/err"
+check "warning exit status" $?
+expected="kelvo: warning: load pattern tag 1 is given to the pattern of load case 1 (DEAD) and to the pattern of load case 1 (DEAD)"
+check "warning text: $(cat "$tmp/err")" "$([ "$(cat "$tmp/err")" = "$expected" ] && echo 0 || echo 1)"
+check "warned script written" "$([ -s "$tmp/warned.tcl" ] && echo 0 || echo 1)"
+
+# An error leaves an existing output file as it was.
+cp "$tmp/file.tcl" "$tmp/keep.tcl"
+"$kelvo" tcl "$frame" --set LcSteps=0 -o "$tmp/keep.tcl" > "$tmp/stdout" 2> "$tmp/err"
+status=$?
+check "LcSteps=0 exits 1 (got $status)" "$([ $status -eq 1 ] && echo 0 || echo 1)"
+check "LcSteps=0 message: $(cat "$tmp/err")" \
+  "$([ "$(cat "$tmp/err")" = "kelvo: LcSteps is 0: the load increment LcFactor / LcSteps divides by zero" ] && echo 0 || echo 1)"
+cmp -s "$tmp/keep.tcl" "$tmp/file.tcl"
+check "failed run left the file alone" $?
+check "failed run printed no script" "$([ -s "$tmp/stdout" ] && echo 1 || echo 0)"
+
+"$kelvo" tcl "$tmp/missing.s2k" > /dev/null 2> "$tmp/err"
+status=$?
+check "missing model exits 1 (got $status): $(cat "$tmp/err")" \
+  "$([ $status -eq 1 ] && grep -q '^kelvo: Cannot open file' "$tmp/err" && echo 0 || echo 1)"
+
+# Usage errors exit 2 and name the fault.
+usage_case() {  # usage_case EXPECTED-TEXT ARGS...
+  local want=$1
+  shift
+  "$kelvo" tcl "$@" > "$tmp/stdout" 2> "$tmp/err"
+  local status=$?
+  if [ $status -ne 2 ] || ! grep -qF -- "$want" "$tmp/err" || [ -s "$tmp/stdout" ]; then
+    echo "FAILED: usage 'tcl $*': status $status, stderr: $(cat "$tmp/err")"
+    fail=1
+  fi
+}
+usage_case "no model file"
+usage_case "unknown option '--bogus'" "$frame" --bogus
+usage_case "-o needs a value" "$frame" -o
+usage_case "--set takes NAME=VALUE" "$frame" --set AnalysisType
+usage_case "unknown setting 'NoSuchSetting'" "$frame" --set NoSuchSetting=1
+usage_case "LcSteps: 'many' is not a valid integer value" "$frame" --set LcSteps=many
+usage_case "more than one model file" "$frame" "$frame"
+usage_case "NOPE" "$frame" --section NOPE.DivideFX=3
+usage_case "unknown section field 'Colour'" "$frame" --section NC50X50.Colour=3
+exit $fail
