@@ -100,6 +100,8 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     : QMainWindow(parent), workspace_(workspace)
 {
     setObjectName("TForm1");
+    // No pop-up to hide the tool bar, which has no other way back.
+    setContextMenuPolicy(Qt::NoContextMenu);
     setWindowTitle(QStringLiteral("%1 by %2  %3").arg(kProductName, kAuthorName, kCaptionVersion));
     resize(1116, 739);
 
@@ -185,7 +187,6 @@ void MainWindow::CreateToolBar()
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(20, 20));
-    bar->toggleViewAction()->setEnabled(false);
     addToolBar(Qt::TopToolBarArea, bar);
     for (const ToolCommand& tool : kTools) {
         if (!tool.Button) {
