@@ -117,7 +117,10 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     panelLayout->addWidget(surface_);
     setCentralWidget(panel);
 
-    connect(surface_, &ViewSurface::Resized, this, [this] { Run([this] { RedrawView(); }); });
+    // The surface, and each window whose changes show in the view, ask for
+    // one full redraw.
+    const auto redraw = [this] { Run([this] { RedrawView(); }); };
+    connect(surface_, &ViewSurface::Resized, this, redraw);
     connect(surface_, &ViewSurface::MousePressed, this, &MainWindow::OnMousePressed);
     connect(surface_, &ViewSurface::MouseMoved, this, &MainWindow::OnMouseMoved);
     connect(surface_, &ViewSurface::MouseReleased, this, &MainWindow::OnMouseReleased);
@@ -126,12 +129,10 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     CreateMenus();
     CreateStatusBar();
 
-    // The other windows, once, in their fixed order; each asks for a redraw
-    // when what it changed shows in the view.
+    // The other windows, once, in their fixed order.
     viewOptions_ = new ViewOptionsDialog(workspace_.Settings, this);
     loadDisplay_ = new LoadDisplayDialog(workspace_, this);
     frameProperties_ = new FrameProperties(workspace_, this);
-    const auto redraw = [this] { Run([this] { RedrawView(); }); };
     connect(viewOptions_, &ViewOptionsDialog::RedrawRequested, this, redraw);
     connect(loadDisplay_, &LoadDisplayDialog::RedrawRequested, this, redraw);
     connect(frameProperties_, &FrameProperties::RedrawRequested, this, redraw);
