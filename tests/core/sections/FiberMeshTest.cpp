@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -131,19 +132,27 @@ TEST(FiberMesh, LargeMeshesAreBuiltWhole)
     ExpectFiber(s, 132, 115, 215 - 430.0 / 9, 187.5, kRebar);
 }
 
-TEST(FiberMesh, IShapeFlangesThenWeb)
+// A steel shape: dimensions T1 .. T4, material 2.
+TSECTION Meshed(std::int32_t shape, std::int32_t elemType, std::array<double, 4> t,
+                std::int32_t divideFX, std::int32_t divideFY)
 {
     TSECTION s;
-    s.Shape = ShapeI;
-    s.ElemType = ElemDispBeamColumn;
-    s.T1 = 300;
-    s.T2 = 200;
-    s.T3 = 10;
-    s.T4 = 6;
+    s.Shape = shape;
+    s.ElemType = elemType;
+    s.T1 = t[0];
+    s.T2 = t[1];
+    s.T3 = t[2];
+    s.T4 = t[3];
     s.MatNum = 2;
-    s.DivideFX = 4;
-    s.DivideFY = 6;
+    s.DivideFX = divideFX;
+    s.DivideFY = divideFY;
     DiscretizeFiberSection(s, kRebar);
+    return s;
+}
+
+TEST(FiberMesh, IShapeFlangesThenWeb)
+{
+    const TSECTION s = Meshed(ShapeI, ElemDispBeamColumn, {300, 200, 10, 6}, 4, 6);
     ASSERT_EQ(s.FiberCount, 14);
     ExpectFiber(s, 1, -75, -145, 500, 2);
     ExpectFiber(s, 4, 75, -145, 500, 2);
@@ -154,36 +163,19 @@ TEST(FiberMesh, IShapeFlangesThenWeb)
 
 TEST(FiberMesh, BoxFlangesAcrossTheWidthWebsBetweenThem)
 {
-    TSECTION s;
-    s.Shape = ShapeBox;
-    s.ElemType = ElemTruss;
-    s.T1 = 400;
-    s.T2 = 200;
-    s.T3 = 10;
-    s.T4 = 8;
-    s.MatNum = 3;
-    s.DivideFX = 4;
-    s.DivideFY = 3;
-    DiscretizeFiberSection(s, kRebar);
+    const TSECTION s = Meshed(ShapeBox, ElemTruss, {400, 200, 10, 8}, 4, 3);
     ASSERT_EQ(s.FiberCount, 2 * 4 + 2 * 3);
-    ExpectFiber(s, 1, -75, -195, 500, 3);
-    ExpectFiber(s, 8, 75, 195, 500, 3);
-    ExpectFiber(s, 9, -96, -190 + 380.0 / 6, 380 * 8 / 3.0, 3);
-    ExpectFiber(s, 11, -96, 190 - 380.0 / 6, 380 * 8 / 3.0, 3);
-    ExpectFiber(s, 12, 96, -190 + 380.0 / 6, 380 * 8 / 3.0, 3);
+    ExpectFiber(s, 1, -75, -195, 500, 2);
+    ExpectFiber(s, 8, 75, 195, 500, 2);
+    ExpectFiber(s, 9, -96, -190 + 380.0 / 6, 380 * 8 / 3.0, 2);
+    ExpectFiber(s, 11, -96, 190 - 380.0 / 6, 380 * 8 / 3.0, 2);
+    ExpectFiber(s, 12, 96, -190 + 380.0 / 6, 380 * 8 / 3.0, 2);
     EXPECT_NEAR(AreaOf(s, 1, 14), 2 * (400 - 20) * 8 + 2 * 10 * 200, 1e-9);
 }
 
 TEST(FiberMesh, PipeRingStartsOnPositiveY)
 {
-    TSECTION s;
-    s.Shape = ShapePipe;
-    s.ElemType = ElemCorotTruss;
-    s.T1 = 168.3;
-    s.T2 = 7.1;
-    s.MatNum = 2;
-    s.DivideFX = 20;
-    DiscretizeFiberSection(s, kRebar);
+    const TSECTION s = Meshed(ShapePipe, ElemCorotTruss, {168.3, 7.1, 0, 0}, 20, 5);
     ASSERT_EQ(s.FiberCount, 20);
     const double r = 168.3 / 2 - 7.1 / 2;
     const double area = std::numbers::pi / 4 * (168.3 * 168.3 - 154.1 * 154.1) / 20;
