@@ -64,8 +64,12 @@ void BM_Redraw(benchmark::State& state)
 
 // Baseline: the same shapes straight onto a QPainter from screen positions
 // already projected, with the pen and brush changed only where the colour does.
+// Argument 0 strokes the frames with a two-pixel pen; argument 1 draws each as
+// two one-pixel lines in one batch per colour, the best plain QPainter offers.
 void BM_BareQPainter(benchmark::State& state)
 {
+    const bool batched = state.range(0) == 1;
+    std::vector<QLine> lines;
     kelvo::Workspace& ws = Building();
     kelvo::ProjectAll(ws, Width, Height);
     const kelvo::Model& m = ws.Model;
@@ -97,21 +101,35 @@ void BM_BareQPainter(benchmark::State& state)
         }
 
         last = 0xFFFFFFFF;
+        const auto flush = [&] {
+            p.drawLines(lines.data(), static_cast<int>(lines.size()));
+            lines.clear();
+        };
         for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
             const kelvo::TFRAME& frame = m.Frames[at(f)];
             const kelvo::TSECTION& s = m.Sections[at(frame.SecNum)];
             if (s.Color != last) {
-                QPen pen(color(last = s.Color), 2);
+                flush();
+                QPen pen(color(last = s.Color), batched ? 0 : 2);
                 pen.setCapStyle(Qt::RoundCap);
                 pen.setJoinStyle(Qt::RoundJoin);
                 p.setPen(pen);
             }
             if (s.ElemType == kelvo::ElemZeroLengthSpring) continue;
-            p.drawLine(m.Nodes[at(frame.NodeI)].ScreenX, m.Nodes[at(frame.NodeI)].ScreenY,
-                       m.Nodes[at(frame.NodeJ)].ScreenX, m.Nodes[at(frame.NodeJ)].ScreenY);
+            const kelvo::TNODE& i = m.Nodes[at(frame.NodeI)];
+            const kelvo::TNODE& j = m.Nodes[at(frame.NodeJ)];
+            if (!batched) {
+                p.drawLine(i.ScreenX, i.ScreenY, j.ScreenX, j.ScreenY);
+                continue;
+            }
+            const bool flat = std::abs(j.ScreenX - i.ScreenX) >= std::abs(j.ScreenY - i.ScreenY);
+            lines.emplace_back(i.ScreenX, i.ScreenY, j.ScreenX, j.ScreenY);
+            lines.emplace_back(i.ScreenX + !flat, i.ScreenY + flat, j.ScreenX + !flat,
+                               j.ScreenY + flat);
         }
+        flush();
 
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(Qt::black, batched ? 0 : 1));
         QPolygon corners(4);
         last = 0xFFFFFFFF;
         for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
@@ -133,6 +151,8 @@ void BM_BareQPainter(benchmark::State& state)
 
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareQPainter)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

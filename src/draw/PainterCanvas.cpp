@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/Error.h"
@@ -18,6 +19,36 @@ namespace {
 QColor ToQColor(RgbColor c)
 {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// The image a painter draws on when its pixels are plain 32-bit words that a
+// one-pixel line may be written into directly.
+QImage* DirectTarget(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    const bool plain = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+                       f == QImage::Format_ARGB32_Premultiplied;
+    return plain && image->devicePixelRatio() == 1 ? image : nullptr;
+}
+
+// Both ends included, as Qt's cosmetic pen draws them.
+void PlotLine(uchar* bits, qsizetype bytesPerLine, const QLine& line, QRgb color)
+{
+    int x = line.x1(), y = line.y1();
+    const int x1 = line.x2(), y1 = line.y2();
+    const int dx = std::abs(x1 - x), sx = x < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y), sy = y < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = color;
+        if (x == x1 && y == y1) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x += sx;
+        if (e2 <= dx) err += dx, y += sy;
+    }
 }
 
 }  // namespace
@@ -35,7 +66,7 @@ QString ResolveFontFamily(const QString& name)
     return family;
 }
 
-PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter)
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter), direct_(DirectTarget(painter))
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -47,8 +78,45 @@ PainterCanvas::~PainterCanvas()
     Flush();
 }
 
+bool PainterCanvas::CanWriteDirectly() const
+{
+    // Only where the painter itself would put plain colours on the pixels.
+    return direct_ && direct_->isDetached() && !painter_.hasClipping() &&
+           painter_.worldTransform().isIdentity() &&
+           painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter_.opacity() == 1.0;
+}
+
+void PainterCanvas::PlotDirectly()
+{
+    const QColor color = painter_.pen().color();
+    if (!CanWriteDirectly() || color.alpha() != 255) return;
+    const QRgb rgb = color.rgba();
+    const QRect inside = direct_->rect();
+    uchar* bits = direct_->bits();
+    const qsizetype bytesPerLine = direct_->bytesPerLine();
+    std::size_t kept = 0;
+    for (const QLine& line : lines_) {
+        const bool in1 = inside.contains(line.p1()), in2 = inside.contains(line.p2());
+        if (in1 && in2) {
+            PlotLine(bits, bytesPerLine, line, rgb);
+        } else if (!QRect(line.p1(), line.p2()).normalized().intersects(inside)) {
+            continue;  // nothing of it shows
+        } else {
+            lines_[kept++] = line;  // Qt clips it
+        }
+    }
+    lines_.resize(kept);
+}
+
 void PainterCanvas::Flush()
 {
+    if (lines_.empty()) return;
+    if (painter_.pen().style() == Qt::NoPen) {
+        lines_.clear();
+        return;
+    }
+    PlotDirectly();
     if (lines_.empty()) return;
     const QPen pen = painter_.pen();
     const bool thin = pen.width() <= 1;
@@ -155,9 +223,78 @@ QRectF PainterCanvas::PrepareBox(int x1, int y1, int x2, int y2)
     return QRectF(left + pen / 2.0, top + pen / 2.0, w - pen, h - pen);
 }
 
+const QImage& PainterCanvas::EllipseSprite(const QRectF& box, int width, int height)
+{
+    const CanvasState& s = State();
+    const SpriteKey key{width,      height,       s.PenColor,  s.PenWidth,
+                        s.PenStyle, s.BrushColor, s.BrushStyle};
+    for (const auto& [k, sprite] : sprites_)
+        if (k == key) return sprite;
+    QImage sprite(width, height, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter p(&sprite);
+    p.setPen(painter_.pen());
+    p.setBrush(painter_.brush());
+    p.drawEllipse(box);
+    p.end();
+    return sprites_.emplace_back(key, std::move(sprite)).second;
+}
+
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    painter_.drawEllipse(PrepareBox(x1, y1, x2, y2));
+    const QRectF box = PrepareBox(x1, y1, x2, y2);
+    const int left = std::min(x1, x2), top = std::min(y1, y2);
+    const int width = std::abs(x2 - x1), height = std::abs(y2 - y1);
+    // Joints and discs come by the ten thousand at a few sizes: each kind is
+    // drawn once by Qt and then copied, pixel for pixel the same.
+    if (State().BrushStyle == BrushStyle::DiagonalCross || width > 64 || height > 64 ||
+        !CanWriteDirectly()) {
+        painter_.drawEllipse(box);
+        return;
+    }
+    const QImage& sprite = EllipseSprite(box.translated(-left, -top), width, height);
+    const QRect onImage = QRect(left, top, width, height).intersected(direct_->rect());
+    for (int y = onImage.top(); y <= onImage.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - top));
+        auto* to = reinterpret_cast<QRgb*>(direct_->scanLine(y));
+        for (int x = onImage.left(); x <= onImage.right(); ++x)
+            if (qAlpha(from[x - left]) == 255) to[x] = from[x - left];
+    }
+}
+
+void PainterCanvas::FillHatched(const QPolygon& polygon)
+{
+    if (hatch_.isNull()) {
+        // Qt's own pattern, which repeats every eight pixels from the origin.
+        hatch_ = QImage(8, 8, QImage::Format_ARGB32_Premultiplied);
+        hatch_.fill(Qt::transparent);
+        QPainter p(&hatch_);
+        p.fillRect(0, 0, 8, 8, QBrush(Qt::black, Qt::DiagCrossPattern));
+    }
+    const QRgb color = painter_.brush().color().rgb();
+    const QRect area = polygon.boundingRect().intersected(direct_->rect());
+    const int n = static_cast<int>(polygon.size());
+    std::vector<double> crossings;
+    // Pixels whose centres lie inside, by the odd-even rule, as Qt fills.
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const double cy = y + 0.5;
+        crossings.clear();
+        for (int k = 0; k < n; ++k) {
+            const QPoint a = polygon.point(k), b = polygon.point((k + 1) % n);
+            if ((a.y() <= cy) == (b.y() <= cy)) continue;
+            crossings.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        const auto* pattern = reinterpret_cast<const QRgb*>(hatch_.constScanLine(y & 7));
+        auto* row = reinterpret_cast<QRgb*>(direct_->scanLine(y));
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const int from = std::max(area.left(), static_cast<int>(std::ceil(crossings[k] - 0.5)));
+            const int to =
+                std::min(area.right(), static_cast<int>(std::ceil(crossings[k + 1] - 0.5)) - 1);
+            for (int x = from; x <= to; ++x)
+                if (qAlpha(pattern[x & 7]) != 0) row[x] = color;
+        }
+    }
 }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -173,7 +310,24 @@ void PainterCanvas::Polygon(const CanvasPoint* points, std::size_t count)
     QPolygon polygon(static_cast<int>(count));
     for (std::size_t k = 0; k < count; ++k)
         polygon.setPoint(static_cast<int>(k), points[k].X, points[k].Y);
-    painter_.drawPolygon(polygon);
+    const CanvasState& s = State();
+    if (s.PenStyle == PenStyle::Clear || s.PenWidth > 1 || count == 0) {
+        painter_.drawPolygon(polygon);
+        return;
+    }
+    // A thin outline goes with the held-back lines, drawn before anything else.
+    if (s.BrushStyle == BrushStyle::DiagonalCross && CanWriteDirectly() &&
+        painter_.brushOrigin() == QPoint(0, 0)) {
+        FillHatched(polygon);
+    } else if (s.BrushStyle != BrushStyle::Clear) {
+        const QPen pen = painter_.pen();
+        painter_.setPen(Qt::NoPen);
+        painter_.drawPolygon(polygon);
+        painter_.setPen(pen);
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        lines_.emplace_back(polygon.point(static_cast<int>(k)),
+                            polygon.point(static_cast<int>((k + 1) % count)));
 }
 
 void PainterCanvas::TextOut(int x, int y, std::string_view text)

@@ -19,8 +19,9 @@ namespace kelvo {
 //
 // Lines one or two pixels wide are held back and drawn in batches of one-pixel
 // lines (a two-pixel line as two side by side), which is many times faster
-// than stroking each; anything else drawn, a pen change or the end of the
-// canvas draws them first, so the order of painting stays the order of calls.
+// than stroking each; on a plain 32-bit image they are written straight into
+// the pixels. Anything else drawn, a pen change or the end of the canvas draws
+// them first, so the order of painting stays the order of calls.
 class PainterCanvas : public Canvas {
 public:
     explicit PainterCanvas(QPainter& painter);
@@ -46,8 +47,29 @@ private:
     // (x1, y1) .. (x2, y2) exclusive.
     QRectF PrepareBox(int x1, int y1, int x2, int y2);
     void AddLine(int x1, int y1, int x2, int y2);
+    // Writes the held-back lines that lie wholly on the image straight into
+    // its pixels, keeping those Qt has to clip or blend.
+    void PlotDirectly();
+    bool CanWriteDirectly() const;
+    // The cross-hatch of the current brush, written into the image's pixels.
+    void FillHatched(const QPolygon& polygon);
+    // An ellipse of that size in the current pen and brush, drawn by Qt.
+    const QImage& EllipseSprite(const QRectF& box, int width, int height);
+
+    struct SpriteKey {
+        int Width, Height;
+        RgbColor PenColor;
+        int PenWidth;
+        kelvo::PenStyle PenStyle;
+        RgbColor BrushColor;
+        kelvo::BrushStyle BrushStyle;
+        friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
+    };
+    std::vector<std::pair<SpriteKey, QImage>> sprites_;
+    QImage hatch_;  // one period of the pattern
 
     QPainter& painter_;
+    QImage* direct_;  // the image drawn on, when its pixels can be written directly
     std::vector<QLine> lines_;
     QFont font_;
     std::optional<QFontMetrics> metrics_;
