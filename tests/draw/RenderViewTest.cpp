@@ -9,15 +9,7 @@
 namespace kelvo {
 namespace {
 
-using test::ViewFixture;
-
-constexpr RgbColor White = Rgb(255, 255, 255);
-constexpr RgbColor Black = Rgb(0, 0, 0);
-constexpr RgbColor Yellow = Rgb(255, 255, 0);
-constexpr RgbColor Red = Rgb(255, 0, 0);
-constexpr RgbColor Blue = Rgb(0, 0, 255);
-constexpr RgbColor Gray = Rgb(128, 128, 128);
-constexpr RgbColor Teal = Rgb(0, 128, 128);
+using namespace test;
 
 RgbColor PixelAt(const QImage& image, int x, int y)
 {
@@ -88,9 +80,9 @@ TEST_F(RenderView, SupportSquareColourByRestraintCount)
     for (int held = 1; held <= 6; ++held) {
         const int x = 25 + 50 * held;
         // The square covers the joint dot, corner to corner.
-        EXPECT_PIXEL(image, x, 100, expected[held - 1]);
-        EXPECT_PIXEL(image, x - 5, 95, expected[held - 1]);
-        EXPECT_PIXEL(image, x + 3, 103, expected[held - 1]);
+        EXPECT_PIXEL(image, x, 100, SupportColors[held - 1]);
+        EXPECT_PIXEL(image, x - 5, 95, SupportColors[held - 1]);
+        EXPECT_PIXEL(image, x + 3, 103, SupportColors[held - 1]);
         EXPECT_PIXEL(image, x + 6, 100, White);
     }
     fx.ws.Settings.ShowSupport = Off;

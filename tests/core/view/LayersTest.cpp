@@ -13,14 +13,8 @@
 namespace kelvo {
 namespace {
 
-using test::ViewFixture;
+using namespace test;
 using Layer = std::function<void(const Workspace&, Canvas&)>;
-
-constexpr RgbColor Black = Rgb(0, 0, 0);
-constexpr RgbColor Red = Rgb(255, 0, 0);
-constexpr RgbColor Blue = Rgb(0, 0, 255);
-constexpr RgbColor Yellow = Rgb(255, 255, 0);
-constexpr RgbColor Gray = Rgb(128, 128, 128);
 
 // Projects, then draws one layer on a fresh recording canvas.
 std::vector<CanvasCall> DrawLayer(ViewFixture& fx, const Layer& layer)
@@ -82,7 +76,7 @@ TEST(DrawBackground, WhiteSurfaceWithBorderAndThreeHeadingLines)
     ASSERT_EQ(canvas.Calls.size(), 4u);
     const CanvasCall& rect = canvas.Calls[0];
     ExpectBox(rect, CanvasOp::Rectangle, 0, 0, 300, 200);
-    EXPECT_EQ(rect.State.BrushColor, Rgb(255, 255, 255));
+    EXPECT_EQ(rect.State.BrushColor, White);
     EXPECT_EQ(rect.State.BrushStyle, BrushStyle::Solid);
     EXPECT_EQ(rect.State.PenColor, Black);
     EXPECT_EQ(rect.State.PenStyle, PenStyle::Solid);
@@ -121,14 +115,12 @@ TEST(DrawSupports, ColourTellsHowManyDirectionsAreHeld)
         for (int k = 0; k < held; ++k)
             fx.M().Nodes.back().Restraint[static_cast<std::size_t>(6 - k)] = 1;
     }
-    const RgbColor expected[] = {
-        Red, Blue, Black, Rgb(0, 94, 31), Rgb(98, 1, 96), Rgb(255, 0, 255)};
     const auto calls = DrawLayer(fx, DrawSupports);
     ASSERT_EQ(calls.size(), 6u);  // the free joint has no square
     for (int held = 1; held <= 6; ++held) {
         const CanvasCall& c = calls[static_cast<std::size_t>(held - 1)];
         ExpectBox(c, CanvasOp::Rectangle, 95 + 10 * held, 45, 105 + 10 * held, 55);
-        EXPECT_EQ(c.State.BrushColor, expected[held - 1]) << held;
+        EXPECT_EQ(c.State.BrushColor, SupportColors[held - 1]) << held;
         EXPECT_EQ(c.State.PenStyle, PenStyle::Clear);
         EXPECT_EQ(c.State.BrushStyle, BrushStyle::Solid);
     }

@@ -10,6 +10,18 @@
 
 namespace kelvo::test {
 
+// The colours the view is expected to draw in, by the names engineers use.
+constexpr RgbColor Black = Rgb(0, 0, 0);
+constexpr RgbColor White = Rgb(255, 255, 255);
+constexpr RgbColor Red = Rgb(255, 0, 0);
+constexpr RgbColor Blue = Rgb(0, 0, 255);
+constexpr RgbColor Yellow = Rgb(255, 255, 0);
+constexpr RgbColor Gray = Rgb(128, 128, 128);
+constexpr RgbColor Teal = Rgb(0, 128, 128);
+// Support squares by number of restrained directions, 1 to 6.
+constexpr RgbColor SupportColors[6] = {
+    Red, Blue, Black, Rgb(0, 94, 31), Rgb(98, 1, 96), Rgb(255, 0, 255)};
+
 // A model built by hand on a 200 x 100 surface at one model unit per pixel in
 // plan: model (x, y) lands on pixel (100 + x, 50 - y).
 struct ViewFixture {
