@@ -74,8 +74,6 @@ TEST_F(RenderView, SupportSquareColourByRestraintCount)
     }
     fx.ws.Settings.ShowNode = On;
     fx.ws.Settings.ShowSupport = On;
-    const RgbColor expected[] = {
-        Red, Blue, Black, Rgb(0, 94, 31), Rgb(98, 1, 96), Rgb(255, 0, 255)};
     QImage image = Render();
     for (int held = 1; held <= 6; ++held) {
         const int x = 25 + 50 * held;
