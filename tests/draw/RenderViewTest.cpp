@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <cstdio>
+#include <string>
 
 #include "ViewFixture.h"
 #include "draw/PainterCanvas.h"
@@ -19,8 +21,9 @@ RgbColor PixelAt(const QImage& image, int x, int y)
 
 std::string Name(RgbColor c)
 {
-    return "(" + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," +
-           std::to_string(BlueOf(c)) + ")";
+    char text[16];
+    std::snprintf(text, sizeof text, "(%d,%d,%d)", RedOf(c), GreenOf(c), BlueOf(c));
+    return text;
 }
 
 #define EXPECT_PIXEL(image, x, y, color) \
