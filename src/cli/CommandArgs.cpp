@@ -1,0 +1,87 @@
+#include "cli/CommandArgs.h"
+
+#include <ostream>
+
+#include "cli/Commands.h"
+#include "core/Error.h"
+#include "core/s2k/ImportModel.h"
+#include "core/text/LineFile.h"
+
+namespace kelvo {
+
+std::string CommandArgs::Value(std::string_view option) const
+{
+    for (const auto& [name, value] : Options)
+        if (name == option) return value;
+    return {};
+}
+
+std::vector<std::string> CommandArgs::Values(std::string_view option) const
+{
+    std::vector<std::string> values;
+    for (const auto& [name, value] : Options)
+        if (name == option) values.push_back(value);
+    return values;
+}
+
+CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
+                             std::initializer_list<OptionSpec> options)
+{
+    CommandArgs parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& o : options)
+            if (a == o.Name) spec = &o;
+        if (!spec) {
+            if (!a.empty() && a[0] == '-') throw UsageError("unknown option '" + a + "'");
+            if (!parsed.Model.empty()) throw UsageError("more than one model file");
+            parsed.Model = a;
+            continue;
+        }
+        if (i + 1 == args.size()) throw UsageError(a + " needs a value");
+        const std::string& value = args[++i];
+        if (!spec->Repeatable) {
+            if (!parsed.Value(a).empty()) throw UsageError(a + " given twice");
+            if (value.empty()) throw UsageError(a + " needs a value");
+        }
+        parsed.Options.emplace_back(a, value);
+    }
+    if (parsed.Model.empty()) throw UsageError("no model file");
+    return parsed;
+}
+
+std::pair<std::string, std::string> SplitAssignment(std::string_view option,
+                                                    const std::string& text)
+{
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw UsageError(std::string(option) + " takes NAME=VALUE, not '" + text + "'");
+    return {text.substr(0, eq), text.substr(eq + 1)};
+}
+
+void LoadWorkspace(Workspace& ws, const CommandArgs& args)
+{
+    for (const std::string& assignment : args.Values("--set")) {
+        const auto [name, value] = SplitAssignment("--set", assignment);
+        SetOption(ws.Settings, ws.View, name, value);
+    }
+    ws.S2kLines = LoadLines(args.Model);
+    ws.ModelPath = args.Model;
+    ws.Model = ImportModel(ws.S2kLines);
+}
+
+int RunGuarded(std::ostream& err, std::string_view usage, const std::function<int()>& body)
+{
+    try {
+        return body();
+    } catch (const UsageError& e) {
+        ReportError(err, e.what(), 2);
+        err << usage << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        return ReportError(err, e.what(), 1);
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/model/Workspace.h"
+
+namespace kelvo {
+
+// An option that takes a value; a single one may be given at most once.
+struct OptionSpec {
+    std::string_view Name;
+    bool Repeatable = false;
+};
+
+// A subcommand's arguments: the one model file and the options with their
+// values in the order given.
+struct CommandArgs {
+    std::string Model;
+    std::vector<std::pair<std::string, std::string>> Options;
+
+    // The value of a single option, or "" when it was not given.
+    std::string Value(std::string_view option) const;
+    // Every value of a repeatable option, in order.
+    std::vector<std::string> Values(std::string_view option) const;
+};
+
+// Anything but the listed options and one model file is a UsageError.
+CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
+                             std::initializer_list<OptionSpec> options);
+
+// "NAME=VALUE" into its two parts; `option` names the flag in the message.
+std::pair<std::string, std::string> SplitAssignment(std::string_view option,
+                                                    const std::string& text);
+
+// Applies --set values, then reads and imports the model into `ws`.
+void LoadWorkspace(Workspace& ws, const CommandArgs& args);
+
+// Runs a subcommand's body: a UsageError prints its message and the usage
+// line and gives 2, any other error prints "kelvo: MESSAGE" and gives 1.
+int RunGuarded(std::ostream& err, std::string_view usage, const std::function<int()>& body);
+
+}  // namespace kelvo
