@@ -30,10 +30,10 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
     CommandArgs parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* match = nullptr;
         for (const OptionSpec& o : options)
-            if (a == o.Name) spec = &o;
-        if (!spec) {
+            if (a == o.Name) match = &o;
+        if (!match) {
             if (!a.empty() && a[0] == '-') throw UsageError("unknown option '" + a + "'");
             if (!parsed.Model.empty()) throw UsageError("more than one model file");
             parsed.Model = a;
@@ -41,7 +41,7 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
         }
         if (i + 1 == args.size()) throw UsageError(a + " needs a value");
         const std::string& value = args[++i];
-        if (!spec->Repeatable) {
+        if (!match->Repeatable) {
             if (!parsed.Value(a).empty()) throw UsageError(a + " given twice");
             if (value.empty()) throw UsageError(a + " needs a value");
         }
