@@ -333,12 +333,13 @@ void MainWindow::ImportFile(const QString& path)
 {
     reloadPath_ = path;
     reload_->setEnabled(true);
-    TextLines lines = LoadLines(QFile::encodeName(path).toStdString());
+    const std::string file = QFile::encodeName(path).toStdString();
+    TextLines lines = LoadLines(file);
     Model model = ImportModel(lines);
 
     workspace_.Model = std::move(model);
     workspace_.S2kLines = std::move(lines);
-    workspace_.ModelPath = QFile::encodeName(path).toStdString();
+    workspace_.ModelPath = file;
     // The old selection may lie past the new frame array.
     workspace_.View.SelectedFrame = 0;
     frameProperties_->close();
