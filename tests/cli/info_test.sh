@@ -1,11 +1,6 @@
 #!/usr/bin/env bash
 # kelvo info: the counts of the example, and a broken copy reported with its line.
-set -u
-kelvo=$1
-src=$2
-fail=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/cli_test_setup.sh"
 
 expected=$'Node 37\nFrame 65\nShell 0\nSolid 0\nMat 2\nFsec 6\nWsec 0'
 actual=$("$kelvo" info "$src/examples/frame3d.s2k")

@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # kelvo render: a PNG of the requested size, usage errors, failures that leave
 # an existing picture alone.
-set -u
-kelvo=$1
-src=$2
-fail=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/cli_test_setup.sh"
 
 # Width and height from the PNG header (big-endian at bytes 16 and 20).
 png_size() {

@@ -2,12 +2,7 @@
 # The generated scripts run through a Tcl interpreter in which every OpenSees
 # command is a procedure that checks its arguments and the tags they name.
 # Needs tclsh (Debian package tcl).
-set -u
-kelvo=$1
-src=$2
-fail=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/cli_test_setup.sh"
 stubs=$src/tests/data/tcl_opensees_stubs.tcl
 
 if ! command -v tclsh > /dev/null; then

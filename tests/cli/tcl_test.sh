@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # kelvo tcl: the script on standard output and in a file with CR LF line
 # ends, settings and section fields, warnings, errors and usage errors.
-set -u
-kelvo=$1
-src=$2
-fail=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/cli_test_setup.sh"
 frame=$src/examples/frame3d.s2k
 data=$src/tests/data
 
