@@ -45,7 +45,7 @@ void Count(benchmark::State& state)
 {
     const kelvo::Model& m = Building().Model;
     state.counters["frames"] = m.FrameCount;
-    state.counters["joints"] = m.NodeCount;
+    state.counters["joints"] = m.JointCount;
     state.counters["shells"] = m.ShellCount;
 }
 
@@ -86,12 +86,12 @@ void BM_BareQPainter(benchmark::State& state)
 
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 255));
-        for (std::int32_t n = 1; n <= m.NodeCount; ++n)
-            p.drawEllipse(QRect(m.Nodes[at(n)].ScreenX - 4, m.Nodes[at(n)].ScreenY - 4, 8, 8));
+        for (std::int32_t n = 1; n <= m.JointCount; ++n)
+            p.drawEllipse(QRect(m.Joints[at(n)].ScreenX - 4, m.Joints[at(n)].ScreenY - 4, 8, 8));
 
         kelvo::RgbColor last = 0xFFFFFFFF;
-        for (std::int32_t n = 1; n <= m.NodeCount; ++n) {
-            const kelvo::TNODE& node = m.Nodes[at(n)];
+        for (std::int32_t n = 1; n <= m.JointCount; ++n) {
+            const kelvo::Joint& node = m.Joints[at(n)];
             int held = 0;
             for (int k = 1; k <= 6; ++k) held += node.Restraint[at(k)] != 0;
             if (held == 0) continue;
@@ -106,8 +106,8 @@ void BM_BareQPainter(benchmark::State& state)
             lines.clear();
         };
         for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-            const kelvo::TFRAME& frame = m.Frames[at(f)];
-            const kelvo::TSECTION& s = m.Sections[at(frame.SecNum)];
+            const kelvo::Frame& frame = m.Frames[at(f)];
+            const kelvo::FrameSection& s = m.FrameSections[at(frame.SecNum)];
             if (s.Color != last) {
                 flush();
                 QPen pen(color(last = s.Color), batched ? 0 : 2);
@@ -116,8 +116,8 @@ void BM_BareQPainter(benchmark::State& state)
                 p.setPen(pen);
             }
             if (s.ElemType == kelvo::ElemZeroLengthSpring) continue;
-            const kelvo::TNODE& i = m.Nodes[at(frame.NodeI)];
-            const kelvo::TNODE& j = m.Nodes[at(frame.NodeJ)];
+            const kelvo::Joint& i = m.Joints[at(frame.NodeI)];
+            const kelvo::Joint& j = m.Joints[at(frame.NodeJ)];
             if (!batched) {
                 p.drawLine(i.ScreenX, i.ScreenY, j.ScreenX, j.ScreenY);
                 continue;
@@ -133,14 +133,14 @@ void BM_BareQPainter(benchmark::State& state)
         QPolygon corners(4);
         last = 0xFFFFFFFF;
         for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
-            const kelvo::TSHELL& shell = m.Shells[at(s)];
-            const kelvo::TAREASEC& sec = m.AreaSecs[at(shell.SecNum)];
+            const kelvo::Shell& shell = m.Shells[at(s)];
+            const kelvo::ShellSection& sec = m.ShellSections[at(shell.SecNum)];
             if (sec.ShellType != 1) continue;
             if (sec.Color != last)
                 p.setBrush(QBrush(color(last = sec.Color), Qt::DiagCrossPattern));
             for (int k = 0; k < 4; ++k)
-                corners.setPoint(k, m.Nodes[at(shell.Node[at(k + 1)])].ScreenX,
-                                 m.Nodes[at(shell.Node[at(k + 1)])].ScreenY);
+                corners.setPoint(k, m.Joints[at(shell.Node[at(k + 1)])].ScreenX,
+                                 m.Joints[at(shell.Node[at(k + 1)])].ScreenY);
             p.drawPolygon(corners);
         }
         p.end();

@@ -39,7 +39,7 @@ TEST(PainterCanvas, WritingPixelsDirectlyDrawsWhatQtDraws)
     const auto spring = fx.AddSection(Rgb(0, 0, 255), ElemZeroLengthSpring);
     const auto wall = fx.AddAreaSection(Rgb(255, 0, 0));
     const auto centre = fx.AddNode(0, 0);
-    fx.M().Nodes[1].Restraint = {0, 1, 1, 1, 0, 0, 0};
+    fx.M().Joints[1].Restraint = {0, 1, 1, 1, 0, 0, 0};
     // Frames at every slope, apart from each other, some running off the picture.
     for (int k = 0; k < 24; ++k) {
         const double a = k * 3.14159265358979 / 12;

@@ -217,7 +217,7 @@ private slots:
             QVERIFY(!ok);
             QCOMPARE(box.Title, QString("Tundra"));
             QVERIFY2(!box.Text.isEmpty(), qPrintable(path));
-            QCOMPARE(workspace_.Model.NodeCount, 37);
+            QCOMPARE(workspace_.Model.JointCount, 37);
             QCOMPARE(workspace_.Model.FrameCount, 65);
             QCOMPARE(workspace_.ModelPath, modelPath);
             QCOMPARE(Panels(), counts);
@@ -246,12 +246,12 @@ private slots:
         QCOMPARE(workspace_.Model.FrameCount, 65);
 
         // What the section editor would have changed survives a cancelled dialog.
-        workspace_.Model.Sections[1].DivideFX = 99;
+        workspace_.Model.FrameSections[1].DivideFX = 99;
         const double scale = workspace_.View.ViewScale;
         workspace_.View.ViewScale = scale * 3;
         QVERIFY(test::WithModal<QFileDialog>([&] { open->trigger(); },
                                              [](QFileDialog* dialog) { dialog->reject(); }));
-        QCOMPARE(workspace_.Model.Sections[1].DivideFX, 99);
+        QCOMPARE(workspace_.Model.FrameSections[1].DivideFX, 99);
         QCOMPARE(workspace_.View.ViewScale, scale * 3);
     }
 
@@ -269,7 +269,7 @@ private slots:
         file.close();
 
         Action("Reload1")->trigger();
-        QCOMPARE(workspace_.Model.NodeCount, 2);
+        QCOMPARE(workspace_.Model.JointCount, 2);
         QCOMPARE(workspace_.Model.FrameCount, 0);
         QCOMPARE(window_->PanelText(3), QString("2"));
         QCOMPARE(window_->PanelText(5), QString("0"));

@@ -46,7 +46,7 @@ class ModelWindowsTest : public QObject {
 
     QPoint Midpoint(int frame) const
     {
-        const TFRAME& f = workspace_.Model.Frames[frame];
+        const Frame& f = workspace_.Model.Frames[frame];
         return {f.ScreenX, f.ScreenY};
     }
 
@@ -97,7 +97,7 @@ private slots:
         }
 
         // Refresh reads the frame again, after the section was edited.
-        workspace_.Model.Sections[workspace_.Model.Frames[frame].SecNum].ElemType = 2;
+        workspace_.Model.FrameSections[workspace_.Model.Frames[frame].SecNum].ElemType = 2;
         QTest::mouseClick(Properties()->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QCOMPARE(grid->item(5, 1)->text(), QString("2"));
 

@@ -49,8 +49,8 @@ class WindowTourTest : public QObject {
     QRect JointBox() const
     {
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-        for (int n = 1; n <= workspace_.Model.NodeCount; ++n) {
-            const TNODE& node = workspace_.Model.Nodes[n];
+        for (int n = 1; n <= workspace_.Model.JointCount; ++n) {
+            const Joint& node = workspace_.Model.Joints[n];
             left = std::min(left, node.ScreenX), right = std::max(right, node.ScreenX);
             top = std::min(top, node.ScreenY), bottom = std::max(bottom, node.ScreenY);
         }
@@ -112,9 +112,9 @@ private slots:
         // Pan: the drawing follows the pointer pixel for pixel.
         Press("ToolButton3");
         QCOMPARE(window_->PanelText(1), QString("Pan"));
-        const QPoint before(workspace_.Model.Nodes[1].ScreenX, workspace_.Model.Nodes[1].ScreenY);
+        const QPoint before(workspace_.Model.Joints[1].ScreenX, workspace_.Model.Joints[1].ScreenY);
         Drag(QPoint(200, 200), QPoint(240, 230));
-        QCOMPARE(QPoint(workspace_.Model.Nodes[1].ScreenX, workspace_.Model.Nodes[1].ScreenY),
+        QCOMPARE(QPoint(workspace_.Model.Joints[1].ScreenX, workspace_.Model.Joints[1].ScreenY),
                  before + QPoint(40, 30));
 
         // Wheel: down enlarges, up shrinks, a notch at a time.
@@ -146,7 +146,7 @@ private slots:
         Drag(QPoint(w / 2, h / 2), QPoint(w / 2 + w / 6, h / 2 - h / 3));
         Press("ToolButton13");
         Press("ToolButton17");
-        const TFRAME& beam = workspace_.Model.Frames[63];
+        const Frame& beam = workspace_.Model.Frames[63];
         QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(beam.ScreenX, beam.ScreenY));
         QCOMPARE(workspace_.View.SelectedFrame, 63);
         QVERIFY(window_->FramePropertiesWindow()->isVisible());

@@ -4,13 +4,13 @@ namespace kelvo {
 
 void Model::ResetCounts()
 {
-    NodeCount = 0;
+    JointCount = 0;
     FrameCount = 0;
     ShellElemCount = 0;
     SolidCount = 0;
-    MatCount = 0;
-    SectionCount = 0;
-    AreaSecCount = 0;
+    MaterialCount = 0;
+    FrameSectionCount = 0;
+    ShellSectionCount = 0;
 }
 
 }  // namespace kelvo

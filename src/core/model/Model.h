@@ -15,7 +15,7 @@ namespace kelvo {
 // records keep the same numbering (Restraint[1..6], Node[1..4], ...); their
 // slot 0 is unused and stays zero.
 
-struct TNODE {
+struct Joint {
     double X = 0, Y = 0, Z = 0;
     double DispX = 0, DispY = 0, DispZ = 0;
     std::int32_t ScreenX = 0, ScreenY = 0;
@@ -26,7 +26,7 @@ struct TNODE {
 
 enum ReleaseEndCode : std::int32_t { ReleaseNone = 0, ReleaseI = 1, ReleaseJ = 2 };
 
-struct TFRAME {
+struct Frame {
     std::string SecName;
     std::int32_t SecNum = 0;
     std::int32_t NodeI = 0, NodeJ = 0;
@@ -41,9 +41,9 @@ struct TFRAME {
     std::int32_t ReleaseEnd = ReleaseNone;
 };
 
-struct TFIBER {
-    double Y = 0;  // along T2
-    double Z = 0;  // along T1
+struct Fiber {
+    double Y = 0;  // along the width
+    double Z = 0;  // along the depth
     double FiberArea = 0;
     std::int32_t FiberMat = 0;
 };
@@ -68,16 +68,23 @@ enum ShapeCode : std::int32_t {
 enum SecTypeCode : std::int32_t { SecBeam = 1, SecColumn = 2 };
 enum GeoTransfCode : std::int32_t { TransfLinear = 1, TransfPDelta = 2, TransfCorotational = 3 };
 
-struct TSECTION {
+struct FrameSection {
     std::int32_t Shape = ShapeOther;
     std::int32_t ElemType = 0;
-    double T1 = 0, T2 = 0, T3 = 0, T4 = 0, T5 = 0, T6 = 0;
+    // The file's dimensions t1 .. t6, in its order and units. A pipe's wall
+    // thickness stands in Width; a rectangle has only Depth and Width.
+    double Depth = 0;                  // t1: depth, or a pipe's outside diameter
+    double Width = 0;                  // t2: (top flange) width, or a pipe's wall
+    double FlangeThickness = 0;        // t3
+    double WebThickness = 0;           // t4
+    double BottomWidth = 0;            // t5: read, never used
+    double BottomFlangeThickness = 0;  // t6: read, never used
     std::int32_t MatNum = 0;
     std::string Name;
     RgbColor Color = 0;
     // Derived before every script generation.
     double Area = 0, I22 = 0, I33 = 0, As2 = 0, As3 = 0, J = 0, G = 0;
-    std::vector<TFIBER> Fibers;  // 1-based: entries 1..FiberCount
+    std::vector<Fiber> Fibers;  // 1-based: entries 1..FiberCount
     std::int32_t FiberCount = 0;
     // Nonlinear (fiber) settings.
     std::int32_t DivideFX = 0, DivideFY = 0;
@@ -88,7 +95,7 @@ struct TSECTION {
     std::int32_t GeoTransf = 0;
 };
 
-struct TAREASEC {
+struct ShellSection {
     double Thickness = 0;
     std::int32_t ShellType = 0;  // 1 for a section of type "Shell"
     std::int32_t MatNum = 0;
@@ -96,13 +103,13 @@ struct TAREASEC {
     RgbColor Color = 0;
 };
 
-struct TSHELL {
+struct Shell {
     std::string SecName;
     std::int32_t SecNum = 0;
     std::array<std::int32_t, 5> Node{};  // [1..4], in loop order
 };
 
-struct TSOLID {
+struct Solid {
     std::int32_t MatNum = 0;             // as written in the file, never looked up
     std::array<std::int32_t, 9> Node{};  // [1..4] one face, [5..8] the opposite one
 };
@@ -115,7 +122,7 @@ enum MatTypeCode : std::int32_t {
     MatConcrete02 = 5
 };
 
-struct TMAT {
+struct Material {
     std::string Name;
     std::int32_t Type = 0;
     double E = 0, Nu = 0, G = 0;
@@ -123,7 +130,7 @@ struct TMAT {
 
 enum LoadTypeCode : std::int32_t { LoadNone = 0, LoadForce = 1, LoadDistributed = 2 };
 
-struct TLOAD {
+struct Load {
     std::int32_t Target = 0;  // joint (force) or frame (distributed)
     std::int32_t LoadType = LoadNone;
     std::string CaseName;
@@ -131,7 +138,7 @@ struct TLOAD {
     std::array<double, 7> Value{};  // [1..6]: UX UY UZ RX RY RZ, or [1] the intensity
 };
 
-struct TDIAPH {
+struct Diaphragm {
     std::int32_t SlaveCount = 0;
     std::vector<std::int32_t> Slaves;  // [1..SlaveCount] constrained joints, then the master
     std::int32_t Master = 0;
@@ -139,25 +146,25 @@ struct TDIAPH {
 
 // The one structural model. Each array holds count + 1 records.
 struct Model {
-    std::vector<TNODE> Nodes{1};
-    std::vector<TFRAME> Frames{1};
-    std::vector<TSECTION> Sections{1};
-    std::vector<TAREASEC> AreaSecs{1};
-    std::vector<TSHELL> Shells{1};
-    std::vector<TSOLID> Solids{1};
-    std::vector<TMAT> Mats{1};
-    std::vector<TLOAD> Loads{1};
-    std::vector<TDIAPH> Diaphs{1};
+    std::vector<Joint> Joints{1};
+    std::vector<Frame> Frames{1};
+    std::vector<FrameSection> FrameSections{1};
+    std::vector<ShellSection> ShellSections{1};
+    std::vector<Shell> Shells{1};
+    std::vector<Solid> Solids{1};
+    std::vector<Material> Materials{1};
+    std::vector<Load> Loads{1};
+    std::vector<Diaphragm> Diaphragms{1};
 
-    std::int32_t NodeCount = 0;
+    std::int32_t JointCount = 0;
     std::int32_t FrameCount = 0;
-    std::int32_t SectionCount = 0;
-    std::int32_t AreaSecCount = 0;
+    std::int32_t FrameSectionCount = 0;
+    std::int32_t ShellSectionCount = 0;
     std::int32_t ShellCount = 0;
     std::int32_t SolidCount = 0;
-    std::int32_t MatCount = 0;
+    std::int32_t MaterialCount = 0;
     std::int32_t LoadCount = 0;
-    std::int32_t DiaphCount = 0;
+    std::int32_t DiaphragmCount = 0;
 
     // Shells whose section is of type "Shell": what the status bar counts.
     std::int32_t ShellElemCount = 0;

@@ -10,17 +10,22 @@ namespace {
 
 struct FieldEntry {
     const char* Name;
-    std::variant<std::int32_t TSECTION::*, double TSECTION::*> Member;
+    std::variant<std::int32_t FrameSection::*, double FrameSection::*> Member;
     int Min;  // smallest allowed value of an integer field
     int Max;
 };
 
 const FieldEntry kFields[] = {
-    {"ElemType", &TSECTION::ElemType, 1, 7},      {"SecType", &TSECTION::SecType, 1, 2},
-    {"GeoTransf", &TSECTION::GeoTransf, 1, 3},    {"DivideFX", &TSECTION::DivideFX, 1, 100000},
-    {"DivideFY", &TSECTION::DivideFY, 1, 100000}, {"BarNumNX", &TSECTION::BarNumNX, 0, 100000},
-    {"BarNumNY", &TSECTION::BarNumNY, 0, 100000}, {"Cover", &TSECTION::Cover, 0, 0},
-    {"XBarTop", &TSECTION::XBarTop, 0, 0},        {"YBarBot", &TSECTION::YBarBot, 0, 0},
+    {"ElemType", &FrameSection::ElemType, 1, 7},
+    {"SecType", &FrameSection::SecType, 1, 2},
+    {"GeoTransf", &FrameSection::GeoTransf, 1, 3},
+    {"DivideFX", &FrameSection::DivideFX, 1, 100000},
+    {"DivideFY", &FrameSection::DivideFY, 1, 100000},
+    {"BarNumNX", &FrameSection::BarNumNX, 0, 100000},
+    {"BarNumNY", &FrameSection::BarNumNY, 0, 100000},
+    {"Cover", &FrameSection::Cover, 0, 0},
+    {"XBarTop", &FrameSection::XBarTop, 0, 0},
+    {"YBarBot", &FrameSection::YBarBot, 0, 0},
 };
 
 template <class List>
@@ -59,12 +64,12 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
                          "'; fields are: " + Join(SectionFieldNames()));
 
     bool found = false;
-    for (std::int32_t k = 1; k <= model.SectionCount; ++k) {
-        TSECTION& sec = model.Sections[static_cast<std::size_t>(k)];
+    for (std::int32_t k = 1; k <= model.FrameSectionCount; ++k) {
+        FrameSection& sec = model.FrameSections[static_cast<std::size_t>(k)];
         if (sec.Name != secName) continue;
         found = true;
         try {
-            if (auto* intMember = std::get_if<std::int32_t TSECTION::*>(&field->Member)) {
+            if (auto* intMember = std::get_if<std::int32_t FrameSection::*>(&field->Member)) {
                 const std::int32_t v = ParseInt(value);
                 if (v < field->Min || v > field->Max)
                     throw UsageError(std::string(target) + ": " + std::to_string(v) +
@@ -72,7 +77,7 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
                                      std::to_string(field->Max));
                 sec.*(*intMember) = v;
             } else {
-                sec.*std::get<double TSECTION::*>(field->Member) = ParseDouble(value);
+                sec.*std::get<double FrameSection::*>(field->Member) = ParseDouble(value);
             }
         } catch (const UsageError&) {
             throw;
@@ -82,8 +87,8 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
     }
     if (!found) {
         std::vector<std::string> names;
-        for (std::int32_t k = 1; k <= model.SectionCount; ++k)
-            names.push_back(model.Sections[static_cast<std::size_t>(k)].Name);
+        for (std::int32_t k = 1; k <= model.FrameSectionCount; ++k)
+            names.push_back(model.FrameSections[static_cast<std::size_t>(k)].Name);
         throw UsageError("no frame section named '" + std::string(secName) +
                          "'; sections are: " + Join(names));
     }

@@ -7,7 +7,7 @@
 
 namespace kelvo {
 
-std::array<double, 4> FrameVecXZ(const TNODE& i, const TNODE& j, double angle)
+std::array<double, 4> FrameVecXZ(const Joint& i, const Joint& j, double angle)
 {
     const double dx = j.X - i.X;
     const double dy = j.Y - i.Y;

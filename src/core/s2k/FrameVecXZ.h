@@ -9,6 +9,6 @@ namespace kelvo {
 // Orientation vector of a frame's geometric transformation, from its end
 // joints and the rotation of its local axes (degrees); components [1..3].
 // Throws "Invalid floating point operation" when the two ends coincide.
-std::array<double, 4> FrameVecXZ(const TNODE& i, const TNODE& j, double angle);
+std::array<double, 4> FrameVecXZ(const Joint& i, const Joint& j, double angle);
 
 }  // namespace kelvo

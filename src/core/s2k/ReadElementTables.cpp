@@ -8,12 +8,12 @@ void ReadFrames(S2kReader& r)
     Model& m = r.Target;
     const TableRange table = FindTable(r.Lines, "FRAME");
     SizeArray(m.Frames, m.FrameCount, S2kReader::SizedRowCount(table));
-    const NameIndex sections(m.Sections, m.SectionCount);
+    const NameIndex sections(m.FrameSections, m.FrameSectionCount);
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        TFRAME& f = m.Frames[++k];
-        f.NodeI = r.Joint(r.Fields[2]);
-        f.NodeJ = r.Joint(r.Fields[3]);
+        Frame& f = m.Frames[++k];
+        f.NodeI = r.JointAt(r.Fields[2]);
+        f.NodeJ = r.JointAt(r.Fields[3]);
         f.SecName = std::string(r.Fields[5]);
         f.IntgrPts = ParseInt(r.Fields[7]);
         f.SecNum = sections.Find(f.SecName);
@@ -25,8 +25,8 @@ void ReadFrames(S2kReader& r)
             if (r.Fields[t] == "IREL") f.ReleaseEnd = ReleaseI;
         }
         try {
-            f.VecXZ = FrameVecXZ(m.Nodes[static_cast<std::size_t>(f.NodeI)],
-                                 m.Nodes[static_cast<std::size_t>(f.NodeJ)], f.Angle);
+            f.VecXZ = FrameVecXZ(m.Joints[static_cast<std::size_t>(f.NodeI)],
+                                 m.Joints[static_cast<std::size_t>(f.NodeJ)], f.Angle);
         } catch (const Error& e) {
             throw Error("frame " + std::to_string(k) + ": " + e.what());
         }
@@ -38,21 +38,21 @@ void ReadShells(S2kReader& r)
     Model& m = r.Target;
     const TableRange table = FindTable(r.Lines, "SHELL");
     SizeArray(m.Shells, m.ShellCount, S2kReader::SizedRowCount(table));
-    const NameIndex sections(m.AreaSecs, m.AreaSecCount);
+    const NameIndex sections(m.ShellSections, m.ShellSectionCount);
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        TSHELL& s = m.Shells[++k];
+        Shell& s = m.Shells[++k];
         // The file lists the third and fourth joints crosswise; swap them into a loop.
-        s.Node[1] = r.Joint(r.Fields[2]);
-        s.Node[2] = r.Joint(r.Fields[3]);
-        s.Node[4] = r.Joint(r.Fields[4]);
-        s.Node[3] = r.Joint(r.Fields[5]);
+        s.Node[1] = r.JointAt(r.Fields[2]);
+        s.Node[2] = r.JointAt(r.Fields[3]);
+        s.Node[4] = r.JointAt(r.Fields[4]);
+        s.Node[3] = r.JointAt(r.Fields[5]);
         s.SecName = std::string(r.Fields[7]);
         s.SecNum = sections.Find(s.SecName);
     });
     m.ShellElemCount = 0;
     for (std::int32_t i = 1; i <= m.ShellCount; ++i)
-        if (m.AreaSecs[static_cast<std::size_t>(m.Shells[static_cast<std::size_t>(i)].SecNum)]
+        if (m.ShellSections[static_cast<std::size_t>(m.Shells[static_cast<std::size_t>(i)].SecNum)]
                 .ShellType == 1)
             ++m.ShellElemCount;
 }
@@ -66,8 +66,8 @@ void ReadSolids(S2kReader& r)
     static constexpr std::size_t kFieldOfNode[9] = {0, 2, 3, 5, 4, 6, 7, 9, 8};
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        TSOLID& s = m.Solids[++k];
-        for (std::size_t n = 1; n <= 8; ++n) s.Node[n] = r.Joint(r.Fields[kFieldOfNode[n]]);
+        Solid& s = m.Solids[++k];
+        for (std::size_t n = 1; n <= 8; ++n) s.Node[n] = r.JointAt(r.Fields[kFieldOfNode[n]]);
         s.MatNum = ParseInt(r.Fields[11]);
     });
 }
@@ -96,11 +96,11 @@ void ReadLoads(S2kReader& r)
         if (r.Fields[2] == "DISTRIBUTED") loadType = LoadDistributed;
         if (r.Fields[2] != "ADD" || loadType == LoadNone) return;
 
-        TLOAD& load = m.Loads[++k];
+        Load& load = m.Loads[++k];
         load.LoadType = loadType;
         load.CaseName = caseName;
         if (loadType == LoadForce) {
-            load.Target = r.Joint(r.Fields[3]);
+            load.Target = r.JointAt(r.Fields[3]);
             for (std::size_t t = 4; t <= 15; ++t)
                 for (std::size_t d = 0; d < 6; ++d)
                     if (r.Fields[t] == kForceKeys[d])
@@ -123,13 +123,13 @@ void ReadLoads(S2kReader& r)
 void FixZeroLengthFrames(Model& m)
 {
     for (std::int32_t k = 1; k <= m.FrameCount; ++k) {
-        const TFRAME& f = m.Frames[static_cast<std::size_t>(k)];
-        if (m.Sections[static_cast<std::size_t>(f.SecNum)].ElemType != ElemZeroLengthSpring)
+        const Frame& f = m.Frames[static_cast<std::size_t>(k)];
+        if (m.FrameSections[static_cast<std::size_t>(f.SecNum)].ElemType != ElemZeroLengthSpring)
             continue;
         if (f.ReleaseEnd == ReleaseJ)
-            m.Nodes[static_cast<std::size_t>(f.NodeI)].CoincideWith = f.NodeJ;
+            m.Joints[static_cast<std::size_t>(f.NodeI)].CoincideWith = f.NodeJ;
         else if (f.ReleaseEnd == ReleaseI)
-            m.Nodes[static_cast<std::size_t>(f.NodeJ)].CoincideWith = f.NodeI;
+            m.Joints[static_cast<std::size_t>(f.NodeJ)].CoincideWith = f.NodeI;
     }
 }
 

@@ -17,10 +17,10 @@ void ReadJoints(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = FindTable(r.Lines, "JOINT");
-    SizeArray(m.Nodes, m.NodeCount, S2kReader::SizedRowCount(table));
+    SizeArray(m.Joints, m.JointCount, S2kReader::SizedRowCount(table));
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        TNODE& node = m.Nodes[++k];
+        Joint& node = m.Joints[++k];
         node.X = RoundToTenth(ParseDouble(r.Fields[2]));
         node.Y = RoundToTenth(ParseDouble(r.Fields[4]));
         node.Z = RoundToTenth(ParseDouble(r.Fields[6]));
@@ -33,7 +33,7 @@ void ReadRestraints(S2kReader& r)
     Model& m = r.Target;
     r.ForEachRow(FindTable(r.Lines, "RESTRAINT"), [&](std::size_t) {
         if (r.Fields[0] != "ADD") return;
-        TNODE& node = m.Nodes[static_cast<std::size_t>(r.Joint(r.Fields[1]))];
+        Joint& node = m.Joints[static_cast<std::size_t>(r.JointAt(r.Fields[1]))];
         for (std::size_t t = 3; t <= 8; ++t)
             for (std::size_t d = 0; d < 6; ++d)
                 if (r.Fields[t] == kDirections[d]) node.Restraint[d + 1] = 1;
@@ -47,20 +47,20 @@ void ReadConstraints(S2kReader& r)
 
     long long heads = 0;
     r.ForEachRow(table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; });
-    SizeArray(m.Diaphs, m.DiaphCount, heads);
+    SizeArray(m.Diaphragms, m.DiaphragmCount, heads);
 
     auto constraintOf = [&] {
-        return S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphCount, "constraint");
+        return S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount, "constraint");
     };
     std::int32_t c = 0;
     r.ForEachRow(table, [&](std::size_t) {
         if (r.Fields[0] == "NAME")
             c = constraintOf();
         else if (r.Fields[1] == "ADD" && c != 0)
-            ++m.Diaphs[static_cast<std::size_t>(c)].SlaveCount;
+            ++m.Diaphragms[static_cast<std::size_t>(c)].SlaveCount;
     });
-    for (std::int32_t i = 1; i <= m.DiaphCount; ++i) {
-        TDIAPH& d = m.Diaphs[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 1; i <= m.DiaphragmCount; ++i) {
+        Diaphragm& d = m.Diaphragms[static_cast<std::size_t>(i)];
         d.Slaves.assign(static_cast<std::size_t>(d.SlaveCount) + 1, 0);
     }
     c = 0;
@@ -70,13 +70,13 @@ void ReadConstraints(S2kReader& r)
             c = constraintOf();
             k = 0;
         } else if (r.Fields[1] == "ADD" && c != 0) {
-            m.Diaphs[static_cast<std::size_t>(c)].Slaves[static_cast<std::size_t>(++k)] =
-                r.Joint(r.Fields[2]);
+            m.Diaphragms[static_cast<std::size_t>(c)].Slaves[static_cast<std::size_t>(++k)] =
+                r.JointAt(r.Fields[2]);
         }
     });
     // The last joint listed is the master; it stays as the last entry.
-    for (std::int32_t i = 1; i <= m.DiaphCount; ++i) {
-        TDIAPH& d = m.Diaphs[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 1; i <= m.DiaphragmCount; ++i) {
+        Diaphragm& d = m.Diaphragms[static_cast<std::size_t>(i)];
         d.Master = d.SlaveCount > 0 ? d.Slaves[static_cast<std::size_t>(d.SlaveCount)] : 0;
         --d.SlaveCount;
     }
@@ -86,7 +86,7 @@ void ReadMasses(S2kReader& r)
 {
     Model& m = r.Target;
     r.ForEachRow(FindTable(r.Lines, "MASS"), [&](std::size_t) {
-        TNODE& node = m.Nodes[static_cast<std::size_t>(r.Joint(r.Fields[1]))];
+        Joint& node = m.Joints[static_cast<std::size_t>(r.JointAt(r.Fields[1]))];
         if (r.Fields[2] == "U1") node.Mass[1] = ParseDouble(r.Fields[3]);
         if (r.Fields[4] == "U2") node.Mass[2] = ParseDouble(r.Fields[5]);
         if (r.Fields[6] == "U3") node.Mass[3] = ParseDouble(r.Fields[7]);

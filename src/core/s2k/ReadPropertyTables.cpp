@@ -31,20 +31,20 @@ void ReadMaterials(S2kReader& r)
     // still each get a record.
     long long heads = 0;
     r.ForEachRow(table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; });
-    SizeArray(m.Mats, m.MatCount, std::max(n / 2, heads));
+    SizeArray(m.Materials, m.MaterialCount, std::max(n / 2, heads));
 
     std::size_t k = 0;
     S2kFields next;
     r.ForEachRow(table, [&](std::size_t i) {
         if (r.Fields[0] == "NAME") {
-            TMAT& mat = m.Mats[++k];
+            Material& mat = m.Materials[++k];
             mat.Name = std::string(r.Fields[1]);
             mat.Type = MatElastic;
         }
         if (k == 0) return;  // property rows before any head row belong to no material
         // The line after each row is read as a possible property row.
         SplitS2kLine(i + 1 < r.Lines.size() ? r.Lines[i + 1] : std::string_view{}, next);
-        TMAT& mat = m.Mats[k];
+        Material& mat = m.Materials[k];
         try {
             if (next[3] == "E") mat.E = ParseDouble(next[4]);
             if (next[5] == "U") mat.Nu = ParseDouble(next[6]);
@@ -62,11 +62,11 @@ void ReadFrameSections(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = FindTable(r.Lines, "FRAME SECTION");
-    SizeArray(m.Sections, m.SectionCount, S2kReader::SizedRowCount(table));
-    const NameIndex mats(m.Mats, m.MatCount);
+    SizeArray(m.FrameSections, m.FrameSectionCount, S2kReader::SizedRowCount(table));
+    const NameIndex mats(m.Materials, m.MaterialCount);
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        TSECTION& s = m.Sections[++k];
+        FrameSection& s = m.FrameSections[++k];
         s.Name = std::string(r.Fields[1]);
         s.Color = DefaultSectionColor(static_cast<int>(k));
         s.ElemType = ElemTypeOfName(s.Name);
@@ -80,7 +80,8 @@ void ReadFrameSections(S2kReader& r)
         s.SecType = SecColumn;
         s.GeoTransf = TransfLinear;
         s.MatNum = mats.Find(r.Fields[3]);
-        double* const dims[] = {&s.T1, &s.T2, &s.T3, &s.T4, &s.T5, &s.T6};
+        double* const dims[] = {&s.Depth,        &s.Width,       &s.FlangeThickness,
+                                &s.WebThickness, &s.BottomWidth, &s.BottomFlangeThickness};
         const std::string_view shape = r.Fields[5];
         std::size_t dimCount = 0;
         if (shape == "R") {
@@ -105,12 +106,12 @@ void ReadShellSections(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = FindTable(r.Lines, "SHELL SECTION");
-    SizeArray(m.AreaSecs, m.AreaSecCount, S2kReader::SizedRowCount(table));
-    const NameIndex mats(m.Mats, m.MatCount);
+    SizeArray(m.ShellSections, m.ShellSectionCount, S2kReader::SizedRowCount(table));
+    const NameIndex mats(m.Materials, m.MaterialCount);
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         if (r.Fields[6] != "Shell") return;  // other types get no record
-        TAREASEC& a = m.AreaSecs[++k];
+        ShellSection& a = m.ShellSections[++k];
         a.Name = std::string(r.Fields[1]);
         a.MatNum = mats.Find(r.Fields[3]);
         a.Color = DefaultSectionColor(static_cast<int>(k));

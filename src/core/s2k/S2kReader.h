@@ -66,9 +66,9 @@ struct S2kReader {
                         std::to_string(count));
         return number;
     }
-    std::int32_t Joint(std::string_view field) const
+    std::int32_t JointAt(std::string_view field) const
     {
-        return CheckIndex(ParseInt(field), Target.NodeCount, "joint");
+        return CheckIndex(ParseInt(field), Target.JointCount, "joint");
     }
 };
 

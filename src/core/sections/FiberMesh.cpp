@@ -16,7 +16,7 @@ using Real = long double;
 // they are placed.
 class MeshBuilder {
 public:
-    MeshBuilder(TSECTION& section, long long capacity) : s_(section)
+    MeshBuilder(FrameSection& section, long long capacity) : s_(section)
     {
         if (capacity > std::numeric_limits<std::int32_t>::max())
             throw Error("section " + s_.Name + ": " + std::to_string(capacity) +
@@ -28,7 +28,7 @@ public:
 
     void Place(Real y, Real z, Real area, std::int32_t mat)
     {
-        TFIBER& f = s_.Fibers[++placed_];
+        Fiber& f = s_.Fibers[++placed_];
         f.Y = static_cast<double>(y);
         f.Z = static_cast<double>(z);
         f.FiberArea = static_cast<double>(area);
@@ -38,7 +38,7 @@ public:
     std::int32_t Placed() const { return static_cast<std::int32_t>(placed_); }
 
 private:
-    TSECTION& s_;
+    FrameSection& s_;
     std::size_t placed_ = 0;
 };
 
@@ -56,9 +56,9 @@ Real RowPosition(long long j, long long n, Real half)
     return j * (2 * half) / (n - 1) - half;
 }
 
-void Rectangle(TSECTION& s, std::int32_t rebarMat)
+void Rectangle(FrameSection& s, std::int32_t rebarMat)
 {
-    const Real w = s.T2, h = s.T1, c = s.Cover;
+    const Real w = s.Width, h = s.Depth, c = s.Cover;
     const long long nx = Count(s.DivideFX), ny = Count(s.DivideFY);
     const long long barsX = Count(s.BarNumNX), barsY = Count(s.BarNumNY);
     const long long core = nx * ny;
@@ -93,48 +93,48 @@ void Rectangle(TSECTION& s, std::int32_t rebarMat)
     s.FiberCount = mesh.Placed();
 }
 
-void Flanges(MeshBuilder& mesh, const TSECTION& s, long long nf)
+void Flanges(MeshBuilder& mesh, const FrameSection& s, long long nf)
 {
-    const Real b = s.T2, d = s.T1, tf = s.T3;
+    const Real b = s.Width, d = s.Depth, tf = s.FlangeThickness;
     for (const Real z : {-(d / 2 - tf / 2), d / 2 - tf / 2})
         for (long long j = 0; j < nf; ++j)
             mesh.Place((b / nf) / 2 - b / 2 + j * (b / nf), z, b * tf / nf, s.MatNum);
 }
 
-void Web(MeshBuilder& mesh, const TSECTION& s, long long nw, Real y, Real thickness)
+void Web(MeshBuilder& mesh, const FrameSection& s, long long nw, Real y, Real thickness)
 {
-    const Real d = s.T1, tf = s.T3;
+    const Real d = s.Depth, tf = s.FlangeThickness;
     const Real h = d - 2 * tf;
     for (long long j = 0; j < nw; ++j)
         mesh.Place(y, tf - d / 2 + (h / nw) / 2 + j * (h / nw), h * thickness / nw, s.MatNum);
 }
 
-void IShape(TSECTION& s)
+void IShape(FrameSection& s)
 {
     const long long nf = Count(s.DivideFX), nw = Count(s.DivideFY);
     MeshBuilder mesh(s, 2 * nf + nw);
     Flanges(mesh, s, nf);
-    Web(mesh, s, nw, 0, s.T4);
+    Web(mesh, s, nw, 0, s.WebThickness);
     s.FiberCount = mesh.Placed();
 }
 
 // Flanges across the full width, then the left and the right web over the
 // clear height between them, as the section picture partitions a box.
-void Box(TSECTION& s)
+void Box(FrameSection& s)
 {
     const long long nf = Count(s.DivideFX), nw = Count(s.DivideFY);
     MeshBuilder mesh(s, 2 * nf + 2 * nw);
     Flanges(mesh, s, nf);
-    const Real webY = Real(s.T2) / 2 - Real(s.T4) / 2;
-    Web(mesh, s, nw, -webY, s.T4);
-    Web(mesh, s, nw, webY, s.T4);
+    const Real webY = Real(s.Width) / 2 - Real(s.WebThickness) / 2;
+    Web(mesh, s, nw, -webY, s.WebThickness);
+    Web(mesh, s, nw, webY, s.WebThickness);
     s.FiberCount = mesh.Placed();
 }
 
-void Pipe(TSECTION& s)
+void Pipe(FrameSection& s)
 {
     const long long n = Count(s.DivideFX);
-    const Real d = s.T1, t = s.T2;
+    const Real d = s.Depth, t = s.Width;
     const Real r = d / 2 - t / 2;
     const Real area = std::numbers::pi_v<Real> / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
     MeshBuilder mesh(s, n);
@@ -153,7 +153,7 @@ bool UsesFiberSection(std::int32_t elemType)
            elemType == ElemTruss || elemType == ElemCorotTruss;
 }
 
-void DiscretizeFiberSection(TSECTION& section, std::int32_t rebarMatNum)
+void DiscretizeFiberSection(FrameSection& section, std::int32_t rebarMatNum)
 {
     if (!UsesFiberSection(section.ElemType)) return;
     switch (section.Shape) {
@@ -167,8 +167,8 @@ void DiscretizeFiberSection(TSECTION& section, std::int32_t rebarMatNum)
 
 void DiscretizeFiberSections(Model& model, std::int32_t rebarMatNum)
 {
-    for (std::int32_t i = 1; i <= model.SectionCount; ++i)
-        DiscretizeFiberSection(model.Sections[static_cast<std::size_t>(i)], rebarMatNum);
+    for (std::int32_t i = 1; i <= model.FrameSectionCount; ++i)
+        DiscretizeFiberSection(model.FrameSections[static_cast<std::size_t>(i)], rebarMatNum);
 }
 
 }  // namespace kelvo

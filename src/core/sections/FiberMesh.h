@@ -10,9 +10,9 @@ namespace kelvo {
 // fiber based (nonlinear or displacement beam-column, truss, corotational
 // truss); other formulations and shapes keep the table they have. Bars get
 // the material `rebarMatNum`, everything else the section's own material.
-void DiscretizeFiberSection(TSECTION& section, std::int32_t rebarMatNum);
+void DiscretizeFiberSection(FrameSection& section, std::int32_t rebarMatNum);
 
-// The same for sections 1 .. SectionCount.
+// The same for sections 1 .. FrameSectionCount.
 void DiscretizeFiberSections(Model& model, std::int32_t rebarMatNum);
 
 // True for the formulations that take a fiber section.

@@ -26,16 +26,16 @@ Real Pow4(Real x)
     return Sq(Sq(x));
 }
 
-[[noreturn]] void SectionError(const TSECTION& s, const char* what)
+[[noreturn]] void SectionError(const FrameSection& s, const char* what)
 {
     throw Error("section " + s.Name + ": " + what);
 }
 
-void Rectangle(TSECTION& s)
+void Rectangle(FrameSection& s)
 {
-    const Real t1 = s.T1, t2 = s.T2;
-    const double a = std::max(s.T1, s.T2) / 2;
-    const double b = std::min(s.T1, s.T2) / 2;
+    const Real t1 = s.Depth, t2 = s.Width;
+    const double a = std::max(s.Depth, s.Width) / 2;
+    const double b = std::min(s.Depth, s.Width) / 2;
     if (a == 0) SectionError(s, "rectangle with both sides 0: Invalid floating point operation");
     s.Area = static_cast<double>(t1 * t2);
     s.I22 = static_cast<double>(t1 * Cube(t2) / 12);
@@ -47,9 +47,9 @@ void Rectangle(TSECTION& s)
         (Real(16) / 3 - Real(3.36L) * (rb / ra) * (1 - Pow4(rb) / (12 * Pow4(ra)))));
 }
 
-void IShape(TSECTION& s)
+void IShape(FrameSection& s)
 {
-    const Real d = s.T1, b = s.T2, tf = s.T3, tw = s.T4;
+    const Real d = s.Depth, b = s.Width, tf = s.FlangeThickness, tw = s.WebThickness;
     s.Area = static_cast<double>((d - 2 * tf) * tw + 2 * tf * b);
     s.As2 = static_cast<double>(Real(5) / 6 * d * tw);
     s.As3 = static_cast<double>(Real(5) / 3 * b * tf);
@@ -58,9 +58,9 @@ void IShape(TSECTION& s)
     s.J = static_cast<double>((d * Cube(tw) + 2 * b * Cube(tf)) / 3);
 }
 
-void Box(TSECTION& s)
+void Box(FrameSection& s)
 {
-    const Real d = s.T1, b = s.T2, tf = s.T3, tw = s.T4;
+    const Real d = s.Depth, b = s.Width, tf = s.FlangeThickness, tw = s.WebThickness;
     if (tf == 0 || tw == 0)
         SectionError(s, "box with a wall thickness of 0: Floating point division by zero");
     const Real slenderness = b / tf + d / tw;
@@ -73,10 +73,10 @@ void Box(TSECTION& s)
     s.J = static_cast<double>(2 * Sq(d * b) / slenderness);
 }
 
-void Pipe(TSECTION& s)
+void Pipe(FrameSection& s)
 {
-    const Real d = s.T1;
-    const Real di = d - 2 * Real(s.T2);
+    const Real d = s.Depth;
+    const Real di = d - 2 * Real(s.Width);
     s.Area = static_cast<double>(kPi / 4 * (Sq(d) - Sq(di)));
     s.As2 = s.As3 = s.Area;
     s.I22 = s.I33 = static_cast<double>(kPi / 64 * (Pow4(d) - Pow4(di)));
@@ -85,7 +85,7 @@ void Pipe(TSECTION& s)
 
 }  // namespace
 
-void ComputeSectionProperties(TSECTION& section, double materialG)
+void ComputeSectionProperties(FrameSection& section, double materialG)
 {
     switch (section.Shape) {
         case ShapeRect: Rectangle(section); break;
@@ -99,9 +99,9 @@ void ComputeSectionProperties(TSECTION& section, double materialG)
 
 void ComputeSectionProperties(Model& model)
 {
-    for (std::int32_t i = 1; i <= model.SectionCount; ++i) {
-        TSECTION& s = model.Sections[static_cast<std::size_t>(i)];
-        ComputeSectionProperties(s, model.Mats[static_cast<std::size_t>(s.MatNum)].G);
+    for (std::int32_t i = 1; i <= model.FrameSectionCount; ++i) {
+        FrameSection& s = model.FrameSections[static_cast<std::size_t>(i)];
+        ComputeSectionProperties(s, model.Materials[static_cast<std::size_t>(s.MatNum)].G);
     }
 }
 

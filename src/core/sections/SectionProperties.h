@@ -8,9 +8,9 @@ namespace kelvo {
 // dimensions and the shear modulus of its material. A section of any other
 // shape keeps its derived values. Throws kelvo::Error naming the section where
 // a formula would divide by zero.
-void ComputeSectionProperties(TSECTION& section, double materialG);
+void ComputeSectionProperties(FrameSection& section, double materialG);
 
-// The same for sections 1 .. SectionCount, in order, each with the G of its
+// The same for sections 1 .. FrameSectionCount, in order, each with the G of its
 // own material.
 void ComputeSectionProperties(Model& model);
 

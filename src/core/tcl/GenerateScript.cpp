@@ -11,17 +11,17 @@ namespace {
 // so that a failed generation leaves no trace.
 class DerivedDataGuard {
 public:
-    explicit DerivedDataGuard(Model& model) : model_(model), sections_(model.Sections)
+    explicit DerivedDataGuard(Model& model) : model_(model), sections_(model.FrameSections)
     {
         intgrPts_.reserve(model.Frames.size());
-        for (const TFRAME& f : model.Frames) intgrPts_.push_back(f.IntgrPts);
+        for (const Frame& f : model.Frames) intgrPts_.push_back(f.IntgrPts);
     }
     DerivedDataGuard(const DerivedDataGuard&) = delete;
     DerivedDataGuard& operator=(const DerivedDataGuard&) = delete;
     ~DerivedDataGuard()
     {
         if (committed_) return;
-        model_.Sections.swap(sections_);
+        model_.FrameSections.swap(sections_);
         for (std::size_t f = 0; f < intgrPts_.size() && f < model_.Frames.size(); ++f)
             model_.Frames[f].IntgrPts = intgrPts_[f];
     }
@@ -29,7 +29,7 @@ public:
 
 private:
     Model& model_;
-    std::vector<TSECTION> sections_;
+    std::vector<FrameSection> sections_;
     std::vector<std::int32_t> intgrPts_;
     bool committed_ = false;
 };
@@ -38,7 +38,7 @@ private:
 // element, so that the list grows without copying.
 std::size_t EstimateLines(const Model& m)
 {
-    return 2 * static_cast<std::size_t>(m.NodeCount) + 2 * static_cast<std::size_t>(m.FrameCount) +
+    return 2 * static_cast<std::size_t>(m.JointCount) + 2 * static_cast<std::size_t>(m.FrameCount) +
            static_cast<std::size_t>(m.ShellCount) + static_cast<std::size_t>(m.SolidCount) +
            static_cast<std::size_t>(m.LoadCount) + 1000;
 }

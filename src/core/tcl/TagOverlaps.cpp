@@ -23,18 +23,18 @@ std::string Named(const char* what, std::int32_t i, const Record& r)
 
 std::string SectionOf(const Model& m, std::int32_t s)
 {
-    return Named("frame section", s, m.Sections[static_cast<std::size_t>(s)]);
+    return Named("frame section", s, m.FrameSections[static_cast<std::size_t>(s)]);
 }
 std::string ShellSectionOf(const Model& m, std::int32_t a)
 {
-    return Named("shell section", a, m.AreaSecs[static_cast<std::size_t>(a)]);
+    return Named("shell section", a, m.ShellSections[static_cast<std::size_t>(a)]);
 }
 std::string MaterialOf(const Model& m, std::int32_t i)
 {
-    return Named("material", i, m.Mats[static_cast<std::size_t>(i)]);
+    return Named("material", i, m.Materials[static_cast<std::size_t>(i)]);
 }
 
-std::string Material(const Model& m, std::int32_t i)
+std::string MaterialName(const Model& m, std::int32_t i)
 {
     return MaterialOf(m, i);
 }
@@ -103,11 +103,11 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
 {
     const bool aggregators = settings.GenAggregator != Off;
     std::vector<TagUse> materials, ndMaterials, sections, patterns;
-    for (std::int32_t m = 1; m <= model.MatCount; ++m)
-        if (model.Mats[static_cast<std::size_t>(m)].Type == MatElastic)
-            materials.push_back({m, Material, m});
-    for (std::int32_t s = 1; s <= model.SectionCount; ++s) {
-        const std::int32_t type = model.Sections[static_cast<std::size_t>(s)].ElemType;
+    for (std::int32_t m = 1; m <= model.MaterialCount; ++m)
+        if (model.Materials[static_cast<std::size_t>(m)].Type == MatElastic)
+            materials.push_back({m, MaterialName, m});
+    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
+        const std::int32_t type = model.FrameSections[static_cast<std::size_t>(s)].ElemType;
         if (aggregators) {
             materials.push_back({200 + s, ShearVy, s});
             materials.push_back({300 + s, ShearVz, s});
@@ -120,8 +120,8 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
     for (const std::int32_t m : PlateFiberMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
     if (settings.GenPlateFiber != Off)
-        for (std::int32_t a = 1; a <= model.AreaSecCount; ++a) {
-            if (model.AreaSecs[static_cast<std::size_t>(a)].ShellType != 1) continue;
+        for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+            if (model.ShellSections[static_cast<std::size_t>(a)].ShellType != 1) continue;
             ndMaterials.push_back({600 + a, PlateMaterial, a});
             sections.push_back({700 + a, PlateSection, a});
         }

@@ -93,7 +93,7 @@ void WriteLines(const std::string_view (&lines)[N], TclScript& out)
 // as long as no more modes are asked than there are.
 bool UseFullGenLapack(const Model& model, std::int32_t dofs, std::int32_t modes)
 {
-    return model.NodeCount <= 300 || static_cast<long long>(dofs) <= 2LL * modes;
+    return model.JointCount <= 300 || static_cast<long long>(dofs) <= 2LL * modes;
 }
 
 std::string_view EigenCommand(bool fullGenLapack)
@@ -117,7 +117,7 @@ void WritePattern(const Model& model, const char* setting, std::int32_t c, TclSc
     out.Begin("## Load Case = ").CommentText(name).End();
     out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
     for (std::int32_t l = 1; l <= model.LoadCount; ++l) {
-        const TLOAD& load = model.Loads[static_cast<std::size_t>(l)];
+        const Load& load = model.Loads[static_cast<std::size_t>(l)];
         if (load.CaseName != name) continue;
         if (load.LoadType == LoadForce) {
             out.Begin("load").Int(load.Target);
@@ -235,24 +235,24 @@ std::vector<std::int32_t> PatternCases(const Settings& s)
 
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 {
-    std::vector<char> inDiaphragm(static_cast<std::size_t>(model.NodeCount) + 1, 0);
+    std::vector<char> inDiaphragm(static_cast<std::size_t>(model.JointCount) + 1, 0);
     auto mark = [&](std::int32_t joint) {
-        if (joint < 1 || joint > model.NodeCount) return false;
+        if (joint < 1 || joint > model.JointCount) return false;
         inDiaphragm[static_cast<std::size_t>(joint)] = 1;
         return WritesMass(model, settings, joint);
     };
     std::int32_t dofs = 0;
-    for (std::int32_t d = 1; d <= model.DiaphCount; ++d) {
-        const TDIAPH& diaph = model.Diaphs[static_cast<std::size_t>(d)];
+    for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
+        const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
         bool massed = mark(diaph.Master);
         // Slaves holds the constrained joints and then the master.
         for (std::size_t k = 1; k < diaph.Slaves.size(); ++k)
             massed = mark(diaph.Slaves[k]) || massed;
         if (massed) dofs += 3;
     }
-    for (std::int32_t i = 1; i <= model.NodeCount; ++i) {
+    for (std::int32_t i = 1; i <= model.JointCount; ++i) {
         if (inDiaphragm[static_cast<std::size_t>(i)] || !WritesMass(model, settings, i)) continue;
-        const auto& mass = model.Nodes[static_cast<std::size_t>(i)].Mass;
+        const auto& mass = model.Joints[static_cast<std::size_t>(i)].Mass;
         dofs += (mass[1] != 0.0) + (mass[2] != 0.0) + (mass[3] != 0.0);
     }
     return dofs;

@@ -11,8 +11,8 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
     // before it.
     std::string_view word;
     for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const TFRAME& frame = model.Frames[static_cast<std::size_t>(f)];
-        const TSECTION& sec = model.Sections[static_cast<std::size_t>(frame.SecNum)];
+        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
+        const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(frame.SecNum)];
         if (sec.ElemType > ElemBeamWithHinge) continue;
         switch (sec.GeoTransf) {
             case TransfLinear: word = "Linear"; break;
@@ -32,12 +32,12 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
 
     out.Line("puts \"element\"");
     for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const TFRAME& frame = model.Frames[static_cast<std::size_t>(f)];
+        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
         const std::int32_t s = frame.SecNum;
-        const TSECTION& sec = model.Sections[static_cast<std::size_t>(s)];
+        const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(s)];
         switch (sec.ElemType) {
             case ElemElasticBeamColumn: {
-                const TMAT& mat = model.Mats[static_cast<std::size_t>(sec.MatNum)];
+                const Material& mat = model.Materials[static_cast<std::size_t>(sec.MatNum)];
                 out.Begin("element elasticBeamColumn")
                     .Int(f)
                     .Int(frame.NodeI)
@@ -95,8 +95,8 @@ void WriteShellElements(const Model& model, TclScript& out)
 {
     out.Line("puts \"shell element\"");
     for (std::int32_t k = 1; k <= model.ShellCount; ++k) {
-        const TSHELL& shell = model.Shells[static_cast<std::size_t>(k)];
-        if (model.AreaSecs[static_cast<std::size_t>(shell.SecNum)].ShellType != 1) continue;
+        const Shell& shell = model.Shells[static_cast<std::size_t>(k)];
+        if (model.ShellSections[static_cast<std::size_t>(shell.SecNum)].ShellType != 1) continue;
         // A skipped shell still uses up its tag.
         out.Begin("element ShellMITC4").Int(static_cast<long long>(model.FrameCount) + k);
         for (std::size_t n = 1; n <= 4; ++n) out.Int(shell.Node[n]);
@@ -110,7 +110,7 @@ void WriteBrickElements(const Model& model, TclScript& out)
     // Bricks follow the frames and shells so that no two elements share a tag.
     const long long first = static_cast<long long>(model.FrameCount) + model.ShellCount;
     for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
-        const TSOLID& solid = model.Solids[static_cast<std::size_t>(b)];
+        const Solid& solid = model.Solids[static_cast<std::size_t>(b)];
         out.Begin("element stdBrick").Int(first + b);
         for (std::size_t n = 1; n <= 8; ++n) out.Int(solid.Node[n]);
         out.Int(solid.MatNum).End();

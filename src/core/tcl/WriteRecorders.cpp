@@ -42,7 +42,7 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
 {
     out.Line("puts \"recorder\"");
     if (settings.RecNodeDisp != Off)
-        JointBlocks(model.NodeCount, [&](long long file, long long first, long long last) {
+        JointBlocks(model.JointCount, [&](long long file, long long first, long long last) {
             out.Begin("recorder Node -file node")
                 .Digits(file)
                 .Text(".out -time -nodeRange")
@@ -60,7 +60,7 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
     }
     if (settings.RecModalShape != Off)
         for (std::int32_t mode = 1; mode <= settings.ModalNum; ++mode)
-            JointBlocks(model.NodeCount, [&](long long file, long long first, long long last) {
+            JointBlocks(model.JointCount, [&](long long file, long long first, long long last) {
                 out.Begin("recorder Node -file eigen")
                     .Digits(mode)
                     .Text("_node")

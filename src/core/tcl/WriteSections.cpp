@@ -7,14 +7,14 @@ namespace kelvo {
 
 void WriteFiberSections(const Model& model, const Settings& settings, TclScript& out)
 {
-    for (std::int32_t s = 1; s <= model.SectionCount; ++s) {
-        const TSECTION& sec = model.Sections[static_cast<std::size_t>(s)];
+    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
+        const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(s)];
         if (!UsesFiberSection(sec.ElemType)) continue;
         out.Begin("##").CommentText(sec.Name).Text(" ").End();
         // A 3-D fiber section carries its own torsional stiffness.
         out.Begin("section Fiber").Int(s).Text(" -GJ").Sci(sec.G * sec.J).Text(" {").End();
         for (std::int32_t k = 1; k <= sec.FiberCount; ++k) {
-            const TFIBER& fiber = sec.Fibers[static_cast<std::size_t>(k)];
+            const Fiber& fiber = sec.Fibers[static_cast<std::size_t>(k)];
             out.Begin("fiber")
                 .Sci(fiber.Y)
                 .Sci(fiber.Z)
@@ -26,8 +26,8 @@ void WriteFiberSections(const Model& model, const Settings& settings, TclScript&
     }
     if (settings.GenAggregator == Off) return;
     // Torsion is in the fiber section already; the aggregator adds the shear.
-    for (std::int32_t s = 1; s <= model.SectionCount; ++s) {
-        const std::int32_t type = model.Sections[static_cast<std::size_t>(s)].ElemType;
+    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
+        const std::int32_t type = model.FrameSections[static_cast<std::size_t>(s)].ElemType;
         if (type != ElemNonlinearBeamColumn && type != ElemDispBeamColumn) continue;
         out.Begin("section Aggregator")
             .Int(1000 + s)
@@ -44,9 +44,9 @@ std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings
 {
     std::vector<std::int32_t> mats;
     if (settings.GenPlateFiber == Off) return mats;
-    for (std::int32_t a = 1; a <= model.AreaSecCount; ++a) {
-        const TAREASEC& sec = model.AreaSecs[static_cast<std::size_t>(a)];
-        if (sec.ShellType == 1 && sec.MatNum >= 1 && sec.MatNum <= model.MatCount)
+    for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+        const ShellSection& sec = model.ShellSections[static_cast<std::size_t>(a)];
+        if (sec.ShellType == 1 && sec.MatNum >= 1 && sec.MatNum <= model.MaterialCount)
             mats.push_back(sec.MatNum);
     }
     std::sort(mats.begin(), mats.end());
@@ -60,11 +60,11 @@ void WritePlateFiberSections(const Model& model, const Settings& settings, TclSc
     if (settings.GenPlateFiber == Off) return;
     // The plate fibers refer to an nD material by the material's own number.
     for (const std::int32_t m : PlateFiberMaterials(model, settings)) {
-        const TMAT& mat = model.Mats[static_cast<std::size_t>(m)];
+        const Material& mat = model.Materials[static_cast<std::size_t>(m)];
         out.Begin("nDMaterial ElasticIsotropic").Int(m).Sci(mat.E).Sci(mat.Nu).End();
     }
-    for (std::int32_t a = 1; a <= model.AreaSecCount; ++a) {
-        const TAREASEC& sec = model.AreaSecs[static_cast<std::size_t>(a)];
+    for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+        const ShellSection& sec = model.ShellSections[static_cast<std::size_t>(a)];
         if (sec.ShellType != 1) continue;
         out.Begin("##").CommentText(sec.Name).Text(" ").End();
         out.Begin("nDMaterial PlateFiber").Int(600 + a).Int(sec.MatNum).End();

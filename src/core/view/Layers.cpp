@@ -20,19 +20,19 @@ constexpr std::size_t At(std::int32_t index)
     return static_cast<std::size_t>(index);
 }
 
-const TNODE& NodeOf(const Model& m, std::int32_t n)
+const Joint& NodeOf(const Model& m, std::int32_t n)
 {
-    return m.Nodes[At(n)];
+    return m.Joints[At(n)];
 }
 
-bool IsSpring(const Model& m, const TFRAME& frame)
+bool IsSpring(const Model& m, const Frame& frame)
 {
-    return m.Sections[At(frame.SecNum)].ElemType == ElemZeroLengthSpring;
+    return m.FrameSections[At(frame.SecNum)].ElemType == ElemZeroLengthSpring;
 }
 
-bool IsShellDrawn(const Model& m, const TSHELL& shell)
+bool IsShellDrawn(const Model& m, const Shell& shell)
 {
-    return m.AreaSecs[At(shell.SecNum)].ShellType == 1;
+    return m.ShellSections[At(shell.SecNum)].ShellType == 1;
 }
 
 // Labels sit on an opaque patch of the brush colour.
@@ -52,8 +52,8 @@ void Label(Canvas& canvas, double x, double y, std::int32_t number)
 
 void JointLine(const Model& m, Canvas& canvas, std::int32_t from, std::int32_t to)
 {
-    const TNODE& a = NodeOf(m, from);
-    const TNODE& b = NodeOf(m, to);
+    const Joint& a = NodeOf(m, from);
+    const Joint& b = NodeOf(m, to);
     canvas.Line(a.ScreenX, a.ScreenY, b.ScreenX, b.ScreenY);
 }
 
@@ -89,8 +89,8 @@ void DrawNodes(const Workspace& ws, Canvas& canvas)
     canvas.SetBrushColor(Blue);
     canvas.SetPenStyle(PenStyle::Clear);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    for (std::int32_t n = 1; n <= m.NodeCount; ++n) {
-        const TNODE& node = m.Nodes[At(n)];
+    for (std::int32_t n = 1; n <= m.JointCount; ++n) {
+        const Joint& node = m.Joints[At(n)];
         canvas.Ellipse(node.ScreenX - 4, node.ScreenY - 4, node.ScreenX + 4, node.ScreenY + 4);
     }
 }
@@ -100,8 +100,8 @@ void DrawSupports(const Workspace& ws, Canvas& canvas)
     const Model& m = ws.Model;
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenStyle(PenStyle::Clear);
-    for (std::int32_t n = 1; n <= m.NodeCount; ++n) {
-        const TNODE& node = m.Nodes[At(n)];
+    for (std::int32_t n = 1; n <= m.JointCount; ++n) {
+        const Joint& node = m.Joints[At(n)];
         int count = 0;
         for (int k = 1; k <= 6; ++k) count += node.Restraint[At(k)] != 0;
         if (count == 0) continue;
@@ -117,8 +117,8 @@ void DrawFrames(const Workspace& ws, Canvas& canvas)
     canvas.SetPenWidth(2);
     canvas.SetPenStyle(PenStyle::Solid);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const TFRAME& frame = m.Frames[At(f)];
-        const TSECTION& section = m.Sections[At(frame.SecNum)];
+        const Frame& frame = m.Frames[At(f)];
+        const FrameSection& section = m.FrameSections[At(frame.SecNum)];
         canvas.SetPenColor(section.Color);
         // Springs have no length to show; the release layer marks them.
         if (section.ElemType != ElemZeroLengthSpring)
@@ -141,8 +141,8 @@ void DrawNodeLabels(const Workspace& ws, Canvas& canvas)
 {
     const Model& m = ws.Model;
     BeginLabels(canvas, Yellow);
-    for (std::int32_t n = 1; n <= m.NodeCount; ++n)
-        Label(canvas, m.Nodes[At(n)].ScreenX, m.Nodes[At(n)].ScreenY, n);
+    for (std::int32_t n = 1; n <= m.JointCount; ++n)
+        Label(canvas, m.Joints[At(n)].ScreenX, m.Joints[At(n)].ScreenY, n);
 }
 
 void DrawFrameLabels(const Workspace& ws, Canvas& canvas)
@@ -150,8 +150,8 @@ void DrawFrameLabels(const Workspace& ws, Canvas& canvas)
     const Model& m = ws.Model;
     BeginLabels(canvas, Lime);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const TNODE& i = NodeOf(m, m.Frames[At(f)].NodeI);
-        const TNODE& j = NodeOf(m, m.Frames[At(f)].NodeJ);
+        const Joint& i = NodeOf(m, m.Frames[At(f)].NodeI);
+        const Joint& j = NodeOf(m, m.Frames[At(f)].NodeJ);
         Label(canvas, (i.ScreenX + j.ScreenX) / 2.0, (i.ScreenY + j.ScreenY) / 2.0, f);
     }
 }
@@ -163,7 +163,7 @@ void DrawFrameAxes(const Workspace& ws, Canvas& canvas)
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Green);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const TFRAME& frame = m.Frames[At(f)];
+        const Frame& frame = m.Frames[At(f)];
         canvas.Line(frame.ScreenX, frame.ScreenY, frame.AxisTipX, frame.AxisTipY);
     }
 }
@@ -174,8 +174,8 @@ void DrawDiaphragms(const Workspace& ws, Canvas& canvas)
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Gray);
-    for (std::int32_t d = 1; d <= m.DiaphCount; ++d) {
-        const TDIAPH& diaph = m.Diaphs[At(d)];
+    for (std::int32_t d = 1; d <= m.DiaphragmCount; ++d) {
+        const Diaphragm& diaph = m.Diaphragms[At(d)];
         for (std::int32_t j = 1; j <= diaph.SlaveCount; ++j)
             JointLine(m, canvas, diaph.Master, diaph.Slaves[At(j)]);
     }
@@ -190,11 +190,11 @@ void DrawShells(const Workspace& ws, Canvas& canvas)
     canvas.SetBrushStyle(BrushStyle::DiagonalCross);
     CanvasPoint corners[4];
     for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
-        const TSHELL& shell = m.Shells[At(s)];
+        const Shell& shell = m.Shells[At(s)];
         if (!IsShellDrawn(m, shell)) continue;
-        canvas.SetBrushColor(m.AreaSecs[At(shell.SecNum)].Color);
+        canvas.SetBrushColor(m.ShellSections[At(shell.SecNum)].Color);
         for (int k = 0; k < 4; ++k) {
-            const TNODE& node = NodeOf(m, shell.Node[At(k + 1)]);
+            const Joint& node = NodeOf(m, shell.Node[At(k + 1)]);
             corners[k] = {node.ScreenX, node.ScreenY};
         }
         canvas.Polygon(corners, 4);
@@ -208,7 +208,7 @@ void DrawShellLabels(const Workspace& ws, Canvas& canvas)
     const Model& m = ws.Model;
     BeginLabels(canvas, Gray);
     for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
-        const TSHELL& shell = m.Shells[At(s)];
+        const Shell& shell = m.Shells[At(s)];
         if (!IsShellDrawn(m, shell)) continue;
         double sumX = 0, sumY = 0;
         for (int k = 1; k <= 4; ++k) {
@@ -228,11 +228,11 @@ void DrawReleases(const Workspace& ws, Canvas& canvas)
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushColor(Red);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const TFRAME& frame = m.Frames[At(f)];
-        canvas.SetPenColor(m.Sections[At(frame.SecNum)].Color);
+        const Frame& frame = m.Frames[At(f)];
+        canvas.SetPenColor(m.FrameSections[At(frame.SecNum)].Color);
         if (!IsSpring(m, frame)) continue;
-        const TNODE& i = NodeOf(m, frame.NodeI);
-        const TNODE& j = NodeOf(m, frame.NodeJ);
+        const Joint& i = NodeOf(m, frame.NodeI);
+        const Joint& j = NodeOf(m, frame.NodeJ);
         const int mx = (i.ScreenX + j.ScreenX) / 2;
         const int my = (i.ScreenY + j.ScreenY) / 2;
         canvas.Ellipse(mx - 5, my - 5, mx + 5, my + 5);

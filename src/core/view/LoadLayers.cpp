@@ -5,7 +5,7 @@
 namespace kelvo {
 namespace {
 
-std::string ThreeValues(const TLOAD& load, int first, double divisor)
+std::string ThreeValues(const Load& load, int first, double divisor)
 {
     std::string text;
     for (int k = first; k < first + 3; ++k) {
@@ -25,7 +25,7 @@ void BeginLoadTexts(Canvas& canvas, RgbColor background)
 
 }  // namespace
 
-bool LoadInShownCase(const Workspace& ws, const TLOAD& load)
+bool LoadInShownCase(const Workspace& ws, const Load& load)
 {
     const std::int32_t shown = ws.Settings.ShowLoadCase;
     const Model& m = ws.Model;
@@ -35,16 +35,16 @@ bool LoadInShownCase(const Workspace& ws, const TLOAD& load)
     return load.CaseName == m.LoadCaseNames[static_cast<std::size_t>(shown - 1)];
 }
 
-std::string ForceText(const TLOAD& load)
+std::string ForceText(const Load& load)
 {
     return ThreeValues(load, 1, 1000);
 }
-std::string MomentText(const TLOAD& load)
+std::string MomentText(const Load& load)
 {
     return ThreeValues(load, 4, 1000000);
 }
 
-std::string ElementLoadText(const TLOAD& load)
+std::string ElementLoadText(const Load& load)
 {
     std::string text;
     AppendInt(text, load.Dir);
@@ -58,9 +58,9 @@ void DrawPointLoads(const Workspace& ws, Canvas& canvas)
     const Model& m = ws.Model;
     BeginLoadTexts(canvas, Rgb(240, 240, 240));
     for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
-        const TLOAD& load = m.Loads[static_cast<std::size_t>(l)];
+        const Load& load = m.Loads[static_cast<std::size_t>(l)];
         if (load.LoadType != LoadForce || !LoadInShownCase(ws, load)) continue;
-        const TNODE& node = m.Nodes[static_cast<std::size_t>(load.Target)];
+        const Joint& node = m.Joints[static_cast<std::size_t>(load.Target)];
         canvas.TextOut(node.ScreenX, node.ScreenY, ForceText(load));
         canvas.TextOut(node.ScreenX, node.ScreenY + 15, MomentText(load));
     }
@@ -71,9 +71,9 @@ void DrawElementLoads(const Workspace& ws, Canvas& canvas)
     const Model& m = ws.Model;
     BeginLoadTexts(canvas, Rgb(255, 255, 0));
     for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
-        const TLOAD& load = m.Loads[static_cast<std::size_t>(l)];
+        const Load& load = m.Loads[static_cast<std::size_t>(l)];
         if (load.LoadType != LoadDistributed || !LoadInShownCase(ws, load)) continue;
-        const TFRAME& frame = m.Frames[static_cast<std::size_t>(load.Target)];
+        const Frame& frame = m.Frames[static_cast<std::size_t>(load.Target)];
         canvas.TextOut(frame.ScreenX, frame.ScreenY, ElementLoadText(load));
     }
 }

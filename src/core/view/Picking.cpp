@@ -9,7 +9,7 @@ std::int32_t PickFrame(const Model& model, ViewState& view, int x, int y)
 {
     view.SelectedFrame = 0;
     for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const TFRAME& frame = model.Frames[static_cast<std::size_t>(f)];
+        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
         if (frame.ScreenX - 5 <= x && x < frame.ScreenX + 5 && frame.ScreenY - 5 <= y &&
             y < frame.ScreenY + 5)
             view.SelectedFrame = f;
@@ -21,15 +21,15 @@ std::array<std::string, 7> FramePropertyValues(const Model& model, std::int32_t 
 {
     if (frame < 1 || frame > model.FrameCount)
         throw Error("frame " + std::to_string(frame) + " does not exist");
-    const TFRAME& f = model.Frames[static_cast<std::size_t>(frame)];
-    const TSECTION& s = model.Sections[static_cast<std::size_t>(f.SecNum)];
+    const Frame& f = model.Frames[static_cast<std::size_t>(frame)];
+    const FrameSection& s = model.FrameSections[static_cast<std::size_t>(f.SecNum)];
     return {std::to_string(frame),
             std::to_string(f.NodeI),
             std::to_string(f.NodeJ),
             FormatGeneral(f.Angle),
             s.Name,
             std::to_string(s.ElemType),
-            model.Mats[static_cast<std::size_t>(s.MatNum)].Name};
+            model.Materials[static_cast<std::size_t>(s.MatNum)].Name};
 }
 
 }  // namespace kelvo

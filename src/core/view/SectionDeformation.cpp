@@ -24,7 +24,7 @@ void DrawSectionDeformation(const Workspace& ws, Canvas& canvas)
     canvas.SetPenColor(Rgb(0, 0, 0));
     canvas.SetPenWidth(1);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const TFRAME& frame = m.Frames[static_cast<std::size_t>(f)];
+        const Frame& frame = m.Frames[static_cast<std::size_t>(f)];
         const auto disc = [&](double value, int x, int y) {
             const int c = DeformationColorIndex(value, s.ColMin, s.ColMax);
             canvas.SetBrushColor(s.ResultColors[static_cast<std::size_t>(c)]);
@@ -37,8 +37,8 @@ void DrawSectionDeformation(const Workspace& ws, Canvas& canvas)
 
 void ClearResults(Model& model)
 {
-    for (TNODE& node : model.Nodes) node.DispX = node.DispY = node.DispZ = 0;
-    for (TFRAME& frame : model.Frames) frame.SecDefI = frame.SecDefJ = 0;
+    for (Joint& node : model.Joints) node.DispX = node.DispY = node.DispZ = 0;
+    for (Frame& frame : model.Frames) frame.SecDefI = frame.SecDefJ = 0;
 }
 
 }  // namespace kelvo

@@ -61,8 +61,8 @@ void ProjectNodes(Model& model, const Settings& settings, const ViewState& view,
 {
     const Projector project(view, width, height);
     const double k = settings.DefScale;
-    for (std::int32_t n = 1; n <= model.NodeCount; ++n) {
-        TNODE& node = model.Nodes[static_cast<std::size_t>(n)];
+    for (std::int32_t n = 1; n <= model.JointCount; ++n) {
+        Joint& node = model.Joints[static_cast<std::size_t>(n)];
         project(node.X + k * node.DispX, node.Y + k * node.DispY, node.Z + k * node.DispZ,
                 node.ScreenX, node.ScreenY);
     }
@@ -73,9 +73,9 @@ void ProjectFrames(Model& model, const ViewState& view, int width, int height)
     const Projector project(view, width, height);
     const double axisLength = 40 * view.ViewScale;
     for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        TFRAME& frame = model.Frames[static_cast<std::size_t>(f)];
-        const TNODE& i = model.Nodes[static_cast<std::size_t>(frame.NodeI)];
-        const TNODE& j = model.Nodes[static_cast<std::size_t>(frame.NodeJ)];
+        Frame& frame = model.Frames[static_cast<std::size_t>(f)];
+        const Joint& i = model.Joints[static_cast<std::size_t>(frame.NodeI)];
+        const Joint& j = model.Joints[static_cast<std::size_t>(frame.NodeJ)];
         const double mx = (i.X + j.X) / 2, my = (i.Y + j.Y) / 2, mz = (i.Z + j.Z) / 2;
         project(mx, my, mz, frame.ScreenX, frame.ScreenY);
         project(mx + axisLength * frame.VecXZ[1], my + axisLength * frame.VecXZ[2],
@@ -97,14 +97,14 @@ bool ZoomAll(Workspace& ws, int width, int height)
 {
     const Model& m = ws.Model;
     // A surface without area would divide by zero below.
-    if (m.NodeCount <= 0 || width <= 0 || height <= 0) return false;
+    if (m.JointCount <= 0 || width <= 0 || height <= 0) return false;
     ViewState& view = ws.View;
     for (int pass = 0; pass < 2; ++pass) {
         ProjectAll(ws, width, height);
-        std::int32_t minX = m.Nodes[1].ScreenX, maxX = minX;
-        std::int32_t minY = m.Nodes[1].ScreenY, maxY = minY;
-        for (std::int32_t n = 1; n <= m.NodeCount; ++n) {
-            const TNODE& node = m.Nodes[static_cast<std::size_t>(n)];
+        std::int32_t minX = m.Joints[1].ScreenX, maxX = minX;
+        std::int32_t minY = m.Joints[1].ScreenY, maxY = minY;
+        for (std::int32_t n = 1; n <= m.JointCount; ++n) {
+            const Joint& node = m.Joints[static_cast<std::size_t>(n)];
             minX = std::min(minX, node.ScreenX);
             maxX = std::max(maxX, node.ScreenX);
             minY = std::min(minY, node.ScreenY);

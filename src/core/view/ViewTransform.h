@@ -4,7 +4,7 @@
 
 namespace kelvo {
 
-// Writes ScreenX, ScreenY of joints 1..NodeCount for a drawing surface of
+// Writes ScreenX, ScreenY of joints 1..JointCount for a drawing surface of
 // width x height pixels: displaced position, plan rotation, tilt, pan, scale.
 void ProjectNodes(Model& model, const Settings& settings, const ViewState& view, int width,
                   int height);

@@ -70,14 +70,14 @@ TEST(SetOption, UnknownNamesAndBadValuesAreUsageErrors)
 TEST(SetSectionField, SetsEveryNamedSectionAndChecksNamesAndValues)
 {
     Model m;
-    SizeArray(m.Sections, m.SectionCount, 2);
-    m.Sections[1].Name = "C40X40";
-    m.Sections[2].Name = "B30X60";
+    SizeArray(m.FrameSections, m.FrameSectionCount, 2);
+    m.FrameSections[1].Name = "C40X40";
+    m.FrameSections[2].Name = "B30X60";
     SetSectionField(m, "C40X40.ElemType", "2");
     SetSectionField(m, "C40X40.Cover", "40.5");
-    EXPECT_EQ(m.Sections[1].ElemType, 2);
-    EXPECT_EQ(m.Sections[1].Cover, 40.5);
-    EXPECT_EQ(m.Sections[2].ElemType, 0);
+    EXPECT_EQ(m.FrameSections[1].ElemType, 2);
+    EXPECT_EQ(m.FrameSections[1].Cover, 40.5);
+    EXPECT_EQ(m.FrameSections[2].ElemType, 0);
 
     const struct {
         const char* target;

@@ -8,9 +8,9 @@
 namespace kelvo {
 namespace {
 
-TNODE At(double x, double y, double z)
+Joint At(double x, double y, double z)
 {
-    TNODE n;
+    Joint n;
     n.X = x;
     n.Y = y;
     n.Z = z;
@@ -32,7 +32,7 @@ TEST(FrameVecXZ, MembersInEveryDirection)
     const double phi = std::asin(12.0 / 13.0);
     const struct {
         const char* name;
-        TNODE i, j;
+        Joint i, j;
         double angle;
         std::array<double, 4> expected;
     } cases[] = {

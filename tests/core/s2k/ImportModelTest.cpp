@@ -17,22 +17,22 @@ TEST(ReadJoints, CoordinatesAreRoundedToOneDecimalTiesToEven)
 {
     const Model m =
         Import({"JOINT", "··7··X=1.25··Y=0.75··Z=-3.125", "··3··X=2.46··Y=0··Z=1E3", ""});
-    ASSERT_EQ(m.NodeCount, 2);
-    ASSERT_EQ(m.Nodes.size(), 3u);
-    EXPECT_DOUBLE_EQ(m.Nodes[1].X, 1.2);
-    EXPECT_DOUBLE_EQ(m.Nodes[1].Y, 0.8);
-    EXPECT_DOUBLE_EQ(m.Nodes[1].Z, -3.1);
+    ASSERT_EQ(m.JointCount, 2);
+    ASSERT_EQ(m.Joints.size(), 3u);
+    EXPECT_DOUBLE_EQ(m.Joints[1].X, 1.2);
+    EXPECT_DOUBLE_EQ(m.Joints[1].Y, 0.8);
+    EXPECT_DOUBLE_EQ(m.Joints[1].Z, -3.1);
     // The label is not read: the row position numbers the joint.
-    EXPECT_DOUBLE_EQ(m.Nodes[2].X, 2.5);
-    EXPECT_DOUBLE_EQ(m.Nodes[2].Z, 1000);
+    EXPECT_DOUBLE_EQ(m.Joints[2].X, 2.5);
+    EXPECT_DOUBLE_EQ(m.Joints[2].Z, 1000);
 }
 
 TEST(ReadJoints, TablesThatHoldNoJoints)
 {
-    EXPECT_EQ(Import({"JOINT", "", "··1··X=0··Y=0··Z=0"}).NodeCount, 0);
-    EXPECT_EQ(Import({"JOINT·", "··1··X=0··Y=0··Z=0", ""}).NodeCount, 0);
+    EXPECT_EQ(Import({"JOINT", "", "··1··X=0··Y=0··Z=0"}).JointCount, 0);
+    EXPECT_EQ(Import({"JOINT·", "··1··X=0··Y=0··Z=0", ""}).JointCount, 0);
     const Model empty = Import({"nothing here"});
-    EXPECT_EQ(empty.NodeCount, 0);
+    EXPECT_EQ(empty.JointCount, 0);
     EXPECT_EQ(empty.Solids.size(), 1u);  // only the "none" record
 }
 
@@ -49,56 +49,56 @@ TEST(ReadRestraints, DirectionCodesSetFlagsAndRowsAddUp)
 {
     const Model m = WithJoints({"RESTRAINT", "··ADD=3··DOF=U1,U2,U3", "··ADD=3··DOF=R3",
                                 "··KEY=2··DOF=U1", "··ADD=1··DOF=U1,X,R1", ""});
-    EXPECT_EQ(m.Nodes[3].Restraint, (std::array<std::int32_t, 7>{0, 1, 1, 1, 0, 0, 1}));
-    EXPECT_EQ(m.Nodes[2].Restraint, (std::array<std::int32_t, 7>{}));
-    EXPECT_EQ(m.Nodes[1].Restraint, (std::array<std::int32_t, 7>{0, 1, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(m.Joints[3].Restraint, (std::array<std::int32_t, 7>{0, 1, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(m.Joints[2].Restraint, (std::array<std::int32_t, 7>{}));
+    EXPECT_EQ(m.Joints[1].Restraint, (std::array<std::int32_t, 7>{0, 1, 0, 0, 1, 0, 0}));
 }
 
 TEST(ReadConstraints, JointRowsBelongToTheHeadAboveAndTheLastIsTheMaster)
 {
     const Model m = WithJoints({"CONSTRAINT", "····ADD=4", "··NAME=1··TYPE=DIAPHRAGM", "····ADD=1",
                                 "····ADD=2", "····ADD=3", "··NAME=2", ""});
-    ASSERT_EQ(m.DiaphCount, 2);
-    const TDIAPH& d = m.Diaphs[1];
+    ASSERT_EQ(m.DiaphragmCount, 2);
+    const Diaphragm& d = m.Diaphragms[1];
     EXPECT_EQ(d.Master, 3);
     EXPECT_EQ(d.SlaveCount, 2);
     EXPECT_EQ(d.Slaves, (std::vector<std::int32_t>{0, 1, 2, 3}));
     // A head row with no joint rows.
-    EXPECT_EQ(m.Diaphs[2].Master, 0);
-    EXPECT_EQ(m.Diaphs[2].SlaveCount, -1);
+    EXPECT_EQ(m.Diaphragms[2].Master, 0);
+    EXPECT_EQ(m.Diaphragms[2].SlaveCount, -1);
 }
 
 TEST(ReadMasses, DirectionsAreRecognisedOnlyInTheirPlaces)
 {
     const Model m = WithJoints({"MASS", "··ADD=4··U1=0.5··U2=0.5", "··ADD=2··U3=7",
                                 "··ADD=1··U1=1··U2=2··U3=3", "··ADD=1··U1=9", ""});
-    EXPECT_EQ(m.Nodes[4].Mass, (std::array<double, 7>{0, 0.5, 0.5, 0, 0, 0, 0}));
-    EXPECT_EQ(m.Nodes[2].Mass, (std::array<double, 7>{}));
-    EXPECT_EQ(m.Nodes[1].Mass, (std::array<double, 7>{0, 9, 2, 3, 0, 0, 0}));
+    EXPECT_EQ(m.Joints[4].Mass, (std::array<double, 7>{0, 0.5, 0.5, 0, 0, 0, 0}));
+    EXPECT_EQ(m.Joints[2].Mass, (std::array<double, 7>{}));
+    EXPECT_EQ(m.Joints[1].Mass, (std::array<double, 7>{0, 9, 2, 3, 0, 0, 0}));
 }
 
 TEST(ReadMaterials, HeadAndPropertyRows)
 {
     const Model m = Import({"MATERIAL", "··NAME=CONC··IDES=C", "····key=0··E=3600··U=0.2",
                             "··NAME=SOFT", "··key=0··E=3600··U=0.2", "··NAME=BARE", ""});
-    ASSERT_EQ(m.MatCount, 3);  // more head rows than half the rows: each still gets a record
-    EXPECT_EQ(m.Mats[1].Name, "CONC");
-    EXPECT_EQ(m.Mats[1].Type, MatElastic);
-    EXPECT_DOUBLE_EQ(m.Mats[1].E, 3600);
-    EXPECT_DOUBLE_EQ(m.Mats[1].Nu, 0.2);
-    EXPECT_DOUBLE_EQ(m.Mats[1].G, 1500);
+    ASSERT_EQ(m.MaterialCount, 3);  // more head rows than half the rows: each still gets a record
+    EXPECT_EQ(m.Materials[1].Name, "CONC");
+    EXPECT_EQ(m.Materials[1].Type, MatElastic);
+    EXPECT_DOUBLE_EQ(m.Materials[1].E, 3600);
+    EXPECT_DOUBLE_EQ(m.Materials[1].Nu, 0.2);
+    EXPECT_DOUBLE_EQ(m.Materials[1].G, 1500);
     // Indented by two blanks, the keys fall elsewhere and nothing is read.
-    EXPECT_EQ(m.Mats[2].E, 0);
-    EXPECT_EQ(m.Mats[2].G, 0);
-    EXPECT_EQ(m.Mats[3].Name, "BARE");
-    EXPECT_EQ(m.Mats[0].Name, "");
+    EXPECT_EQ(m.Materials[2].E, 0);
+    EXPECT_EQ(m.Materials[2].G, 0);
+    EXPECT_EQ(m.Materials[3].Name, "BARE");
+    EXPECT_EQ(m.Materials[0].Name, "");
 }
 
 TEST(ReadMaterials, PropertyRowsBeforeAnyHeadLeaveTheNoneRecordAlone)
 {
     const Model m = Import({"MATERIAL", "····key=0··E=1··U=0.2", "····key=0··E=2··U=0.2", ""});
-    EXPECT_EQ(m.MatCount, 1);
-    EXPECT_EQ(m.Mats[0].E, 0);
+    EXPECT_EQ(m.MaterialCount, 1);
+    EXPECT_EQ(m.Materials[0].E, 0);
 }
 
 const test::Rows kSections = {
@@ -126,13 +126,13 @@ const test::Rows kSections = {
 TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
 {
     const Model m = Import(kSections);
-    ASSERT_EQ(m.SectionCount, 10);
-    const TSECTION& c = m.Sections[1];
+    ASSERT_EQ(m.FrameSectionCount, 10);
+    const FrameSection& c = m.FrameSections[1];
     EXPECT_EQ(c.Name, "C40X40");
     EXPECT_EQ(c.Shape, ShapeRect);
-    EXPECT_EQ(c.T1, 400);
-    EXPECT_EQ(c.T2, 400);
-    EXPECT_EQ(c.T3, 0);
+    EXPECT_EQ(c.Depth, 400);
+    EXPECT_EQ(c.Width, 400);
+    EXPECT_EQ(c.FlangeThickness, 0);
     EXPECT_EQ(c.ElemType, ElemCorotTruss);
     EXPECT_EQ(c.MatNum, 1);
     EXPECT_EQ(c.SecType, SecColumn);
@@ -145,29 +145,29 @@ TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
     EXPECT_EQ(c.BarNumNX, 5);
     EXPECT_EQ(c.BarNumNY, 5);
 
-    const TSECTION& i = m.Sections[2];
+    const FrameSection& i = m.FrameSections[2];
     EXPECT_EQ(i.Shape, ShapeI);
     EXPECT_EQ(i.ElemType, ElemElasticBeamColumn);  // B is no formulation letter
-    EXPECT_EQ(i.T6, 9.7);
+    EXPECT_EQ(i.BottomFlangeThickness, 9.7);
     EXPECT_EQ(i.MatNum, 2);
 
-    EXPECT_EQ(m.Sections[3].Shape, ShapeBox);
-    EXPECT_EQ(m.Sections[3].T4, 12);
-    EXPECT_EQ(m.Sections[3].ElemType, ElemZeroLengthSpring);
-    EXPECT_EQ(m.Sections[3].MatNum, 0);  // no such material
+    EXPECT_EQ(m.FrameSections[3].Shape, ShapeBox);
+    EXPECT_EQ(m.FrameSections[3].WebThickness, 12);
+    EXPECT_EQ(m.FrameSections[3].ElemType, ElemZeroLengthSpring);
+    EXPECT_EQ(m.FrameSections[3].MatNum, 0);  // no such material
 
-    EXPECT_EQ(m.Sections[4].Shape, ShapePipe);
-    EXPECT_EQ(m.Sections[4].DivideFX, 20);
-    EXPECT_EQ(m.Sections[4].ElemType, ElemNonlinearBeamColumn);
+    EXPECT_EQ(m.FrameSections[4].Shape, ShapePipe);
+    EXPECT_EQ(m.FrameSections[4].DivideFX, 20);
+    EXPECT_EQ(m.FrameSections[4].ElemType, ElemNonlinearBeamColumn);
 
-    EXPECT_EQ(m.Sections[5].Shape, ShapeOther);  // L: no dimensions read, so "x" is no error
-    EXPECT_EQ(m.Sections[5].T1, 0);
-    EXPECT_EQ(m.Sections[5].ElemType, ElemElasticBeamColumn);
+    EXPECT_EQ(m.FrameSections[5].Shape, ShapeOther);  // L: no dimensions read, so "x" is no error
+    EXPECT_EQ(m.FrameSections[5].Depth, 0);
+    EXPECT_EQ(m.FrameSections[5].ElemType, ElemElasticBeamColumn);
 
-    EXPECT_EQ(m.Sections[6].ElemType, ElemDispBeamColumn);
-    EXPECT_EQ(m.Sections[7].ElemType, ElemBeamWithHinge);
-    EXPECT_EQ(m.Sections[8].ElemType, ElemTruss);
-    EXPECT_EQ(m.Sections[9].ElemType, ElemElasticBeamColumn);  // empty name
+    EXPECT_EQ(m.FrameSections[6].ElemType, ElemDispBeamColumn);
+    EXPECT_EQ(m.FrameSections[7].ElemType, ElemBeamWithHinge);
+    EXPECT_EQ(m.FrameSections[8].ElemType, ElemTruss);
+    EXPECT_EQ(m.FrameSections[9].ElemType, ElemElasticBeamColumn);  // empty name
 }
 
 TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)
@@ -185,13 +185,13 @@ TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)
     } cases[] = {{1, Rgb(255, 0, 0)},    {4, Rgb(0, 94, 31)},  {9, Rgb(0, 53, 98)},
                  {10, Rgb(237, 27, 35)}, {11, Rgb(255, 0, 0)}, {16, Rgb(255, 0, 255)},
                  {21, Rgb(255, 0, 0)}};
-    for (const auto& c : cases) EXPECT_EQ(m.Sections[c.k].Color, c.color) << c.k;
+    for (const auto& c : cases) EXPECT_EQ(m.FrameSections[c.k].Color, c.color) << c.k;
     // Slots 17, 18, 19 and 0 have colours of their own, apart from the sixteen.
     std::set<RgbColor> sixteen, own;
-    for (int k = 1; k <= 16; ++k) sixteen.insert(m.Sections[k].Color);
+    for (int k = 1; k <= 16; ++k) sixteen.insert(m.FrameSections[k].Color);
     for (int k = 17; k <= 20; ++k) {
-        EXPECT_EQ(sixteen.count(m.Sections[k].Color), 0u) << k;
-        own.insert(m.Sections[k].Color);
+        EXPECT_EQ(sixteen.count(m.FrameSections[k].Color), 0u) << k;
+        own.insert(m.FrameSections[k].Color);
     }
     EXPECT_EQ(own.size(), 4u);
 }
@@ -202,18 +202,18 @@ TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
                             "SHELL SECTION", "··NAME=W1··MAT=CONC··TYPE=\"Shell\"··TH=0.3",
                             "··NAME=W2··MAT=CONC··TYPE=Shell··TH=0.3",
                             "··NAME=W3··MAT=NONE··TYPE=\"Shell\"··TH=250", ""});
-    ASSERT_EQ(m.AreaSecCount, 3);
-    EXPECT_EQ(m.AreaSecs[1].Name, "W1");
-    EXPECT_EQ(m.AreaSecs[1].ShellType, 1);
-    EXPECT_DOUBLE_EQ(m.AreaSecs[1].Thickness, 0.3);
-    EXPECT_EQ(m.AreaSecs[1].MatNum, 1);
-    EXPECT_EQ(m.AreaSecs[1].Color, Rgb(255, 0, 0));
+    ASSERT_EQ(m.ShellSectionCount, 3);
+    EXPECT_EQ(m.ShellSections[1].Name, "W1");
+    EXPECT_EQ(m.ShellSections[1].ShellType, 1);
+    EXPECT_DOUBLE_EQ(m.ShellSections[1].Thickness, 0.3);
+    EXPECT_EQ(m.ShellSections[1].MatNum, 1);
+    EXPECT_EQ(m.ShellSections[1].Color, Rgb(255, 0, 0));
     // The unquoted type lands one field early and is skipped.
-    EXPECT_EQ(m.AreaSecs[2].Name, "W3");
-    EXPECT_EQ(m.AreaSecs[2].MatNum, 0);
-    EXPECT_EQ(m.AreaSecs[2].Color, Rgb(0, 0, 255));
-    EXPECT_EQ(m.AreaSecs[3].ShellType, 0);
-    EXPECT_EQ(m.AreaSecs[3].Name, "");
+    EXPECT_EQ(m.ShellSections[2].Name, "W3");
+    EXPECT_EQ(m.ShellSections[2].MatNum, 0);
+    EXPECT_EQ(m.ShellSections[2].Color, Rgb(0, 0, 255));
+    EXPECT_EQ(m.ShellSections[3].ShellType, 0);
+    EXPECT_EQ(m.ShellSections[3].Name, "");
 }
 
 TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
@@ -226,7 +226,7 @@ TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
                                 "··4··key=3,4··key=B30X60··key=2··key=0··IREL=R3··JREL=R3",
                                 "··5··key=1,2··key=NONE··key=4··key=30", ""});
     ASSERT_EQ(m.FrameCount, 5);
-    const TFRAME& f = m.Frames[1];
+    const Frame& f = m.Frames[1];
     EXPECT_EQ(f.NodeI, 3);
     EXPECT_EQ(f.NodeJ, 4);
     EXPECT_EQ(f.SecName, "B30X60");
@@ -273,12 +273,12 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
     ASSERT_EQ(m.LoadCaseCount, 2);
     EXPECT_EQ(m.LoadCaseNames, (std::vector<std::string>{"DEAD", "LIVE"}));
     ASSERT_EQ(m.LoadCount, 7);  // the ADD row before any type counts but fills nothing
-    const TLOAD& dead = m.Loads[1];
+    const Load& dead = m.Loads[1];
     EXPECT_EQ(dead.LoadType, LoadForce);
     EXPECT_EQ(dead.CaseName, "DEAD");
     EXPECT_EQ(dead.Target, 3);
     EXPECT_EQ(dead.Value, (std::array<double, 7>{0, 0, 0, -10, 0, 0, 0}));
-    const TLOAD& live = m.Loads[2];
+    const Load& live = m.Loads[2];
     EXPECT_EQ(live.CaseName, "LIVE");
     EXPECT_EQ(live.LoadType, LoadForce);  // the type carries over to the new case
     EXPECT_EQ(live.Value, (std::array<double, 7>{0, 5, 0, 0, 0, 0, 2}));
@@ -287,7 +287,7 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
         double value;
     } distributed[] = {{3, 2, 2, -3}, {4, 1, 1, -1.5}, {5, 1, 3, 1}, {6, 1, 0, 1}};
     for (const auto& d : distributed) {
-        const TLOAD& l = m.Loads[d.k];
+        const Load& l = m.Loads[d.k];
         EXPECT_EQ(l.LoadType, LoadDistributed) << d.k;
         EXPECT_EQ(l.Target, d.target) << d.k;
         EXPECT_EQ(l.Dir, d.dir) << d.k;
@@ -312,10 +312,10 @@ TEST(FixZeroLengthFrames, TheReleasedEndTakesThePlaceOfTheOther)
          "FRAME", "··1··J=1,2··SEC=R1··NSEG=2··ANG=0··JREL=R3",
          "··2··J=3,4··SEC=R1··NSEG=2··ANG=0··IREL=R3", "··3··J=1,4··SEC=R1··NSEG=2··ANG=0",
          "··4··J=2,3··SEC=E1··NSEG=2··ANG=0··JREL=R3", ""});
-    EXPECT_EQ(m.Nodes[1].CoincideWith, 2);
-    EXPECT_EQ(m.Nodes[4].CoincideWith, 3);
-    EXPECT_EQ(m.Nodes[2].CoincideWith, 0);
-    EXPECT_EQ(m.Nodes[3].CoincideWith, 0);
+    EXPECT_EQ(m.Joints[1].CoincideWith, 2);
+    EXPECT_EQ(m.Joints[4].CoincideWith, 3);
+    EXPECT_EQ(m.Joints[2].CoincideWith, 0);
+    EXPECT_EQ(m.Joints[3].CoincideWith, 0);
 }
 
 TEST(ImportModel, ErrorsNameTheLineAndWhatWasWrong)
@@ -391,7 +391,7 @@ TEST(ImportModel, NumbersOutsideTheirArraysAreErrorsNotWritesPastThem)
 TEST(ImportModel, ALastTableWithoutABlankLineAfterItImportsItsRows)
 {
     const Model m = Import({"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0"});
-    EXPECT_EQ(m.NodeCount, 2);
+    EXPECT_EQ(m.JointCount, 2);
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ namespace {
 constexpr std::int32_t kRebar = 9;
 
 // A rectangle as the import leaves it: 5 x 5 core, 5 bars a row, cover 35.
-TSECTION Rectangle(std::int32_t secType)
+FrameSection Rectangle(std::int32_t secType)
 {
-    TSECTION s;
+    FrameSection s;
     s.Name = "C30X50";
     s.Shape = ShapeRect;
     s.ElemType = ElemNonlinearBeamColumn;
-    s.T1 = 500;
-    s.T2 = 300;
+    s.Depth = 500;
+    s.Width = 300;
     s.MatNum = 1;
     s.DivideFX = s.DivideFY = s.BarNumNX = s.BarNumNY = 5;
     s.Cover = 35;
@@ -31,18 +31,18 @@ TSECTION Rectangle(std::int32_t secType)
     return s;
 }
 
-void ExpectFiber(const TSECTION& s, int k, double y, double z, double area, std::int32_t mat)
+void ExpectFiber(const FrameSection& s, int k, double y, double z, double area, std::int32_t mat)
 {
     SCOPED_TRACE("fiber " + std::to_string(k));
     ASSERT_LE(k, s.FiberCount);
-    const TFIBER& f = s.Fibers[static_cast<std::size_t>(k)];
+    const Fiber& f = s.Fibers[static_cast<std::size_t>(k)];
     EXPECT_NEAR(f.Y, y, 1e-9);
     EXPECT_NEAR(f.Z, z, 1e-9);
     EXPECT_NEAR(f.FiberArea, area, 1e-9);
     EXPECT_EQ(f.FiberMat, mat);
 }
 
-double AreaOf(const TSECTION& s, int first, int last)
+double AreaOf(const FrameSection& s, int first, int last)
 {
     double sum = 0;
     for (int k = first; k <= last; ++k) sum += s.Fibers[static_cast<std::size_t>(k)].FiberArea;
@@ -51,7 +51,7 @@ double AreaOf(const TSECTION& s, int first, int last)
 
 TEST(FiberMesh, ColumnSectionHas45Fibers)
 {
-    const TSECTION s = Rectangle(SecColumn);
+    const FrameSection s = Rectangle(SecColumn);
     ASSERT_EQ(s.FiberCount, 45);
     // Core row by row from the bottom, each row from negative Y.
     ExpectFiber(s, 1, -120, -200, 6000, 1);
@@ -73,7 +73,7 @@ TEST(FiberMesh, ColumnSectionHas45Fibers)
 
 TEST(FiberMesh, BeamSectionHas35Fibers)
 {
-    const TSECTION s = Rectangle(SecBeam);
+    const FrameSection s = Rectangle(SecBeam);
     ASSERT_EQ(s.FiberCount, 35);
     ExpectFiber(s, 26, -115, 215, 200, kRebar);  // top row first
     ExpectFiber(s, 30, 115, 215, 200, kRebar);
@@ -85,7 +85,7 @@ TEST(FiberMesh, BeamSectionHas35Fibers)
 
 TEST(FiberMesh, BarCountsOfZeroLeaveNoGaps)
 {
-    TSECTION s = Rectangle(SecColumn);
+    FrameSection s = Rectangle(SecColumn);
     s.BarNumNY = 0;
     DiscretizeFiberSection(s, kRebar);
     EXPECT_EQ(s.FiberCount, 35);
@@ -109,7 +109,7 @@ TEST(FiberMesh, BarCountsOfZeroLeaveNoGaps)
 TEST(FiberMesh, SingleBarSitsOnTheCentreLine)
 {
     for (const std::int32_t type : {SecBeam, SecColumn}) {
-        TSECTION s = Rectangle(type);
+        FrameSection s = Rectangle(type);
         s.BarNumNX = 1;
         s.BarNumNY = 1;
         DiscretizeFiberSection(s, kRebar);
@@ -122,7 +122,7 @@ TEST(FiberMesh, SingleBarSitsOnTheCentreLine)
 
 TEST(FiberMesh, LargeMeshesAreBuiltWhole)
 {
-    TSECTION s = Rectangle(SecColumn);
+    FrameSection s = Rectangle(SecColumn);
     s.DivideFX = s.DivideFY = 10;
     s.BarNumNX = s.BarNumNY = 8;
     DiscretizeFiberSection(s, kRebar);
@@ -132,17 +132,17 @@ TEST(FiberMesh, LargeMeshesAreBuiltWhole)
     ExpectFiber(s, 132, 115, 215 - 430.0 / 9, 187.5, kRebar);
 }
 
-// A steel shape: dimensions T1 .. T4, material 2.
-TSECTION Meshed(std::int32_t shape, std::int32_t elemType, std::array<double, 4> t,
-                std::int32_t divideFX, std::int32_t divideFY)
+// A steel shape: depth, width, flange and web thickness, material 2.
+FrameSection Meshed(std::int32_t shape, std::int32_t elemType, std::array<double, 4> t,
+                    std::int32_t divideFX, std::int32_t divideFY)
 {
-    TSECTION s;
+    FrameSection s;
     s.Shape = shape;
     s.ElemType = elemType;
-    s.T1 = t[0];
-    s.T2 = t[1];
-    s.T3 = t[2];
-    s.T4 = t[3];
+    s.Depth = t[0];
+    s.Width = t[1];
+    s.FlangeThickness = t[2];
+    s.WebThickness = t[3];
     s.MatNum = 2;
     s.DivideFX = divideFX;
     s.DivideFY = divideFY;
@@ -152,7 +152,7 @@ TSECTION Meshed(std::int32_t shape, std::int32_t elemType, std::array<double, 4>
 
 TEST(FiberMesh, IShapeFlangesThenWeb)
 {
-    const TSECTION s = Meshed(ShapeI, ElemDispBeamColumn, {300, 200, 10, 6}, 4, 6);
+    const FrameSection s = Meshed(ShapeI, ElemDispBeamColumn, {300, 200, 10, 6}, 4, 6);
     ASSERT_EQ(s.FiberCount, 14);
     ExpectFiber(s, 1, -75, -145, 500, 2);
     ExpectFiber(s, 4, 75, -145, 500, 2);
@@ -163,7 +163,7 @@ TEST(FiberMesh, IShapeFlangesThenWeb)
 
 TEST(FiberMesh, BoxFlangesAcrossTheWidthWebsBetweenThem)
 {
-    const TSECTION s = Meshed(ShapeBox, ElemTruss, {400, 200, 10, 8}, 4, 3);
+    const FrameSection s = Meshed(ShapeBox, ElemTruss, {400, 200, 10, 8}, 4, 3);
     ASSERT_EQ(s.FiberCount, 2 * 4 + 2 * 3);
     ExpectFiber(s, 1, -75, -195, 500, 2);
     ExpectFiber(s, 8, 75, 195, 500, 2);
@@ -175,7 +175,7 @@ TEST(FiberMesh, BoxFlangesAcrossTheWidthWebsBetweenThem)
 
 TEST(FiberMesh, PipeRingStartsOnPositiveY)
 {
-    const TSECTION s = Meshed(ShapePipe, ElemCorotTruss, {168.3, 7.1, 0, 0}, 20, 5);
+    const FrameSection s = Meshed(ShapePipe, ElemCorotTruss, {168.3, 7.1, 0, 0}, 20, 5);
     ASSERT_EQ(s.FiberCount, 20);
     const double r = 168.3 / 2 - 7.1 / 2;
     const double area = std::numbers::pi / 4 * (168.3 * 168.3 - 154.1 * 154.1) / 20;
@@ -188,13 +188,13 @@ TEST(FiberMesh, OnlyFiberFormulationsAreMeshed)
 {
     for (const std::int32_t type :
          {ElemElasticBeamColumn, ElemBeamWithHinge, ElemZeroLengthSpring}) {
-        TSECTION s = Rectangle(SecColumn);
+        FrameSection s = Rectangle(SecColumn);
         s.ElemType = type;
         s.DivideFX = 2;
         DiscretizeFiberSection(s, kRebar);
         EXPECT_EQ(s.FiberCount, 45) << "element type " << type;
     }
-    TSECTION other = Rectangle(SecColumn);
+    FrameSection other = Rectangle(SecColumn);
     other.Shape = ShapeOther;
     other.DivideFX = 2;
     DiscretizeFiberSection(other, kRebar);
@@ -203,7 +203,7 @@ TEST(FiberMesh, OnlyFiberFormulationsAreMeshed)
 
 TEST(FiberMesh, RectangleOfNeitherKindGetsItsCoreAndKeepsItsCount)
 {
-    TSECTION s = Rectangle(SecColumn);
+    FrameSection s = Rectangle(SecColumn);
     s.SecType = 0;
     s.DivideFX = 2;
     s.DivideFY = 2;
@@ -217,16 +217,16 @@ TEST(FiberMesh, RectangleOfNeitherKindGetsItsCoreAndKeepsItsCount)
 TEST(FiberMesh, WholeModelUsesTheRebarMaterial)
 {
     Model m;
-    SizeArray(m.Sections, m.SectionCount, 2);
-    m.Sections[1] = Rectangle(SecBeam);
-    m.Sections[1].FiberCount = 0;
-    m.Sections[2] = Rectangle(SecColumn);
-    m.Sections[2].ElemType = ElemElasticBeamColumn;
-    m.Sections[2].FiberCount = 0;
+    SizeArray(m.FrameSections, m.FrameSectionCount, 2);
+    m.FrameSections[1] = Rectangle(SecBeam);
+    m.FrameSections[1].FiberCount = 0;
+    m.FrameSections[2] = Rectangle(SecColumn);
+    m.FrameSections[2].ElemType = ElemElasticBeamColumn;
+    m.FrameSections[2].FiberCount = 0;
     DiscretizeFiberSections(m, 4);
-    EXPECT_EQ(m.Sections[1].FiberCount, 35);
-    EXPECT_EQ(m.Sections[1].Fibers[35].FiberMat, 4);
-    EXPECT_EQ(m.Sections[2].FiberCount, 0);
+    EXPECT_EQ(m.FrameSections[1].FiberCount, 35);
+    EXPECT_EQ(m.FrameSections[1].Fibers[35].FiberMat, 4);
+    EXPECT_EQ(m.FrameSections[2].FiberCount, 0);
 }
 
 }  // namespace

@@ -9,21 +9,21 @@
 namespace kelvo {
 namespace {
 
-TSECTION Section(std::int32_t shape, double t1, double t2, double t3 = 0, double t4 = 0)
+FrameSection Section(std::int32_t shape, double t1, double t2, double t3 = 0, double t4 = 0)
 {
-    TSECTION s;
+    FrameSection s;
     s.Name = "S1";
     s.Shape = shape;
-    s.T1 = t1;
-    s.T2 = t2;
-    s.T3 = t3;
-    s.T4 = t4;
+    s.Depth = t1;
+    s.Width = t2;
+    s.FlangeThickness = t3;
+    s.WebThickness = t4;
     return s;
 }
 
 TEST(SectionProperties, Rectangle300By500)
 {
-    TSECTION s = Section(ShapeRect, 500, 300);
+    FrameSection s = Section(ShapeRect, 500, 300);
     ComputeSectionProperties(s, 10416.7);
     EXPECT_DOUBLE_EQ(s.Area, 150000);
     EXPECT_DOUBLE_EQ(s.I33, 3.125e9);
@@ -34,7 +34,7 @@ TEST(SectionProperties, Rectangle300By500)
     EXPECT_DOUBLE_EQ(s.G, 10416.7);
 
     // Turned on its side: same torsion, the two bending axes swap.
-    TSECTION flat = Section(ShapeRect, 300, 500);
+    FrameSection flat = Section(ShapeRect, 300, 500);
     ComputeSectionProperties(flat, 1);
     EXPECT_DOUBLE_EQ(flat.J, s.J);
     EXPECT_DOUBLE_EQ(flat.I22, s.I33);
@@ -43,7 +43,7 @@ TEST(SectionProperties, Rectangle300By500)
 
 TEST(SectionProperties, SquareTorsionConstant)
 {
-    TSECTION s = Section(ShapeRect, 400, 400);
+    FrameSection s = Section(ShapeRect, 400, 400);
     ComputeSectionProperties(s, 1);
     const double a = 200;
     EXPECT_DOUBLE_EQ(s.J, std::pow(a, 4) * (16.0 / 3 - 3.36 * (1 - 1.0 / 12)));
@@ -52,9 +52,9 @@ TEST(SectionProperties, SquareTorsionConstant)
 
 TEST(SectionProperties, IShapeTakesTheTopFlangeForBoth)
 {
-    TSECTION s = Section(ShapeI, 310, 165, 9.7, 5.8);
-    s.T5 = 200;  // a wider bottom flange is ignored
-    s.T6 = 20;
+    FrameSection s = Section(ShapeI, 310, 165, 9.7, 5.8);
+    s.BottomWidth = 200;  // a wider bottom flange is ignored
+    s.BottomFlangeThickness = 20;
     ComputeSectionProperties(s, 76923);
     EXPECT_NEAR(s.Area, (310 - 2 * 9.7) * 5.8 + 2 * 9.7 * 165, 1e-9);
     EXPECT_NEAR(s.As2, 5.0 / 6 * 310 * 5.8, 1e-9);
@@ -68,7 +68,7 @@ TEST(SectionProperties, IShapeTakesTheTopFlangeForBoth)
 
 TEST(SectionProperties, BoxOnItsOutsideDimensions)
 {
-    TSECTION s = Section(ShapeBox, 400, 200, 10, 8);
+    FrameSection s = Section(ShapeBox, 400, 200, 10, 8);
     ComputeSectionProperties(s, 1);
     EXPECT_DOUBLE_EQ(s.Area, 2 * (400 - 20) * 8 + 2 * 10 * 200);
     EXPECT_DOUBLE_EQ(s.As2, 2 * 400 * 8);
@@ -81,7 +81,7 @@ TEST(SectionProperties, BoxOnItsOutsideDimensions)
 TEST(SectionProperties, PipeWithAWallThickerThanItsRadius)
 {
     const double pi = std::numbers::pi;
-    TSECTION s = Section(ShapePipe, 100, 70);  // inside diameter -40
+    FrameSection s = Section(ShapePipe, 100, 70);  // inside diameter -40
     ComputeSectionProperties(s, 1);
     EXPECT_NEAR(s.Area, pi / 4 * (1e4 - 1600), 1e-9);
     EXPECT_DOUBLE_EQ(s.As2, s.Area);
@@ -93,7 +93,7 @@ TEST(SectionProperties, PipeWithAWallThickerThanItsRadius)
 
 TEST(SectionProperties, OtherShapesKeepTheirValues)
 {
-    TSECTION s = Section(ShapeOther, 500, 300);
+    FrameSection s = Section(ShapeOther, 500, 300);
     s.Area = 7;
     s.J = 8;
     s.G = 9;
@@ -106,7 +106,7 @@ TEST(SectionProperties, OtherShapesKeepTheirValues)
 TEST(SectionProperties, DivisionsByZeroAreErrorsNamingTheSection)
 {
     struct Case {
-        TSECTION Sec;
+        FrameSection Sec;
         const char* Message;
     };
     const Case cases[] = {
@@ -120,7 +120,7 @@ TEST(SectionProperties, DivisionsByZeroAreErrorsNamingTheSection)
          "section S1: box torsion constant: Floating point division by zero"},
     };
     for (const Case& c : cases) {
-        TSECTION s = c.Sec;
+        FrameSection s = c.Sec;
         try {
             ComputeSectionProperties(s, 1);
             ADD_FAILURE() << "no error for " << c.Message;
@@ -129,7 +129,7 @@ TEST(SectionProperties, DivisionsByZeroAreErrorsNamingTheSection)
         }
     }
     // One side 0 is a flat strip, not an error.
-    TSECTION strip = Section(ShapeRect, 0, 300);
+    FrameSection strip = Section(ShapeRect, 0, 300);
     ComputeSectionProperties(strip, 1);
     EXPECT_EQ(strip.J, 0);
 }
@@ -137,21 +137,21 @@ TEST(SectionProperties, DivisionsByZeroAreErrorsNamingTheSection)
 TEST(SectionProperties, WholeModelTakesEachSectionsMaterial)
 {
     Model m;
-    SizeArray(m.Mats, m.MatCount, 2);
-    m.Mats[1].G = 100;
-    m.Mats[2].G = 200;
-    SizeArray(m.Sections, m.SectionCount, 3);
-    m.Sections[1] = Section(ShapeRect, 10, 10);
-    m.Sections[1].MatNum = 2;
-    m.Sections[2] = Section(ShapePipe, 10, 1);
-    m.Sections[2].MatNum = 0;  // material not found at import
-    m.Sections[3] = Section(ShapeRect, 20, 10);
-    m.Sections[3].MatNum = 1;
+    SizeArray(m.Materials, m.MaterialCount, 2);
+    m.Materials[1].G = 100;
+    m.Materials[2].G = 200;
+    SizeArray(m.FrameSections, m.FrameSectionCount, 3);
+    m.FrameSections[1] = Section(ShapeRect, 10, 10);
+    m.FrameSections[1].MatNum = 2;
+    m.FrameSections[2] = Section(ShapePipe, 10, 1);
+    m.FrameSections[2].MatNum = 0;  // material not found at import
+    m.FrameSections[3] = Section(ShapeRect, 20, 10);
+    m.FrameSections[3].MatNum = 1;
     ComputeSectionProperties(m);
-    EXPECT_EQ(m.Sections[1].G, 200);
-    EXPECT_EQ(m.Sections[2].G, 0);
-    EXPECT_EQ(m.Sections[3].G, 100);
-    EXPECT_EQ(m.Sections[3].Area, 200);
+    EXPECT_EQ(m.FrameSections[1].G, 200);
+    EXPECT_EQ(m.FrameSections[2].G, 0);
+    EXPECT_EQ(m.FrameSections[3].G, 100);
+    EXPECT_EQ(m.FrameSections[3].Area, 200);
 }
 
 }  // namespace

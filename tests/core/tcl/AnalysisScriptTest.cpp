@@ -9,9 +9,9 @@ namespace {
 using test::After;
 using test::Lines;
 
-TLOAD JointForce(const std::string& caseName, std::int32_t joint, std::array<double, 7> values)
+Load JointForce(const std::string& caseName, std::int32_t joint, std::array<double, 7> values)
 {
-    TLOAD l;
+    Load l;
     l.LoadType = LoadForce;
     l.CaseName = caseName;
     l.Target = joint;
@@ -19,9 +19,9 @@ TLOAD JointForce(const std::string& caseName, std::int32_t joint, std::array<dou
     return l;
 }
 
-TLOAD FrameLoad(const std::string& caseName, std::int32_t frame, std::int32_t dir, double w)
+Load FrameLoad(const std::string& caseName, std::int32_t frame, std::int32_t dir, double w)
 {
-    TLOAD l;
+    Load l;
     l.LoadType = LoadDistributed;
     l.CaseName = caseName;
     l.Target = frame;
@@ -35,9 +35,9 @@ Model LoadedModel()
 {
     Model m = test::JointsAlongX(5);
     for (std::int32_t i = 3; i <= 5; ++i)
-        m.Nodes[static_cast<std::size_t>(i)].Mass = {0, 2, 2, 0, 0, 0, 0};
-    SizeArray(m.Diaphs, m.DiaphCount, 1);
-    m.Diaphs[1] = test::Diaphragm({3, 4, 5});
+        m.Joints[static_cast<std::size_t>(i)].Mass = {0, 2, 2, 0, 0, 0, 0};
+    SizeArray(m.Diaphragms, m.DiaphragmCount, 1);
+    m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
     test::AddLoadCase(m, "DEAD");
     test::AddLoadCase(m, "LIVE");
     test::AddLoad(m, JointForce("DEAD", 5, {0, 0, 0, -10, 0, 0, 0}));
@@ -105,7 +105,7 @@ TEST(AnalysisScript, GravityThenPushover)
 TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
 {
     Model m = LoadedModel();
-    m.Nodes[1].Mass = {0, 1, 1, 1, 0, 0, 0};  // three more outside the diaphragm
+    m.Joints[1].Mass = {0, 1, 1, 1, 0, 0, 0};  // three more outside the diaphragm
     Settings s;
     s.AnalysisType = AnalysisModal;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"recorder\""),
@@ -121,7 +121,7 @@ TEST(AnalysisScript, LargeModelsKeepThePlainEigenSolver)
 {
     // 400 joints outside any diaphragm, each with two masses: 800 dynamic DOFs.
     Model m = test::JointsAlongX(400);
-    for (std::size_t i = 1; i <= 400; ++i) m.Nodes[i].Mass = {0, 1, 1, 0, 0, 0, 0};
+    for (std::size_t i = 1; i <= 400; ++i) m.Joints[i].Mass = {0, 1, 1, 0, 0, 0, 0};
     Settings s;
     s.AnalysisType = AnalysisModal;
     Lines lines = test::Generate(m, s);
@@ -131,7 +131,7 @@ TEST(AnalysisScript, LargeModelsKeepThePlainEigenSolver)
     EXPECT_TRUE(test::Has(test::Generate(m, s), "set lambdaN [eigen [expr $nEigenJ]];"));
 
     // With 24 dynamic DOFs, twice the 12 modes, the dense solver is safe.
-    for (std::size_t i = 13; i <= 400; ++i) m.Nodes[i].Mass = {};
+    for (std::size_t i = 13; i <= 400; ++i) m.Joints[i].Mass = {};
     s.AnalysisType = AnalysisModal;
     EXPECT_TRUE(test::Has(test::Generate(m, s), "set lambda [eigen -fullGenLapack  $numModes]"));
 }
@@ -186,10 +186,10 @@ TEST(AnalysisScript, SettingsThatCannotBeWrittenAreErrors)
          "has 0"},
         {7,
          [](Settings&, Model& m) {
-             m.Diaphs[1] = test::Diaphragm({});
-             m.Nodes[3].Mass = {};
-             m.Nodes[4].Mass = {};
-             m.Nodes[5].Mass = {0, 1, 0, 0, 0, 0, 0};
+             m.Diaphragms[1] = test::MakeDiaphragm({});
+             m.Joints[3].Mass = {};
+             m.Joints[4].Mass = {};
+             m.Joints[5].Mass = {0, 1, 0, 0, 0, 0, 0};
          },
          "Rayleigh damping needs joint masses on at least 2 dynamic degrees of freedom; the model "
          "has 1"},
@@ -223,12 +223,12 @@ TEST(AnalysisScript, DynamicDegreesOfFreedom)
     Model m = LoadedModel();
     Settings s;
     EXPECT_EQ(CountDynamicDofs(m, s), 3);
-    m.Nodes[3].Mass = m.Nodes[4].Mass = {};  // the master alone still carries the floor
+    m.Joints[3].Mass = m.Joints[4].Mass = {};  // the master alone still carries the floor
     EXPECT_EQ(CountDynamicDofs(m, s), 3);
-    m.Nodes[5].Mass = {0, 0, 5, 0, 0, 0, 0};  // no U1 mass: no mass line, no mass
+    m.Joints[5].Mass = {0, 0, 5, 0, 0, 0, 0};  // no U1 mass: no mass line, no mass
     EXPECT_EQ(CountDynamicDofs(m, s), 0);
-    m.Nodes[1].Mass = {0, 1, 0, 2, 0, 0, 0};
-    m.Nodes[2].Mass = {0, 1, 1, 1, 0, 0, 0};
+    m.Joints[1].Mass = {0, 1, 0, 2, 0, 0, 0};
+    m.Joints[2].Mass = {0, 1, 1, 1, 0, 0, 0};
     EXPECT_EQ(CountDynamicDofs(m, s), 5);
     s.GenMass = Off;
     EXPECT_EQ(CountDynamicDofs(m, s), 0);

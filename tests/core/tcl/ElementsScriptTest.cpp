@@ -28,9 +28,9 @@ TEST(ElementsScript, FormulationsAndTheirTags)
     const std::int32_t truss = test::AddSection(m, "T1", ElemTruss, conc);
     const std::int32_t corot = test::AddSection(m, "C1", ElemCorotTruss, conc);
     const std::int32_t spring = test::AddSection(m, "R1", ElemZeroLengthSpring, conc);
-    m.Sections[static_cast<std::size_t>(nonlinear)].GeoTransf = TransfPDelta;
-    m.Sections[static_cast<std::size_t>(disp)].GeoTransf = TransfCorotational;
-    m.Sections[static_cast<std::size_t>(hinge)].GeoTransf = 0;  // takes the word before it
+    m.FrameSections[static_cast<std::size_t>(nonlinear)].GeoTransf = TransfPDelta;
+    m.FrameSections[static_cast<std::size_t>(disp)].GeoTransf = TransfCorotational;
+    m.FrameSections[static_cast<std::size_t>(hinge)].GeoTransf = 0;  // takes the word before it
     test::AddFrame(m, 1, 2, elastic);
     test::AddFrame(m, 2, 3, disp);
     test::AddFrame(m, 3, 7, nonlinear);
@@ -51,7 +51,7 @@ TEST(ElementsScript, FormulationsAndTheirTags)
                "geomTransf Corotational 2 -0.707 0.707 0.000 ",
                "geomTransf PDelta 3 0.000 0.000 1.000 ", "geomTransf PDelta 4 0.000 0.000 1.000 ",
                "geomTransf PDelta 8 0.000 0.000 1.000 "}));
-    const TSECTION& e1 = m.Sections[static_cast<std::size_t>(elastic)];
+    const FrameSection& e1 = m.FrameSections[static_cast<std::size_t>(elastic)];
     EXPECT_EQ(e1.Area, 150000);  // the properties were computed first
     EXPECT_EQ(After(lines, "puts \"element\"", "puts \"shell element\""),
               (Lines{"element elasticBeamColumn 1 1 2 1.500E+005 2.500E+004 1.000E+004 2.817E+009 "

@@ -32,7 +32,7 @@ TEST(GenerateScript, RunsTheStepsOnTheWorkspace)
     EXPECT_EQ(ws.TclLines.front(), "wipe");
     EXPECT_EQ(ws.Model.Frames[1].IntgrPts, 4);
     EXPECT_EQ(ws.Model.Frames[2].IntgrPts, 4);
-    EXPECT_EQ(ws.Model.Sections[1].FiberCount, 45);
+    EXPECT_EQ(ws.Model.FrameSections[1].FiberCount, 45);
     EXPECT_TRUE(test::Has(ws.TclLines, "element nonlinearBeamColumn 1 1 2 4 1 1"));
 
     // A second run gives the same script.
@@ -45,24 +45,25 @@ TEST(GenerateScript, AFailedGenerationChangesNothing)
 {
     Model m = SmallFrame();
     const std::int32_t box = test::AddSection(m, "BOX1", ElemDispBeamColumn, 1);
-    m.Sections[static_cast<std::size_t>(box)].Shape = ShapeBox;
-    m.Sections[static_cast<std::size_t>(box)].T3 = 10;  // T4 stays 0
+    m.FrameSections[static_cast<std::size_t>(box)].Shape = ShapeBox;
+    m.FrameSections[static_cast<std::size_t>(box)].FlangeThickness =
+        10;  // the web thickness stays 0
     const Model before = m;
     EXPECT_EQ(test::GenerateError(m, Settings{}),
               "section BOX1: box with a wall thickness of 0: Floating point division by zero");
     EXPECT_EQ(m.Frames[1].IntgrPts, 7);
-    EXPECT_EQ(m.Sections[1].FiberCount, 0);
-    EXPECT_EQ(m.Sections[1].Area, 0);
-    EXPECT_EQ(m.Sections.size(), before.Sections.size());
+    EXPECT_EQ(m.FrameSections[1].FiberCount, 0);
+    EXPECT_EQ(m.FrameSections[1].Area, 0);
+    EXPECT_EQ(m.FrameSections.size(), before.FrameSections.size());
 
     // So does one that fails after the sections were done.
-    m.Sections[static_cast<std::size_t>(box)].T4 = 8;
+    m.FrameSections[static_cast<std::size_t>(box)].WebThickness = 8;
     Settings s;
     s.LcSteps = 0;
     EXPECT_NE(test::GenerateError(m, s), "");
     EXPECT_EQ(m.Frames[2].IntgrPts, 7);
-    EXPECT_EQ(m.Sections[1].FiberCount, 0);
-    EXPECT_EQ(m.Sections[3].J, 0);
+    EXPECT_EQ(m.FrameSections[1].FiberCount, 0);
+    EXPECT_EQ(m.FrameSections[3].J, 0);
 }
 
 TEST(GenerateScript, TagsGivenTwiceAreWarnings)
@@ -76,9 +77,9 @@ TEST(GenerateScript, TagsGivenTwiceAreWarnings)
                                                   "load case 1 (DEAD)"}));
 
     // Material 201 meets the Vy shear material of section 1 under aggregators.
-    SizeArray(m.Mats, m.MatCount, 201);
-    m.Mats[1] = test::Material("CONC", 25000, 0.2);
-    m.Mats[201] = test::Material("STEEL", 200000, 0.3);
+    SizeArray(m.Materials, m.MaterialCount, 201);
+    m.Materials[1] = test::MakeMaterial("CONC", 25000, 0.2);
+    m.Materials[201] = test::MakeMaterial("STEEL", 200000, 0.3);
     s.AnalysisType = AnalysisLoadControl;
     s.GenAggregator = On;
     EXPECT_EQ(
@@ -90,9 +91,9 @@ TEST(GenerateScript, TagsGivenTwiceAreWarnings)
 
     // Frame section 701 meets the plate-fiber section of shell section 1.
     Model big = SmallFrame();
-    while (big.SectionCount < 701) {
+    while (big.FrameSectionCount < 701) {
         std::string name = "T";
-        name += std::to_string(big.SectionCount + 1);
+        name += std::to_string(big.FrameSectionCount + 1);
         test::AddSection(big, name, ElemTruss, 1);
     }
     test::AddShellSection(big, "SLAB", 1, 150);

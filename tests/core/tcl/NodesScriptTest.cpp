@@ -11,12 +11,12 @@ using test::Lines;
 TEST(NodesScript, TwoJointsWithADiaphragmAndAMass)
 {
     Model m = test::JointsAlongX(2);
-    m.Nodes[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
-    m.Nodes[2].Mass[1] = 1.5;
-    SizeArray(m.Diaphs, m.DiaphCount, 1);
-    m.Diaphs[1].SlaveCount = 1;
-    m.Diaphs[1].Slaves = {0, 2, 1};  // joints 2 and 1 listed: master 1
-    m.Diaphs[1].Master = 1;
+    m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
+    m.Joints[2].Mass[1] = 1.5;
+    SizeArray(m.Diaphragms, m.DiaphragmCount, 1);
+    m.Diaphragms[1].SlaveCount = 1;
+    m.Diaphragms[1].Slaves = {0, 2, 1};  // joints 2 and 1 listed: master 1
+    m.Diaphragms[1].Master = 1;
     Settings s;
     s.AnalysisType = 0;
     const Lines lines = test::Generate(m, s);
@@ -69,9 +69,9 @@ TEST(NodesScript, EmptyModelStillWritesEveryHeading)
 TEST(NodesScript, MassLinesFollowTheFirstComponentAndGenMass)
 {
     Model m = test::JointsAlongX(3);
-    m.Nodes[1].Mass = {0, 0, 2, 3, 0, 0, 0};  // no U1 mass: no line
-    m.Nodes[2].Mass = {0, -1e-3, 0, 0, 0, 0, 0};
-    m.Nodes[3].Mass = {0, 4, 4, 0, 0, 0, 0};
+    m.Joints[1].Mass = {0, 0, 2, 3, 0, 0, 0};  // no U1 mass: no line
+    m.Joints[2].Mass = {0, -1e-3, 0, 0, 0, 0, 0};
+    m.Joints[3].Mass = {0, 4, 4, 0, 0, 0, 0};
     Settings s;
     s.AnalysisType = 0;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""),
@@ -84,14 +84,14 @@ TEST(NodesScript, MassLinesFollowTheFirstComponentAndGenMass)
 TEST(NodesScript, SupportsAndDiaphragmMasters)
 {
     Model m = test::JointsAlongX(4);
-    m.Nodes[2].Restraint = {0, 0, 0, 0, 1, 0, 1};  // rotations only
-    m.Nodes[3].Restraint = {0, 1, 0, 1, 0, 0, 0};
-    SizeArray(m.Diaphs, m.DiaphCount, 2);
-    m.Diaphs[1].SlaveCount = 1;
-    m.Diaphs[1].Slaves = {0, 4, 3};
-    m.Diaphs[1].Master = 3;
-    m.Diaphs[2].SlaveCount = -1;  // a constraint with no joints still fixes its master
-    m.Diaphs[2].Slaves = {0};
+    m.Joints[2].Restraint = {0, 0, 0, 0, 1, 0, 1};  // rotations only
+    m.Joints[3].Restraint = {0, 1, 0, 1, 0, 0, 0};
+    SizeArray(m.Diaphragms, m.DiaphragmCount, 2);
+    m.Diaphragms[1].SlaveCount = 1;
+    m.Diaphragms[1].Slaves = {0, 4, 3};
+    m.Diaphragms[1].Master = 3;
+    m.Diaphragms[2].SlaveCount = -1;  // a constraint with no joints still fixes its master
+    m.Diaphragms[2].Slaves = {0};
     Settings s;
     s.AnalysisType = 0;
     const Lines lines = test::Generate(m, s);
@@ -115,8 +115,8 @@ TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
     test::AddFrame(m, 3, 4, spring);  // no released end: no tie
     test::AddFrame(m, 1, 4, beam);
     m.Frames[4].ReleaseEnd = ReleaseI;  // not a spring: no tie
-    m.Nodes[2].CoincideWith = 1;
-    m.Nodes[3].CoincideWith = 2;  // one level only: joint 2's own place
+    m.Joints[2].CoincideWith = 1;
+    m.Joints[3].CoincideWith = 2;  // one level only: joint 2's own place
     Settings s;
     s.AnalysisType = 0;
     const Lines lines = test::Generate(m, s);

@@ -11,7 +11,7 @@ using test::Lines;
 Lines Recorders(std::int32_t joints, std::int32_t frames, const Settings& s)
 {
     Model m;
-    m.NodeCount = joints;  // the recorders read the counts only
+    m.JointCount = joints;  // the recorders read the counts only
     m.FrameCount = frames;
     Lines lines;
     TclScript out(lines);

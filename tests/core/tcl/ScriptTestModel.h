@@ -19,14 +19,15 @@ using Lines = std::vector<std::string>;
 inline Model JointsAlongX(std::int32_t n)
 {
     Model m;
-    SizeArray(m.Nodes, m.NodeCount, n);
-    for (std::int32_t i = 1; i <= n; ++i) m.Nodes[static_cast<std::size_t>(i)].X = 1000.0 * (i - 1);
+    SizeArray(m.Joints, m.JointCount, n);
+    for (std::int32_t i = 1; i <= n; ++i)
+        m.Joints[static_cast<std::size_t>(i)].X = 1000.0 * (i - 1);
     return m;
 }
 
-inline TMAT Material(const std::string& name, double e, double nu)
+inline Material MakeMaterial(const std::string& name, double e, double nu)
 {
-    TMAT mat;
+    Material mat;
     mat.Name = name;
     mat.Type = MatElastic;
     mat.E = e;
@@ -37,32 +38,32 @@ inline TMAT Material(const std::string& name, double e, double nu)
 
 inline std::int32_t AddMaterial(Model& m, const std::string& name, double e, double nu)
 {
-    m.Mats.push_back(Material(name, e, nu));
-    return ++m.MatCount;
+    m.Materials.push_back(MakeMaterial(name, e, nu));
+    return ++m.MaterialCount;
 }
 
 inline std::int32_t AddSection(Model& m, const std::string& name, std::int32_t elemType,
                                std::int32_t mat, double t1 = 500, double t2 = 300)
 {
-    TSECTION s;
+    FrameSection s;
     s.Name = name;
     s.Shape = ShapeRect;
     s.ElemType = elemType;
-    s.T1 = t1;
-    s.T2 = t2;
+    s.Depth = t1;
+    s.Width = t2;
     s.MatNum = mat;
     s.DivideFX = s.DivideFY = s.BarNumNX = s.BarNumNY = 5;
     s.Cover = 35;
     s.XBarTop = s.YBarBot = 1000;
     s.SecType = SecColumn;
     s.GeoTransf = TransfLinear;
-    m.Sections.push_back(s);
-    return ++m.SectionCount;
+    m.FrameSections.push_back(s);
+    return ++m.FrameSectionCount;
 }
 
 inline std::int32_t AddFrame(Model& m, std::int32_t i, std::int32_t j, std::int32_t sec)
 {
-    TFRAME f;
+    Frame f;
     f.NodeI = i;
     f.NodeJ = j;
     f.SecNum = sec;
@@ -74,18 +75,18 @@ inline std::int32_t AddFrame(Model& m, std::int32_t i, std::int32_t j, std::int3
 inline std::int32_t AddShellSection(Model& m, const std::string& name, std::int32_t mat,
                                     double thickness, std::int32_t shellType = 1)
 {
-    TAREASEC a;
+    ShellSection a;
     a.Thickness = thickness;
     a.ShellType = shellType;
     a.MatNum = mat;
     a.Name = name;
-    m.AreaSecs.push_back(a);
-    return ++m.AreaSecCount;
+    m.ShellSections.push_back(a);
+    return ++m.ShellSectionCount;
 }
 
 inline std::int32_t AddShell(Model& m, std::int32_t sec, std::array<std::int32_t, 5> nodes)
 {
-    TSHELL shell;
+    Shell shell;
     shell.SecNum = sec;
     shell.Node = nodes;
     m.Shells.push_back(shell);
@@ -94,7 +95,7 @@ inline std::int32_t AddShell(Model& m, std::int32_t sec, std::array<std::int32_t
 
 inline std::int32_t AddSolid(Model& m, std::int32_t mat, std::array<std::int32_t, 9> nodes)
 {
-    TSOLID solid;
+    Solid solid;
     solid.MatNum = mat;
     solid.Node = nodes;
     m.Solids.push_back(solid);
@@ -103,9 +104,9 @@ inline std::int32_t AddSolid(Model& m, std::int32_t mat, std::array<std::int32_t
 
 // Slaves lists the constrained joints and then the master, as the import
 // leaves them.
-inline TDIAPH Diaphragm(std::vector<std::int32_t> joints)
+inline Diaphragm MakeDiaphragm(std::vector<std::int32_t> joints)
 {
-    TDIAPH d;
+    Diaphragm d;
     d.SlaveCount = static_cast<std::int32_t>(joints.size()) - 1;
     d.Master = joints.empty() ? 0 : joints.back();
     d.Slaves.push_back(0);
@@ -113,9 +114,9 @@ inline TDIAPH Diaphragm(std::vector<std::int32_t> joints)
     return d;
 }
 
-inline TFIBER Fiber(double y, double z, double area, std::int32_t mat)
+inline Fiber MakeFiber(double y, double z, double area, std::int32_t mat)
 {
-    TFIBER f;
+    Fiber f;
     f.Y = y;
     f.Z = z;
     f.FiberArea = area;
@@ -129,7 +130,7 @@ inline std::int32_t AddLoadCase(Model& m, const std::string& name)
     return ++m.LoadCaseCount;
 }
 
-inline void AddLoad(Model& m, const TLOAD& load)
+inline void AddLoad(Model& m, const Load& load)
 {
     m.Loads.push_back(load);
     ++m.LoadCount;

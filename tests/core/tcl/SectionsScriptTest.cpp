@@ -25,13 +25,13 @@ TEST(SectionsScript, FiberSectionCarriesTorsionAndTheAggregatorTheShear)
     test::AddSection(m, "E1", ElemElasticBeamColumn, 1);
     test::AddSection(m, "T1", ElemTruss, 1);
     const std::int32_t s = test::AddSection(m, "C50X50", ElemNonlinearBeamColumn, 1);
-    TSECTION& sec = m.Sections[static_cast<std::size_t>(s)];
+    FrameSection& sec = m.FrameSections[static_cast<std::size_t>(s)];
     sec.G = 10000;
     sec.J = 2.5e9;
     sec.FiberCount = 2;
-    sec.Fibers = {{}, test::Fiber(-100, -200, 5000, 1), test::Fiber(100, 200, 5000, 3)};
-    m.Sections[2].G = 2;
-    m.Sections[2].J = 3;
+    sec.Fibers = {{}, test::MakeFiber(-100, -200, 5000, 1), test::MakeFiber(100, 200, 5000, 3)};
+    m.FrameSections[2].G = 2;
+    m.FrameSections[2].J = 3;
     Settings settings;
     settings.GenAggregator = On;
     EXPECT_EQ(
@@ -45,17 +45,17 @@ TEST(SectionsScript, FiberSectionCarriesTorsionAndTheAggregatorTheShear)
 TEST(SectionsScript, AggregatorMaterialsForEverySection)
 {
     Model m;
-    SizeArray(m.Mats, m.MatCount, 2);  // materials of other types write nothing
-    m.Mats[1].Type = MatSteel01;
-    m.Mats[1].E = 5;
+    SizeArray(m.Materials, m.MaterialCount, 2);  // materials of other types write nothing
+    m.Materials[1].Type = MatSteel01;
+    m.Materials[1].E = 5;
     test::AddMaterial(m, "STEEL", 200000, 0.3);
     for (const std::int32_t type :
          {ElemElasticBeamColumn, ElemBeamWithHinge, ElemZeroLengthSpring}) {
         const std::int32_t s = test::AddSection(m, "S", type, 3);
-        m.Sections[static_cast<std::size_t>(s)].G = s;
-        m.Sections[static_cast<std::size_t>(s)].As2 = 10;
-        m.Sections[static_cast<std::size_t>(s)].As3 = 20;
-        m.Sections[static_cast<std::size_t>(s)].J = 30;
+        m.FrameSections[static_cast<std::size_t>(s)].G = s;
+        m.FrameSections[static_cast<std::size_t>(s)].As2 = 10;
+        m.FrameSections[static_cast<std::size_t>(s)].As3 = 20;
+        m.FrameSections[static_cast<std::size_t>(s)].J = 30;
     }
     Settings settings;
     EXPECT_EQ(Block(WriteMaterials, m, settings),

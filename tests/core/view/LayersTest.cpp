@@ -51,7 +51,7 @@ ViewFixture Everything()
     fx.AddNode(50, 30);   // 3 at (150, 20)
     fx.AddNode(-50, 30);  // 4 at (50, 20)
     fx.AddNode(-50, 0);   // 5: the spring's other end
-    fx.M().Nodes[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
+    fx.M().Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
     const auto beam = fx.AddSection(Red);
     const auto spring = fx.AddSection(Blue, ElemZeroLengthSpring);
     fx.AddFrame(1, 2, beam);
@@ -113,7 +113,7 @@ TEST(DrawSupports, ColourTellsHowManyDirectionsAreHeld)
         fx.AddNode(held * 10, 0);
         // Rotations first, so the colour follows the count, not which ones.
         for (int k = 0; k < held; ++k)
-            fx.M().Nodes.back().Restraint[static_cast<std::size_t>(6 - k)] = 1;
+            fx.M().Joints.back().Restraint[static_cast<std::size_t>(6 - k)] = 1;
     }
     const auto calls = DrawLayer(fx, DrawSupports);
     ASSERT_EQ(calls.size(), 6u);  // the free joint has no square

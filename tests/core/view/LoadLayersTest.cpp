@@ -10,9 +10,9 @@ namespace {
 
 using test::ViewFixture;
 
-TLOAD Force(std::array<double, 7> values)
+Load Force(std::array<double, 7> values)
 {
-    TLOAD load;
+    Load load;
     load.LoadType = LoadForce;
     load.Value = values;
     return load;
@@ -20,15 +20,15 @@ TLOAD Force(std::array<double, 7> values)
 
 TEST(LoadTexts, ForcesInThousandsMomentsInMillionsElementLoadsWithTwoDecimals)
 {
-    const TLOAD a = Force({0, 12000, 0, 0, 5000000, 0, 0});
+    const Load a = Force({0, 12000, 0, 0, 5000000, 0, 0});
     EXPECT_EQ(ForceText(a), "12,0,0");
     EXPECT_EQ(MomentText(a), "5,0,0");
 
-    const TLOAD b = Force({0, -1500.7, 999.4, 250000, -20000000, 0.4, 1234567890});
+    const Load b = Force({0, -1500.7, 999.4, 250000, -20000000, 0.4, 1234567890});
     EXPECT_EQ(ForceText(b), "-2,1,250");
     EXPECT_EQ(MomentText(b), "-20,0,1235");
 
-    TLOAD e;
+    Load e;
     e.LoadType = LoadDistributed;
     e.Dir = 2;
     e.Value[1] = -12.5;

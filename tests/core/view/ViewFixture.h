@@ -36,50 +36,50 @@ struct ViewFixture {
 
     std::int32_t AddNode(double x, double y, double z = 0)
     {
-        TNODE& n = M().Nodes.emplace_back();
+        Joint& n = M().Joints.emplace_back();
         n.X = x, n.Y = y, n.Z = z;
-        return M().NodeCount = static_cast<std::int32_t>(M().Nodes.size() - 1);
+        return M().JointCount = static_cast<std::int32_t>(M().Joints.size() - 1);
     }
 
     std::int32_t AddMaterial(const std::string& name)
     {
-        M().Mats.emplace_back().Name = name;
-        return M().MatCount = static_cast<std::int32_t>(M().Mats.size() - 1);
+        M().Materials.emplace_back().Name = name;
+        return M().MaterialCount = static_cast<std::int32_t>(M().Materials.size() - 1);
     }
 
     std::int32_t AddSection(RgbColor color, std::int32_t elemType = ElemElasticBeamColumn,
                             const std::string& name = "SEC", std::int32_t mat = 0)
     {
-        TSECTION& s = M().Sections.emplace_back();
+        FrameSection& s = M().FrameSections.emplace_back();
         s.Color = color, s.ElemType = elemType, s.Name = name, s.MatNum = mat;
-        return M().SectionCount = static_cast<std::int32_t>(M().Sections.size() - 1);
+        return M().FrameSectionCount = static_cast<std::int32_t>(M().FrameSections.size() - 1);
     }
 
     std::int32_t AddFrame(std::int32_t i, std::int32_t j, std::int32_t sec)
     {
-        TFRAME& f = M().Frames.emplace_back();
+        Frame& f = M().Frames.emplace_back();
         f.NodeI = i, f.NodeJ = j, f.SecNum = sec;
         return M().FrameCount = static_cast<std::int32_t>(M().Frames.size() - 1);
     }
 
     std::int32_t AddAreaSection(RgbColor color, std::int32_t shellType = 1)
     {
-        TAREASEC& s = M().AreaSecs.emplace_back();
+        ShellSection& s = M().ShellSections.emplace_back();
         s.Color = color, s.ShellType = shellType;
-        return M().AreaSecCount = static_cast<std::int32_t>(M().AreaSecs.size() - 1);
+        return M().ShellSectionCount = static_cast<std::int32_t>(M().ShellSections.size() - 1);
     }
 
     std::int32_t AddShell(std::int32_t sec, std::int32_t n1, std::int32_t n2, std::int32_t n3,
                           std::int32_t n4)
     {
-        TSHELL& s = M().Shells.emplace_back();
+        Shell& s = M().Shells.emplace_back();
         s.SecNum = sec, s.Node = {0, n1, n2, n3, n4};
         return M().ShellCount = static_cast<std::int32_t>(M().Shells.size() - 1);
     }
 
     std::int32_t AddSolid(std::initializer_list<std::int32_t> corners)
     {
-        TSOLID& s = M().Solids.emplace_back();
+        Solid& s = M().Solids.emplace_back();
         std::size_t k = 1;
         for (const std::int32_t n : corners) s.Node[k++] = n;
         return M().SolidCount = static_cast<std::int32_t>(M().Solids.size() - 1);
@@ -87,12 +87,12 @@ struct ViewFixture {
 
     std::int32_t AddDiaphragm(std::initializer_list<std::int32_t> slaves, std::int32_t master)
     {
-        TDIAPH& d = M().Diaphs.emplace_back();
+        Diaphragm& d = M().Diaphragms.emplace_back();
         d.SlaveCount = static_cast<std::int32_t>(slaves.size());
         d.Slaves.push_back(0);
         d.Slaves.insert(d.Slaves.end(), slaves);
         d.Master = master;
-        return M().DiaphCount = static_cast<std::int32_t>(M().Diaphs.size() - 1);
+        return M().DiaphragmCount = static_cast<std::int32_t>(M().Diaphragms.size() - 1);
     }
 
     void AddCase(const std::string& name)
@@ -101,9 +101,9 @@ struct ViewFixture {
         M().LoadCaseCount = static_cast<std::int32_t>(M().LoadCaseNames.size());
     }
 
-    TLOAD& AddLoad(std::int32_t type, const std::string& caseName, std::int32_t target)
+    Load& AddLoad(std::int32_t type, const std::string& caseName, std::int32_t target)
     {
-        TLOAD& l = M().Loads.emplace_back();
+        Load& l = M().Loads.emplace_back();
         l.LoadType = type, l.CaseName = caseName, l.Target = target;
         M().LoadCount = static_cast<std::int32_t>(M().Loads.size() - 1);
         return l;

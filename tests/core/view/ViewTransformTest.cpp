@@ -13,7 +13,7 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-Screen ScreenOf(const TNODE& n)
+Screen ScreenOf(const Joint& n)
 {
     return {n.ScreenX, n.ScreenY};
 }
@@ -36,9 +36,9 @@ TEST(ProjectNodes, PlaneViewsPointTheAxesAsAnEngineerExpects)
         fx.AddNode(0, 0, 10);
         SetPlaneView(fx.ws.View, c.Plane);
         ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, ViewFixture::W, ViewFixture::H);
-        EXPECT_EQ(ScreenOf(fx.M().Nodes[1]), c.X10) << static_cast<int>(c.Plane);
-        EXPECT_EQ(ScreenOf(fx.M().Nodes[2]), c.Y10) << static_cast<int>(c.Plane);
-        EXPECT_EQ(ScreenOf(fx.M().Nodes[3]), c.Z10) << static_cast<int>(c.Plane);
+        EXPECT_EQ(ScreenOf(fx.M().Joints[1]), c.X10) << static_cast<int>(c.Plane);
+        EXPECT_EQ(ScreenOf(fx.M().Joints[2]), c.Y10) << static_cast<int>(c.Plane);
+        EXPECT_EQ(ScreenOf(fx.M().Joints[3]), c.Z10) << static_cast<int>(c.Plane);
     }
 }
 
@@ -48,8 +48,8 @@ TEST(ProjectNodes, OriginLandsOnTheNearestPixelToTheCentreTiesToEven)
     fx.AddNode(0, 0, 0);
     fx.AddNode(0.5, 0, 0);  // 101.0 / 2 + 0.5 = 51: no tie
     ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, 101, 51);
-    EXPECT_EQ(ScreenOf(fx.M().Nodes[1]), (Screen{50, 26}));  // 50.5 -> 50, 25.5 -> 26
-    EXPECT_EQ(fx.M().Nodes[2].ScreenX, 51);
+    EXPECT_EQ(ScreenOf(fx.M().Joints[1]), (Screen{50, 26}));  // 50.5 -> 50, 25.5 -> 26
+    EXPECT_EQ(fx.M().Joints[2].ScreenX, 51);
 }
 
 TEST(ProjectNodes, PanAndScaleAndDisplacement)
@@ -60,17 +60,17 @@ TEST(ProjectNodes, PanAndScaleAndDisplacement)
     fx.ws.View.PanX = 40;
     fx.ws.View.PanY = -20;
     ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, ViewFixture::W, ViewFixture::H);
-    EXPECT_EQ(ScreenOf(fx.M().Nodes[1]), (Screen{140, 55}));  // (200-40)/4+100, (0+20)/4+50
+    EXPECT_EQ(ScreenOf(fx.M().Joints[1]), (Screen{140, 55}));  // (200-40)/4+100, (0+20)/4+50
 
     // Displacements count only through DefScale: 0.5 x 100 moves 50 units.
     fx.ws.View = {};
     fx.ws.View.ViewScale = 1;
-    fx.M().Nodes[1].DispX = 0.5;
+    fx.M().Joints[1].DispX = 0.5;
     ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, ViewFixture::W, ViewFixture::H);
-    EXPECT_EQ(fx.M().Nodes[1].ScreenX, 300);
+    EXPECT_EQ(fx.M().Joints[1].ScreenX, 300);
     fx.ws.Settings.DefScale = 100;
     ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, ViewFixture::W, ViewFixture::H);
-    EXPECT_EQ(fx.M().Nodes[1].ScreenX, 350);
+    EXPECT_EQ(fx.M().Joints[1].ScreenX, 350);
 }
 
 TEST(ProjectFrames, MidpointAndAxisStayUndeformedWhileNearAndFarFollowTheJoints)
@@ -79,9 +79,9 @@ TEST(ProjectFrames, MidpointAndAxisStayUndeformedWhileNearAndFarFollowTheJoints)
     fx.AddNode(0, 0, 0);
     fx.AddNode(50, 0, 0);
     const auto sec = fx.AddSection(Rgb(0, 0, 0));
-    TFRAME& frame = fx.M().Frames[static_cast<std::size_t>(fx.AddFrame(1, 2, sec))];
+    Frame& frame = fx.M().Frames[static_cast<std::size_t>(fx.AddFrame(1, 2, sec))];
     frame.VecXZ = {0, 0, 1, 0};  // along +Y: 40 pixels up the plan
-    fx.M().Nodes[2].DispY = -10;
+    fx.M().Joints[2].DispY = -10;
     fx.ws.Settings.DefScale = 1;
     ProjectAll(fx.ws, ViewFixture::W, ViewFixture::H);
 
@@ -107,8 +107,8 @@ TEST(ZoomAll, FitsTheLargerExtentToEightyPercent)
     EXPECT_DOUBLE_EQ(fx.ws.View.ViewScale, 1.25);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanX, 500);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanY, -250);
-    EXPECT_EQ(ScreenOf(fx.M().Nodes[1]), (Screen{100, 600}));
-    EXPECT_EQ(ScreenOf(fx.M().Nodes[2]), (Screen{900, 200}));
+    EXPECT_EQ(ScreenOf(fx.M().Joints[1]), (Screen{100, 600}));
+    EXPECT_EQ(ScreenOf(fx.M().Joints[2]), (Screen{900, 200}));
 }
 
 TEST(ZoomAll, OneJointGivesScaleOneAndNoPan)
@@ -150,9 +150,9 @@ TEST(ZoomAll, YzViewOfPositiveYLiesLeftOfTheCentre)
     fx.AddNode(0, 600, 300);
     SetPlaneView(fx.ws.View, PlaneView::YZ);
     ASSERT_TRUE(ZoomAll(fx.ws, 1000, 800));
-    for (std::int32_t n = 1; n <= fx.M().NodeCount; ++n)
-        EXPECT_LE(fx.M().Nodes[static_cast<std::size_t>(n)].ScreenX, 500) << n;
-    EXPECT_LT(fx.M().Nodes[2].ScreenX, 500);
+    for (std::int32_t n = 1; n <= fx.M().JointCount; ++n)
+        EXPECT_LE(fx.M().Joints[static_cast<std::size_t>(n)].ScreenX, 500) << n;
+    EXPECT_LT(fx.M().Joints[2].ScreenX, 500);
 }
 
 TEST(WheelZoom, DownEnlargesUpShrinks)
