@@ -54,9 +54,10 @@ void Count(benchmark::State& state)
 void BM_Redraw(benchmark::State& state)
 {
     kelvo::Workspace& ws = Building();
+    kelvo::ScreenPositions screen;
     QImage image(Width, Height, QImage::Format_RGB32);
     for (auto _ : state) {
-        kelvo::RenderView(ws, image);
+        kelvo::RenderView(ws, screen, image);
         benchmark::DoNotOptimize(image.constBits());
     }
     Count(state);
@@ -71,7 +72,8 @@ void BM_BareQPainter(benchmark::State& state)
     const bool batched = state.range(0) == 1;
     std::vector<QLine> lines;
     kelvo::Workspace& ws = Building();
-    kelvo::ProjectAll(ws, Width, Height);
+    kelvo::ScreenPositions screen;
+    kelvo::Project(ws.Model, ws.Results, ws.Settings, ws.View, Width, Height, screen);
     const kelvo::Model& m = ws.Model;
     const auto color = [](kelvo::RgbColor c) {
         return QColor(kelvo::RedOf(c), kelvo::GreenOf(c), kelvo::BlueOf(c));
@@ -87,7 +89,7 @@ void BM_BareQPainter(benchmark::State& state)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 255));
         for (std::int32_t n = 1; n <= m.JointCount; ++n)
-            p.drawEllipse(QRect(m.Joints[at(n)].ScreenX - 4, m.Joints[at(n)].ScreenY - 4, 8, 8));
+            p.drawEllipse(QRect(screen.Joint(n).X - 4, screen.Joint(n).Y - 4, 8, 8));
 
         kelvo::RgbColor last = 0xFFFFFFFF;
         for (std::int32_t n = 1; n <= m.JointCount; ++n) {
@@ -97,7 +99,7 @@ void BM_BareQPainter(benchmark::State& state)
             if (held == 0) continue;
             const kelvo::RgbColor c = ws.Settings.ColorTable[at(held)];
             if (c != last) p.setBrush(color(last = c));
-            p.drawRect(QRect(node.ScreenX - 5, node.ScreenY - 5, 10, 10));
+            p.drawRect(QRect(screen.Joint(n).X - 5, screen.Joint(n).Y - 5, 10, 10));
         }
 
         last = 0xFFFFFFFF;
@@ -116,16 +118,15 @@ void BM_BareQPainter(benchmark::State& state)
                 p.setPen(pen);
             }
             if (s.ElemType == kelvo::ElemZeroLengthSpring) continue;
-            const kelvo::Joint& i = m.Joints[at(frame.NodeI)];
-            const kelvo::Joint& j = m.Joints[at(frame.NodeJ)];
+            const kelvo::ScreenPoint i = screen.Joint(frame.NodeI);
+            const kelvo::ScreenPoint j = screen.Joint(frame.NodeJ);
             if (!batched) {
-                p.drawLine(i.ScreenX, i.ScreenY, j.ScreenX, j.ScreenY);
+                p.drawLine(i.X, i.Y, j.X, j.Y);
                 continue;
             }
-            const bool flat = std::abs(j.ScreenX - i.ScreenX) >= std::abs(j.ScreenY - i.ScreenY);
-            lines.emplace_back(i.ScreenX, i.ScreenY, j.ScreenX, j.ScreenY);
-            lines.emplace_back(i.ScreenX + !flat, i.ScreenY + flat, j.ScreenX + !flat,
-                               j.ScreenY + flat);
+            const bool flat = std::abs(j.X - i.X) >= std::abs(j.Y - i.Y);
+            lines.emplace_back(i.X, i.Y, j.X, j.Y);
+            lines.emplace_back(i.X + !flat, i.Y + flat, j.X + !flat, j.Y + flat);
         }
         flush();
 
@@ -139,8 +140,8 @@ void BM_BareQPainter(benchmark::State& state)
             if (sec.Color != last)
                 p.setBrush(QBrush(color(last = sec.Color), Qt::DiagCrossPattern));
             for (int k = 0; k < 4; ++k)
-                corners.setPoint(k, m.Joints[at(shell.Node[at(k + 1)])].ScreenX,
-                                 m.Joints[at(shell.Node[at(k + 1)])].ScreenY);
+                corners.setPoint(k, screen.Joint(shell.Node[at(k + 1)]).X,
+                                 screen.Joint(shell.Node[at(k + 1)]).Y);
             p.drawPolygon(corners);
         }
         p.end();

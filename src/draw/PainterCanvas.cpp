@@ -345,18 +345,19 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text)
     painter_.drawText(x, y + metrics_->ascent(), qtext);
 }
 
-void RenderView(Workspace& ws, QImage& image)
+void RenderView(const Workspace& ws, ScreenPositions& screen, QImage& image)
 {
     QPainter painter(&image);
     PainterCanvas canvas(painter);
-    Redraw(ws, canvas, image.width(), image.height());
+    Redraw(ws, screen, canvas, image.width(), image.height());
 }
 
-QImage RenderView(Workspace& ws, int width, int height)
+QImage RenderView(const Workspace& ws, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    RenderView(ws, image);
+    ScreenPositions screen;
+    RenderView(ws, screen, image);
     return image;
 }
 

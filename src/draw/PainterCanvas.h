@@ -10,6 +10,7 @@
 
 #include "core/model/Workspace.h"
 #include "core/view/Canvas.h"
+#include "core/view/Projection.h"
 
 namespace kelvo {
 
@@ -75,10 +76,11 @@ private:
     std::optional<QFontMetrics> metrics_;
 };
 
-// Paints the model view onto the whole image (Redraw at the image's size).
-void RenderView(Workspace& ws, QImage& image);
+// Paints the model view onto the whole image (Redraw at the image's size),
+// leaving the view's screen positions in `screen`.
+void RenderView(const Workspace& ws, ScreenPositions& screen, QImage& image);
 // A fresh image of that size with the model view on it.
-QImage RenderView(Workspace& ws, int width, int height);
+QImage RenderView(const Workspace& ws, int width, int height);
 
 // PNG bytes of the image, written whole or not at all; throws kelvo::Error.
 void SavePng(const QImage& image, const std::string& path);

@@ -21,7 +21,6 @@
 
 #include "core/Error.h"
 #include "core/s2k/ImportModel.h"
-#include "core/view/SectionDeformation.h"
 #include "core/view/ViewTransform.h"
 #include "draw/PainterCanvas.h"
 #include "gui/CommandHandler.h"
@@ -350,7 +349,7 @@ void MainWindow::ImportFile(const QString& path)
 
 void MainWindow::RedrawView()
 {
-    RenderView(workspace_, surface_->Image());
+    RenderView(workspace_, surface_->Screen(), surface_->Image());
     surface_->update();
 }
 
@@ -404,19 +403,21 @@ void MainWindow::ApplyNavigation(const NavigationResult& result)
 
 void MainWindow::OnMousePressed(Qt::MouseButton button, int x, int y)
 {
-    Run([=, this] { ApplyNavigation(MouseDown(workspace_, ButtonOf(button), x, y)); });
+    Run([=, this] {
+        ApplyNavigation(MouseDown(workspace_.View, surface_->Screen(), ButtonOf(button), x, y));
+    });
 }
 
 void MainWindow::OnMouseMoved(int x, int y)
 {
     const int w = surface_->Image().width(), h = surface_->Image().height();
-    Run([=, this] { ApplyNavigation(MouseMove(workspace_, x, y, w, h)); });
+    Run([=, this] { ApplyNavigation(MouseMove(workspace_.View, x, y, w, h)); });
 }
 
 void MainWindow::OnMouseReleased(int x, int y)
 {
     const int w = surface_->Image().width(), h = surface_->Image().height();
-    Run([=, this] { ApplyNavigation(MouseUp(workspace_, x, y, w, h)); });
+    Run([=, this] { ApplyNavigation(MouseUp(workspace_.View, x, y, w, h)); });
 }
 
 void MainWindow::ShowPlane(PlaneView plane)
@@ -473,7 +474,7 @@ void MainWindow::ShowViewOptions()
 
 void MainWindow::ClearResultsView()
 {
-    ClearResults(workspace_.Model);
+    workspace_.Results.Clear();
     RedrawView();
 }
 

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "core/view/Projection.h"
+
 namespace kelvo {
 
 // The drawing surface of the main window ("Image1"): an image of exactly the
@@ -15,6 +17,9 @@ public:
 
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
+    // Where the last redraw put each joint and frame: what picking reads.
+    ScreenPositions& Screen() { return screen_; }
+    const ScreenPositions& Screen() const { return screen_; }
 
 signals:
     // The image was re-created at a new size and holds nothing yet.
@@ -32,6 +37,7 @@ protected:
 
 private:
     QImage image_;
+    ScreenPositions screen_;
 };
 
 }  // namespace kelvo

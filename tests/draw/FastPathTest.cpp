@@ -61,7 +61,7 @@ TEST(PainterCanvas, WritingPixelsDirectlyDrawsWhatQtDraws)
     for (QImage* image : {&direct, &byQt}) {
         QPainter painter(image);
         PainterCanvas canvas(painter);
-        Redraw(fx.ws, canvas, w, h);
+        Redraw(fx.ws, fx.screen, canvas, w, h);
     }
     const QImage qt = byQt.convertToFormat(QImage::Format_RGB32);
 

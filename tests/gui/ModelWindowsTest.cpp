@@ -46,8 +46,8 @@ class ModelWindowsTest : public QObject {
 
     QPoint Midpoint(int frame) const
     {
-        const Frame& f = workspace_.Model.Frames[frame];
-        return {f.ScreenX, f.ScreenY};
+        const ScreenPoint p = window_->Surface()->Screen().Frame(frame).Mid;
+        return {p.X, p.Y};
     }
 
 private slots:

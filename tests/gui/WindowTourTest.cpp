@@ -50,9 +50,9 @@ class WindowTourTest : public QObject {
     {
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
         for (int n = 1; n <= workspace_.Model.JointCount; ++n) {
-            const Joint& node = workspace_.Model.Joints[n];
-            left = std::min(left, node.ScreenX), right = std::max(right, node.ScreenX);
-            top = std::min(top, node.ScreenY), bottom = std::max(bottom, node.ScreenY);
+            const ScreenPoint p = Surface()->Screen().Joint(n);
+            left = std::min(left, p.X), right = std::max(right, p.X);
+            top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);
         }
         return QRect(QPoint(left, top), QPoint(right, bottom));
     }
@@ -112,10 +112,13 @@ private slots:
         // Pan: the drawing follows the pointer pixel for pixel.
         Press("ToolButton3");
         QCOMPARE(window_->PanelText(1), QString("Pan"));
-        const QPoint before(workspace_.Model.Joints[1].ScreenX, workspace_.Model.Joints[1].ScreenY);
+        const auto joint1 = [&] {
+            const ScreenPoint p = Surface()->Screen().Joint(1);
+            return QPoint(p.X, p.Y);
+        };
+        const QPoint before = joint1();
         Drag(QPoint(200, 200), QPoint(240, 230));
-        QCOMPARE(QPoint(workspace_.Model.Joints[1].ScreenX, workspace_.Model.Joints[1].ScreenY),
-                 before + QPoint(40, 30));
+        QCOMPARE(joint1(), before + QPoint(40, 30));
 
         // Wheel: down enlarges, up shrinks, a notch at a time.
         const double scale = workspace_.View.ViewScale;
@@ -146,8 +149,8 @@ private slots:
         Drag(QPoint(w / 2, h / 2), QPoint(w / 2 + w / 6, h / 2 - h / 3));
         Press("ToolButton13");
         Press("ToolButton17");
-        const Frame& beam = workspace_.Model.Frames[63];
-        QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(beam.ScreenX, beam.ScreenY));
+        const ScreenPoint beam = Surface()->Screen().Frame(63).Mid;
+        QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(beam.X, beam.Y));
         QCOMPARE(workspace_.View.SelectedFrame, 63);
         QVERIFY(window_->FramePropertiesWindow()->isVisible());
         QVERIFY(CountPixels(0xFFFF00) > 0);

@@ -17,8 +17,6 @@ namespace kelvo {
 
 struct Joint {
     double X = 0, Y = 0, Z = 0;
-    double DispX = 0, DispY = 0, DispZ = 0;
-    std::int32_t ScreenX = 0, ScreenY = 0;
     std::array<std::int32_t, 7> Restraint{};  // U1 U2 U3 R1 R2 R3: 1 restrained
     std::int32_t CoincideWith = 0;            // joint whose place this one takes in the script
     std::array<double, 7> Mass{};             // only [1..3] are ever read from a file
@@ -33,11 +31,6 @@ struct Frame {
     std::int32_t IntgrPts = 0;
     double Angle = 0;
     std::array<double, 4> VecXZ{};
-    std::int32_t ScreenX = 0, ScreenY = 0;
-    std::int32_t AxisTipX = 0, AxisTipY = 0;
-    std::int32_t NearX = 0, NearY = 0;
-    std::int32_t FarX = 0, FarY = 0;
-    double SecDefI = 0, SecDefJ = 0;
     std::int32_t ReleaseEnd = ReleaseNone;
 };
 

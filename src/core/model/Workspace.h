@@ -5,6 +5,7 @@
 
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
+#include "core/post/Results.h"
 #include "core/text/LineFile.h"
 
 namespace kelvo {
@@ -15,6 +16,7 @@ struct Workspace {
     kelvo::Model Model;
     kelvo::Settings Settings;
     ViewState View;
+    kelvo::Results Results;             // what the last solver run brought back
     TextLines S2kLines;                 // the last file opened
     std::string ModelPath;              // where S2kLines came from
     std::vector<std::string> TclLines;  // the script last generated

@@ -20,11 +20,6 @@ constexpr std::size_t At(std::int32_t index)
     return static_cast<std::size_t>(index);
 }
 
-const Joint& NodeOf(const Model& m, std::int32_t n)
-{
-    return m.Joints[At(n)];
-}
-
 bool IsSpring(const Model& m, const Frame& frame)
 {
     return m.FrameSections[At(frame.SecNum)].ElemType == ElemZeroLengthSpring;
@@ -50,16 +45,10 @@ void Label(Canvas& canvas, double x, double y, std::int32_t number)
                    std::to_string(number));
 }
 
-void JointLine(const Model& m, Canvas& canvas, std::int32_t from, std::int32_t to)
+void JointLine(const ScreenPositions& screen, Canvas& canvas, std::int32_t from, std::int32_t to)
 {
-    const Joint& a = NodeOf(m, from);
-    const Joint& b = NodeOf(m, to);
-    canvas.Line(a.ScreenX, a.ScreenY, b.ScreenX, b.ScreenY);
-}
-
-void SolidLineTo(const Model& m, Canvas& canvas, std::int32_t n)
-{
-    canvas.LineTo(NodeOf(m, n).ScreenX, NodeOf(m, n).ScreenY);
+    const ScreenPoint a = screen.Joint(from), b = screen.Joint(to);
+    canvas.Line(a.X, a.Y, b.X, b.Y);
 }
 
 }  // namespace
@@ -83,21 +72,23 @@ void DrawBackground(Canvas& canvas, int width, int height)
     canvas.TextOut(8, 50, MakerWebAddress);
 }
 
-void DrawNodes(const Workspace& ws, Canvas& canvas)
+void DrawNodes(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     canvas.SetBrushColor(Blue);
     canvas.SetPenStyle(PenStyle::Clear);
     canvas.SetBrushStyle(BrushStyle::Solid);
     for (std::int32_t n = 1; n <= m.JointCount; ++n) {
-        const Joint& node = m.Joints[At(n)];
-        canvas.Ellipse(node.ScreenX - 4, node.ScreenY - 4, node.ScreenX + 4, node.ScreenY + 4);
+        const ScreenPoint p = screen.Joint(n);
+        canvas.Ellipse(p.X - 4, p.Y - 4, p.X + 4, p.Y + 4);
     }
 }
 
-void DrawSupports(const Workspace& ws, Canvas& canvas)
+void DrawSupports(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenStyle(PenStyle::Clear);
     for (std::int32_t n = 1; n <= m.JointCount; ++n) {
@@ -106,14 +97,16 @@ void DrawSupports(const Workspace& ws, Canvas& canvas)
         for (int k = 1; k <= 6; ++k) count += node.Restraint[At(k)] != 0;
         if (count == 0) continue;
         // The colour tells how many of the six directions are held.
-        canvas.SetBrushColor(ws.Settings.ColorTable[At(count)]);
-        canvas.Rectangle(node.ScreenX - 5, node.ScreenY - 5, node.ScreenX + 5, node.ScreenY + 5);
+        canvas.SetBrushColor(scene.Settings.ColorTable[At(count)]);
+        const ScreenPoint p = screen.Joint(n);
+        canvas.Rectangle(p.X - 5, p.Y - 5, p.X + 5, p.Y + 5);
     }
 }
 
-void DrawFrames(const Workspace& ws, Canvas& canvas)
+void DrawFrames(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     canvas.SetPenWidth(2);
     canvas.SetPenStyle(PenStyle::Solid);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
@@ -122,68 +115,74 @@ void DrawFrames(const Workspace& ws, Canvas& canvas)
         canvas.SetPenColor(section.Color);
         // Springs have no length to show; the release layer marks them.
         if (section.ElemType != ElemZeroLengthSpring)
-            JointLine(m, canvas, frame.NodeI, frame.NodeJ);
+            JointLine(screen, canvas, frame.NodeI, frame.NodeJ);
     }
 }
 
-void DrawSelectedFrame(const Workspace& ws, Canvas& canvas)
+void DrawSelectedFrame(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
-    const std::int32_t f = ws.View.SelectedFrame;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
+    const std::int32_t f = scene.View.SelectedFrame;
     if (f < 1 || f > m.FrameCount) return;
     canvas.SetPenWidth(5);
     canvas.SetPenColor(Yellow);
     canvas.SetPenStyle(PenStyle::Solid);
-    JointLine(m, canvas, m.Frames[At(f)].NodeI, m.Frames[At(f)].NodeJ);
+    JointLine(screen, canvas, m.Frames[At(f)].NodeI, m.Frames[At(f)].NodeJ);
 }
 
-void DrawNodeLabels(const Workspace& ws, Canvas& canvas)
+void DrawNodeLabels(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Yellow);
     for (std::int32_t n = 1; n <= m.JointCount; ++n)
-        Label(canvas, m.Joints[At(n)].ScreenX, m.Joints[At(n)].ScreenY, n);
+        Label(canvas, screen.Joint(n).X, screen.Joint(n).Y, n);
 }
 
-void DrawFrameLabels(const Workspace& ws, Canvas& canvas)
+void DrawFrameLabels(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Lime);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const Joint& i = NodeOf(m, m.Frames[At(f)].NodeI);
-        const Joint& j = NodeOf(m, m.Frames[At(f)].NodeJ);
-        Label(canvas, (i.ScreenX + j.ScreenX) / 2.0, (i.ScreenY + j.ScreenY) / 2.0, f);
+        const ScreenPoint i = screen.Joint(m.Frames[At(f)].NodeI);
+        const ScreenPoint j = screen.Joint(m.Frames[At(f)].NodeJ);
+        Label(canvas, (i.X + j.X) / 2.0, (i.Y + j.Y) / 2.0, f);
     }
 }
 
-void DrawFrameAxes(const Workspace& ws, Canvas& canvas)
+void DrawFrameAxes(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Green);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const Frame& frame = m.Frames[At(f)];
-        canvas.Line(frame.ScreenX, frame.ScreenY, frame.AxisTipX, frame.AxisTipY);
+        const FrameScreen& p = screen.Frame(f);
+        canvas.Line(p.Mid.X, p.Mid.Y, p.AxisTip.X, p.AxisTip.Y);
     }
 }
 
-void DrawDiaphragms(const Workspace& ws, Canvas& canvas)
+void DrawDiaphragms(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Gray);
     for (std::int32_t d = 1; d <= m.DiaphragmCount; ++d) {
         const Diaphragm& diaph = m.Diaphragms[At(d)];
         for (std::int32_t j = 1; j <= diaph.SlaveCount; ++j)
-            JointLine(m, canvas, diaph.Master, diaph.Slaves[At(j)]);
+            JointLine(screen, canvas, diaph.Master, diaph.Slaves[At(j)]);
     }
 }
 
-void DrawShells(const Workspace& ws, Canvas& canvas)
+void DrawShells(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Black);
@@ -194,8 +193,8 @@ void DrawShells(const Workspace& ws, Canvas& canvas)
         if (!IsShellDrawn(m, shell)) continue;
         canvas.SetBrushColor(m.ShellSections[At(shell.SecNum)].Color);
         for (int k = 0; k < 4; ++k) {
-            const Joint& node = NodeOf(m, shell.Node[At(k + 1)]);
-            corners[k] = {node.ScreenX, node.ScreenY};
+            const ScreenPoint p = screen.Joint(shell.Node[At(k + 1)]);
+            corners[k] = {p.X, p.Y};
         }
         canvas.Polygon(corners, 4);
     }
@@ -203,25 +202,27 @@ void DrawShells(const Workspace& ws, Canvas& canvas)
     canvas.SetBrushStyle(BrushStyle::Solid);
 }
 
-void DrawShellLabels(const Workspace& ws, Canvas& canvas)
+void DrawShellLabels(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Gray);
     for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
         const Shell& shell = m.Shells[At(s)];
         if (!IsShellDrawn(m, shell)) continue;
         double sumX = 0, sumY = 0;
         for (int k = 1; k <= 4; ++k) {
-            sumX += NodeOf(m, shell.Node[At(k)]).ScreenX;
-            sumY += NodeOf(m, shell.Node[At(k)]).ScreenY;
+            sumX += screen.Joint(shell.Node[At(k)]).X;
+            sumY += screen.Joint(shell.Node[At(k)]).Y;
         }
         Label(canvas, sumX / 4, sumY / 4, s);
     }
 }
 
-void DrawReleases(const Workspace& ws, Canvas& canvas)
+void DrawReleases(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     // The brush style is left as the layers before set it: solid after any
     // filled layer, clear when only the background ran.
     canvas.SetPenWidth(2);
@@ -231,17 +232,17 @@ void DrawReleases(const Workspace& ws, Canvas& canvas)
         const Frame& frame = m.Frames[At(f)];
         canvas.SetPenColor(m.FrameSections[At(frame.SecNum)].Color);
         if (!IsSpring(m, frame)) continue;
-        const Joint& i = NodeOf(m, frame.NodeI);
-        const Joint& j = NodeOf(m, frame.NodeJ);
-        const int mx = (i.ScreenX + j.ScreenX) / 2;
-        const int my = (i.ScreenY + j.ScreenY) / 2;
+        const ScreenPoint i = screen.Joint(frame.NodeI), j = screen.Joint(frame.NodeJ);
+        const int mx = (i.X + j.X) / 2;
+        const int my = (i.Y + j.Y) / 2;
         canvas.Ellipse(mx - 5, my - 5, mx + 5, my + 5);
     }
 }
 
-void DrawSolids(const Workspace& ws, Canvas& canvas)
+void DrawSolids(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Black);
@@ -249,23 +250,27 @@ void DrawSolids(const Workspace& ws, Canvas& canvas)
         const auto& node = m.Solids[At(s)].Node;
         for (int face = 0; face < 2; ++face) {
             const int first = 1 + 4 * face;
-            canvas.MoveTo(NodeOf(m, node[At(first)]).ScreenX, NodeOf(m, node[At(first)]).ScreenY);
-            for (int k = 1; k < 4; ++k) SolidLineTo(m, canvas, node[At(first + k)]);
-            SolidLineTo(m, canvas, node[At(first)]);
+            const auto lineTo = [&](std::int32_t n) {
+                canvas.LineTo(screen.Joint(n).X, screen.Joint(n).Y);
+            };
+            canvas.MoveTo(screen.Joint(node[At(first)]).X, screen.Joint(node[At(first)]).Y);
+            for (int k = 1; k < 4; ++k) lineTo(node[At(first + k)]);
+            lineTo(node[At(first)]);
         }
-        for (int k = 1; k <= 4; ++k) JointLine(m, canvas, node[At(k)], node[At(k + 4)]);
+        for (int k = 1; k <= 4; ++k) JointLine(screen, canvas, node[At(k)], node[At(k + 4)]);
     }
 }
 
-void DrawSolidLabels(const Workspace& ws, Canvas& canvas)
+void DrawSolidLabels(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Gray);
     for (std::int32_t s = 1; s <= m.SolidCount; ++s) {
         double sumX = 0, sumY = 0;
         for (int k = 1; k <= 8; ++k) {
-            sumX += NodeOf(m, m.Solids[At(s)].Node[At(k)]).ScreenX;
-            sumY += NodeOf(m, m.Solids[At(s)].Node[At(k)]).ScreenY;
+            sumX += screen.Joint(m.Solids[At(s)].Node[At(k)]).X;
+            sumY += screen.Joint(m.Solids[At(s)].Node[At(k)]).Y;
         }
         Label(canvas, sumX / 8, sumY / 8, s);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/Workspace.h"
 #include "core/view/Canvas.h"
+#include "core/view/Scene.h"
 
 namespace kelvo {
 
@@ -12,18 +12,18 @@ inline constexpr const char* LabelFontName = "Comic Sans MS";
 inline constexpr const char* MakerWebAddress = "https://kelvo.example.org";
 
 void DrawBackground(Canvas& canvas, int width, int height);
-void DrawNodes(const Workspace& ws, Canvas& canvas);
-void DrawSupports(const Workspace& ws, Canvas& canvas);
-void DrawFrames(const Workspace& ws, Canvas& canvas);
-void DrawSelectedFrame(const Workspace& ws, Canvas& canvas);
-void DrawNodeLabels(const Workspace& ws, Canvas& canvas);
-void DrawFrameLabels(const Workspace& ws, Canvas& canvas);
-void DrawFrameAxes(const Workspace& ws, Canvas& canvas);
-void DrawDiaphragms(const Workspace& ws, Canvas& canvas);
-void DrawShells(const Workspace& ws, Canvas& canvas);
-void DrawShellLabels(const Workspace& ws, Canvas& canvas);
-void DrawReleases(const Workspace& ws, Canvas& canvas);
-void DrawSolids(const Workspace& ws, Canvas& canvas);
-void DrawSolidLabels(const Workspace& ws, Canvas& canvas);
+void DrawNodes(const Scene& scene, Canvas& canvas);
+void DrawSupports(const Scene& scene, Canvas& canvas);
+void DrawFrames(const Scene& scene, Canvas& canvas);
+void DrawSelectedFrame(const Scene& scene, Canvas& canvas);
+void DrawNodeLabels(const Scene& scene, Canvas& canvas);
+void DrawFrameLabels(const Scene& scene, Canvas& canvas);
+void DrawFrameAxes(const Scene& scene, Canvas& canvas);
+void DrawDiaphragms(const Scene& scene, Canvas& canvas);
+void DrawShells(const Scene& scene, Canvas& canvas);
+void DrawShellLabels(const Scene& scene, Canvas& canvas);
+void DrawReleases(const Scene& scene, Canvas& canvas);
+void DrawSolids(const Scene& scene, Canvas& canvas);
+void DrawSolidLabels(const Scene& scene, Canvas& canvas);
 
 }  // namespace kelvo

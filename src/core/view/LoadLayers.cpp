@@ -25,10 +25,9 @@ void BeginLoadTexts(Canvas& canvas, RgbColor background)
 
 }  // namespace
 
-bool LoadInShownCase(const Workspace& ws, const Load& load)
+bool LoadInShownCase(const Model& m, const Settings& settings, const Load& load)
 {
-    const std::int32_t shown = ws.Settings.ShowLoadCase;
-    const Model& m = ws.Model;
+    const std::int32_t shown = settings.ShowLoadCase;
     if (shown < 1 || shown > m.LoadCaseCount ||
         static_cast<std::size_t>(shown) > m.LoadCaseNames.size())
         return false;
@@ -53,28 +52,28 @@ std::string ElementLoadText(const Load& load)
     return text;
 }
 
-void DrawPointLoads(const Workspace& ws, Canvas& canvas)
+void DrawPointLoads(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
     BeginLoadTexts(canvas, Rgb(240, 240, 240));
     for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
         const Load& load = m.Loads[static_cast<std::size_t>(l)];
-        if (load.LoadType != LoadForce || !LoadInShownCase(ws, load)) continue;
-        const Joint& node = m.Joints[static_cast<std::size_t>(load.Target)];
-        canvas.TextOut(node.ScreenX, node.ScreenY, ForceText(load));
-        canvas.TextOut(node.ScreenX, node.ScreenY + 15, MomentText(load));
+        if (load.LoadType != LoadForce || !LoadInShownCase(m, scene.Settings, load)) continue;
+        const ScreenPoint p = scene.Screen.Joint(load.Target);
+        canvas.TextOut(p.X, p.Y, ForceText(load));
+        canvas.TextOut(p.X, p.Y + 15, MomentText(load));
     }
 }
 
-void DrawElementLoads(const Workspace& ws, Canvas& canvas)
+void DrawElementLoads(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
+    const Model& m = scene.Model;
     BeginLoadTexts(canvas, Rgb(255, 255, 0));
     for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
         const Load& load = m.Loads[static_cast<std::size_t>(l)];
-        if (load.LoadType != LoadDistributed || !LoadInShownCase(ws, load)) continue;
-        const Frame& frame = m.Frames[static_cast<std::size_t>(load.Target)];
-        canvas.TextOut(frame.ScreenX, frame.ScreenY, ElementLoadText(load));
+        if (load.LoadType != LoadDistributed || !LoadInShownCase(m, scene.Settings, load)) continue;
+        const ScreenPoint p = scene.Screen.Frame(load.Target).Mid;
+        canvas.TextOut(p.X, p.Y, ElementLoadText(load));
     }
 }
 

@@ -50,13 +50,13 @@ NavigationResult ArmInert(ViewState& view)
     return Arm(view, MouseInert, nullptr);
 }
 
-NavigationResult MouseDown(Workspace& ws, MouseButton button, int x, int y)
+NavigationResult MouseDown(ViewState& view, const ScreenPositions& screen, MouseButton button,
+                           int x, int y)
 {
-    ViewState& view = ws.View;
     NavigationResult result;
     // The checks run one after the other, so a right click in select mode
     // still picks before it ends the mode.
-    if (view.MouseMode == MouseSelectElem && PickFrame(ws.Model, view, x, y) != 0) {
+    if (view.MouseMode == MouseSelectElem && PickFrame(screen, view, x, y) != 0) {
         result.ShowFrameProperties = true;
         result.Redraw = true;
     }
@@ -75,9 +75,8 @@ NavigationResult MouseDown(Workspace& ws, MouseButton button, int x, int y)
     return result;
 }
 
-NavigationResult MouseMove(Workspace& ws, int x, int y, int width, int height)
+NavigationResult MouseMove(ViewState& view, int x, int y, int width, int height)
 {
-    ViewState& view = ws.View;
     NavigationResult result;
     if (view.MouseMode == MousePanning) {
         PanStep(view, x, y);
@@ -91,9 +90,8 @@ NavigationResult MouseMove(Workspace& ws, int x, int y, int width, int height)
     return result;
 }
 
-NavigationResult MouseUp(Workspace& ws, int x, int y, int width, int height)
+NavigationResult MouseUp(ViewState& view, int x, int y, int width, int height)
 {
-    ViewState& view = ws.View;
     NavigationResult result;
     // The release position moves the view once more but is not remembered.
     if (view.MouseMode == MousePanning) {

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/model/Workspace.h"
+#include "core/model/Settings.h"
+#include "core/view/Projection.h"
 
 namespace kelvo {
 
@@ -36,10 +37,11 @@ NavigationResult ArmSelectElem(ViewState& view);
 NavigationResult ArmInert(ViewState& view);
 
 // Mouse events on the drawing surface, x and y in its pixels. Select mode
-// picks on a press of any button (PickFrame, from the screen fields of the
-// last redraw); a right press then ends any mode.
-NavigationResult MouseDown(Workspace& ws, MouseButton button, int x, int y);
-NavigationResult MouseMove(Workspace& ws, int x, int y, int width, int height);
-NavigationResult MouseUp(Workspace& ws, int x, int y, int width, int height);
+// picks on a press of any button (PickFrame, from the screen positions of the
+// view's last redraw); a right press then ends any mode.
+NavigationResult MouseDown(ViewState& view, const ScreenPositions& screen, MouseButton button,
+                           int x, int y);
+NavigationResult MouseMove(ViewState& view, int x, int y, int width, int height);
+NavigationResult MouseUp(ViewState& view, int x, int y, int width, int height);
 
 }  // namespace kelvo

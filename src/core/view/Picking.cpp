@@ -5,13 +5,12 @@
 
 namespace kelvo {
 
-std::int32_t PickFrame(const Model& model, ViewState& view, int x, int y)
+std::int32_t PickFrame(const ScreenPositions& screen, ViewState& view, int x, int y)
 {
     view.SelectedFrame = 0;
-    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
-        if (frame.ScreenX - 5 <= x && x < frame.ScreenX + 5 && frame.ScreenY - 5 <= y &&
-            y < frame.ScreenY + 5)
+    for (std::int32_t f = 1; f <= screen.FrameCount(); ++f) {
+        const ScreenPoint mid = screen.Frame(f).Mid;
+        if (mid.X - 5 <= x && x < mid.X + 5 && mid.Y - 5 <= y && y < mid.Y + 5)
             view.SelectedFrame = f;
     }
     return view.SelectedFrame;

@@ -6,14 +6,15 @@
 
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
+#include "core/view/Projection.h"
 
 namespace kelvo {
 
-// The frame whose stored screen midpoint lies in the 10 x 10 pixel box around
-// (x, y) (left and top edges in, right and bottom out); of several, the
-// highest-numbered. Sets view.SelectedFrame to it, or to 0 when none is hit,
-// and returns it.
-std::int32_t PickFrame(const Model& model, ViewState& view, int x, int y);
+// The frame whose midpoint, as the view's last projection put it, lies in the
+// 10 x 10 pixel box around (x, y) (left and top edges in, right and bottom
+// out); of several, the highest-numbered. Sets view.SelectedFrame to it, or to
+// 0 when none is hit, and returns it.
+std::int32_t PickFrame(const ScreenPositions& screen, ViewState& view, int x, int y);
 
 // Row titles and values of the "Frame Properties" table, rows 0 to 6:
 // "Label", "Node i", "Node j", "Angle", "Section", "Element Type", "Material".

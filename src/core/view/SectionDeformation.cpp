@@ -15,30 +15,25 @@ int DeformationColorIndex(double value, double colMin, double colMax)
     return static_cast<int>(std::lrint(c));
 }
 
-void DrawSectionDeformation(const Workspace& ws, Canvas& canvas)
+void DrawSectionDeformation(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = ws.Model;
-    const Settings& s = ws.Settings;
+    const Model& m = scene.Model;
+    const Settings& s = scene.Settings;
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenColor(Rgb(0, 0, 0));
     canvas.SetPenWidth(1);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const Frame& frame = m.Frames[static_cast<std::size_t>(f)];
         const auto disc = [&](double value, int x, int y) {
             const int c = DeformationColorIndex(value, s.ColMin, s.ColMax);
             canvas.SetBrushColor(s.ResultColors[static_cast<std::size_t>(c)]);
             canvas.Ellipse(x - 5, y - 5, x + 5, y + 5);
         };
-        disc(frame.SecDefI, frame.NearX, frame.NearY);
-        disc(frame.SecDefJ, frame.FarX, frame.FarY);
+        const SectionDeformationPair value = scene.Results.SectionDeformation(f);
+        const FrameScreen& p = scene.Screen.Frame(f);
+        disc(value.I, p.Near.X, p.Near.Y);
+        disc(value.J, p.Far.X, p.Far.Y);
     }
-}
-
-void ClearResults(Model& model)
-{
-    for (Joint& node : model.Joints) node.DispX = node.DispY = node.DispZ = 0;
-    for (Frame& frame : model.Frames) frame.SecDefI = frame.SecDefJ = 0;
 }
 
 }  // namespace kelvo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/Workspace.h"
 #include "core/view/Canvas.h"
+#include "core/view/Scene.h"
 
 namespace kelvo {
 
@@ -10,9 +10,6 @@ namespace kelvo {
 int DeformationColorIndex(double value, double colMin, double colMax);
 
 // Coloured discs 0.2 and 0.8 of the way along every frame.
-void DrawSectionDeformation(const Workspace& ws, Canvas& canvas);
-
-// Zeroes every joint displacement and section deformation; the caller redraws.
-void ClearResults(Model& model);
+void DrawSectionDeformation(const Scene& scene, Canvas& canvas);
 
 }  // namespace kelvo

@@ -14,14 +14,14 @@ namespace kelvo {
 namespace {
 
 using namespace test;
-using Layer = std::function<void(const Workspace&, Canvas&)>;
+using Layer = std::function<void(const Scene&, Canvas&)>;
 
 // Projects, then draws one layer on a fresh recording canvas.
 std::vector<CanvasCall> DrawLayer(ViewFixture& fx, const Layer& layer)
 {
-    ProjectAll(fx.ws, ViewFixture::W, ViewFixture::H);
+    fx.Project();
     RecordingCanvas canvas;
-    layer(fx.ws, canvas);
+    layer(fx.View(), canvas);
     return canvas.Calls;
 }
 
@@ -138,7 +138,7 @@ TEST(DrawFrames, SectionColouredLinesButNoSprings)
 
     // The spring still set its colour: the next layer inherits it.
     RecordingCanvas canvas;
-    DrawFrames(fx.ws, canvas);
+    DrawFrames(fx.View(), canvas);
     EXPECT_EQ(canvas.State().PenColor, Blue);
 }
 
@@ -232,8 +232,8 @@ TEST(DrawShells, HatchedInTheSectionColourOnlyForShellSections)
     ViewFixture fx = Everything();
     fx.AddShell(fx.AddAreaSection(Red, 0), 1, 2, 3, 4);
     RecordingCanvas canvas;
-    ProjectAll(fx.ws, ViewFixture::W, ViewFixture::H);
-    DrawShells(fx.ws, canvas);
+    fx.Project();
+    DrawShells(fx.View(), canvas);
     ASSERT_EQ(canvas.Calls.size(), 1u);
     const CanvasCall& c = canvas.Calls[0];
     EXPECT_EQ(c.Op, CanvasOp::Polygon);
@@ -297,15 +297,15 @@ TEST(DrawSolids, TwoFacesThenFourEdges)
 
 // Redraw runs exactly the layers switched on, in their order, each on the
 // state the one before left.
-void DrawInOrder(Workspace& ws, Canvas& canvas)
+void DrawInOrder(ViewFixture& fx, Canvas& canvas)
 {
     const Layer layers[] = {
         DrawNodes,       DrawSupports,  DrawFrames,     DrawSelectedFrame,      DrawNodeLabels,
         DrawFrameLabels, DrawFrameAxes, DrawDiaphragms, DrawSectionDeformation, DrawShells,
         DrawShellLabels, DrawReleases,  DrawSolids,     DrawSolidLabels,        DrawPointLoads};
     DrawBackground(canvas, ViewFixture::W, ViewFixture::H);
-    ProjectAll(ws, ViewFixture::W, ViewFixture::H);
-    for (const Layer& layer : layers) layer(ws, canvas);
+    fx.Project();
+    for (const Layer& layer : layers) layer(fx.View(), canvas);
 }
 
 TEST(Redraw, EveryLayerInOrder)
@@ -314,8 +314,8 @@ TEST(Redraw, EveryLayerInOrder)
     fx.AllFlags(On);
     fx.ws.Settings.ShowLoadType = ShowPointForce;
     RecordingCanvas actual, expected;
-    Redraw(fx.ws, actual, ViewFixture::W, ViewFixture::H);
-    DrawInOrder(fx.ws, expected);
+    Redraw(fx.ws, fx.screen, actual, ViewFixture::W, ViewFixture::H);
+    DrawInOrder(fx, expected);
     EXPECT_EQ(actual.Calls, expected.Calls);
 }
 
@@ -326,9 +326,9 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
         std::int32_t Settings::*Flag;
         Layer Draws;
     };
-    const auto frames = [](const Workspace& ws, Canvas& c) {
-        DrawFrames(ws, c);
-        DrawSelectedFrame(ws, c);
+    const auto frames = [](const Scene& scene, Canvas& c) {
+        DrawFrames(scene, c);
+        DrawSelectedFrame(scene, c);
     };
     const Case cases[] = {
         {"nodes", &Settings::ShowNode, DrawNodes},
@@ -351,9 +351,9 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
         fx.ws.Settings.ShowLoadCase = 0;
         fx.ws.Settings.*c.Flag = On;
         RecordingCanvas actual, expected;
-        Redraw(fx.ws, actual, ViewFixture::W, ViewFixture::H);
+        Redraw(fx.ws, fx.screen, actual, ViewFixture::W, ViewFixture::H);
         DrawBackground(expected, ViewFixture::W, ViewFixture::H);
-        c.Draws(fx.ws, expected);
+        c.Draws(fx.View(), expected);
         EXPECT_GT(expected.Calls.size(), 4u) << c.Name;
         EXPECT_EQ(actual.Calls, expected.Calls) << c.Name;
     }
@@ -363,7 +363,7 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
     fx.AllFlags(Off);
     fx.ws.Settings.ShowLoadCase = 0;
     RecordingCanvas canvas;
-    Redraw(fx.ws, canvas, ViewFixture::W, ViewFixture::H);
+    Redraw(fx.ws, fx.screen, canvas, ViewFixture::W, ViewFixture::H);
     EXPECT_EQ(canvas.Calls.size(), 4u);
 }
 
@@ -374,13 +374,13 @@ TEST(Redraw, ReleaseDiscsAreHollowWhenNoFilledLayerRanBefore)
     fx.ws.Settings.ShowRelease = On;
     fx.ws.Settings.ShowFrame = On;  // lines only: the brush stays clear
     RecordingCanvas hollow;
-    Redraw(fx.ws, hollow, ViewFixture::W, ViewFixture::H);
+    Redraw(fx.ws, fx.screen, hollow, ViewFixture::W, ViewFixture::H);
     EXPECT_EQ(hollow.Calls.back().Op, CanvasOp::Ellipse);
     EXPECT_EQ(hollow.Calls.back().State.BrushStyle, BrushStyle::Clear);
 
     fx.ws.Settings.ShowNode = On;
     RecordingCanvas filled;
-    Redraw(fx.ws, filled, ViewFixture::W, ViewFixture::H);
+    Redraw(fx.ws, fx.screen, filled, ViewFixture::W, ViewFixture::H);
     EXPECT_EQ(filled.Calls.back().State.BrushStyle, BrushStyle::Solid);
     EXPECT_EQ(filled.Calls.back().State.BrushColor, Red);
 }

@@ -52,14 +52,14 @@ protected:
         fx.AddLoad(LoadDistributed, "DEAD", 1).Value[1] = -12.5;
         fx.M().Loads.back().Dir = 2;
         fx.AddLoad(LoadForce, "LIVE", 1).Value[3] = -3000;
-        ProjectAll(fx.ws, ViewFixture::W, ViewFixture::H);
+        fx.Project();
     }
 
-    std::vector<CanvasCall> Draw(std::int32_t loadCase, void (*layer)(const Workspace&, Canvas&))
+    std::vector<CanvasCall> Draw(std::int32_t loadCase, void (*layer)(const Scene&, Canvas&))
     {
         fx.ws.Settings.ShowLoadCase = loadCase;
         RecordingCanvas canvas;
-        layer(fx.ws, canvas);
+        layer(fx.View(), canvas);
         return canvas.Calls;
     }
 

@@ -21,10 +21,10 @@ NavigationResult Send(Workspace& ws, Event e)
         case Event::ArmRotate: return ArmRotate(ws.View);
         case Event::ArmSelect: return ArmSelectElem(ws.View);
         case Event::ArmInert: return ArmInert(ws.View);
-        case Event::LeftDown: return MouseDown(ws, MouseButton::Left, 60, 40);
-        case Event::RightDown: return MouseDown(ws, MouseButton::Right, 60, 40);
-        case Event::Move: return MouseMove(ws, 60, 40, 200, 100);
-        case Event::Up: return MouseUp(ws, 60, 40, 200, 100);
+        case Event::LeftDown: return MouseDown(ws.View, {}, MouseButton::Left, 60, 40);
+        case Event::RightDown: return MouseDown(ws.View, {}, MouseButton::Right, 60, 40);
+        case Event::Move: return MouseMove(ws.View, 60, 40, 200, 100);
+        case Event::Up: return MouseUp(ws.View, 60, 40, 200, 100);
     }
     return {};
 }
@@ -90,12 +90,12 @@ TEST(Navigation, PanFollowsThePointerPixelForPixel)
     ViewFixture fx;
     fx.ws.View.ViewScale = 2;
     ArmPan(fx.ws.View);
-    MouseDown(fx.ws, MouseButton::Left, 10, 10);
-    MouseMove(fx.ws, 13, 8, 200, 100);
+    MouseDown(fx.ws.View, fx.screen, MouseButton::Left, 10, 10);
+    MouseMove(fx.ws.View, 13, 8, 200, 100);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanX, -6);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanY, 4);
     // The release moves once more from the last move, and is not remembered.
-    MouseUp(fx.ws, 14, 8, 200, 100);
+    MouseUp(fx.ws.View, 14, 8, 200, 100);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanX, -8);
     EXPECT_EQ(fx.ws.View.LastMouseX, 13);
 }
@@ -104,8 +104,8 @@ TEST(Navigation, RotateTurnsHalfAWayPerSurfaceAndRestartsBeyondAFullTurn)
 {
     ViewFixture fx;
     ArmRotate(fx.ws.View);
-    MouseDown(fx.ws, MouseButton::Left, 0, 0);
-    MouseMove(fx.ws, 50, 25, 200, 100);
+    MouseDown(fx.ws.View, fx.screen, MouseButton::Left, 0, 0);
+    MouseMove(fx.ws.View, 50, 25, 200, 100);
     EXPECT_DOUBLE_EQ(fx.ws.View.PlanAngle, 45);
     EXPECT_DOUBLE_EQ(fx.ws.View.TiltAngle, 45);
 
@@ -117,7 +117,7 @@ TEST(Navigation, RotateTurnsHalfAWayPerSurfaceAndRestartsBeyondAFullTurn)
         fx.ws.View.PlanAngle = c.From;
         fx.ws.View.LastMouseX = 0;
         fx.ws.View.MouseMode = MouseRotating;
-        MouseUp(fx.ws, c.From < 0 ? -10 : 10, 0, 200, 100);
+        MouseUp(fx.ws.View, c.From < 0 ? -10 : 10, 0, 200, 100);
         EXPECT_DOUBLE_EQ(fx.ws.View.PlanAngle, c.To) << c.From;
     }
 }
@@ -128,17 +128,17 @@ TEST(Navigation, SelectModePicksOnAnyButtonThenARightPressLeavesIt)
     fx.AddNode(0, 0);
     fx.AddNode(0, 0);
     fx.AddFrame(1, 2, 0);
-    fx.M().Frames[1].ScreenX = 60;
-    fx.M().Frames[1].ScreenY = 40;
+    fx.screen.Frames.resize(2);
+    fx.screen.Frames[1].Mid = {60, 40};
     ArmSelectElem(fx.ws.View);
 
-    NavigationResult r = MouseDown(fx.ws, MouseButton::Left, 62, 41);
+    NavigationResult r = MouseDown(fx.ws.View, fx.screen, MouseButton::Left, 62, 41);
     EXPECT_EQ(fx.ws.View.SelectedFrame, 1);
     EXPECT_TRUE(r.ShowFrameProperties);
     EXPECT_TRUE(r.Redraw);
     EXPECT_EQ(fx.ws.View.MouseMode, MouseSelectElem);
 
-    r = MouseDown(fx.ws, MouseButton::Right, 60, 40);
+    r = MouseDown(fx.ws.View, fx.screen, MouseButton::Right, 60, 40);
     EXPECT_TRUE(r.ShowFrameProperties);
     EXPECT_EQ(fx.ws.View.SelectedFrame, 1);
     EXPECT_EQ(fx.ws.View.MouseMode, MouseNone);

@@ -12,8 +12,8 @@ using test::ViewFixture;
 
 void PlaceMidpoint(ViewFixture& fx, std::int32_t frame, int x, int y)
 {
-    fx.M().Frames[static_cast<std::size_t>(frame)].ScreenX = x;
-    fx.M().Frames[static_cast<std::size_t>(frame)].ScreenY = y;
+    fx.screen.Frames.resize(fx.M().Frames.size());
+    fx.screen.Frames[static_cast<std::size_t>(frame)].Mid = {x, y};
 }
 
 TEST(PickFrame, TheBoxIncludesLeftAndTopAndExcludesRightAndBottom)
@@ -32,7 +32,7 @@ TEST(PickFrame, TheBoxIncludesLeftAndTopAndExcludesRightAndBottom)
     };
     for (const Case& c : cases) {
         fx.ws.View.SelectedFrame = 7;
-        EXPECT_EQ(PickFrame(fx.M(), fx.ws.View, c.X, c.Y), c.Picked) << c.X << "," << c.Y;
+        EXPECT_EQ(PickFrame(fx.screen, fx.ws.View, c.X, c.Y), c.Picked) << c.X << "," << c.Y;
         EXPECT_EQ(fx.ws.View.SelectedFrame, c.Picked);
     }
 }
@@ -45,7 +45,7 @@ TEST(PickFrame, TheHighestNumberUnderThePointerWins)
     PlaceMidpoint(fx, 1, 100, 50);
     PlaceMidpoint(fx, 2, 100, 50);
     PlaceMidpoint(fx, 3, 300, 50);
-    EXPECT_EQ(PickFrame(fx.M(), fx.ws.View, 101, 51), 2);
+    EXPECT_EQ(PickFrame(fx.screen, fx.ws.View, 101, 51), 2);
 }
 
 TEST(FramePropertyValues, RowsOfTheTable)

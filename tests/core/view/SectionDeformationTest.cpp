@@ -3,7 +3,6 @@
 #include "ViewFixture.h"
 #include "core/view/RecordingCanvas.h"
 #include "core/view/SectionDeformation.h"
-#include "core/view/ViewTransform.h"
 
 namespace kelvo {
 namespace {
@@ -36,11 +35,10 @@ TEST(DrawSectionDeformation, DiscsNearBothEndsWithABlackOutline)
     fx.AddNode(0, 0);
     fx.AddNode(50, 0);
     fx.AddFrame(1, 2, 0);
-    fx.M().Frames[1].SecDefI = -1;
-    fx.M().Frames[1].SecDefJ = 1;
-    ProjectAll(fx.ws, ViewFixture::W, ViewFixture::H);
+    fx.ws.Results.SectionDeformations = {{}, {-1, 1}};
+    fx.Project();
     RecordingCanvas canvas;
-    DrawSectionDeformation(fx.ws, canvas);
+    DrawSectionDeformation(fx.View(), canvas);
     ASSERT_EQ(canvas.Calls.size(), 2u);
     const CanvasCall& near = canvas.Calls[0];
     const CanvasCall& far = canvas.Calls[1];
@@ -53,24 +51,6 @@ TEST(DrawSectionDeformation, DiscsNearBothEndsWithABlackOutline)
     EXPECT_EQ(far.State.PenWidth, 1);
     EXPECT_EQ(far.State.PenStyle, PenStyle::Solid);
     EXPECT_EQ(far.State.BrushStyle, BrushStyle::Solid);
-}
-
-TEST(ClearResults, ZeroesDisplacementsAndSectionValuesOnly)
-{
-    ViewFixture fx;
-    fx.AddNode(1, 2, 3);
-    fx.AddFrame(1, 1, 0);
-    fx.M().Joints[1].DispX = fx.M().Joints[1].DispY = fx.M().Joints[1].DispZ = 0.5;
-    fx.M().Frames[1].SecDefI = fx.M().Frames[1].SecDefJ = 2e-4;
-    fx.ws.Settings.DefScale = 100;
-    ClearResults(fx.M());
-    EXPECT_EQ(fx.M().Joints[1].DispX, 0);
-    EXPECT_EQ(fx.M().Joints[1].DispY, 0);
-    EXPECT_EQ(fx.M().Joints[1].DispZ, 0);
-    EXPECT_EQ(fx.M().Joints[1].X, 1);
-    EXPECT_EQ(fx.M().Frames[1].SecDefI, 0);
-    EXPECT_EQ(fx.M().Frames[1].SecDefJ, 0);
-    EXPECT_EQ(fx.ws.Settings.DefScale, 100);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/Workspace.h"
+#include "core/view/Scene.h"
 #include "core/view/ViewFlags.h"
 
 namespace kelvo::test {
@@ -29,10 +30,17 @@ struct ViewFixture {
     static constexpr int H = 100;
 
     Workspace ws;
+    ScreenPositions screen;  // the view's positions after Project()
 
     ViewFixture() { ws.View.ViewScale = 1; }
 
     Model& M() { return ws.Model; }
+
+    void Project(int width = W, int height = H)
+    {
+        kelvo::Project(ws.Model, ws.Results, ws.Settings, ws.View, width, height, screen);
+    }
+    Scene View() const { return SceneOf(ws, screen); }
 
     std::int32_t AddNode(double x, double y, double z = 0)
     {

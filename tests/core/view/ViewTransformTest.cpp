@@ -8,17 +8,9 @@ namespace {
 
 using test::ViewFixture;
 
-struct Screen {
-    int X, Y;
-    friend bool operator==(const Screen&, const Screen&) = default;
-};
+using Screen = ScreenPoint;
 
-Screen ScreenOf(const Joint& n)
-{
-    return {n.ScreenX, n.ScreenY};
-}
-
-TEST(ProjectNodes, PlaneViewsPointTheAxesAsAnEngineerExpects)
+TEST(Project, PlaneViewsPointTheAxesAsAnEngineerExpects)
 {
     struct Case {
         PlaneView Plane;
@@ -35,65 +27,62 @@ TEST(ProjectNodes, PlaneViewsPointTheAxesAsAnEngineerExpects)
         fx.AddNode(0, 10, 0);
         fx.AddNode(0, 0, 10);
         SetPlaneView(fx.ws.View, c.Plane);
-        ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, ViewFixture::W, ViewFixture::H);
-        EXPECT_EQ(ScreenOf(fx.M().Joints[1]), c.X10) << static_cast<int>(c.Plane);
-        EXPECT_EQ(ScreenOf(fx.M().Joints[2]), c.Y10) << static_cast<int>(c.Plane);
-        EXPECT_EQ(ScreenOf(fx.M().Joints[3]), c.Z10) << static_cast<int>(c.Plane);
+        fx.Project();
+        EXPECT_EQ(fx.screen.Joint(1), c.X10) << static_cast<int>(c.Plane);
+        EXPECT_EQ(fx.screen.Joint(2), c.Y10) << static_cast<int>(c.Plane);
+        EXPECT_EQ(fx.screen.Joint(3), c.Z10) << static_cast<int>(c.Plane);
     }
 }
 
-TEST(ProjectNodes, OriginLandsOnTheNearestPixelToTheCentreTiesToEven)
+TEST(Project, OriginLandsOnTheNearestPixelToTheCentreTiesToEven)
 {
     ViewFixture fx;
     fx.AddNode(0, 0, 0);
     fx.AddNode(0.5, 0, 0);  // 101.0 / 2 + 0.5 = 51: no tie
-    ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, 101, 51);
-    EXPECT_EQ(ScreenOf(fx.M().Joints[1]), (Screen{50, 26}));  // 50.5 -> 50, 25.5 -> 26
-    EXPECT_EQ(fx.M().Joints[2].ScreenX, 51);
+    fx.Project(101, 51);
+    EXPECT_EQ(fx.screen.Joint(1), (Screen{50, 26}));  // 50.5 -> 50, 25.5 -> 26
+    EXPECT_EQ(fx.screen.Joint(2).X, 51);
 }
 
-TEST(ProjectNodes, PanAndScaleAndDisplacement)
+TEST(Project, PanAndScaleAndDisplacement)
 {
     ViewFixture fx;
     fx.AddNode(200, 0, 0);
     fx.ws.View.ViewScale = 4;
     fx.ws.View.PanX = 40;
     fx.ws.View.PanY = -20;
-    ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, ViewFixture::W, ViewFixture::H);
-    EXPECT_EQ(ScreenOf(fx.M().Joints[1]), (Screen{140, 55}));  // (200-40)/4+100, (0+20)/4+50
+    fx.Project();
+    EXPECT_EQ(fx.screen.Joint(1), (Screen{140, 55}));  // (200-40)/4+100, (0+20)/4+50
 
     // Displacements count only through DefScale: 0.5 x 100 moves 50 units.
     fx.ws.View = {};
     fx.ws.View.ViewScale = 1;
-    fx.M().Joints[1].DispX = 0.5;
-    ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, ViewFixture::W, ViewFixture::H);
-    EXPECT_EQ(fx.M().Joints[1].ScreenX, 300);
+    fx.ws.Results.JointDisplacements = {{}, {0.5, 0, 0}};
+    fx.Project();
+    EXPECT_EQ(fx.screen.Joint(1).X, 300);
     fx.ws.Settings.DefScale = 100;
-    ProjectNodes(fx.M(), fx.ws.Settings, fx.ws.View, ViewFixture::W, ViewFixture::H);
-    EXPECT_EQ(fx.M().Joints[1].ScreenX, 350);
+    fx.Project();
+    EXPECT_EQ(fx.screen.Joint(1).X, 350);
 }
 
-TEST(ProjectFrames, MidpointAndAxisStayUndeformedWhileNearAndFarFollowTheJoints)
+TEST(Project, MidpointAndAxisStayUndeformedWhileNearAndFarFollowTheJoints)
 {
     ViewFixture fx;
     fx.AddNode(0, 0, 0);
     fx.AddNode(50, 0, 0);
     const auto sec = fx.AddSection(Rgb(0, 0, 0));
-    Frame& frame = fx.M().Frames[static_cast<std::size_t>(fx.AddFrame(1, 2, sec))];
-    frame.VecXZ = {0, 0, 1, 0};  // along +Y: 40 pixels up the plan
-    fx.M().Joints[2].DispY = -10;
+    const std::int32_t f = fx.AddFrame(1, 2, sec);
+    fx.M().Frames[static_cast<std::size_t>(f)].VecXZ = {0, 0, 1, 0};  // +Y: 40 pixels up
+    fx.ws.Results.JointDisplacements = {{}, {}, {0, -10, 0}};
     fx.ws.Settings.DefScale = 1;
-    ProjectAll(fx.ws, ViewFixture::W, ViewFixture::H);
+    fx.Project();
 
-    EXPECT_EQ(frame.ScreenX, 125);
-    EXPECT_EQ(frame.ScreenY, 50);
-    EXPECT_EQ(frame.AxisTipX, 125);
-    EXPECT_EQ(frame.AxisTipY, 10);
+    const FrameScreen& frame = fx.screen.Frame(f);
+    EXPECT_EQ(frame.Mid, (Screen{125, 50}));
+    EXPECT_EQ(frame.AxisTip, (Screen{125, 10}));
     // Joint j is drawn at (150, 60): 0.2 and 0.8 of the displaced chord.
-    EXPECT_EQ(frame.NearX, 110);
-    EXPECT_EQ(frame.NearY, 52);
-    EXPECT_EQ(frame.FarX, 140);
-    EXPECT_EQ(frame.FarY, 58);
+    EXPECT_EQ(frame.Near, (Screen{110, 52}));
+    EXPECT_EQ(frame.Far, (Screen{140, 58}));
 }
 
 TEST(ZoomAll, FitsTheLargerExtentToEightyPercent)
@@ -107,8 +96,9 @@ TEST(ZoomAll, FitsTheLargerExtentToEightyPercent)
     EXPECT_DOUBLE_EQ(fx.ws.View.ViewScale, 1.25);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanX, 500);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanY, -250);
-    EXPECT_EQ(ScreenOf(fx.M().Joints[1]), (Screen{100, 600}));
-    EXPECT_EQ(ScreenOf(fx.M().Joints[2]), (Screen{900, 200}));
+    fx.Project(1000, 800);
+    EXPECT_EQ(fx.screen.Joint(1), (Screen{100, 600}));
+    EXPECT_EQ(fx.screen.Joint(2), (Screen{900, 200}));
 }
 
 TEST(ZoomAll, OneJointGivesScaleOneAndNoPan)
@@ -150,9 +140,9 @@ TEST(ZoomAll, YzViewOfPositiveYLiesLeftOfTheCentre)
     fx.AddNode(0, 600, 300);
     SetPlaneView(fx.ws.View, PlaneView::YZ);
     ASSERT_TRUE(ZoomAll(fx.ws, 1000, 800));
-    for (std::int32_t n = 1; n <= fx.M().JointCount; ++n)
-        EXPECT_LE(fx.M().Joints[static_cast<std::size_t>(n)].ScreenX, 500) << n;
-    EXPECT_LT(fx.M().Joints[2].ScreenX, 500);
+    fx.Project(1000, 800);
+    for (std::int32_t n = 1; n <= fx.M().JointCount; ++n) EXPECT_LE(fx.screen.Joint(n).X, 500) << n;
+    EXPECT_LT(fx.screen.Joint(2).X, 500);
 }
 
 TEST(WheelZoom, DownEnlargesUpShrinks)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kelvo {
+
+// A joint's displacement as the solver recorded it, in model units.
+struct Displacement {
+    double X = 0, Y = 0, Z = 0;
+};
+
+// Section deformation at a frame's two ends, drawn 0.2 and 0.8 of the way along.
+struct SectionDeformationPair {
+    double I = 0, J = 0;
+};
+
+// What the result readers bring back from a solver run, apart from the model:
+// an import never touches it and the model never holds it. Both arrays are
+// numbered as the joints and frames (entry 0 unused); an empty one means
+// nothing of that kind is loaded and reads as zero.
+struct Results {
+    std::vector<Displacement> JointDisplacements;
+    std::vector<SectionDeformationPair> SectionDeformations;
+    std::int32_t ModeShown = 0;  // the mode whose shape is loaded, 0 for none
+
+    Displacement JointDisplacement(std::int32_t joint) const
+    {
+        const auto i = static_cast<std::size_t>(joint);
+        return joint > 0 && i < JointDisplacements.size() ? JointDisplacements[i] : Displacement{};
+    }
+    SectionDeformationPair SectionDeformation(std::int32_t frame) const
+    {
+        const auto i = static_cast<std::size_t>(frame);
+        return frame > 0 && i < SectionDeformations.size() ? SectionDeformations[i]
+                                                           : SectionDeformationPair{};
+    }
+    void Clear() { *this = Results{}; }
+};
+
+}  // namespace kelvo

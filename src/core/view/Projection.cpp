@@ -1,0 +1,76 @@
+#include "core/view/Projection.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kelvo {
+namespace {
+
+std::int32_t ToPixel(double value)
+{
+    constexpr double limit = 1.0e9;
+    if (!(value > -limit)) return static_cast<std::int32_t>(-limit);
+    if (!(value < limit)) return static_cast<std::int32_t>(limit);
+    return static_cast<std::int32_t>(std::lrint(value));
+}
+
+ScreenPoint Along(ScreenPoint from, ScreenPoint to, double t)
+{
+    return {ToPixel(from.X + t * (to.X - from.X)), ToPixel(from.Y + t * (to.Y - from.Y))};
+}
+
+}  // namespace
+
+Projection::Projection(const ViewState& view, int width, int height)
+    : panX_(view.PanX),
+      panY_(view.PanY),
+      scale_(view.ViewScale),
+      halfW_(width / 2.0),
+      halfH_(height / 2.0)
+{
+    const double a = view.PlanAngle * std::numbers::pi / 180;
+    const double b = view.TiltAngle * std::numbers::pi / 180;
+    cosA_ = std::cos(a);
+    sinA_ = std::sin(a);
+    cosB_ = std::cos(b);
+    sinB_ = std::sin(b);
+}
+
+ScreenPoint Projection::operator()(double x, double y, double z) const
+{
+    const ViewPoint p = ToView(x, y, z);
+    return {ToPixel((p.U - panX_) / scale_ + halfW_), ToPixel((p.W - panY_) / scale_ + halfH_)};
+}
+
+void Project(const Model& model, const Results& results, const Settings& settings,
+             const ViewState& view, int width, int height, ScreenPositions& screen)
+{
+    const Projection project(view, width, height);
+    const double k = settings.DefScale;
+    screen.Joints.resize(model.Joints.size());
+    const bool displaced = k != 0 && !results.JointDisplacements.empty();
+    for (std::int32_t n = 1; n <= model.JointCount; ++n) {
+        const Joint& joint = model.Joints[static_cast<std::size_t>(n)];
+        const Displacement d = displaced ? results.JointDisplacement(n) : Displacement{};
+        screen.Joints[static_cast<std::size_t>(n)] =
+            project(joint.X + k * d.X, joint.Y + k * d.Y, joint.Z + k * d.Z);
+    }
+
+    screen.Frames.resize(model.Frames.size());
+    const double axisLength = 40 * view.ViewScale;
+    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
+        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
+        const Joint& i = model.Joints[static_cast<std::size_t>(frame.NodeI)];
+        const Joint& j = model.Joints[static_cast<std::size_t>(frame.NodeJ)];
+        const double mx = (i.X + j.X) / 2, my = (i.Y + j.Y) / 2, mz = (i.Z + j.Z) / 2;
+        FrameScreen& s = screen.Frames[static_cast<std::size_t>(f)];
+        s.Mid = project(mx, my, mz);
+        s.AxisTip = project(mx + axisLength * frame.VecXZ[1], my + axisLength * frame.VecXZ[2],
+                            mz + axisLength * frame.VecXZ[3]);
+        const ScreenPoint si = screen.Joint(frame.NodeI), sj = screen.Joint(frame.NodeJ);
+        s.Near = Along(si, sj, 0.2);
+        s.Far = Along(si, sj, 0.8);
+    }
+}
+
+}  // namespace kelvo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model/Model.h"
+#include "core/model/Settings.h"
+#include "core/post/Results.h"
+
+namespace kelvo {
+
+struct ScreenPoint {
+    std::int32_t X = 0, Y = 0;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// Where one view puts a model point: plan rotation, tilt, pan and scale, for
+// a surface of width x height pixels. A value: build one per redraw (the
+// angles are evaluated once) and apply it to as many points as needed.
+class Projection {
+public:
+    Projection(const ViewState& view, int width, int height);
+
+    // The unrounded view coordinates: u to the right, w downwards, in model
+    // units, before pan and scale.
+    struct ViewPoint {
+        double U = 0, W = 0;
+    };
+    ViewPoint ToView(double x, double y, double z) const
+    {
+        const double v = sinA_ * x + cosA_ * y;
+        return {cosA_ * x - sinA_ * y, sinB_ * z - cosB_ * v};
+    }
+
+    // Nearest pixel, ties to even; far-off points are held within 32 bits.
+    ScreenPoint operator()(double x, double y, double z) const;
+
+private:
+    double cosA_, sinA_, cosB_, sinB_;
+    double panX_, panY_, scale_, halfW_, halfH_;
+};
+
+// A frame's points on the screen: the midpoint (labels, loads, picking), the
+// tip of its local-axis mark, and the points 0.2 and 0.8 of the way along
+// (section-deformation dots).
+struct FrameScreen {
+    ScreenPoint Mid, AxisTip, Near, Far;
+};
+
+// The screen positions of one view, written by each projection and read by
+// its layers and its picking. Numbered as the joints and frames (entry 0
+// unused). The view owns it, so the model stays const while it is drawn and
+// a second view or a background render can have its own.
+struct ScreenPositions {
+    std::vector<ScreenPoint> Joints;
+    std::vector<FrameScreen> Frames;
+
+    const ScreenPoint& Joint(std::int32_t j) const { return Joints[static_cast<std::size_t>(j)]; }
+    const FrameScreen& Frame(std::int32_t f) const { return Frames[static_cast<std::size_t>(f)]; }
+    std::int32_t FrameCount() const { return static_cast<std::int32_t>(Frames.size()) - 1; }
+};
+
+// Projects every joint (displaced by DefScale x its loaded displacement) and
+// every frame's points into `screen`, resized to the model.
+void Project(const Model& model, const Results& results, const Settings& settings,
+             const ViewState& view, int width, int height, ScreenPositions& screen);
+
+}  // namespace kelvo
