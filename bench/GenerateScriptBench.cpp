@@ -35,7 +35,7 @@ Building& TheBuilding()
         // Everything that writes lines in proportion to the model.
         built.Space.Settings.AnalysisType = kelvo::AnalysisPushover;
         built.Space.Settings.DcLoadCase = 2;
-        built.Space.Settings.RecFrameForce = kelvo::On;
+        built.Space.Settings.RecFrameForce = true;
         kelvo::GenerateScript(built.Space);
         for (const std::string& line : built.Space.TclLines) {
             built.Text += line;

@@ -60,6 +60,21 @@ std::pair<std::string, std::string> SplitAssignment(std::string_view option,
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 
+bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--set") continue;
+        const bool named = i + 1 < args.size() && args[i + 1].rfind('-', 0) != 0;
+        if (named && args[i + 1].find('=') != std::string::npos) continue;
+        for (const std::string& line : SettingListing(named ? args[i + 1] : ""))
+            out << line << '\n';
+        out.flush();
+        if (!out) throw Error("Cannot write the settings to standard output.");
+        return true;
+    }
+    return false;
+}
+
 void LoadWorkspace(Workspace& ws, const CommandArgs& args)
 {
     for (const std::string& assignment : args.Values("--set")) {

@@ -38,6 +38,11 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
 std::pair<std::string, std::string> SplitAssignment(std::string_view option,
                                                     const std::string& text);
 
+// `--set` without a value, or `--set NAME` without "=VALUE", asks for the
+// settings listing (all of them, or that one): prints it on `out` and
+// gives true. Throws UsageError for an unknown name.
+bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out);
+
 // Applies --set values, then reads and imports the model into `ws`.
 void LoadWorkspace(Workspace& ws, const CommandArgs& args);
 

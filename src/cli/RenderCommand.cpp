@@ -56,27 +56,12 @@ PictureSize ParseSize(const std::string& text)
     return size;
 }
 
-// Values that make sense only against the model just imported.
-void CheckAgainstModel(const Workspace& ws)
-{
-    const Model& m = ws.Model;
-    const std::int32_t loadCase = ws.Settings.ShowLoadCase;
-    if (loadCase < 0 || loadCase > m.LoadCaseCount)
-        throw UsageError("ShowLoadCase=" + std::to_string(loadCase) +
-                         ": the model has load cases 1 to " + std::to_string(m.LoadCaseCount) +
-                         " (0 shows none)");
-    const std::int32_t frame = ws.View.SelectedFrame;
-    if (frame < 0 || frame > m.FrameCount)
-        throw UsageError("SelectedFrame=" + std::to_string(frame) + ": the model has frames 1 to " +
-                         std::to_string(m.FrameCount) + " (0 selects none)");
-    if (!(ws.View.ViewScale > 0)) throw UsageError("ViewScale must be greater than 0");
-}
-
 }  // namespace
 
-int RunRender(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err)
+int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     return RunGuarded(err, kRenderUsage, [&] {
+        if (ListSettingsIfAsked(args, out)) return 0;
         const CommandArgs parsed =
             ParseCommandArgs(args, {{"-o"}, {"--view"}, {"--size"}, {"--set", true}});
         const std::string output = parsed.Value("-o");
@@ -87,7 +72,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& /*out*/, std::
 
         Workspace ws;
         LoadWorkspace(ws, parsed);
-        CheckAgainstModel(ws);
+        CheckViewSettings(ws.Settings, ws.View, ws.Model);
         if (!view.empty()) SetPlaneView(ws.View, plane);
 
         // Fonts need a GUI application; without a display it draws offscreen.

@@ -21,6 +21,7 @@ const char* const kTclUsage =
 int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     return RunGuarded(err, kTclUsage, [&] {
+        if (ListSettingsIfAsked(args, out)) return 0;
         const CommandArgs parsed =
             ParseCommandArgs(args, {{"-o"}, {"--set", true}, {"--section", true}});
         Workspace ws;

@@ -39,7 +39,7 @@ void ViewOptionsDialog::showEvent(QShowEvent* event)
     // Only when the dialog opens, not when the window system shows it again.
     if (!event->spontaneous()) {
         for (std::size_t k = 0; k < ViewFlags.size(); ++k) {
-            boxes_[k]->setChecked(settings_.*ViewFlags[k].Flag != 0);
+            boxes_[k]->setChecked(settings_.*ViewFlags[k].Flag);
         }
     }
     QDialog::showEvent(event);
@@ -48,7 +48,7 @@ void ViewOptionsDialog::showEvent(QShowEvent* event)
 void ViewOptionsDialog::Accept()
 {
     for (std::size_t k = 0; k < ViewFlags.size(); ++k) {
-        settings_.*ViewFlags[k].Flag = boxes_[k]->isChecked() ? On : Off;
+        settings_.*ViewFlags[k].Flag = boxes_[k]->isChecked();
     }
     close();
     emit RedrawRequested();

@@ -42,11 +42,26 @@ expect_usage "kelvo: --view takes xy, xz or yz, not 'top'" "$m" -o "$tmp/x.png" 
 expect_usage "kelvo: --size takes WIDTHxHEIGHT in pixels, not '800'" "$m" -o "$tmp/x.png" --size 800
 expect_usage "kelvo: --size: each side must be 1 to 16384 pixels, not '0x10'" "$m" -o "$tmp/x.png" --size 0x10
 expect_usage "kelvo: unknown option '--zoom'" "$m" -o "$tmp/x.png" --zoom
-expect_usage "ShowLoadCase=9: the model has load cases 1 to 2" "$m" -o "$tmp/x.png" --set ShowLoadCase=9
-expect_usage "SelectedFrame=66: the model has frames 1 to 65" "$m" -o "$tmp/x.png" --set SelectedFrame=66
-expect_usage "ViewScale must be greater than 0" "$m" -o "$tmp/x.png" --set ViewScale=0
+expect_usage "kelvo: ViewScale=0 is out of range (greater than 0)" "$m" -o "$tmp/x.png" --set ViewScale=0
 expect_usage "kelvo: -o needs a value" "$m" -o
 [ -e "$tmp/x.png" ] && { echo "a usage error wrote a picture"; fail=1; }
+
+# A value the model does not have: status 1, the setting and its range named.
+expect_error() {  # message args...
+  local message=$1; shift
+  "$kelvo" render "$@" > "$tmp/out" 2> "$tmp/err"
+  local status=$?
+  if [ $status -ne 1 ] || [ "$(cat "$tmp/err")" != "$message" ]; then
+    echo "render $*: status $status, stderr: $(cat "$tmp/err")"; fail=1
+  fi
+}
+expect_error "kelvo: ShowLoadCase=9 is out of range (0 .. 2, the model's load cases)" \
+  "$m" -o "$tmp/x.png" --set ShowLoadCase=9
+expect_error "kelvo: SelectedFrame=66 is out of range (0 .. 65, the model's frames)" \
+  "$m" -o "$tmp/x.png" --set SelectedFrame=66
+[ -e "$tmp/x.png" ] && { echo "a failed check wrote a picture"; fail=1; }
+# The script's settings are not the picture's business.
+expect_png 200x100 "$tmp/odd.png" "$m" --size 200x100 --set AnalysisType=2 --set DcNode=9999
 
 # A model that does not import, or a folder that does not exist: status 1,
 # and the picture already there stays as it was.

@@ -40,16 +40,51 @@ expected="kelvo: warning: load pattern tag 1 is given to the pattern of load cas
 check "warning text: $(cat "$tmp/err")" "$([ "$(cat "$tmp/err")" = "$expected" ] && echo 0 || echo 1)"
 check "warned script written" "$([ -s "$tmp/warned.tcl" ] && echo 0 || echo 1)"
 
-# An error leaves an existing output file as it was.
+# A value the model does not have is an error (status 1) that names the
+# setting, its value and the range, and leaves an existing output file as it was.
 cp "$tmp/file.tcl" "$tmp/keep.tcl"
-"$kelvo" tcl "$frame" --set LcSteps=0 -o "$tmp/keep.tcl" > "$tmp/stdout" 2> "$tmp/err"
+"$kelvo" tcl "$frame" --set AnalysisType=2 --set DcNode=9999 -o "$tmp/keep.tcl" > "$tmp/stdout" 2> "$tmp/err"
 status=$?
-check "LcSteps=0 exits 1 (got $status)" "$([ $status -eq 1 ] && echo 0 || echo 1)"
-check "LcSteps=0 message: $(cat "$tmp/err")" \
-  "$([ "$(cat "$tmp/err")" = "kelvo: LcSteps is 0: the load increment LcFactor / LcSteps divides by zero" ] && echo 0 || echo 1)"
+check "DcNode=9999 exits 1 (got $status)" "$([ $status -eq 1 ] && echo 0 || echo 1)"
+check "DcNode=9999 message: $(cat "$tmp/err")" \
+  "$([ "$(cat "$tmp/err")" = "kelvo: DcNode=9999 is out of range (1 .. 37, the model's joints)" ] && echo 0 || echo 1)"
 cmp -s "$tmp/keep.tcl" "$tmp/file.tcl"
 check "failed run left the file alone" $?
 check "failed run printed no script" "$([ -s "$tmp/stdout" ] && echo 1 || echo 0)"
+
+# An odd value that the chosen procedure does not read stops nobody.
+"$kelvo" tcl "$frame" --set DcNode=9999 --set DcLoadCase=7 | tr -d '\r' \
+  | cmp -s - "$data/tcl_frame3d_load_control.tcl"
+check "unused DcNode and DcLoadCase leave the load-control script as it was" $?
+
+# --set without a value lists every setting, --set NAME that one; status 0.
+listing_case() {  # listing_case LINES ARGS...
+  local want=$1
+  shift
+  "$kelvo" tcl "$@" > "$tmp/stdout" 2> "$tmp/err"
+  local status=$?
+  local lines
+  lines=$(wc -l < "$tmp/stdout")
+  if [ $status -ne 0 ] || [ "$lines" -ne "$want" ] || [ -s "$tmp/err" ] \
+     || ! head -1 "$tmp/stdout" | grep -q '^NAME  *KIND  *DEFAULT  *RANGE  *HELP$'; then
+    echo "FAILED: listing 'tcl $*': status $status, $lines lines, stderr: $(cat "$tmp/err")"
+    fail=1
+  fi
+}
+"$kelvo" tcl --set > "$tmp/all" 2> /dev/null
+all=$(wc -l < "$tmp/all")
+check "the listing has a line per setting ($all lines)" "$([ "$all" -gt 40 ] && echo 0 || echo 1)"
+listing_case "$all" --set
+listing_case "$all" "$frame" --set
+listing_case "$all" "$frame" --set -o "$tmp/not-written.tcl"
+listing_case 2 --set DcDof
+check "no script written while listing" "$([ -e "$tmp/not-written.tcl" ] && echo 1 || echo 0)"
+grep -Eq '^AnalysisType +integer +1 +1 \.\. 7 +procedure: 1 load control' "$tmp/all"
+check "AnalysisType line: $(grep '^AnalysisType' "$tmp/all")" $?
+grep -Eq '^DcNode +integer +1 +1 \.\. joints +control joint' "$tmp/all"
+check "DcNode line: $(grep '^DcNode' "$tmp/all")" $?
+grep -Eq '^GenMass +flag +1 +0 or 1 +write the joint masses$' "$tmp/all"
+check "GenMass line: $(grep '^GenMass' "$tmp/all")" $?
 
 "$kelvo" tcl "$tmp/missing.s2k" > /dev/null 2> "$tmp/err"
 status=$?
@@ -70,7 +105,14 @@ usage_case() {  # usage_case EXPECTED-TEXT ARGS...
 usage_case "no model file"
 usage_case "unknown option '--bogus'" "$frame" --bogus
 usage_case "-o needs a value" "$frame" -o
-usage_case "--set takes NAME=VALUE" "$frame" --set AnalysisType
+usage_case "--set takes NAME=VALUE" "$frame" --set =3
+usage_case "unknown setting 'Bogus'" --set Bogus
+usage_case "AnalysisType=9 is out of range (1 .. 7)" "$frame" --set AnalysisType=9
+usage_case "DcDof=17 is out of range (1 .. 6)" "$frame" --set DcDof=17
+usage_case "DcSteps=-3 is out of range (1 or more)" "$frame" --set DcSteps=-3
+usage_case "NumIntgrPts=0 is out of range (2 .. 10)" "$frame" --set NumIntgrPts=0
+usage_case "ModalNum=-2 is out of range (1 .. 1000)" "$frame" --set ModalNum=-2
+usage_case "ShowNode=2 is out of range (0 or 1)" "$frame" --set ShowNode=2
 usage_case "unknown setting 'NoSuchSetting'" "$frame" --set NoSuchSetting=1
 usage_case "LcSteps: 'many' is not a valid integer value" "$frame" --set LcSteps=many
 usage_case "more than one model file" "$frame" "$frame"

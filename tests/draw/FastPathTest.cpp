@@ -31,10 +31,10 @@ bool Near(const QImage& image, int x, int y, QRgb color)
 TEST(PainterCanvas, WritingPixelsDirectlyDrawsWhatQtDraws)
 {
     ViewFixture fx;
-    fx.AllFlags(On);
-    fx.ws.Settings.ShowNodeLabel = fx.ws.Settings.ShowFrameLabel = Off;
-    fx.ws.Settings.ShowShellLabel = fx.ws.Settings.ShowSolidLabel = Off;
-    fx.ws.Settings.ShowHinge = Off;
+    fx.AllFlags(true);
+    fx.ws.Settings.ShowNodeLabel = fx.ws.Settings.ShowFrameLabel = false;
+    fx.ws.Settings.ShowShellLabel = fx.ws.Settings.ShowSolidLabel = false;
+    fx.ws.Settings.ShowHinge = false;
     const auto beam = fx.AddSection(Rgb(0, 128, 128));
     const auto spring = fx.AddSection(Rgb(0, 0, 255), ElemZeroLengthSpring);
     const auto wall = fx.AddAreaSection(Rgb(255, 0, 0));

@@ -33,7 +33,7 @@ std::string Name(RgbColor c)
 // lands on pixel (200 + x, 100 - y), clear of the heading in the top left.
 class RenderView : public testing::Test {
 protected:
-    RenderView() { fx.AllFlags(Off); }
+    RenderView() { fx.AllFlags(false); }
 
     QImage Render() { return kelvo::RenderView(fx.ws, 400, 200); }
 
@@ -57,14 +57,14 @@ TEST_F(RenderView, WhiteBackgroundWithABlackBorderAndTheHeading)
 TEST_F(RenderView, JointDot)
 {
     fx.AddNode(0, 0);
-    fx.ws.Settings.ShowNode = On;
+    fx.ws.Settings.ShowNode = true;
     const QImage image = Render();
     for (const auto& [x, y] : {std::pair{200, 100}, {197, 100}, {202, 101}, {200, 97}})
         EXPECT_PIXEL(image, x, y, Blue);
     EXPECT_PIXEL(image, 205, 100, White);
     EXPECT_PIXEL(image, 200, 105, White);
 
-    fx.ws.Settings.ShowNode = Off;
+    fx.ws.Settings.ShowNode = false;
     EXPECT_PIXEL(Render(), 200, 100, White);
 }
 
@@ -75,8 +75,8 @@ TEST_F(RenderView, SupportSquareColourByRestraintCount)
         for (int k = 1; k <= held; ++k)
             fx.M().Joints.back().Restraint[static_cast<std::size_t>(k)] = 1;
     }
-    fx.ws.Settings.ShowNode = On;
-    fx.ws.Settings.ShowSupport = On;
+    fx.ws.Settings.ShowNode = true;
+    fx.ws.Settings.ShowSupport = true;
     QImage image = Render();
     for (int held = 1; held <= 6; ++held) {
         const int x = 25 + 50 * held;
@@ -86,7 +86,7 @@ TEST_F(RenderView, SupportSquareColourByRestraintCount)
         EXPECT_PIXEL(image, x + 3, 103, SupportColors[held - 1]);
         EXPECT_PIXEL(image, x + 6, 100, White);
     }
-    fx.ws.Settings.ShowSupport = Off;
+    fx.ws.Settings.ShowSupport = false;
     image = Render();
     EXPECT_PIXEL(image, 75, 100, Blue);
     EXPECT_PIXEL(image, 70, 95, White);
@@ -97,7 +97,7 @@ TEST_F(RenderView, FrameLineInItsSectionColourAndTheSelectionOverIt)
     fx.AddNode(-60, 0);
     fx.AddNode(60, 0);
     fx.AddFrame(1, 2, fx.AddSection(Teal));
-    fx.ws.Settings.ShowFrame = On;
+    fx.ws.Settings.ShowFrame = true;
     QImage image = Render();
     EXPECT_PIXEL(image, 200, 100, Teal);
     EXPECT_PIXEL(image, 200, 103, White);
@@ -108,7 +108,7 @@ TEST_F(RenderView, FrameLineInItsSectionColourAndTheSelectionOverIt)
     EXPECT_PIXEL(image, 200, 97, White);
     EXPECT_PIXEL(image, 200, 103, White);
 
-    fx.ws.Settings.ShowFrame = Off;
+    fx.ws.Settings.ShowFrame = false;
     image = Render();
     EXPECT_PIXEL(image, 200, 100, White);
 }
@@ -118,9 +118,9 @@ TEST_F(RenderView, DiaphragmLineInGray)
     fx.AddNode(-60, 20);
     fx.AddNode(60, 20);
     fx.AddDiaphragm({2}, 1);
-    fx.ws.Settings.ShowDiaphragm = On;
+    fx.ws.Settings.ShowDiaphragm = true;
     EXPECT_PIXEL(Render(), 200, 80, Gray);
-    fx.ws.Settings.ShowDiaphragm = Off;
+    fx.ws.Settings.ShowDiaphragm = false;
     EXPECT_PIXEL(Render(), 200, 80, White);
 }
 
@@ -131,7 +131,7 @@ TEST_F(RenderView, HatchedShellWithABlackOutline)
     fx.AddNode(60, 40);
     fx.AddNode(-60, 40);
     fx.AddShell(fx.AddAreaSection(Red), 1, 2, 3, 4);
-    fx.ws.Settings.ShowShell = On;
+    fx.ws.Settings.ShowShell = true;
     QImage image = Render();
     EXPECT_PIXEL(image, 140, 100, Black);  // left edge
     EXPECT_PIXEL(image, 200, 140, Black);  // bottom edge
@@ -145,7 +145,7 @@ TEST_F(RenderView, HatchedShellWithABlackOutline)
     EXPECT_GT(clear, 2 * hatch);
     EXPECT_EQ(other, 0);
 
-    fx.ws.Settings.ShowShell = Off;
+    fx.ws.Settings.ShowShell = false;
     EXPECT_PIXEL(Render(), 140, 100, White);
 }
 
@@ -154,8 +154,8 @@ TEST_F(RenderView, ReleaseDiscRedInsideASectionColouredRim)
     fx.AddNode(0, 0);
     fx.AddNode(0, 0);
     fx.AddFrame(1, 2, fx.AddSection(Blue, ElemZeroLengthSpring));
-    fx.ws.Settings.ShowSupport = On;  // leaves the brush solid
-    fx.ws.Settings.ShowRelease = On;
+    fx.ws.Settings.ShowSupport = true;  // leaves the brush solid
+    fx.ws.Settings.ShowRelease = true;
     QImage image = Render();
     EXPECT_PIXEL(image, 200, 100, Red);
     EXPECT_PIXEL(image, 197, 100, Red);
@@ -164,7 +164,7 @@ TEST_F(RenderView, ReleaseDiscRedInsideASectionColouredRim)
     EXPECT_PIXEL(image, 200, 95, Blue);
     EXPECT_PIXEL(image, 206, 100, White);
 
-    fx.ws.Settings.ShowRelease = Off;
+    fx.ws.Settings.ShowRelease = false;
     EXPECT_PIXEL(Render(), 200, 100, White);
 }
 
@@ -174,21 +174,21 @@ TEST_F(RenderView, SolidEdgesInBlack)
     const double y[] = {-40, -40, 40, 40};
     for (int k = 0; k < 8; ++k) fx.AddNode(x[k % 4], y[k % 4], k < 4 ? 0 : 10);
     fx.AddSolid({1, 2, 3, 4, 5, 6, 7, 8});
-    fx.ws.Settings.ShowSolid = On;
+    fx.ws.Settings.ShowSolid = true;
     QImage image = Render();
     EXPECT_PIXEL(image, 200, 140, Black);
     EXPECT_PIXEL(image, 260, 100, Black);
     EXPECT_PIXEL(image, 200, 100, White);
-    fx.ws.Settings.ShowSolid = Off;
+    fx.ws.Settings.ShowSolid = false;
     EXPECT_PIXEL(Render(), 200, 140, White);
 }
 
 TEST_F(RenderView, LabelsOnTheirPatches)
 {
     fx.AddNode(0, 0);
-    fx.ws.Settings.ShowNodeLabel = On;
+    fx.ws.Settings.ShowNodeLabel = true;
     EXPECT_PIXEL(Render(), 201, 101, Yellow);  // the number's patch starts at the joint
-    fx.ws.Settings.ShowNodeLabel = Off;
+    fx.ws.Settings.ShowNodeLabel = false;
     EXPECT_PIXEL(Render(), 201, 101, White);
 }
 

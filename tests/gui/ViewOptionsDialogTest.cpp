@@ -33,10 +33,10 @@ private slots:
             "Node",           "Node Labels",   "Frame",        "Frame Labels",  "Frame Axis",
             "Node Support",   "Diaphragms",    "Hinge Circle", "Shell Element", "Shell Labels",
             "Moment Release", "Solid Element", "Solid Label"};
-        // Only flag k on: exactly box k is ticked, whatever the value of "on".
+        // Only flag k on: exactly box k is ticked.
         for (std::size_t k = 0; k < ViewFlags.size(); ++k) {
-            for (const ViewFlag& flag : ViewFlags) settings.*flag.Flag = Off;
-            settings.*ViewFlags[k].Flag = k % 2 ? On : 1;
+            for (const ViewFlag& flag : ViewFlags) settings.*flag.Flag = false;
+            settings.*ViewFlags[k].Flag = true;
             dialog.show();
             for (std::size_t j = 0; j < ViewFlags.size(); ++j) {
                 QCOMPARE(Box(dialog, j)->text(), QString(captions[j]));
@@ -60,24 +60,23 @@ private slots:
         Click(dialog, "Button1");
         QVERIFY(!dialog.isVisible());
         QCOMPARE(redraws.count(), 1);
-        QCOMPARE(settings.ShowNode, Off);
-        QCOMPARE(settings.ShowNodeLabel, On);
-        QCOMPARE(settings.ShowSolidLabel, On);
-        QCOMPARE(settings.ShowFrame, On);  // untouched boxes keep their values
-        QCOMPARE(settings.ShowHinge, Off);
+        QCOMPARE(settings.ShowNode, false);
+        QCOMPARE(settings.ShowNodeLabel, true);
+        QCOMPARE(settings.ShowSolidLabel, true);
+        QCOMPARE(settings.ShowFrame, true);  // untouched boxes keep their values
+        QCOMPARE(settings.ShowHinge, false);
     }
 
     void OkWithoutChangesKeepsTheFlags()
     {
         Settings settings;
-        settings.ShowDiaphragm = 1;  // any non-zero value is on, and OK writes -1
+        settings.ShowDiaphragm = true;
         const Settings before = settings;
         ViewOptionsDialog dialog(settings);
         dialog.show();
         Click(dialog, "Button1");
-        QCOMPARE(settings.ShowDiaphragm, On);
         for (const ViewFlag& flag : ViewFlags) {
-            QCOMPARE(settings.*flag.Flag != 0, before.*flag.Flag != 0);
+            QCOMPARE(settings.*flag.Flag, before.*flag.Flag);
         }
     }
 
@@ -92,8 +91,8 @@ private slots:
         Click(dialog, "Button2");
         QVERIFY(!dialog.isVisible());
         QCOMPARE(redraws.count(), 0);
-        QCOMPARE(settings.ShowFrame, On);
-        QCOMPARE(settings.ShowDiaphragm, Off);
+        QCOMPARE(settings.ShowFrame, true);
+        QCOMPARE(settings.ShowDiaphragm, false);
         dialog.show();
         QVERIFY(Box(dialog, 2)->isChecked());
         QVERIFY(!Box(dialog, 6)->isChecked());

@@ -1,125 +1,373 @@
 #include "core/model/Settings.h"
 
-#include <variant>
+#include <algorithm>
+#include <cfloat>
+#include <limits>
 
 #include "core/Error.h"
+#include "core/model/Model.h"
+#include "core/sections/FiberMesh.h"
 #include "core/text/Numbers.h"
 
 namespace kelvo {
 namespace {
 
-enum class Kind { Flag, Int, Real };
+constexpr double IntMax = std::numeric_limits<std::int32_t>::max();
 
-struct OptionEntry {
-    const char* Name;
-    Kind Type;
-    std::variant<std::int32_t Settings::*, double Settings::*, std::int32_t ViewState::*,
-                 double ViewState::*>
-        Member;
-};
+bool LoadControlStep(const Settings& s, const Model&)
+{
+    return s.AnalysisType == AnalysisLoadControl || s.AnalysisType == AnalysisPushover ||
+           s.AnalysisType == AnalysisGravityTimeHistory;
+}
 
-#define KELVO_FLAG(name)                   \
-    OptionEntry                            \
-    {                                      \
-#name, Kind::Flag, &Settings::name \
-    }
-#define KELVO_INT(name)                   \
-    OptionEntry                           \
-    {                                     \
-#name, Kind::Int, &Settings::name \
-    }
-#define KELVO_REAL(name)                   \
-    OptionEntry                            \
-    {                                      \
-#name, Kind::Real, &Settings::name \
-    }
-#define KELVO_VIEW_INT(name)               \
-    OptionEntry                            \
-    {                                      \
-#name, Kind::Int, &ViewState::name \
-    }
-#define KELVO_VIEW_REAL(name)               \
-    OptionEntry                             \
-    {                                       \
-#name, Kind::Real, &ViewState::name \
-    }
+bool DispControlStep(const Settings& s, const Model&)
+{
+    return s.AnalysisType == AnalysisDispControl || s.AnalysisType == AnalysisPushover;
+}
 
-const OptionEntry kOptions[] = {
-    KELVO_FLAG(ShowNode),       KELVO_FLAG(ShowNodeLabel),  KELVO_FLAG(ShowFrame),
-    KELVO_FLAG(ShowFrameLabel), KELVO_FLAG(ShowFrameAxis),  KELVO_FLAG(ShowSupport),
-    KELVO_FLAG(ShowDiaphragm),  KELVO_FLAG(ShowHinge),      KELVO_FLAG(ShowShell),
-    KELVO_FLAG(ShowShellLabel), KELVO_FLAG(ShowRelease),    KELVO_FLAG(ShowSolid),
-    KELVO_FLAG(ShowSolidLabel), KELVO_FLAG(RecNodeDisp),    KELVO_FLAG(RecFrameForce),
-    KELVO_FLAG(RecSecDeform),   KELVO_FLAG(RecSecStress),   KELVO_FLAG(RecModalShape),
-    KELVO_INT(AnalysisType),    KELVO_INT(LcLoadCase),      KELVO_INT(LcSteps),
-    KELVO_REAL(LcFactor),       KELVO_INT(DcLoadCase),      KELVO_INT(DcNode),
-    KELVO_REAL(DcDisp),         KELVO_INT(DcDof),           KELVO_INT(DcSteps),
-    KELVO_INT(NumIntgrPts),     KELVO_INT(RebarMatNum),     KELVO_FLAG(GenAggregator),
-    KELVO_INT(ModalNum),        KELVO_FLAG(GenPlateFiber),  KELVO_FLAG(GenMass),
-    KELVO_INT(ShowLoadCase),    KELVO_INT(ShowLoadType),    KELVO_REAL(DefScale),
-    KELVO_INT(ResultStep),      KELVO_REAL(ColMax),         KELVO_REAL(ColMin),
-    KELVO_VIEW_REAL(ViewScale), KELVO_VIEW_REAL(PlanAngle), KELVO_VIEW_REAL(TiltAngle),
-    KELVO_VIEW_REAL(PanX),      KELVO_VIEW_REAL(PanY),      KELVO_VIEW_INT(SelectedFrame),
-};
+bool ModesWanted(const Settings& s, const Model&)
+{
+    return s.AnalysisType == AnalysisModal || s.RecModalShape;
+}
 
-#undef KELVO_FLAG
-#undef KELVO_INT
-#undef KELVO_REAL
-#undef KELVO_VIEW_INT
-#undef KELVO_VIEW_REAL
+bool ProcedureChosen(const Settings& s, const Model&)
+{
+    return s.AnalysisType != AnalysisNone;
+}
+
+// Only the fiber mesh of a rectangle places bars.
+bool BarsMeshed(const Settings&, const Model& m)
+{
+    for (std::int32_t i = 1; i <= m.FrameSectionCount; ++i) {
+        const FrameSection& s = m.FrameSections[static_cast<std::size_t>(i)];
+        if (UsesFiberSection(s.ElemType) && s.Shape == ShapeRect) return true;
+    }
+    return false;
+}
+
+using enum SettingKind;
+using enum SettingGroup;
+using enum ModelLimit;
+
+SettingInfo FlagRow(std::string_view name, bool Settings::*member, SettingGroup group,
+                    std::string_view help)
+{
+    return {name, Flag, group, member, 0, 1, false, None, nullptr, help};
+}
+
+SettingInfo IntRow(std::string_view name, std::int32_t Settings::*member, double min, double max,
+                   ModelLimit limit, bool (*inUse)(const Settings&, const Model&),
+                   std::string_view help, SettingGroup group = Script)
+{
+    return {name, Integer, group, member, min, max, false, limit, inUse, help};
+}
+
+SettingInfo RealRow(std::string_view name, double Settings::*member,
+                    bool (*inUse)(const Settings&, const Model&), std::string_view help,
+                    SettingGroup group = Script)
+{
+    return {name, Real, group, member, -DBL_MAX, DBL_MAX, false, None, inUse, help};
+}
+
+const std::vector<SettingInfo>& Table()
+{
+    static const std::vector<SettingInfo> table = {
+        FlagRow("ShowNode", &Settings::ShowNode, View, "draw the joints"),
+        FlagRow("ShowNodeLabel", &Settings::ShowNodeLabel, View, "joint numbers"),
+        FlagRow("ShowFrame", &Settings::ShowFrame, View, "frames"),
+        FlagRow("ShowFrameLabel", &Settings::ShowFrameLabel, View, "frame numbers"),
+        FlagRow("ShowFrameAxis", &Settings::ShowFrameAxis, View, "local axes of the frames"),
+        FlagRow("ShowSupport", &Settings::ShowSupport, View, "supports"),
+        FlagRow("ShowDiaphragm", &Settings::ShowDiaphragm, View, "rigid diaphragms"),
+        FlagRow("ShowHinge", &Settings::ShowHinge, View,
+                "section deformation at the frame ends (hinge circles)"),
+        FlagRow("ShowShell", &Settings::ShowShell, View, "shell elements"),
+        FlagRow("ShowShellLabel", &Settings::ShowShellLabel, View, "shell numbers"),
+        FlagRow("ShowRelease", &Settings::ShowRelease, View, "moment releases"),
+        FlagRow("ShowSolid", &Settings::ShowSolid, View, "solid elements"),
+        FlagRow("ShowSolidLabel", &Settings::ShowSolidLabel, View, "solid numbers"),
+
+        FlagRow("RecNodeDisp", &Settings::RecNodeDisp, Script,
+                "record the displacements of all joints"),
+        FlagRow("RecFrameForce", &Settings::RecFrameForce, Script,
+                "record the element forces of all frames"),
+        FlagRow("RecSecDeform", &Settings::RecSecDeform, Script,
+                "record the section deformation at both ends of the beam-columns"),
+        FlagRow("RecSecStress", &Settings::RecSecStress, Script,
+                "section stress-strain of the beam-columns (kept; writes no recorder)"),
+        FlagRow("RecModalShape", &Settings::RecModalShape, Script,
+                "record ModalNum mode shapes of all joints"),
+
+        IntRow("AnalysisType", &Settings::AnalysisType, 1, 7, None, ProcedureChosen,
+               "procedure: 1 load control, 2 displacement control, 3 gravity then pushover, "
+               "4 modal, 5 time history, 6 gravity then time history, 7 multiple-support "
+               "excitation"),
+        IntRow("LcLoadCase", &Settings::LcLoadCase, 1, IntMax, LoadCases, LoadControlStep,
+               "load case of the load-control step (procedures 1, 3, 6)"),
+        IntRow("LcSteps", &Settings::LcSteps, 1, IntMax, None, LoadControlStep,
+               "steps of the load-control step"),
+        RealRow("LcFactor", &Settings::LcFactor, LoadControlStep,
+                "load factor reached by the load-control step"),
+        IntRow("DcLoadCase", &Settings::DcLoadCase, 1, IntMax, LoadCases, DispControlStep,
+               "load case that pushes in the displacement-control step (procedures 2, 3)"),
+        IntRow("DcNode", &Settings::DcNode, 1, IntMax, Joints, DispControlStep,
+               "control joint of the displacement-control step"),
+        RealRow("DcDisp", &Settings::DcDisp, DispControlStep,
+                "displacement increment of the control joint per step"),
+        IntRow("DcDof", &Settings::DcDof, 1, 6, None, DispControlStep,
+               "controlled direction: 1 to 3 translations, 4 to 6 rotations"),
+        IntRow("DcSteps", &Settings::DcSteps, 1, IntMax, None, DispControlStep,
+               "steps of the displacement-control step"),
+        // Gauss-Lobatto rules need both ends and stop at ten points.
+        IntRow("NumIntgrPts", &Settings::NumIntgrPts, 2, 10, None, nullptr,
+               "integration points of the force and displacement beam-columns"),
+        IntRow("RebarMatNum", &Settings::RebarMatNum, 1, IntMax, Materials, BarsMeshed,
+               "material of the bars of rectangular fiber sections"),
+        FlagRow("GenAggregator", &Settings::GenAggregator, Script,
+                "add shear and torsion to the fiber sections (section aggregator)"),
+        IntRow("ModalNum", &Settings::ModalNum, 1, 1000, None, ModesWanted,
+               "modes of the modal analysis and of RecModalShape"),
+        FlagRow("GenPlateFiber", &Settings::GenPlateFiber, Script,
+                "plate-fiber materials and sections for the shells"),
+        FlagRow("GenMass", &Settings::GenMass, Script, "write the joint masses"),
+
+        IntRow("ShowLoadCase", &Settings::ShowLoadCase, 0, IntMax, LoadCases, nullptr,
+               "load case drawn (0 none)", View),
+        IntRow("ShowLoadType", &Settings::ShowLoadType, 0, 2, None, nullptr,
+               "loads drawn: 1 joint forces, 2 frame loads (0 none)", View),
+        RealRow("DefScale", &Settings::DefScale, nullptr, "scale of the deformed shape", View),
+        IntRow("ResultStep", &Settings::ResultStep, 0, IntMax, None, nullptr,
+               "result step read back", View),
+        RealRow("ColMax", &Settings::ColMax, nullptr, "top of the section-deformation colours",
+                View),
+        RealRow("ColMin", &Settings::ColMin, nullptr, "bottom of the section-deformation colours",
+                View),
+
+        {"ViewScale", Real, View, &ViewState::ViewScale, 0, DBL_MAX, true, None, nullptr,
+         "model units per pixel"},
+        {"PlanAngle", Real, View, &ViewState::PlanAngle, -DBL_MAX, DBL_MAX, false, None, nullptr,
+         "plan angle, degrees"},
+        {"TiltAngle", Real, View, &ViewState::TiltAngle, -DBL_MAX, DBL_MAX, false, None, nullptr,
+         "tilt angle, degrees"},
+        {"PanX", Real, View, &ViewState::PanX, -DBL_MAX, DBL_MAX, false, None, nullptr,
+         "pan along x, model units"},
+        {"PanY", Real, View, &ViewState::PanY, -DBL_MAX, DBL_MAX, false, None, nullptr,
+         "pan along y, model units"},
+        {"SelectedFrame", Integer, View, &ViewState::SelectedFrame, 0, IntMax, false, Frames,
+         nullptr, "frame picked (0 none)"},
+    };
+    return table;
+}
 
 std::string NameList()
 {
     std::string list;
-    for (const auto& entry : kOptions) {
+    for (const SettingInfo& info : Table()) {
         if (!list.empty()) list += ", ";
-        list += entry.Name;
+        list += info.Name;
     }
     return list;
 }
 
+const SettingInfo& Find(std::string_view name)
+{
+    if (const SettingInfo* info = FindSetting(name)) return *info;
+    throw UsageError("unknown setting '" + std::string(name) + "'; settings are: " + NameList());
+}
+
+std::string_view CountNoun(ModelLimit limit)
+{
+    switch (limit) {
+        case LoadCases: return "load cases";
+        case Joints: return "joints";
+        case Frames: return "frames";
+        case Materials: return "materials";
+        case None: break;
+    }
+    return "";
+}
+
+std::int32_t ModelCount(ModelLimit limit, const Model& m)
+{
+    switch (limit) {
+        case LoadCases: return m.LoadCaseCount;
+        case Joints: return m.JointCount;
+        case Frames: return m.FrameCount;
+        case Materials: return m.MaterialCount;
+        case None: break;
+    }
+    return 0;
+}
+
+std::string NumberText(const SettingInfo& info, double value)
+{
+    if (info.Kind == Real) return FormatGeneral(value);
+    return std::to_string(static_cast<long long>(value));
+}
+
+bool WithinFixed(const SettingInfo& info, double value)
+{
+    return (info.AboveMin ? value > info.Min : value >= info.Min) && value <= info.Max;
+}
+
+std::string OutOfRange(const SettingInfo& info, double value, const std::string& range)
+{
+    return std::string(info.Name) + "=" + NumberText(info, value) + " is out of range (" + range +
+           ")";
+}
+
+// The value as a number, flags as 0 or 1.
+double ValueOf(const SettingInfo& info, const Settings& settings, const ViewState& view)
+{
+    return std::visit(
+        [&](auto member) -> double {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, bool Settings::*> ||
+                          std::is_same_v<M, std::int32_t Settings::*> ||
+                          std::is_same_v<M, double Settings::*>)
+                return static_cast<double>(settings.*member);
+            else
+                return static_cast<double>(view.*member);
+        },
+        info.Member);
+}
+
+void Check(SettingGroup group, const Settings& settings, const ViewState& view, const Model& model)
+{
+    for (const SettingInfo& info : Table()) {
+        if (info.Group != group || info.Kind == Flag) continue;
+        if (info.InUse && !info.InUse(settings, model)) continue;
+        const double value = ValueOf(info, settings, view);
+        if (info.Limit == None) {
+            if (!WithinFixed(info, value)) throw Error(OutOfRange(info, value, RangeText(info)));
+            continue;
+        }
+        const std::int32_t count = ModelCount(info.Limit, model);
+        if (value >= info.Min && value <= count) continue;
+        if (count < info.Min)
+            throw Error(std::string(info.Name) + "=" + NumberText(info, value) +
+                        " is out of range: the model has no " + std::string(CountNoun(info.Limit)));
+        throw Error(OutOfRange(info, value,
+                               NumberText(info, info.Min) + " .. " + std::to_string(count) +
+                                   ", the model's " + std::string(CountNoun(info.Limit))));
+    }
+}
+
 }  // namespace
+
+std::span<const SettingInfo> SettingTable()
+{
+    return Table();
+}
+
+const SettingInfo* FindSetting(std::string_view name)
+{
+    for (const SettingInfo& info : Table())
+        if (info.Name == name) return &info;
+    return nullptr;
+}
+
+std::string RangeText(const SettingInfo& info)
+{
+    if (info.Kind == Flag) return "0 or 1";
+    const std::string min = NumberText(info, info.Min);
+    if (info.Limit != None) return min + " .. " + std::string(CountNoun(info.Limit));
+    if (info.AboveMin) return "greater than " + min;
+    if (info.Min == -DBL_MAX) return "any number";
+    if (info.Max == IntMax || info.Max == DBL_MAX) return min + " or more";
+    return min + " .. " + NumberText(info, info.Max);
+}
 
 std::vector<std::string> OptionNames()
 {
     std::vector<std::string> names;
-    for (const auto& entry : kOptions) names.emplace_back(entry.Name);
+    for (const SettingInfo& info : Table()) names.emplace_back(info.Name);
     return names;
 }
 
 void SetOption(Settings& settings, ViewState& view, std::string_view name, std::string_view value)
 {
-    for (const auto& entry : kOptions) {
-        if (name != entry.Name) continue;
-        try {
-            std::visit(
-                [&](auto member) {
-                    using M = decltype(member);
-                    auto& target = [&]() -> auto&
-                    {
-                        if constexpr (std::is_same_v<M, std::int32_t Settings::*> ||
-                                      std::is_same_v<M, double Settings::*>)
-                            return settings.*member;
-                        else
-                            return view.*member;
-                    }
-                    ();
-                    if constexpr (std::is_same_v<std::remove_reference_t<decltype(target)>, double>)
-                        target = ParseDouble(value);
-                    else if (entry.Type == Kind::Flag)
-                        target = ParseInt(value) != 0 ? On : Off;
-                    else
-                        target = ParseInt(value);
-                },
-                entry.Member);
-        } catch (const UsageError&) {
-            throw;
-        } catch (const Error& e) {
-            throw UsageError(std::string(name) + ": " + e.what());
-        }
-        return;
+    const SettingInfo& info = Find(name);
+    double number = 0;
+    try {
+        number = info.Kind == Real ? ParseDouble(value) : ParseInt(value);
+    } catch (const Error& e) {
+        throw UsageError(std::string(name) + ": " + e.what());
     }
-    throw UsageError("unknown setting '" + std::string(name) + "'; settings are: " + NameList());
+    // The legacy on value -1 keeps working.
+    if (info.Kind == Flag && number == -1) number = 1;
+    if (!WithinFixed(info, number)) throw UsageError(OutOfRange(info, number, RangeText(info)));
+    std::visit(
+        [&](auto member) {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, bool Settings::*>)
+                settings.*member = number != 0;
+            else if constexpr (std::is_same_v<M, std::int32_t Settings::*>)
+                settings.*member = static_cast<std::int32_t>(number);
+            else if constexpr (std::is_same_v<M, double Settings::*>)
+                settings.*member = number;
+            else if constexpr (std::is_same_v<M, std::int32_t ViewState::*>)
+                view.*member = static_cast<std::int32_t>(number);
+            else
+                view.*member = number;
+        },
+        info.Member);
+}
+
+std::vector<std::string> SettingListing(std::string_view name)
+{
+    std::vector<const SettingInfo*> rows;
+    if (name.empty()) {
+        for (const SettingInfo& info : Table()) rows.push_back(&info);
+    } else {
+        rows.push_back(&Find(name));
+    }
+
+    const Settings defaults;
+    const ViewState viewDefaults;
+    struct Row {
+        std::string Name, Kind, Default, Range;
+        std::string_view Help;
+    };
+    std::vector<Row> table = {{"NAME", "KIND", "DEFAULT", "RANGE", "HELP"}};
+    for (const SettingInfo* info : rows) {
+        const char* kind = info->Kind == Flag ? "flag" : info->Kind == Integer ? "integer" : "real";
+        table.push_back({std::string(info->Name), kind,
+                         NumberText(*info, ValueOf(*info, defaults, viewDefaults)),
+                         RangeText(*info), info->Help});
+    }
+
+    std::size_t widths[4] = {};
+    for (const Row& r : table) {
+        widths[0] = std::max(widths[0], r.Name.size());
+        widths[1] = std::max(widths[1], r.Kind.size());
+        widths[2] = std::max(widths[2], r.Default.size());
+        widths[3] = std::max(widths[3], r.Range.size());
+    }
+    std::vector<std::string> lines;
+    for (const Row& r : table) {
+        std::string line;
+        for (const auto& [text, width] : {std::pair{&r.Name, widths[0]},
+                                          {&r.Kind, widths[1]},
+                                          {&r.Default, widths[2]},
+                                          {&r.Range, widths[3]}}) {
+            line += *text;
+            line.append(width - text->size() + 2, ' ');
+        }
+        line += r.Help;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void CheckSettings(const Settings& settings, const Model& model)
+{
+    Check(Script, settings, ViewState{}, model);
+}
+
+void CheckViewSettings(const Settings& settings, const ViewState& view, const Model& model)
+{
+    Check(View, settings, view, model);
 }
 
 }  // namespace kelvo

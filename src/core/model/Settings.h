@@ -1,19 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/model/Colors.h"
 
 namespace kelvo {
 
-// Boolean settings hold 0 (off) or -1 (on); any non-zero value counts as on.
-constexpr std::int32_t On = -1;
-constexpr std::int32_t Off = 0;
+struct Model;
 
 enum AnalysisTypeCode : std::int32_t {
+    // The model alone, without loads or an analysis block. Not offered to
+    // users; for callers that want only the model part of the script.
+    AnalysisNone = 0,
     AnalysisLoadControl = 1,
     AnalysisDispControl = 2,
     AnalysisPushover = 3,
@@ -28,26 +31,26 @@ enum LoadDisplayCode : std::int32_t { ShowPointForce = 1, ShowElementLoad = 2 };
 // Every user setting with its start-up default. Settings survive imports.
 struct Settings {
     // View flags.
-    std::int32_t ShowNode = On;
-    std::int32_t ShowNodeLabel = Off;
-    std::int32_t ShowFrame = On;
-    std::int32_t ShowFrameLabel = Off;
-    std::int32_t ShowFrameAxis = Off;
-    std::int32_t ShowSupport = On;
-    std::int32_t ShowDiaphragm = Off;
-    std::int32_t ShowHinge = Off;
-    std::int32_t ShowShell = On;
-    std::int32_t ShowShellLabel = Off;
-    std::int32_t ShowRelease = On;
-    std::int32_t ShowSolid = On;
-    std::int32_t ShowSolidLabel = Off;
+    bool ShowNode = true;
+    bool ShowNodeLabel = false;
+    bool ShowFrame = true;
+    bool ShowFrameLabel = false;
+    bool ShowFrameAxis = false;
+    bool ShowSupport = true;
+    bool ShowDiaphragm = false;
+    bool ShowHinge = false;
+    bool ShowShell = true;
+    bool ShowShellLabel = false;
+    bool ShowRelease = true;
+    bool ShowSolid = true;
+    bool ShowSolidLabel = false;
 
     // Recorder flags.
-    std::int32_t RecNodeDisp = On;
-    std::int32_t RecFrameForce = Off;
-    std::int32_t RecSecDeform = Off;
-    std::int32_t RecSecStress = Off;
-    std::int32_t RecModalShape = Off;
+    bool RecNodeDisp = true;
+    bool RecFrameForce = false;
+    bool RecSecDeform = false;
+    bool RecSecStress = false;
+    bool RecModalShape = false;
 
     // Analysis.
     std::int32_t AnalysisType = AnalysisLoadControl;
@@ -61,10 +64,10 @@ struct Settings {
     std::int32_t DcSteps = 100;
     std::int32_t NumIntgrPts = 3;
     std::int32_t RebarMatNum = 1;
-    std::int32_t GenAggregator = Off;
+    bool GenAggregator = false;
     std::int32_t ModalNum = 12;
-    std::int32_t GenPlateFiber = On;
-    std::int32_t GenMass = On;
+    bool GenPlateFiber = true;
+    bool GenMass = true;
 
     // Load display: the 1-based case drawn (0 none) and what of it.
     std::int32_t ShowLoadCase = 0;
@@ -91,10 +94,57 @@ struct ViewState {
     std::int32_t SelectedFrame = 0;
 };
 
-// Named access for the command line's --set NAME=VALUE: every setting and
-// every view-state value by its name. Boolean settings take 0 or 1 (or -1).
+// The table of every setting and view-state value by name: what it is, its
+// range, when it matters and a help line. The command line's --set, its
+// listing and the checks below all read it.
+
+enum class SettingKind { Flag, Integer, Real };
+
+// Who reads a setting: the script generator or the drawing.
+enum class SettingGroup { Script, View };
+
+// A count of the model that caps a setting from above.
+enum class ModelLimit { None, LoadCases, Joints, Frames, Materials };
+
+struct SettingInfo {
+    std::string_view Name;
+    SettingKind Kind;
+    SettingGroup Group;
+    std::variant<bool Settings::*, std::int32_t Settings::*, double Settings::*,
+                 std::int32_t ViewState::*, double ViewState::*>
+        Member;
+    double Min;
+    double Max;     // replaced by the model's count when Limit is set
+    bool AboveMin;  // Min itself is out (a scale greater than 0)
+    ModelLimit Limit;
+    // When the setting matters; nullptr: whenever its group is read.
+    bool (*InUse)(const Settings&, const Model&);
+    std::string_view Help;
+};
+
+std::span<const SettingInfo> SettingTable();
+// nullptr for a name that is not in the table.
+const SettingInfo* FindSetting(std::string_view name);
+// "1 .. 7", "1 or more", "1 .. load cases", "greater than 0", "0 or 1" ...
+std::string RangeText(const SettingInfo& info);
+
 std::vector<std::string> OptionNames();
-// Throws UsageError for a name that does not exist or a value that is not one.
+
+// Sets a setting by name from the command line's text. Flags take 0 or 1
+// (-1 is on too). Throws UsageError for a name that does not exist, a value
+// that is not one, or one outside the range that holds whatever the model.
 void SetOption(Settings& settings, ViewState& view, std::string_view name, std::string_view value);
+
+// The settings listing: a heading line and one line per setting (name, kind,
+// default, range, help); only `name` when it is given. Throws UsageError for
+// an unknown name.
+std::vector<std::string> SettingListing(std::string_view name = {});
+
+// Checks, against the model, the settings that the script generator reads
+// under the chosen procedure; those it does not read may hold anything.
+// Throws kelvo::Error naming the setting, its value and its range.
+void CheckSettings(const Settings& settings, const Model& model);
+// The same for what the drawing reads, the view state included.
+void CheckViewSettings(const Settings& settings, const ViewState& view, const Model& model);
 
 }  // namespace kelvo

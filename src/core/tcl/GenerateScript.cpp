@@ -54,6 +54,7 @@ void CopyIntgrPts(Model& model, std::int32_t numIntgrPts)
 std::vector<std::string> GenerateScript(Model& model, const Settings& settings,
                                         std::vector<std::string>& tclLines)
 {
+    CheckSettings(settings, model);
     DerivedDataGuard guard(model);
     CopyIntgrPts(model, settings.NumIntgrPts);
     ComputeSectionProperties(model);

@@ -12,7 +12,8 @@ namespace kelvo {
 
 // Writes the OpenSees script of the model under the settings into tclLines
 // (one entry per line, no line ends) and returns the warnings about it (tags
-// that two objects share). First gives every frame NumIntgrPts integration
+// that two objects share). First checks the settings against the model
+// (CheckSettings), then gives every frame NumIntgrPts integration
 // points and recomputes the section properties and fiber meshes. On an error
 // (kelvo::Error) nothing has changed: the model and tclLines are as before.
 std::vector<std::string> GenerateScript(Model& model, const Settings& settings,

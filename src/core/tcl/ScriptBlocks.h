@@ -26,8 +26,8 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
 void WriteShellElements(const Model& model, TclScript& out);
 void WriteBrickElements(const Model& model, TclScript& out);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
-// Throws kelvo::Error naming the setting when the chosen procedure cannot be
-// written (a load case that does not exist, no load steps, too few masses).
+// Takes settings that CheckSettings passed. Throws kelvo::Error when the
+// chosen procedure cannot be written (too few masses).
 void WriteAnalysis(const Model& model, const Settings& settings, TclScript& out);
 
 // Whether the script gives joint i a "mass" line.

@@ -101,7 +101,7 @@ void Report(const Model& model, const char* kind, std::vector<TagUse> uses,
 
 std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings)
 {
-    const bool aggregators = settings.GenAggregator != Off;
+    const bool aggregators = settings.GenAggregator;
     std::vector<TagUse> materials, ndMaterials, sections, patterns;
     for (std::int32_t m = 1; m <= model.MaterialCount; ++m)
         if (model.Materials[static_cast<std::size_t>(m)].Type == MatElastic)
@@ -119,7 +119,7 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
     }
     for (const std::int32_t m : PlateFiberMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
-    if (settings.GenPlateFiber != Off)
+    if (settings.GenPlateFiber)
         for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
             if (model.ShellSections[static_cast<std::size_t>(a)].ShellType != 1) continue;
             ndMaterials.push_back({600 + a, PlateMaterial, a});

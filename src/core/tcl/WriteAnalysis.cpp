@@ -101,18 +101,9 @@ std::string_view EigenCommand(bool fullGenLapack)
     return fullGenLapack ? "eigen -fullGenLapack" : "eigen";
 }
 
-void CheckLoadCase(const Model& model, const char* setting, std::int32_t c)
+// The plain pattern of load case c, which CheckSettings has held to the model.
+void WritePattern(const Model& model, std::int32_t c, TclScript& out)
 {
-    if (c >= 1 && c <= model.LoadCaseCount) return;
-    throw Error(std::string(setting) + " is " + std::to_string(c) + ", but the model has " +
-                std::to_string(model.LoadCaseCount) +
-                (model.LoadCaseCount == 1 ? " load case" : " load cases"));
-}
-
-// The plain pattern of load case c, named by `setting` in an error.
-void WritePattern(const Model& model, const char* setting, std::int32_t c, TclScript& out)
-{
-    CheckLoadCase(model, setting, c);
     const std::string& name = model.LoadCaseNames[static_cast<std::size_t>(c - 1)];
     out.Begin("## Load Case = ").CommentText(name).End();
     out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
@@ -168,8 +159,6 @@ void WriteStaticSolution(TclScript& out)
 
 void WriteLoadControl(const Settings& s, TclScript& out)
 {
-    if (s.LcSteps == 0)
-        throw Error("LcSteps is 0: the load increment LcFactor / LcSteps divides by zero");
     WriteStaticSolution(out);
     out.Begin("integrator LoadControl").Sci(s.LcFactor / s.LcSteps).End();
     out.Line("analysis Static");
@@ -263,20 +252,20 @@ void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
     switch (s.AnalysisType) {
         case AnalysisLoadControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WritePattern(model, s.LcLoadCase, out);
             WriteLoadControl(s, out);
             break;
         case AnalysisDispControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
+            WritePattern(model, s.DcLoadCase, out);
             WriteDispControl(s, out);
             break;
         case AnalysisPushover:
             out.Line("puts \"gravity\"");
-            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WritePattern(model, s.LcLoadCase, out);
             WriteLoadControl(s, out);
             out.Line("puts \"pushover\"");
-            WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
+            WritePattern(model, s.DcLoadCase, out);
             WriteDispControl(s, out);
             break;
         case AnalysisModal: WriteModal(model, s, out); break;
@@ -286,7 +275,7 @@ void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
             break;
         case AnalysisGravityTimeHistory:
             out.Line("puts \"gravity\"");
-            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WritePattern(model, s.LcLoadCase, out);
             WriteLoadControl(s, out);
             out.Line("loadConst -time 0.0");
             WriteRayleigh(model, s, out);

@@ -60,7 +60,7 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
                     .Int(frame.NodeI)
                     .Int(frame.NodeJ)
                     .Int(frame.IntgrPts)
-                    .Int(settings.GenAggregator != Off ? 1000 + s : s)
+                    .Int(settings.GenAggregator ? 1000 + s : s)
                     .Int(f)
                     .End();
                 break;

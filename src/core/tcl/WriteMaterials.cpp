@@ -9,7 +9,7 @@ void WriteMaterials(const Model& model, const Settings& settings, TclScript& out
         const Material& mat = model.Materials[static_cast<std::size_t>(m)];
         if (mat.Type == MatElastic) out.Begin("uniaxialMaterial Elastic").Int(m).Sci(mat.E).End();
     }
-    if (settings.GenAggregator == Off) return;
+    if (!settings.GenAggregator) return;
     // Shear and torsion springs of every section, whatever its formulation.
     for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
         const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(s)];

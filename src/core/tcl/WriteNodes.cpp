@@ -4,7 +4,7 @@ namespace kelvo {
 
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
 {
-    return settings.GenMass != Off && model.Joints[static_cast<std::size_t>(i)].Mass[1] != 0.0;
+    return settings.GenMass && model.Joints[static_cast<std::size_t>(i)].Mass[1] != 0.0;
 }
 
 void WriteNodes(const Model& model, const Settings& settings, TclScript& out)

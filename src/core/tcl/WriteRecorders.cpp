@@ -41,7 +41,7 @@ void ElementRecorders(const Model& model, TclScript& out, std::string_view suffi
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out)
 {
     out.Line("puts \"recorder\"");
-    if (settings.RecNodeDisp != Off)
+    if (settings.RecNodeDisp)
         JointBlocks(model.JointCount, [&](long long file, long long first, long long last) {
             out.Begin("recorder Node -file node")
                 .Digits(file)
@@ -51,14 +51,14 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
                 .Text(" -dof 1 2 3 disp")
                 .End();
         });
-    if (settings.RecFrameForce != Off) ElementRecorders(model, out, "", " localForce");
-    if (settings.RecSecDeform != Off) {
+    if (settings.RecFrameForce) ElementRecorders(model, out, "", " localForce");
+    if (settings.RecSecDeform) {
         ElementRecorders(model, out, "_secs", " section 1 deformation");
         const std::string last =
             " section " + std::to_string(settings.NumIntgrPts) + " deformation";
         ElementRecorders(model, out, "_secn", last);
     }
-    if (settings.RecModalShape != Off)
+    if (settings.RecModalShape)
         for (std::int32_t mode = 1; mode <= settings.ModalNum; ++mode)
             JointBlocks(model.JointCount, [&](long long file, long long first, long long last) {
                 out.Begin("recorder Node -file eigen")

@@ -24,7 +24,7 @@ void WriteFiberSections(const Model& model, const Settings& settings, TclScript&
         }
         out.Line("}");
     }
-    if (settings.GenAggregator == Off) return;
+    if (!settings.GenAggregator) return;
     // Torsion is in the fiber section already; the aggregator adds the shear.
     for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
         const std::int32_t type = model.FrameSections[static_cast<std::size_t>(s)].ElemType;
@@ -43,7 +43,7 @@ void WriteFiberSections(const Model& model, const Settings& settings, TclScript&
 std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings& settings)
 {
     std::vector<std::int32_t> mats;
-    if (settings.GenPlateFiber == Off) return mats;
+    if (!settings.GenPlateFiber) return mats;
     for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
         const ShellSection& sec = model.ShellSections[static_cast<std::size_t>(a)];
         if (sec.ShellType == 1 && sec.MatNum >= 1 && sec.MatNum <= model.MaterialCount)
@@ -57,7 +57,7 @@ std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings
 void WritePlateFiberSections(const Model& model, const Settings& settings, TclScript& out)
 {
     out.Line("");
-    if (settings.GenPlateFiber == Off) return;
+    if (!settings.GenPlateFiber) return;
     // The plate fibers refer to an nD material by the material's own number.
     for (const std::int32_t m : PlateFiberMaterials(model, settings)) {
         const Material& mat = model.Materials[static_cast<std::size_t>(m)];

@@ -10,7 +10,7 @@ namespace kelvo {
 // The thirteen layer switches in the order of the "View Option" check boxes.
 struct ViewFlag {
     const char* Caption;
-    std::int32_t Settings::*Flag;
+    bool Settings::*Flag;
 };
 
 inline constexpr std::array<ViewFlag, 13> ViewFlags = {{

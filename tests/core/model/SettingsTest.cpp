@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Error.h"
 #include "core/model/SectionFields.h"
 #include "core/model/Settings.h"
@@ -20,14 +22,13 @@ TEST(Settings, StartUpDefaults)
     EXPECT_EQ(s.ModalNum, 12);
     EXPECT_EQ(s.NumIntgrPts, 3);
     EXPECT_EQ(s.ShowLoadCase, 0);
-    // Booleans that start on hold -1.
-    for (std::int32_t flag : {s.ShowNode, s.ShowFrame, s.ShowSupport, s.ShowShell, s.ShowRelease,
-                              s.ShowSolid, s.RecNodeDisp, s.GenPlateFiber, s.GenMass})
-        EXPECT_EQ(flag, On);
-    for (std::int32_t flag : {s.ShowNodeLabel, s.ShowFrameLabel, s.ShowFrameAxis, s.ShowDiaphragm,
-                              s.ShowHinge, s.ShowShellLabel, s.ShowSolidLabel, s.RecFrameForce,
-                              s.RecSecDeform, s.RecSecStress, s.RecModalShape, s.GenAggregator})
-        EXPECT_EQ(flag, Off);
+    for (bool flag : {s.ShowNode, s.ShowFrame, s.ShowSupport, s.ShowShell, s.ShowRelease,
+                      s.ShowSolid, s.RecNodeDisp, s.GenPlateFiber, s.GenMass})
+        EXPECT_TRUE(flag);
+    for (bool flag : {s.ShowNodeLabel, s.ShowFrameLabel, s.ShowFrameAxis, s.ShowDiaphragm,
+                      s.ShowHinge, s.ShowShellLabel, s.ShowSolidLabel, s.RecFrameForce,
+                      s.RecSecDeform, s.RecSecStress, s.RecModalShape, s.GenAggregator})
+        EXPECT_FALSE(flag);
     EXPECT_EQ(v.ViewScale, 5.0);
     EXPECT_EQ(v.SelectedFrame, 0);
     EXPECT_EQ(s.ColorTable[4], Rgb(0, 94, 31));
@@ -44,8 +45,8 @@ TEST(SetOption, SetsSettingsAndViewValuesByName)
     SetOption(s, v, "LcFactor", "-2.5");
     SetOption(s, v, "PlanAngle", "30");
     EXPECT_EQ(s.AnalysisType, 3);
-    EXPECT_EQ(s.GenAggregator, On);
-    EXPECT_EQ(s.GenMass, Off);
+    EXPECT_TRUE(s.GenAggregator);
+    EXPECT_FALSE(s.GenMass);
     EXPECT_EQ(s.LcFactor, -2.5);
     EXPECT_EQ(v.PlanAngle, 30);
 }
@@ -64,7 +65,133 @@ TEST(SetOption, UnknownNamesAndBadValuesAreUsageErrors)
     }
     EXPECT_THROW(SetOption(s, v, "LcSteps", "many"), UsageError);
     EXPECT_THROW(SetOption(s, v, "DcDisp", ""), UsageError);
+    EXPECT_THROW(SetOption(s, v, "DcDisp", "1e999"), UsageError);
     EXPECT_EQ(s.LcSteps, 100);
+}
+
+TEST(SetOption, FlagsTakeZeroOneAndTheLegacyMinusOne)
+{
+    Settings s;
+    ViewState v;
+    const struct {
+        const char* Value;
+        bool Expected;
+    } cases[] = {{"1", true}, {"0", false}, {"-1", true}, {"0", false}};
+    for (const auto& c : cases) {
+        SetOption(s, v, "ShowNodeLabel", c.Value);
+        EXPECT_EQ(s.ShowNodeLabel, c.Expected) << c.Value;
+    }
+    EXPECT_THROW(SetOption(s, v, "ShowNodeLabel", "2"), UsageError);
+    EXPECT_FALSE(s.ShowNodeLabel);
+}
+
+// Each range's edges. A range that the model caps is held here only to its
+// lower end; the cap is CheckSettings' part.
+TEST(SetOption, RejectsWhatNoModelAllows)
+{
+    const struct {
+        const char* Name;
+        const char* Value;
+        const char* Error;  // nullptr: accepted
+    } cases[] = {
+        {"AnalysisType", "0", "AnalysisType=0 is out of range (1 .. 7)"},
+        {"AnalysisType", "1", nullptr},
+        {"AnalysisType", "7", nullptr},
+        {"AnalysisType", "9", "AnalysisType=9 is out of range (1 .. 7)"},
+        {"DcDof", "0", "DcDof=0 is out of range (1 .. 6)"},
+        {"DcDof", "6", nullptr},
+        {"DcDof", "17", "DcDof=17 is out of range (1 .. 6)"},
+        {"DcSteps", "-3", "DcSteps=-3 is out of range (1 or more)"},
+        {"DcSteps", "1", nullptr},
+        {"LcSteps", "0", "LcSteps=0 is out of range (1 or more)"},
+        {"LcSteps", "2147483647", nullptr},
+        {"NumIntgrPts", "0", "NumIntgrPts=0 is out of range (2 .. 10)"},
+        {"NumIntgrPts", "1", "NumIntgrPts=1 is out of range (2 .. 10)"},
+        {"NumIntgrPts", "2", nullptr},
+        {"NumIntgrPts", "10", nullptr},
+        {"NumIntgrPts", "2147483647", "NumIntgrPts=2147483647 is out of range (2 .. 10)"},
+        {"ModalNum", "-1", "ModalNum=-1 is out of range (1 .. 1000)"},
+        {"ModalNum", "0", "ModalNum=0 is out of range (1 .. 1000)"},
+        {"ModalNum", "1000", nullptr},
+        {"ModalNum", "1001", "ModalNum=1001 is out of range (1 .. 1000)"},
+        {"LcLoadCase", "0", "LcLoadCase=0 is out of range (1 .. load cases)"},
+        {"LcLoadCase", "99", nullptr},
+        {"DcNode", "0", "DcNode=0 is out of range (1 .. joints)"},
+        {"DcNode", "9999", nullptr},
+        {"RebarMatNum", "0", "RebarMatNum=0 is out of range (1 .. materials)"},
+        {"ShowLoadCase", "-1", "ShowLoadCase=-1 is out of range (0 .. load cases)"},
+        {"ShowLoadCase", "0", nullptr},
+        {"ShowLoadType", "3", "ShowLoadType=3 is out of range (0 .. 2)"},
+        {"SelectedFrame", "-1", "SelectedFrame=-1 is out of range (0 .. frames)"},
+        {"ViewScale", "0", "ViewScale=0 is out of range (greater than 0)"},
+        {"ViewScale", "1e-9", nullptr},
+        {"LcFactor", "-1e300", nullptr},
+        {"ResultStep", "-1", "ResultStep=-1 is out of range (0 or more)"},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        ViewState v;
+        try {
+            SetOption(s, v, c.Name, c.Value);
+            EXPECT_EQ(c.Error, nullptr) << c.Name << "=" << c.Value << " was accepted";
+        } catch (const UsageError& e) {
+            EXPECT_STREQ(e.what(), c.Error ? c.Error : "(accepted)") << c.Name << "=" << c.Value;
+        }
+    }
+    Settings s;
+    ViewState v;
+    EXPECT_THROW(SetOption(s, v, "DcDof", "17"), UsageError);
+    EXPECT_EQ(s.DcDof, 1) << "a rejected value is not stored";
+}
+
+TEST(SettingTable, EveryRowHasARangeAndHelpAndReadsItsOwnSetting)
+{
+    for (const SettingInfo& info : SettingTable()) {
+        EXPECT_FALSE(info.Help.empty()) << info.Name;
+        EXPECT_LE(info.Min, info.Max) << info.Name;
+        EXPECT_EQ(FindSetting(info.Name), &info);
+    }
+    EXPECT_EQ(FindSetting("NoSuchSetting"), nullptr);
+    // The table names every setting of the command line, once.
+    std::vector<std::string> names = OptionNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+}
+
+TEST(SettingListing, OneLinePerSettingWithKindDefaultRangeAndHelp)
+{
+    const std::vector<std::string> all = SettingListing();
+    ASSERT_EQ(all.size(), SettingTable().size() + 1);
+    EXPECT_EQ(all[0].rfind("NAME ", 0), 0u) << all[0];
+    for (std::size_t k = 1; k < all.size(); ++k) {
+        EXPECT_EQ(all[k].rfind(std::string(SettingTable()[k - 1].Name) + " ", 0), 0u) << all[k];
+        EXPECT_EQ(all[k].size() - all[k].find(SettingTable()[k - 1].Help),
+                  SettingTable()[k - 1].Help.size())
+            << "help ends the line: " << all[k];
+    }
+
+    const struct {
+        const char* Name;
+        std::vector<std::string> Columns;  // kind, default, range
+        const char* Help;
+    } cases[] = {
+        {"AnalysisType", {"integer", "1", "1 .. 7"}, "procedure: 1 load control"},
+        {"DcNode", {"integer", "1", "1 .. joints"}, "control joint"},
+        {"ShowNode", {"flag", "1", "0 or 1"}, "draw the joints"},
+        {"GenAggregator", {"flag", "0", "0 or 1"}, "section aggregator"},
+        {"DcDisp", {"real", "0.1", "any number"}, "per step"},
+        {"ViewScale", {"real", "5", "greater than 0"}, "per pixel"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> one = SettingListing(c.Name);
+        ASSERT_EQ(one.size(), 2u) << c.Name;
+        EXPECT_EQ(one[0].rfind("NAME ", 0), 0u);
+        for (const std::string& column : c.Columns)
+            EXPECT_NE(one[1].find("  " + column + "  "), std::string::npos)
+                << c.Name << " lacks '" << column << "': " << one[1];
+        EXPECT_NE(one[1].find(c.Help), std::string::npos) << one[1];
+    }
+    EXPECT_THROW(SettingListing("NoSuchSetting"), UsageError);
 }
 
 TEST(SetSectionField, SetsEveryNamedSectionAndChecksNamesAndValues)

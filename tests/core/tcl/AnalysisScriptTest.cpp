@@ -166,22 +166,18 @@ TEST(AnalysisScript, SettingsThatCannotBeWrittenAreErrors)
         const char* Message;
     };
     const Case cases[] = {
-        {1, [](Settings& s, Model&) { s.LcSteps = 0; },
-         "LcSteps is 0: the load increment LcFactor / LcSteps divides by zero"},
-        {3, [](Settings& s, Model&) { s.LcSteps = 0; },
-         "LcSteps is 0: the load increment LcFactor / LcSteps divides by zero"},
-        {6, [](Settings& s, Model&) { s.LcSteps = 0; },
-         "LcSteps is 0: the load increment LcFactor / LcSteps divides by zero"},
+        {1, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 or more)"},
+        {3, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 or more)"},
+        {6, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 or more)"},
         {1, [](Settings& s, Model&) { s.LcLoadCase = 3; },
-         "LcLoadCase is 3, but the model has 2 load cases"},
+         "LcLoadCase=3 is out of range (1 .. 2, the model's load cases)"},
         {2, [](Settings& s, Model&) { s.DcLoadCase = 0; },
-         "DcLoadCase is 0, but the model has 2 load cases"},
+         "DcLoadCase=0 is out of range (1 .. 2, the model's load cases)"},
         {3, [](Settings& s, Model&) { s.DcLoadCase = 11; },
-         "DcLoadCase is 11, but the model has 2 load cases"},
-        {4, [](Settings& s, Model&) { s.GenMass = Off; }, "Modal Analysis needs joint masses"},
-        {4, [](Settings& s, Model&) { s.ModalNum = 0; },
-         "ModalNum is 0: Modal Analysis needs at least one mode"},
-        {5, [](Settings& s, Model&) { s.GenMass = Off; },
+         "DcLoadCase=11 is out of range (1 .. 2, the model's load cases)"},
+        {4, [](Settings& s, Model&) { s.GenMass = false; }, "Modal Analysis needs joint masses"},
+        {4, [](Settings& s, Model&) { s.ModalNum = 0; }, "ModalNum=0 is out of range (1 .. 1000)"},
+        {5, [](Settings& s, Model&) { s.GenMass = false; },
          "Rayleigh damping needs joint masses on at least 2 dynamic degrees of freedom; the model "
          "has 0"},
         {7,
@@ -230,7 +226,7 @@ TEST(AnalysisScript, DynamicDegreesOfFreedom)
     m.Joints[1].Mass = {0, 1, 0, 2, 0, 0, 0};
     m.Joints[2].Mass = {0, 1, 1, 1, 0, 0, 0};
     EXPECT_EQ(CountDynamicDofs(m, s), 5);
-    s.GenMass = Off;
+    s.GenMass = false;
     EXPECT_EQ(CountDynamicDofs(m, s), 0);
 }
 

@@ -11,7 +11,7 @@ using test::Lines;
 Settings NoAnalysis()
 {
     Settings s;
-    s.AnalysisType = 0;
+    s.AnalysisType = AnalysisNone;
     return s;
 }
 
@@ -43,7 +43,7 @@ TEST(ElementsScript, FormulationsAndTheirTags)
     m.Frames[2].VecXZ = {0, -0.70711, 0.70711, -0.0001};
     Settings s = NoAnalysis();
     s.NumIntgrPts = 5;
-    s.GenAggregator = On;
+    s.GenAggregator = true;
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(
         After(lines, "puts \"transformation\"", "puts \"element\""),
@@ -61,7 +61,7 @@ TEST(ElementsScript, FormulationsAndTheirTags)
                      "element nonlinearBeamColumn 3 3 7 5 1005 3", "element trussSection 5 4 5 7",
                      "element corotTrussSection 6 5 6 8",
                      "element zeroLength 7 6 7 -mat 1 1 1 -dir 4 5 6"}));
-    s.GenAggregator = Off;
+    s.GenAggregator = false;
     const Lines plain = test::Generate(m, s);
     EXPECT_TRUE(test::Has(plain, "element nonlinearBeamColumn 3 3 7 5 5 3"));
     EXPECT_TRUE(test::Has(plain, "element dispBeamColumn 2 2 3 5 2 2"));

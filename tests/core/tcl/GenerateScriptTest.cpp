@@ -81,7 +81,7 @@ TEST(GenerateScript, TagsGivenTwiceAreWarnings)
     m.Materials[1] = test::MakeMaterial("CONC", 25000, 0.2);
     m.Materials[201] = test::MakeMaterial("STEEL", 200000, 0.3);
     s.AnalysisType = AnalysisLoadControl;
-    s.GenAggregator = On;
+    s.GenAggregator = true;
     EXPECT_EQ(
         GenerateScript(m, s, lines),
         (Lines{"uniaxial material tag 201 is given to material 201 (STEEL) and to the Vy shear "
@@ -104,7 +104,7 @@ TEST(GenerateScript, TagsGivenTwiceAreWarnings)
         "section tag 701 is given to the fiber section of frame section 701 (T701) and to the "
         "plate-fiber section of shell section 1 (SLAB)");
     Settings noPlates;
-    noPlates.GenPlateFiber = Off;
+    noPlates.GenPlateFiber = false;
     EXPECT_EQ(GenerateScript(big, noPlates, lines), Lines{});
 }
 

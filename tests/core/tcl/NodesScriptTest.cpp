@@ -18,7 +18,7 @@ TEST(NodesScript, TwoJointsWithADiaphragmAndAMass)
     m.Diaphragms[1].Slaves = {0, 2, 1};  // joints 2 and 1 listed: master 1
     m.Diaphragms[1].Master = 1;
     Settings s;
-    s.AnalysisType = 0;
+    s.AnalysisType = AnalysisNone;
     const Lines lines = test::Generate(m, s);
     const Lines expected = {
         "wipe",
@@ -62,7 +62,7 @@ TEST(NodesScript, EmptyModelStillWritesEveryHeading)
         "puts \"recorder\"",
     };
     Settings s;
-    s.AnalysisType = 0;  // no procedure
+    s.AnalysisType = AnalysisNone;
     EXPECT_EQ(test::Generate(m, s), expected);
 }
 
@@ -73,11 +73,11 @@ TEST(NodesScript, MassLinesFollowTheFirstComponentAndGenMass)
     m.Joints[2].Mass = {0, -1e-3, 0, 0, 0, 0, 0};
     m.Joints[3].Mass = {0, 4, 4, 0, 0, 0, 0};
     Settings s;
-    s.AnalysisType = 0;
+    s.AnalysisType = AnalysisNone;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""),
               (Lines{"mass 2 -1.000E-003 0.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000",
                      "mass 3 4.000E+000 4.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000"}));
-    s.GenMass = Off;
+    s.GenMass = false;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""), Lines{});
 }
 
@@ -93,7 +93,7 @@ TEST(NodesScript, SupportsAndDiaphragmMasters)
     m.Diaphragms[2].SlaveCount = -1;  // a constraint with no joints still fixes its master
     m.Diaphragms[2].Slaves = {0};
     Settings s;
-    s.AnalysisType = 0;
+    s.AnalysisType = AnalysisNone;
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(After(lines, "puts \"rigidDiaphragm\"", "puts \"mass\""),
               Lines{"rigidDiaphragm 3 3 4"});
@@ -118,7 +118,7 @@ TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
     m.Joints[2].CoincideWith = 1;
     m.Joints[3].CoincideWith = 2;  // one level only: joint 2's own place
     Settings s;
-    s.AnalysisType = 0;
+    s.AnalysisType = AnalysisNone;
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(
         After(lines, "puts \"restraint\"", "puts \"rigidDiaphragm\""),

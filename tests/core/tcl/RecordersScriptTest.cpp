@@ -63,8 +63,8 @@ TEST(RecordersScript, FrameBlocksNumberFromOneAndThePartialBlockZero)
         {200, {ForceLine(1, 1, 100), ForceLine(2, 101, 200)}},
     };
     Settings s;
-    s.RecNodeDisp = Off;
-    s.RecFrameForce = On;
+    s.RecNodeDisp = false;
+    s.RecFrameForce = true;
     for (const Case& c : cases) {
         Lines expected = {"puts \"recorder\""};
         expected.insert(expected.end(), c.Expected.begin(), c.Expected.end());
@@ -75,7 +75,7 @@ TEST(RecordersScript, FrameBlocksNumberFromOneAndThePartialBlockZero)
 TEST(RecordersScript, AllFamiliesInTheirOrder)
 {
     Settings s;
-    s.RecFrameForce = s.RecSecDeform = s.RecModalShape = On;
+    s.RecFrameForce = s.RecSecDeform = s.RecModalShape = true;
     s.ModalNum = 1;
     s.NumIntgrPts = 5;
     const Lines expected = {
@@ -96,7 +96,7 @@ TEST(RecordersScript, AllFamiliesInTheirOrder)
     EXPECT_EQ(Recorders(250, 120, s), expected);
 
     s.ModalNum = 3;
-    s.RecNodeDisp = s.RecFrameForce = s.RecSecDeform = Off;
+    s.RecNodeDisp = s.RecFrameForce = s.RecSecDeform = false;
     const Lines modes = Recorders(50, 0, s);
     ASSERT_EQ(modes.size(), 4u);
     EXPECT_EQ(modes[3],

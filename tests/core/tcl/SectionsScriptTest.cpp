@@ -33,7 +33,7 @@ TEST(SectionsScript, FiberSectionCarriesTorsionAndTheAggregatorTheShear)
     m.FrameSections[2].G = 2;
     m.FrameSections[2].J = 3;
     Settings settings;
-    settings.GenAggregator = On;
+    settings.GenAggregator = true;
     EXPECT_EQ(
         Block(WriteFiberSections, m, settings),
         (Lines{"##T1 ", "section Fiber 2 -GJ 6.000E+000 {", "}", "##C50X50 ",
@@ -60,7 +60,7 @@ TEST(SectionsScript, AggregatorMaterialsForEverySection)
     Settings settings;
     EXPECT_EQ(Block(WriteMaterials, m, settings),
               (Lines{"puts \"material\"", "uniaxialMaterial Elastic 3 2.000E+005"}));
-    settings.GenAggregator = On;
+    settings.GenAggregator = true;
     const Lines lines = Block(WriteMaterials, m, settings);
     ASSERT_EQ(lines.size(), 2u + 9u);
     EXPECT_EQ(lines[2], "uniaxialMaterial Elastic 201 1.000E+001");
@@ -87,7 +87,7 @@ TEST(SectionsScript, PlateFibersGetTheirNdMaterialOncePerMaterial)
                      "nDMaterial PlateFiber 601 2", "section PlateFiber 701 601 150.00", "##WALL ",
                      "nDMaterial PlateFiber 602 1", "section PlateFiber 702 602 200.56", "##ROOF ",
                      "nDMaterial PlateFiber 604 2", "section PlateFiber 704 604 120.00"}));
-    s.GenPlateFiber = Off;
+    s.GenPlateFiber = false;
     EXPECT_EQ(Block(WritePlateFiberSections, m, s), Lines{""});
 }
 

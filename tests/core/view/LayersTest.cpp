@@ -311,7 +311,7 @@ void DrawInOrder(ViewFixture& fx, Canvas& canvas)
 TEST(Redraw, EveryLayerInOrder)
 {
     ViewFixture fx = Everything();
-    fx.AllFlags(On);
+    fx.AllFlags(true);
     fx.ws.Settings.ShowLoadType = ShowPointForce;
     RecordingCanvas actual, expected;
     Redraw(fx.ws, fx.screen, actual, ViewFixture::W, ViewFixture::H);
@@ -323,7 +323,7 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
 {
     struct Case {
         const char* Name;
-        std::int32_t Settings::*Flag;
+        bool Settings::*Flag;
         Layer Draws;
     };
     const auto frames = [](const Scene& scene, Canvas& c) {
@@ -347,9 +347,9 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
     };
     for (const Case& c : cases) {
         ViewFixture fx = Everything();
-        fx.AllFlags(Off);
+        fx.AllFlags(false);
         fx.ws.Settings.ShowLoadCase = 0;
-        fx.ws.Settings.*c.Flag = On;
+        fx.ws.Settings.*c.Flag = true;
         RecordingCanvas actual, expected;
         Redraw(fx.ws, fx.screen, actual, ViewFixture::W, ViewFixture::H);
         DrawBackground(expected, ViewFixture::W, ViewFixture::H);
@@ -360,7 +360,7 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
 
     // Everything off: the background alone, the selection included.
     ViewFixture fx = Everything();
-    fx.AllFlags(Off);
+    fx.AllFlags(false);
     fx.ws.Settings.ShowLoadCase = 0;
     RecordingCanvas canvas;
     Redraw(fx.ws, fx.screen, canvas, ViewFixture::W, ViewFixture::H);
@@ -370,15 +370,15 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
 TEST(Redraw, ReleaseDiscsAreHollowWhenNoFilledLayerRanBefore)
 {
     ViewFixture fx = Everything();
-    fx.AllFlags(Off);
-    fx.ws.Settings.ShowRelease = On;
-    fx.ws.Settings.ShowFrame = On;  // lines only: the brush stays clear
+    fx.AllFlags(false);
+    fx.ws.Settings.ShowRelease = true;
+    fx.ws.Settings.ShowFrame = true;  // lines only: the brush stays clear
     RecordingCanvas hollow;
     Redraw(fx.ws, fx.screen, hollow, ViewFixture::W, ViewFixture::H);
     EXPECT_EQ(hollow.Calls.back().Op, CanvasOp::Ellipse);
     EXPECT_EQ(hollow.Calls.back().State.BrushStyle, BrushStyle::Clear);
 
-    fx.ws.Settings.ShowNode = On;
+    fx.ws.Settings.ShowNode = true;
     RecordingCanvas filled;
     Redraw(fx.ws, fx.screen, filled, ViewFixture::W, ViewFixture::H);
     EXPECT_EQ(filled.Calls.back().State.BrushStyle, BrushStyle::Solid);

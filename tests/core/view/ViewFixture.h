@@ -117,7 +117,7 @@ struct ViewFixture {
         return l;
     }
 
-    void AllFlags(std::int32_t value)
+    void AllFlags(bool value)
     {
         for (const ViewFlag& flag : ViewFlags) ws.Settings.*flag.Flag = value;
     }
