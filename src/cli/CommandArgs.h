@@ -38,7 +38,7 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
 std::pair<std::string, std::string> SplitAssignment(std::string_view option,
                                                     const std::string& text);
 
-// Applies --set values, then reads and imports the model into `ws`.
+// Opens the model into `ws`, then applies the --set values.
 void LoadWorkspace(Workspace& ws, const CommandArgs& args);
 
 // Runs a subcommand's body: a UsageError prints its message and the usage
