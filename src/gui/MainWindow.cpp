@@ -333,7 +333,7 @@ void MainWindow::ImportFile(const QString& path)
 {
     reloadPath_ = path;
     reload_->setEnabled(true);
-    OpenModel(workspace_, QFile::encodeName(path).toStdString());
+    kelvo::OpenModel(workspace_, QFile::encodeName(path).toStdString());
     frameProperties_->close();
     ShowCounts();
     RedrawView();
