@@ -13,10 +13,9 @@ void ReadFrames(S2kReader& r)
     SizeArray(m.Frames, m.FrameCount, table.RowCount());
     const NameIndex sections(m.FrameSections, m.FrameSectionCount);
     std::int32_t k = 0;
-    bool sequential = true;
     r.ForEachRow(table, [&](std::size_t) {
         Frame& f = m.Frames[static_cast<std::size_t>(++k)];
-        sequential = sequential && LabelIndex::IsRowNumber(r.Fields[0], k);
+        r.AddLabel(r.Frames, table, k);
         f.NodeI = r.JointAt(r.Fields[2]);
         f.NodeJ = r.JointAt(r.Fields[3]);
         f.SecName = std::string(r.Fields[5]);
@@ -37,7 +36,7 @@ void ReadFrames(S2kReader& r)
             throw Error("frame " + std::string(r.Fields[0]) + ": " + e.what());
         }
     });
-    r.IndexLabels(r.Frames, table, sequential, "frame");
+    r.FinishLabels(r.Frames, table, "frame");
 }
 
 void ReadShells(S2kReader& r)

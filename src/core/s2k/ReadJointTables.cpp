@@ -22,15 +22,14 @@ void ReadJoints(S2kReader& r)
     const TableRange table = r.Table("JOINT");
     SizeArray(m.Joints, m.JointCount, table.RowCount());
     std::int32_t k = 0;
-    bool sequential = true;
     r.ForEachRow(table, [&](std::size_t) {
         Joint& node = m.Joints[static_cast<std::size_t>(++k)];
-        sequential = sequential && LabelIndex::IsRowNumber(r.Fields[0], k);
+        r.AddLabel(r.Joints, table, k);
         node.X = Coordinate(r.Fields[2]);
         node.Y = Coordinate(r.Fields[4]);
         node.Z = Coordinate(r.Fields[6]);
     });
-    r.IndexLabels(r.Joints, table, sequential, "joint");
+    r.FinishLabels(r.Joints, table, "joint");
 }
 
 void ReadRestraints(S2kReader& r)

@@ -55,9 +55,20 @@ struct S2kReader {
         }
     }
 
-    // Fills `index` from the first fields of the table's rows, one row per
-    // record; `sequential` tells that they were seen to run 1, 2, 3 ...
-    void IndexLabels(LabelIndex& index, const TableRange& table, bool sequential, const char* what);
+    // Notes the label of the table's row `row` (1-based) in `index`.
+    void AddLabel(LabelIndex& index, const TableRange& table, std::int32_t row)
+    {
+        index.Add(row, Fields[0], [&](std::int32_t j) { return LabelOfRow(table, j); });
+    }
+    // After the table's last row; a label given twice is an error naming
+    // both lines.
+    void FinishLabels(LabelIndex& index, const TableRange& table, const char* what);
+    std::string_view LabelOfRow(const TableRange& table, std::int32_t row)
+    {
+        SplitS2kLine(Lines[table.Head + static_cast<std::size_t>(row)], Scratch);
+        return Scratch[0];
+    }
+    S2kFields Scratch;  // for rows split while Fields holds another
 
     std::int32_t JointAt(std::string_view label) const
     {

@@ -461,6 +461,30 @@ TEST(Labels, JointsAndFramesAreFoundByTheirLabels)
     EXPECT_EQ(m.Loads[2].Target, 2);  // frame "3" is the second row
 }
 
+TEST(Labels, LabelsThatStopRunningInOrderPartWayKeepTheRowsBefore)
+{
+    const test::Rows gaps = {"JOINT",
+                             "··1··X=0··Y=0··Z=0",
+                             "··2··X=1··Y=0··Z=0",
+                             "··9··X=2··Y=0··Z=0",
+                             "··5··X=3··Y=0··Z=0",
+                             ""};
+    const Model m = Import(test::Concat(
+        gaps, {"MASS", "··ADD=9··U1=3", "··ADD=5··U1=4", "··ADD=2··U1=2", "··ADD=1··U1=1", ""}));
+    EXPECT_EQ(m.Joints[1].Mass[1], 1);
+    EXPECT_EQ(m.Joints[2].Mass[1], 2);
+    EXPECT_EQ(m.Joints[3].Mass[1], 3);
+    EXPECT_EQ(m.Joints[4].Mass[1], 4);
+    EXPECT_EQ(ImportError(test::Concat(gaps, {"MASS", "··ADD=3··U1=1", ""})),
+              "line 8: joint '3' is not in JOINT");
+    EXPECT_EQ(ImportError({"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0",
+                           "··A··X=2··Y=0··Z=0", "··2··X=3··Y=0··Z=0", ""}),
+              "line 5: joint '2' is already the label of line 3");
+    EXPECT_EQ(ImportError(
+                  {"JOINT", "··1··X=0··Y=0··Z=0", "··7··X=1··Y=0··Z=0", "··1··X=2··Y=0··Z=0", ""}),
+              "line 4: joint '1' is already the label of line 2");
+}
+
 TEST(Labels, LabelsAreComparedAsTextAndMustBeThere)
 {
     const struct {
