@@ -4,8 +4,7 @@
 
 #include "cli/Commands.h"
 #include "core/Error.h"
-#include "core/s2k/ImportModel.h"
-#include "core/text/LineFile.h"
+#include "core/s2k/OpenModel.h"
 
 namespace kelvo {
 
@@ -77,13 +76,12 @@ bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out
 
 void LoadWorkspace(Workspace& ws, const CommandArgs& args)
 {
+    // The open clears the selection, so settings come after it.
+    OpenModel(ws, args.Model);
     for (const std::string& assignment : args.Values("--set")) {
         const auto [name, value] = SplitAssignment("--set", assignment);
         SetOption(ws.Settings, ws.View, name, value);
     }
-    ws.S2kLines = LoadLines(args.Model);
-    ws.ModelPath = args.Model;
-    ws.Model = ImportModel(ws.S2kLines);
 }
 
 int RunGuarded(std::ostream& err, std::string_view usage, const std::function<int()>& body)

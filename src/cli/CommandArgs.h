@@ -43,7 +43,7 @@ std::pair<std::string, std::string> SplitAssignment(std::string_view option,
 // gives true. Throws UsageError for an unknown name.
 bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out);
 
-// Applies --set values, then reads and imports the model into `ws`.
+// Opens the model into `ws`, then applies the --set values.
 void LoadWorkspace(Workspace& ws, const CommandArgs& args);
 
 // Runs a subcommand's body: a UsageError prints its message and the usage

@@ -20,7 +20,7 @@
 #include <cstdlib>
 
 #include "core/Error.h"
-#include "core/s2k/ImportModel.h"
+#include "core/s2k/OpenModel.h"
 #include "core/view/ViewTransform.h"
 #include "draw/PainterCanvas.h"
 #include "gui/CommandHandler.h"
@@ -332,15 +332,7 @@ void MainWindow::ImportFile(const QString& path)
 {
     reloadPath_ = path;
     reload_->setEnabled(true);
-    const std::string file = QFile::encodeName(path).toStdString();
-    TextLines lines = LoadLines(file);
-    Model model = ImportModel(lines);
-
-    workspace_.Model = std::move(model);
-    workspace_.S2kLines = std::move(lines);
-    workspace_.ModelPath = file;
-    // The old selection may lie past the new frame array.
-    workspace_.View.SelectedFrame = 0;
+    kelvo::OpenModel(workspace_, QFile::encodeName(path).toStdString());
     frameProperties_->close();
     ShowCounts();
     RedrawView();

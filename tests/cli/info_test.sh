@@ -12,7 +12,7 @@ fi
 sed '12s/X=[0-9]*/X=abc/' "$src/examples/frame3d.s2k" > "$tmp/broken.s2k"
 "$kelvo" info "$tmp/broken.s2k" > "$tmp/out" 2> "$tmp/err"
 status=$?
-if [ $status -ne 1 ] || [ "$(cat "$tmp/err")" != "kelvo: line 12: 'abc' is not a valid floating point value" ] || [ -s "$tmp/out" ]; then
+if [ $status -ne 1 ] || [ "$(cat "$tmp/err")" != "kelvo: $tmp/broken.s2k:12: 'abc' is not a valid floating point value" ] || [ -s "$tmp/out" ]; then
   echo "broken copy: status $status, stderr: $(cat "$tmp/err")"; fail=1
 fi
 

@@ -69,7 +69,7 @@ echo old > "$tmp/keep.png"
 sed '12s/X=[0-9]*/X=abc/' "$m" > "$tmp/broken.s2k"
 "$kelvo" render "$tmp/broken.s2k" -o "$tmp/keep.png" 2> "$tmp/err"
 status=$?
-if [ $status -ne 1 ] || ! grep -q "^kelvo: line 12: 'abc' is not a valid floating point value" "$tmp/err" \
+if [ $status -ne 1 ] || ! grep -qF "kelvo: $tmp/broken.s2k:12: 'abc' is not a valid floating point value" "$tmp/err" \
    || [ "$(cat "$tmp/keep.png")" != old ]; then
   echo "broken model: status $status, stderr: $(cat "$tmp/err")"; fail=1
 fi

@@ -226,10 +226,12 @@ private slots:
             QCOMPARE(workspace_.View.PanY, view.PanY);
             QCOMPARE(window_->Surface()->Image(), picture);
         }
-        const auto box = CatchMessageBox([&] {
-            window_->Run([&] { window_->ImportFile(test::WriteBrokenModel(folder_.path())); });
-        });
-        QVERIFY2(box.Text.startsWith("line ") && box.Text.contains("'6O00'"), qPrintable(box.Text));
+        const QString broken = test::WriteBrokenModel(folder_.path());
+        const auto box =
+            CatchMessageBox([&] { window_->Run([&] { window_->ImportFile(broken); }); });
+        // The file and the line of the fault, as the command line reports them.
+        QVERIFY2(box.Text.startsWith(broken + ":8: ") && box.Text.contains("'6O00'"),
+                 qPrintable(box.Text));
     }
 
     void OpenDialogImportsTheChosenFileAndCancelChangesNothing()

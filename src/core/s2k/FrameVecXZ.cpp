@@ -15,6 +15,8 @@ std::array<double, 4> FrameVecXZ(const Joint& i, const Joint& j, double angle)
     const double lh = std::sqrt(dx * dx + dy * dy);
     const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (l == 0) throw Error("Invalid floating point operation");
+    // Past this the directions below come out as 0 or NaN, not as an error.
+    if (!std::isfinite(l)) throw Error("its length overflows");
 
     // Sine and cosine of the plan angle theta and the elevation phi; a
     // vertical member has no plan direction and is taken as pointing along -X.

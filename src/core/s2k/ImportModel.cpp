@@ -4,11 +4,18 @@
 
 namespace kelvo {
 
+ImportError::ImportError(std::size_t line, std::string message, const std::string& file)
+    : Error((file.empty() ? "line " : file + ":") + std::to_string(line) + ": " + message),
+      line_(line),
+      message_(std::move(message))
+{
+}
+
 Model ImportModel(const TextLines& lines)
 {
     Model model;
     model.ResetCounts();
-    S2kReader reader{lines, model, {}};
+    S2kReader reader(lines, model);
     ReadJoints(reader);
     ReadConstraints(reader);
     ReadRestraints(reader);

@@ -1,16 +1,33 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
+#include "core/Error.h"
 #include "core/model/Model.h"
 #include "core/text/LineFile.h"
 
 namespace kelvo {
 
+// A fault on one line of a model file. It reads "line 12: MESSAGE", or
+// "FILE:12: MESSAGE" once the file's name is known.
+class ImportError : public Error {
+public:
+    ImportError(std::size_t line, std::string message, const std::string& file = {});
+    std::size_t Line() const { return line_; }  // 1-based
+    const std::string& Message() const { return message_; }
+
+private:
+    std::size_t line_;
+    std::string message_;
+};
+
 // Reads every table of a version-6 text model into a fresh Model, in the
 // order that carries the dependencies: joints, constraints, restraints,
 // masses; materials, frame and shell sections; frames, shells, solids,
-// loads; then the zero-length spring fix-up. Throws kelvo::Error naming the
-// line at the first fault; nothing is returned then, so the caller's current
-// model stays as it was.
+// loads; then the zero-length spring fix-up. Throws ImportError at the first
+// fault; nothing is returned then, so the caller's current model stays as it
+// was.
 Model ImportModel(const TextLines& lines);
 
 }  // namespace kelvo

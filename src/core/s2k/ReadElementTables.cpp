@@ -1,3 +1,6 @@
+#include <cmath>
+#include <unordered_set>
+
 #include "core/s2k/FrameVecXZ.h"
 #include "core/s2k/S2kReader.h"
 
@@ -6,17 +9,19 @@ namespace kelvo {
 void ReadFrames(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "FRAME");
-    SizeArray(m.Frames, m.FrameCount, S2kReader::SizedRowCount(table));
+    const TableRange table = r.Table("FRAME");
+    SizeArray(m.Frames, m.FrameCount, table.RowCount());
     const NameIndex sections(m.FrameSections, m.FrameSectionCount);
-    std::size_t k = 0;
+    std::int32_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        Frame& f = m.Frames[++k];
+        Frame& f = m.Frames[static_cast<std::size_t>(++k)];
+        r.AddLabel(r.Frames, table, k);
         f.NodeI = r.JointAt(r.Fields[2]);
         f.NodeJ = r.JointAt(r.Fields[3]);
         f.SecName = std::string(r.Fields[5]);
         f.IntgrPts = ParseInt(r.Fields[7]);
-        f.SecNum = sections.Find(f.SecName);
+        f.SecNum = S2kReader::Require(sections.Find(f.SecName), f.SecName, "frame section",
+                                      "FRAME SECTION");
         f.Angle = ParseDouble(r.Fields[9]);
         // Which end is released; a later mark wins over an earlier one.
         f.ReleaseEnd = ReleaseNone;
@@ -28,17 +33,23 @@ void ReadFrames(S2kReader& r)
             f.VecXZ = FrameVecXZ(m.Joints[static_cast<std::size_t>(f.NodeI)],
                                  m.Joints[static_cast<std::size_t>(f.NodeJ)], f.Angle);
         } catch (const Error& e) {
-            throw Error("frame " + std::to_string(k) + ": " + e.what());
+            throw Error("frame " + std::string(r.Fields[0]) + ": " + e.what());
         }
     });
+    r.FinishLabels(r.Frames, table, "frame");
 }
 
 void ReadShells(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "SHELL");
-    SizeArray(m.Shells, m.ShellCount, S2kReader::SizedRowCount(table));
+    const TableRange table = r.Table("SHELL");
+    SizeArray(m.Shells, m.ShellCount, table.RowCount());
     const NameIndex sections(m.ShellSections, m.ShellSectionCount);
+    // Sections of other types have no record, yet they are in the table.
+    std::unordered_set<std::string_view> otherTypes;
+    r.ForEachRow(r.Table("SHELL SECTION"), [&](std::size_t) {
+        if (r.Fields[6] != "Shell") otherTypes.insert(r.Fields[1]);
+    });
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         Shell& s = m.Shells[++k];
@@ -49,6 +60,8 @@ void ReadShells(S2kReader& r)
         s.Node[3] = r.JointAt(r.Fields[5]);
         s.SecName = std::string(r.Fields[7]);
         s.SecNum = sections.Find(s.SecName);
+        if (s.SecNum == 0 && !otherTypes.contains(s.SecName))
+            throw Error("shell section '" + s.SecName + "' is not in SHELL SECTION");
     });
     m.ShellElemCount = 0;
     for (std::int32_t i = 1; i <= m.ShellCount; ++i)
@@ -60,8 +73,8 @@ void ReadShells(S2kReader& r)
 void ReadSolids(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "SOLID");
-    SizeArray(m.Solids, m.SolidCount, S2kReader::SizedRowCount(table));
+    const TableRange table = r.Table("SOLID");
+    SizeArray(m.Solids, m.SolidCount, table.RowCount());
     // File joints 3/4 and 7/8 swap so that each face runs as a loop.
     static constexpr std::size_t kFieldOfNode[9] = {0, 2, 3, 5, 4, 6, 7, 9, 8};
     std::size_t k = 0;
@@ -69,6 +82,9 @@ void ReadSolids(S2kReader& r)
         Solid& s = m.Solids[++k];
         for (std::size_t n = 1; n <= 8; ++n) s.Node[n] = r.JointAt(r.Fields[kFieldOfNode[n]]);
         s.MatNum = ParseInt(r.Fields[11]);
+        if (s.MatNum < 1 || s.MatNum > m.MaterialCount)
+            throw Error("material " + std::to_string(s.MatNum) + " is not in MATERIAL, which has " +
+                        std::to_string(m.MaterialCount));
     });
 }
 
@@ -76,7 +92,7 @@ void ReadLoads(S2kReader& r)
 {
     static constexpr std::string_view kForceKeys[] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "LOAD");
+    const TableRange table = r.Table("LOAD");
 
     long long adds = 0;
     r.ForEachRow(table, [&](std::size_t) { adds += r.Fields[2] == "ADD"; });
@@ -106,7 +122,7 @@ void ReadLoads(S2kReader& r)
                     if (r.Fields[t] == kForceKeys[d])
                         load.Value[d + 1] = ParseDouble(r.Fields[t + 1]);
         } else {
-            load.Target = S2kReader::CheckIndex(ParseInt(r.Fields[3]), m.FrameCount, "frame");
+            load.Target = r.FrameAt(r.Fields[3]);
             const std::string_view dir = r.Fields[7];
             load.Dir = dir == "U1" ? 1 : (dir == "U2" || dir == "UZ") ? 2 : dir == "U3" ? 3 : 0;
             const double r1 = ParseDouble(r.Fields[5]);
@@ -115,6 +131,8 @@ void ReadLoads(S2kReader& r)
             const double w2 = ParseDouble(r.Fields[9]);
             // The trapezoid over r1..r2 as its resultant per unit length of the frame.
             load.Value[1] = (r2 - r1) * 0.5 * (w1 + w2);
+            if (!std::isfinite(load.Value[1]))
+                throw Error("distributed load (r2 - r1) * (w1 + w2) / 2 overflows");
         }
     });
     m.LoadCaseCount = static_cast<std::int32_t>(m.LoadCaseNames.size());

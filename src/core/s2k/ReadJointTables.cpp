@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "core/s2k/S2kReader.h"
 
@@ -6,9 +7,11 @@ namespace kelvo {
 namespace {
 
 // Coordinates are held to one decimal, ties to even (1.25 -> 1.2).
-double RoundToTenth(double v)
+double Coordinate(std::string_view field)
 {
-    return std::nearbyint(v * 10.0) / 10.0;
+    const double v = std::nearbyint(ParseDouble(field) * 10.0) / 10.0;
+    if (!std::isfinite(v)) throw Error("coordinate '" + std::string(field) + "' is too large");
+    return v;
 }
 
 }  // namespace
@@ -16,22 +19,24 @@ double RoundToTenth(double v)
 void ReadJoints(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "JOINT");
-    SizeArray(m.Joints, m.JointCount, S2kReader::SizedRowCount(table));
-    std::size_t k = 0;
+    const TableRange table = r.Table("JOINT");
+    SizeArray(m.Joints, m.JointCount, table.RowCount());
+    std::int32_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        Joint& node = m.Joints[++k];
-        node.X = RoundToTenth(ParseDouble(r.Fields[2]));
-        node.Y = RoundToTenth(ParseDouble(r.Fields[4]));
-        node.Z = RoundToTenth(ParseDouble(r.Fields[6]));
+        Joint& node = m.Joints[static_cast<std::size_t>(++k)];
+        r.AddLabel(r.Joints, table, k);
+        node.X = Coordinate(r.Fields[2]);
+        node.Y = Coordinate(r.Fields[4]);
+        node.Z = Coordinate(r.Fields[6]);
     });
+    r.FinishLabels(r.Joints, table, "joint");
 }
 
 void ReadRestraints(S2kReader& r)
 {
     static constexpr std::string_view kDirections[] = {"U1", "U2", "U3", "R1", "R2", "R3"};
     Model& m = r.Target;
-    r.ForEachRow(FindTable(r.Lines, "RESTRAINT"), [&](std::size_t) {
+    r.ForEachRow(r.Table("RESTRAINT"), [&](std::size_t) {
         if (r.Fields[0] != "ADD") return;
         Joint& node = m.Joints[static_cast<std::size_t>(r.JointAt(r.Fields[1]))];
         for (std::size_t t = 3; t <= 8; ++t)
@@ -43,31 +48,41 @@ void ReadRestraints(S2kReader& r)
 void ReadConstraints(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "CONSTRAINT");
+    const TableRange table = r.Table("CONSTRAINT");
 
     long long heads = 0;
     r.ForEachRow(table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; });
     SizeArray(m.Diaphragms, m.DiaphragmCount, heads);
 
-    auto constraintOf = [&] {
-        return S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount, "constraint");
-    };
+    // The line of each constraint's head row, 0 until it is seen.
+    std::vector<std::size_t> headLine(static_cast<std::size_t>(m.DiaphragmCount) + 1, 0);
     std::int32_t c = 0;
-    r.ForEachRow(table, [&](std::size_t) {
-        if (r.Fields[0] == "NAME")
-            c = constraintOf();
-        else if (r.Fields[1] == "ADD" && c != 0)
+    r.ForEachRow(table, [&](std::size_t i) {
+        if (r.Fields[0] == "NAME") {
+            c = S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount, "constraint");
+            std::size_t& seen = headLine[static_cast<std::size_t>(c)];
+            if (seen != 0)
+                throw Error("constraint " + std::to_string(c) + " is already named on line " +
+                            std::to_string(seen + 1));
+            seen = i;
+        } else if (r.Fields[1] == "ADD" && c != 0) {
             ++m.Diaphragms[static_cast<std::size_t>(c)].SlaveCount;
+        }
     });
+    // The numbers are distinct and as many as the head rows, so every
+    // constraint has a head row.
     for (std::int32_t i = 1; i <= m.DiaphragmCount; ++i) {
         Diaphragm& d = m.Diaphragms[static_cast<std::size_t>(i)];
+        if (d.SlaveCount == 0)
+            throw ImportError(headLine[static_cast<std::size_t>(i)] + 1,
+                              "constraint " + std::to_string(i) + " has no joints (no ADD rows)");
         d.Slaves.assign(static_cast<std::size_t>(d.SlaveCount) + 1, 0);
     }
     c = 0;
     std::int32_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         if (r.Fields[0] == "NAME") {
-            c = constraintOf();
+            c = ParseInt(r.Fields[1]);
             k = 0;
         } else if (r.Fields[1] == "ADD" && c != 0) {
             m.Diaphragms[static_cast<std::size_t>(c)].Slaves[static_cast<std::size_t>(++k)] =
@@ -77,7 +92,7 @@ void ReadConstraints(S2kReader& r)
     // The last joint listed is the master; it stays as the last entry.
     for (std::int32_t i = 1; i <= m.DiaphragmCount; ++i) {
         Diaphragm& d = m.Diaphragms[static_cast<std::size_t>(i)];
-        d.Master = d.SlaveCount > 0 ? d.Slaves[static_cast<std::size_t>(d.SlaveCount)] : 0;
+        d.Master = d.Slaves[static_cast<std::size_t>(d.SlaveCount)];
         --d.SlaveCount;
     }
 }
@@ -85,7 +100,7 @@ void ReadConstraints(S2kReader& r)
 void ReadMasses(S2kReader& r)
 {
     Model& m = r.Target;
-    r.ForEachRow(FindTable(r.Lines, "MASS"), [&](std::size_t) {
+    r.ForEachRow(r.Table("MASS"), [&](std::size_t) {
         Joint& node = m.Joints[static_cast<std::size_t>(r.JointAt(r.Fields[1]))];
         if (r.Fields[2] == "U1") node.Mass[1] = ParseDouble(r.Fields[3]);
         if (r.Fields[4] == "U2") node.Mass[2] = ParseDouble(r.Fields[5]);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "core/s2k/S2kReader.h"
 
@@ -25,8 +26,8 @@ std::int32_t ElemTypeOfName(std::string_view name)
 void ReadMaterials(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "MATERIAL");
-    const long long n = S2kReader::SizedRowCount(table);
+    const TableRange table = r.Table("MATERIAL");
+    const long long n = table.RowCount();
     // Two rows per material as a rule; materials written with a head row only
     // still each get a record.
     long long heads = 0;
@@ -49,20 +50,22 @@ void ReadMaterials(S2kReader& r)
             if (next[3] == "E") mat.E = ParseDouble(next[4]);
             if (next[5] == "U") mat.Nu = ParseDouble(next[6]);
         } catch (const Error& e) {
-            throw LineError(S2kReader::AtLine(i + 1, e.what()));
+            throw ImportError(i + 2, e.what());
         }
         if (mat.Nu + 1.0 == 0.0)
             throw Error("material " + mat.Name +
                         ": Poisson's ratio -1: Floating point division by zero");
         mat.G = mat.E / 2.0 / (mat.Nu + 1.0);
+        if (!std::isfinite(mat.G))
+            throw Error("material " + mat.Name + ": shear modulus E / 2 / (1 + U) overflows");
     });
 }
 
 void ReadFrameSections(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "FRAME SECTION");
-    SizeArray(m.FrameSections, m.FrameSectionCount, S2kReader::SizedRowCount(table));
+    const TableRange table = r.Table("FRAME SECTION");
+    SizeArray(m.FrameSections, m.FrameSectionCount, table.RowCount());
     const NameIndex mats(m.Materials, m.MaterialCount);
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
@@ -79,7 +82,7 @@ void ReadFrameSections(S2kReader& r)
         s.Cover = 35.0;
         s.SecType = SecColumn;
         s.GeoTransf = TransfLinear;
-        s.MatNum = mats.Find(r.Fields[3]);
+        s.MatNum = S2kReader::Require(mats.Find(r.Fields[3]), r.Fields[3], "material", "MATERIAL");
         double* const dims[] = {&s.Depth,        &s.Width,       &s.FlangeThickness,
                                 &s.WebThickness, &s.BottomWidth, &s.BottomFlangeThickness};
         const std::string_view shape = r.Fields[5];
@@ -105,15 +108,15 @@ void ReadFrameSections(S2kReader& r)
 void ReadShellSections(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = FindTable(r.Lines, "SHELL SECTION");
-    SizeArray(m.ShellSections, m.ShellSectionCount, S2kReader::SizedRowCount(table));
+    const TableRange table = r.Table("SHELL SECTION");
+    SizeArray(m.ShellSections, m.ShellSectionCount, table.RowCount());
     const NameIndex mats(m.Materials, m.MaterialCount);
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         if (r.Fields[6] != "Shell") return;  // other types get no record
         ShellSection& a = m.ShellSections[++k];
         a.Name = std::string(r.Fields[1]);
-        a.MatNum = mats.Find(r.Fields[3]);
+        a.MatNum = S2kReader::Require(mats.Find(r.Fields[3]), r.Fields[3], "material", "MATERIAL");
         a.Color = DefaultSectionColor(static_cast<int>(k));
         a.ShellType = 1;
         a.Thickness = ParseDouble(r.Fields[9]);

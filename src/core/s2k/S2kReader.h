@@ -7,27 +7,38 @@
 
 #include "core/Error.h"
 #include "core/model/Model.h"
+#include "core/s2k/ImportModel.h"
+#include "core/s2k/LabelIndex.h"
 #include "core/s2k/S2kTable.h"
 #include "core/text/LineFile.h"
 #include "core/text/Numbers.h"
 
 namespace kelvo {
 
-// An error that already names its line.
-class LineError : public Error {
-public:
-    using Error::Error;
-};
-
-// What every table reader works with: the lines, the model being filled and
-// one reused set of fields.
+// What every table reader works with: the lines, the model being filled, one
+// reused set of fields, and the labels of the joints and frames read so far.
 struct S2kReader {
+    S2kReader(const TextLines& lines, Model& target) : Lines(lines), Target(target) {}
+
     const TextLines& Lines;
     Model& Target;
     S2kFields Fields;
+    LabelIndex Joints;
+    LabelIndex Frames;
+
+    // A table that appears twice would lose the rows of one of them.
+    TableRange Table(std::string_view keyword) const
+    {
+        const TableRange table = FindTable(Lines, keyword);
+        if (table.First != table.Head)
+            throw ImportError(table.Head + 1, "a second " + std::string(keyword) +
+                                                  " table; the first starts at line " +
+                                                  std::to_string(table.First + 1));
+        return table;
+    }
 
     // Runs `row` on every row of the table, after splitting it into Fields.
-    // An error raised on a row is given the row's 1-based line number.
+    // An error raised on a row is given the row's line number.
     template <class RowFn>
     void ForEachRow(const TableRange& table, RowFn&& row)
     {
@@ -36,39 +47,54 @@ struct S2kReader {
             try {
                 SplitS2kLine(Lines[i], Fields);
                 row(i);
-            } catch (const LineError&) {
+            } catch (const ImportError&) {
                 throw;
             } catch (const Error& e) {
-                throw LineError(AtLine(i, e.what()));
+                throw ImportError(i + 1, e.what());
             }
         }
     }
 
-    // The row count of a table whose reader sizes an array from it.
-    static long long SizedRowCount(const TableRange& table)
+    // Notes the label of the table's row `row` (1-based) in `index`.
+    void AddLabel(LabelIndex& index, const TableRange& table, std::int32_t row)
     {
-        const long long n = table.RowCount();
-        if (n < 0) throw Error(AtLine(table.Head, "Range check error"));
-        return n;
+        index.Add(row, Fields[0], [&](std::int32_t j) { return LabelOfRow(table, j); });
+    }
+    // After the table's last row; a label given twice is an error naming
+    // both lines.
+    void FinishLabels(LabelIndex& index, const TableRange& table, const char* what);
+    std::string_view LabelOfRow(const TableRange& table, std::int32_t row)
+    {
+        SplitS2kLine(Lines[table.Head + static_cast<std::size_t>(row)], Scratch);
+        return Scratch[0];
+    }
+    S2kFields Scratch;  // for rows split while Fields holds another
+
+    std::int32_t JointAt(std::string_view label) const
+    {
+        return Require(Joints.Find(label), label, "joint", "JOINT");
+    }
+    std::int32_t FrameAt(std::string_view label) const
+    {
+        return Require(Frames.Find(label), label, "frame", "FRAME");
     }
 
-    static std::string AtLine(std::size_t lineIndex, std::string_view message)
+    // A name looked up in another table must be there.
+    static std::int32_t Require(std::int32_t found, std::string_view name, const char* what,
+                                const char* table)
     {
-        return "line " + std::to_string(lineIndex + 1) + ": " + std::string(message);
+        if (found == 0)
+            throw Error(std::string(what) + " '" + std::string(name) + "' is not in " + table);
+        return found;
     }
 
-    // A joint, frame or constraint number read from the file must name a
-    // record that exists.
+    // A constraint number read from the file must name a record that exists.
     static std::int32_t CheckIndex(std::int32_t number, std::int32_t count, const char* what)
     {
         if (number < 1 || number > count)
             throw Error(std::string(what) + " " + std::to_string(number) + " is outside 1 .. " +
                         std::to_string(count));
         return number;
-    }
-    std::int32_t JointAt(std::string_view field) const
-    {
-        return CheckIndex(ParseInt(field), Target.JointCount, "joint");
     }
 };
 

@@ -66,6 +66,7 @@ TableRange FindTable(const TextLines& lines, std::string_view keyword)
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view line = lines[i];
         if (line.size() == keyword.size() && line == keyword) {
+            if (!range.Found) range.First = i;
             range.Found = true;
             range.Head = i;
         } else if (range.Found && !endFound && IsBlankLine(line)) {

@@ -39,8 +39,9 @@ bool IsBlankLine(std::string_view line);
 // between, RowCount() is negative.
 struct TableRange {
     bool Found = false;
-    std::size_t Head = 0;  // 0-based line of the (last) keyword line
-    std::size_t End = 0;   // 0-based line that ends the table, may be lines.size()
+    std::size_t First = 0;  // 0-based line of the first keyword line
+    std::size_t Head = 0;   // 0-based line of the (last) keyword line
+    std::size_t End = 0;    // 0-based line that ends the table, may be lines.size()
     long long RowCount() const
     {
         return Found ? static_cast<long long>(End) - static_cast<long long>(Head) - 1 : 0;

@@ -1,6 +1,7 @@
 #include "core/sections/SectionProperties.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "core/Error.h"
@@ -94,6 +95,9 @@ void ComputeSectionProperties(FrameSection& section, double materialG)
         case ShapePipe: Pipe(section); break;
         default: return;
     }
+    for (const double v :
+         {section.Area, section.I22, section.I33, section.As2, section.As3, section.J})
+        if (!std::isfinite(v)) SectionError(section, "its properties overflow");
     section.G = materialG;
 }
 

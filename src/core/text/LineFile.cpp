@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "core/Error.h"
@@ -17,12 +18,14 @@ TextLines SplitLines(std::string text)
     auto shared = std::make_shared<const std::string>(std::move(text));
     const std::string_view all(*shared);
     const std::size_t n = all.size();
+    // A UTF-8 byte-order mark is no part of the first line.
+    const std::size_t begin = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     std::size_t breaks = 0;
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = begin; i < n; ++i)
         breaks += all[i] == '\n' || (all[i] == '\r' && (i + 1 == n || all[i + 1] != '\n'));
     result.starts_.reserve(breaks + 2);
-    result.starts_.push_back(0);
-    std::size_t i = 0;
+    result.starts_.push_back(begin);
+    std::size_t i = begin;
     while (i < n) {
         const char c = all[i];
         if (c == '\r' || c == '\n') {
@@ -59,17 +62,24 @@ const std::string& TextLines::Bytes() const
 
 std::string ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("Cannot open file \"" + path + "\". " + std::strerror(errno));
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    std::string bytes;
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), size);
-        if (!in) throw Error("Cannot read file \"" + path + "\".");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) throw Error("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    // The size is only a hint: pipes report none, and a directory opens but
+    // fails at the first read.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    const bool known = !ec && size < std::numeric_limits<std::size_t>::max() / 2;
+    std::string bytes(known ? static_cast<std::size_t>(size) + 1 : 65536, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        used += std::fread(bytes.data() + used, 1, bytes.size() - used, file.get());
+        if (used < bytes.size()) break;
+        bytes.resize(bytes.size() * 2);
     }
+    if (std::ferror(file.get()))
+        throw Error("Cannot read file \"" + path + "\". " + std::strerror(errno));
+    bytes.resize(used);
     return bytes;
 }
 

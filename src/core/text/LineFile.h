@@ -28,10 +28,12 @@ private:
     bool finalBreak_ = false;  // whether the last line ends with a line break
 };
 
-// Lines end at CR, LF or CR LF; a final line break adds no empty line.
+// Lines end at CR, LF or CR LF; a final line break adds no empty line. A
+// UTF-8 byte-order mark at the start is skipped.
 TextLines SplitLines(std::string text);
 
-// Reads a whole file; throws kelvo::Error naming the file when it cannot.
+// Reads a whole file; throws kelvo::Error naming the file and the system's
+// reason when it cannot.
 std::string ReadWholeFile(const std::string& path);
 TextLines LoadLines(const std::string& path);
 

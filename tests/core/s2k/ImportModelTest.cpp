@@ -6,6 +6,7 @@
 #include "S2kTestText.h"
 #include "core/Error.h"
 #include "core/s2k/ImportModel.h"
+#include "core/sections/SectionProperties.h"
 
 namespace kelvo {
 namespace {
@@ -56,16 +57,16 @@ TEST(ReadRestraints, DirectionCodesSetFlagsAndRowsAddUp)
 
 TEST(ReadConstraints, JointRowsBelongToTheHeadAboveAndTheLastIsTheMaster)
 {
-    const Model m = WithJoints({"CONSTRAINT", "····ADD=4", "··NAME=1··TYPE=DIAPHRAGM", "····ADD=1",
-                                "····ADD=2", "····ADD=3", "··NAME=2", ""});
+    const Model m = WithJoints({"CONSTRAINT", "····ADD=4", "··NAME=2··TYPE=DIAPHRAGM", "····ADD=1",
+                                "····ADD=2", "····ADD=3", "··NAME=1", "····ADD=4", ""});
     ASSERT_EQ(m.DiaphragmCount, 2);
-    const Diaphragm& d = m.Diaphragms[1];
+    const Diaphragm& d = m.Diaphragms[2];
     EXPECT_EQ(d.Master, 3);
     EXPECT_EQ(d.SlaveCount, 2);
     EXPECT_EQ(d.Slaves, (std::vector<std::int32_t>{0, 1, 2, 3}));
-    // A head row with no joint rows.
-    EXPECT_EQ(m.Diaphragms[2].Master, 0);
-    EXPECT_EQ(m.Diaphragms[2].SlaveCount, -1);
+    // A single joint is the master alone.
+    EXPECT_EQ(m.Diaphragms[1].Master, 4);
+    EXPECT_EQ(m.Diaphragms[1].SlaveCount, 0);
 }
 
 TEST(ReadMasses, DirectionsAreRecognisedOnlyInTheirPlaces)
@@ -111,7 +112,7 @@ const test::Rows kSections = {
     "FRAME SECTION",
     "··NAME=C40X40··MAT=CONC··SH=R··T=400,400",
     "··NAME=BEAM1··MAT=STEEL··SH=I··T=310,165,9.7,5.8,165,9.7",
-    "··NAME=R1··MAT=NONE··SH=B··T=300,200,10,12",
+    "··NAME=R1··MAT=CONC··SH=B··T=300,200,10,12",
     "··NAME=NP··MAT=STEEL··SH=P··T=168.3,7.1",
     "··NAME=EL··MAT=STEEL··SH=L··T=x,y",
     "··NAME=D1··MAT=CONC··SH=R··T=600,300",
@@ -154,7 +155,6 @@ TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
     EXPECT_EQ(m.FrameSections[3].Shape, ShapeBox);
     EXPECT_EQ(m.FrameSections[3].WebThickness, 12);
     EXPECT_EQ(m.FrameSections[3].ElemType, ElemZeroLengthSpring);
-    EXPECT_EQ(m.FrameSections[3].MatNum, 0);  // no such material
 
     EXPECT_EQ(m.FrameSections[4].Shape, ShapePipe);
     EXPECT_EQ(m.FrameSections[4].DivideFX, 20);
@@ -172,7 +172,7 @@ TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
 
 TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)
 {
-    std::vector<std::string> rows = {"FRAME SECTION"};
+    std::vector<std::string> rows = {"MATERIAL", "  NAME=X", "", "FRAME SECTION"};
     for (int k = 1; k <= 21; ++k)
         rows.push_back("  NAME=S" + std::to_string(k) + "  MAT=X  SH=R  T=1,1");
     rows.push_back("");
@@ -201,7 +201,7 @@ TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
     const Model m = Import({"MATERIAL", "··NAME=CONC", "····T=0··E=25000··U=0.2", "",
                             "SHELL SECTION", "··NAME=W1··MAT=CONC··TYPE=\"Shell\"··TH=0.3",
                             "··NAME=W2··MAT=CONC··TYPE=Shell··TH=0.3",
-                            "··NAME=W3··MAT=NONE··TYPE=\"Shell\"··TH=250", ""});
+                            "··NAME=W3··MAT=CONC··TYPE=\"Shell\"··TH=250", ""});
     ASSERT_EQ(m.ShellSectionCount, 3);
     EXPECT_EQ(m.ShellSections[1].Name, "W1");
     EXPECT_EQ(m.ShellSections[1].ShellType, 1);
@@ -210,7 +210,6 @@ TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
     EXPECT_EQ(m.ShellSections[1].Color, Rgb(255, 0, 0));
     // The unquoted type lands one field early and is skipped.
     EXPECT_EQ(m.ShellSections[2].Name, "W3");
-    EXPECT_EQ(m.ShellSections[2].MatNum, 0);
     EXPECT_EQ(m.ShellSections[2].Color, Rgb(0, 0, 255));
     EXPECT_EQ(m.ShellSections[3].ShellType, 0);
     EXPECT_EQ(m.ShellSections[3].Name, "");
@@ -218,26 +217,27 @@ TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
 
 TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
 {
-    const Model m = WithJoints({"FRAME SECTION", "··NAME=B30X60··MAT=X··SH=R··T=600,300",
-                                "··NAME=B30X60··MAT=X··SH=R··T=500,300", "", "FRAME",
-                                "··1··key=3,4··key=B30X60··key=2··key=0",
-                                "··2··key=3,4··key=B30X60··key=2··key=0··IREL=R2,R3",
-                                "··3··key=3,4··key=B30X60··key=2··key=0··JREL=R3··IREL=R3",
-                                "··4··key=3,4··key=B30X60··key=2··key=0··IREL=R3··JREL=R3",
-                                "··5··key=1,2··key=NONE··key=4··key=30", ""});
+    const Model m = WithJoints(
+        {"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=E1··MAT=X··SH=R··T=600,300",
+         "··NAME=B30X60··MAT=X··SH=R··T=600,300", "··NAME=B30X60··MAT=X··SH=R··T=500,300", "",
+         "FRAME", "··1··key=3,4··key=B30X60··key=2··key=0",
+         "··2··key=3,4··key=B30X60··key=2··key=0··IREL=R2,R3",
+         "··3··key=3,4··key=B30X60··key=2··key=0··JREL=R3··IREL=R3",
+         "··4··key=3,4··key=B30X60··key=2··key=0··IREL=R3··JREL=R3",
+         "··5··key=1,2··key=E1··key=4··key=30", ""});
     ASSERT_EQ(m.FrameCount, 5);
     const Frame& f = m.Frames[1];
     EXPECT_EQ(f.NodeI, 3);
     EXPECT_EQ(f.NodeJ, 4);
     EXPECT_EQ(f.SecName, "B30X60");
-    EXPECT_EQ(f.SecNum, 2);  // the last of equal names
+    EXPECT_EQ(f.SecNum, 3);  // the last of equal names
     EXPECT_EQ(f.IntgrPts, 2);
     EXPECT_EQ(f.Angle, 0);
     EXPECT_EQ(f.ReleaseEnd, ReleaseNone);
     EXPECT_EQ(m.Frames[2].ReleaseEnd, ReleaseI);
     EXPECT_EQ(m.Frames[3].ReleaseEnd, ReleaseI);
     EXPECT_EQ(m.Frames[4].ReleaseEnd, ReleaseJ);
-    EXPECT_EQ(m.Frames[5].SecNum, 0);
+    EXPECT_EQ(m.Frames[5].SecNum, 1);
     EXPECT_EQ(m.Frames[5].Angle, 30);
     // Joint 1 to 2 runs along +X.
     EXPECT_NEAR(m.Frames[5].VecXZ[2], -0.5, 1e-12);
@@ -246,30 +246,47 @@ TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
 
 TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
 {
-    const Model m = WithJoints({"SHELL SECTION", "··NAME=W1··MAT=C··TYPE=\"Shell\"··TH=1",
-                                "··NAME=M1··MAT=C··TYPE=\"Membrane\"··TH=1", "", "SHELL",
-                                "··1··key=1,2,3,4··key=W1", "··2··key=1,2,3,4··key=M1",
-                                "··3··key=1,2,3,4··key=W1", "", "SOLID",
-                                "··1··J=1,2,3,4,1,2,3,4··SEC=100", ""});
+    const Model m = WithJoints(
+        {"MATERIAL", "··NAME=A", "··NAME=C", "", "SHELL SECTION",
+         "··NAME=W1··MAT=C··TYPE=\"Shell\"··TH=1", "··NAME=M1··MAT=C··TYPE=\"Membrane\"··TH=1", "",
+         "SHELL", "··1··key=1,2,3,4··key=W1", "··2··key=1,2,3,4··key=M1",
+         "··3··key=1,2,3,4··key=W1", "", "SOLID", "··1··J=1,2,3,4,1,2,3,4··SEC=2", ""});
     ASSERT_EQ(m.ShellCount, 3);
     EXPECT_EQ(m.Shells[1].Node, (std::array<std::int32_t, 5>{0, 1, 2, 4, 3}));
     EXPECT_EQ(m.Shells[1].SecName, "W1");
     EXPECT_EQ(m.Shells[1].SecNum, 1);
-    EXPECT_EQ(m.Shells[2].SecNum, 0);
+    EXPECT_EQ(m.Shells[2].SecNum, 0);  // in the table, but not of type Shell
     EXPECT_EQ(m.ShellElemCount, 2);
     ASSERT_EQ(m.SolidCount, 1);
     EXPECT_EQ(m.Solids[1].Node, (std::array<std::int32_t, 9>{0, 1, 2, 4, 3, 1, 2, 4, 3}));
-    EXPECT_EQ(m.Solids[1].MatNum, 100);  // written as stored, not looked up
+    EXPECT_EQ(m.Solids[1].MatNum, 2);  // a number, not a name
 }
 
 TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
 {
-    const Model m = WithJoints(
-        {"FRAME", "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,3··SEC=S··NSEG=2··ANG=0", "",
-         "LOAD", "······ADD=1··UX=99", "··NAME=DEAD", "····TYPE=FORCE", "······ADD=3··UZ=-10",
-         "··NAME=LIVE", "······ADD=4··UX=5··MX=7··RZ=2", "····TYPE=DISTRIBUTED··SPAN",
-         "······ADD=2··RD=0,1··UZ=-2,-4", "······ADD=1··RD=0,0.5··U1=-2,-4",
-         "······ADD=1··RD=0,1··U3=1,1", "······ADD=1··RD=0,1··GRAV=1,1", ""});
+    const Model m = WithJoints({"MATERIAL",
+                                "··NAME=X",
+                                "",
+                                "FRAME SECTION",
+                                "··NAME=S··MAT=X··SH=R··T=1,1",
+                                "",
+                                "FRAME",
+                                "··1··J=1,2··SEC=S··NSEG=2··ANG=0",
+                                "··2··J=2,3··SEC=S··NSEG=2··ANG=0",
+                                "",
+                                "LOAD",
+                                "······ADD=1··UX=99",
+                                "··NAME=DEAD",
+                                "····TYPE=FORCE",
+                                "······ADD=3··UZ=-10",
+                                "··NAME=LIVE",
+                                "······ADD=4··UX=5··MX=7··RZ=2",
+                                "····TYPE=DISTRIBUTED··SPAN",
+                                "······ADD=2··RD=0,1··UZ=-2,-4",
+                                "······ADD=1··RD=0,0.5··U1=-2,-4",
+                                "······ADD=1··RD=0,1··U3=1,1",
+                                "······ADD=1··RD=0,1··GRAV=1,1",
+                                ""});
     ASSERT_EQ(m.LoadCaseCount, 2);
     EXPECT_EQ(m.LoadCaseNames, (std::vector<std::string>{"DEAD", "LIVE"}));
     ASSERT_EQ(m.LoadCount, 7);  // the ADD row before any type counts but fills nothing
@@ -308,8 +325,8 @@ TEST(ReadLoads, AnyNumberOfLoadCases)
 TEST(FixZeroLengthFrames, TheReleasedEndTakesThePlaceOfTheOther)
 {
     const Model m = WithJoints(
-        {"FRAME SECTION", "··NAME=R1··MAT=X··SH=R··T=1,1", "··NAME=E1··MAT=X··SH=R··T=1,1", "",
-         "FRAME", "··1··J=1,2··SEC=R1··NSEG=2··ANG=0··JREL=R3",
+        {"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=R1··MAT=X··SH=R··T=1,1",
+         "··NAME=E1··MAT=X··SH=R··T=1,1", "", "FRAME", "··1··J=1,2··SEC=R1··NSEG=2··ANG=0··JREL=R3",
          "··2··J=3,4··SEC=R1··NSEG=2··ANG=0··IREL=R3", "··3··J=1,4··SEC=R1··NSEG=2··ANG=0",
          "··4··J=2,3··SEC=E1··NSEG=2··ANG=0··JREL=R3", ""});
     EXPECT_EQ(m.Joints[1].CoincideWith, 2);
@@ -317,6 +334,10 @@ TEST(FixZeroLengthFrames, TheReleasedEndTakesThePlaceOfTheOther)
     EXPECT_EQ(m.Joints[2].CoincideWith, 0);
     EXPECT_EQ(m.Joints[3].CoincideWith, 0);
 }
+
+// A material X and a frame section S of it, for rows that need a section.
+const test::Rows kSectionS = {
+    "MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=S··MAT=X··SH=R··T=1,1", ""};
 
 TEST(ImportModel, ErrorsNameTheLineAndWhatWasWrong)
 {
@@ -335,56 +356,275 @@ TEST(ImportModel, ErrorsNameTheLineAndWhatWasWrong)
         {"constraint named by a word",
          {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=D1", ""},
          "line 5: 'D1' is not a valid integer value"},
-        {"keyword twice with a blank line between",
-         {"JOINT", "··1··X=0··Y=0··Z=0", "", "JOINT", "··2··X=0··Y=0··Z=0", ""},
-         "line 4: Range check error"},
         {"coincident frame ends",
-         {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=0.01··Y=0··Z=0", "", "FRAME",
-          "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,1··SEC=S··NSEG=2··ANG=0", ""},
-         "line 6: frame 1: Invalid floating point operation"},
+         test::Concat(kSectionS,
+                      {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=0.01··Y=0··Z=0", "", "FRAME",
+                       "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,1··SEC=S··NSEG=2··ANG=0", ""}),
+         "line 12: frame 1: Invalid floating point operation"},
         {"Poisson's ratio of -1",
          {"MATERIAL", "··NAME=ODD", "····T=0··E=1··U=-1", ""},
          "line 2: material ODD: Poisson's ratio -1: Floating point division by zero"},
         {"bad modulus names the property row",
          {"MATERIAL", "··NAME=C", "····T=0··E=x··U=0.2", ""},
          "line 3: 'x' is not a valid floating point value"},
+        {"constraint without joints",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=1", "····ADD=1", "··NAME=2", "",
+          "RESTRAINT"},
+         "line 7: constraint 2 has no joints (no ADD rows)"},
+        {"constraint number given twice",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=1", "····ADD=1", "··NAME=1",
+          "····ADD=1", ""},
+         "line 7: constraint 1 is already named on line 5"},
     };
     for (const auto& c : cases) EXPECT_EQ(ImportError(c.lines), c.message) << c.name;
 }
 
-TEST(ImportModel, NumbersOutsideTheirArraysAreErrorsNotWritesPastThem)
+TEST(ImportModel, TheErrorKeepsItsLineApartFromItsMessage)
 {
+    try {
+        Import({"title", "JOINT", "··1··X=0··Y=abc··Z=0", ""});
+        FAIL() << "no error";
+    } catch (const kelvo::ImportError& e) {
+        EXPECT_EQ(e.Line(), 3u);
+        EXPECT_EQ(e.Message(), "'abc' is not a valid floating point value");
+        EXPECT_EQ(kelvo::ImportError(3, "m", "a.s2k").what(), std::string("a.s2k:3: m"));
+    }
+}
+
+// The joint rows list 2 before 1, use a word and a number with a leading
+// zero; the frame rows are labelled 7 and 3. Every table that names a joint
+// or a frame must land on the row that carries the label.
+const test::Rows kLabelled = {
+    "MATERIAL",
+    "··NAME=X",
+    "",
+    "FRAME SECTION",
+    "··NAME=S··MAT=X··SH=R··T=1,1",
+    "",
+    "SHELL SECTION",
+    "··NAME=W··MAT=X··TYPE=\"Shell\"··TH=1",
+    "",
+    "JOINT",
+    "··2··X=1··Y=0··Z=0",
+    "··1··X=0··Y=0··Z=0",
+    "··A7··X=0··Y=1··Z=0",
+    "··010··X=1··Y=1··Z=0",
+    "",
+    "RESTRAINT",
+    "··ADD=1··DOF=U1",
+    "",
+    "CONSTRAINT",
+    "··NAME=1",
+    "····ADD=010",
+    "····ADD=A7",
+    "",
+    "MASS",
+    "··ADD=2··U1=5",
+    "",
+    "FRAME",
+    "··7··J=1,2··SEC=S··NSEG=2··ANG=0",
+    "··3··J=A7,010··SEC=S··NSEG=2··ANG=0",
+    "",
+    "SHELL",
+    "··1··J=1,2,A7,010··SEC=W",
+    "",
+    "SOLID",
+    "··1··J=1,2,A7,010,1,2,A7,010··SEC=1",
+    "",
+    "LOAD",
+    "··NAME=DEAD",
+    "····TYPE=FORCE",
+    "······ADD=010··UZ=-1",
+    "····TYPE=DISTRIBUTED",
+    "······ADD=3··RD=0,1··UZ=-2,-2",
+    "",
+};
+
+TEST(Labels, JointsAndFramesAreFoundByTheirLabels)
+{
+    const Model m = Import(kLabelled);
+    ASSERT_EQ(m.JointCount, 4);
+    EXPECT_EQ(m.Joints[2].Restraint[1], 1);  // "1" is the second row
+    EXPECT_EQ(m.Joints[1].Restraint[1], 0);
+    EXPECT_EQ(m.Joints[1].Mass[1], 5);
+    EXPECT_EQ(m.Diaphragms[1].Slaves, (std::vector<std::int32_t>{0, 4, 3}));
+    EXPECT_EQ(m.Diaphragms[1].Master, 3);
+    EXPECT_EQ(m.Frames[1].NodeI, 2);
+    EXPECT_EQ(m.Frames[1].NodeJ, 1);
+    // From joint "1" at (0, 0, 0) to joint "2" at (1, 0, 0): along +X.
+    EXPECT_NEAR(m.Frames[1].VecXZ[3], 1, 1e-12);
+    EXPECT_EQ(m.Frames[2].NodeI, 3);
+    EXPECT_EQ(m.Frames[2].NodeJ, 4);
+    EXPECT_EQ(m.Shells[1].Node, (std::array<std::int32_t, 5>{0, 2, 1, 4, 3}));
+    EXPECT_EQ(m.Solids[1].Node, (std::array<std::int32_t, 9>{0, 2, 1, 4, 3, 2, 1, 4, 3}));
+    EXPECT_EQ(m.Loads[1].Target, 4);
+    EXPECT_EQ(m.Loads[2].Target, 2);  // frame "3" is the second row
+}
+
+TEST(Labels, LabelsThatStopRunningInOrderPartWayKeepTheRowsBefore)
+{
+    const test::Rows gaps = {"JOINT",
+                             "··1··X=0··Y=0··Z=0",
+                             "··2··X=1··Y=0··Z=0",
+                             "··9··X=2··Y=0··Z=0",
+                             "··5··X=3··Y=0··Z=0",
+                             ""};
+    const Model m = Import(test::Concat(
+        gaps, {"MASS", "··ADD=9··U1=3", "··ADD=5··U1=4", "··ADD=2··U1=2", "··ADD=1··U1=1", ""}));
+    EXPECT_EQ(m.Joints[1].Mass[1], 1);
+    EXPECT_EQ(m.Joints[2].Mass[1], 2);
+    EXPECT_EQ(m.Joints[3].Mass[1], 3);
+    EXPECT_EQ(m.Joints[4].Mass[1], 4);
+    EXPECT_EQ(ImportError(test::Concat(gaps, {"MASS", "··ADD=3··U1=1", ""})),
+              "line 8: joint '3' is not in JOINT");
+    EXPECT_EQ(ImportError({"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0",
+                           "··A··X=2··Y=0··Z=0", "··2··X=3··Y=0··Z=0", ""}),
+              "line 5: joint '2' is already the label of line 3");
+    EXPECT_EQ(ImportError(
+                  {"JOINT", "··1··X=0··Y=0··Z=0", "··7··X=1··Y=0··Z=0", "··1··X=2··Y=0··Z=0", ""}),
+              "line 4: joint '1' is already the label of line 2");
+}
+
+TEST(Labels, LabelsAreComparedAsTextAndMustBeThere)
+{
+    const struct {
+        const char* name;
+        test::Rows lines;
+        const char* message;
+    } cases[] = {
+        // Labels 1 .. 4 in order, as most files have them.
+        {"leading zero", test::Concat(kFourJoints, {"MASS", "··ADD=01··U1=1", ""}),
+         "line 8: joint '01' is not in JOINT"},
+        {"past the last row", test::Concat(kFourJoints, {"RESTRAINT", "··ADD=5··DOF=U1", ""}),
+         "line 8: joint '5' is not in JOINT"},
+        {"sign", test::Concat(kFourJoints, {"MASS", "··ADD=+1··U1=1", ""}),
+         "line 8: joint '+1' is not in JOINT"},
+        {"empty", test::Concat(kFourJoints, {"SHELL", "··1··J=1,2,3,··SEC=W", ""}),
+         "line 8: joint '' is not in JOINT"},
+        // Labels out of order.
+        {"number for a label with a leading zero",
+         {"JOINT", "··2··X=0··Y=0··Z=0", "··010··X=1··Y=0··Z=0", "", "MASS", "··ADD=10··U1=1", ""},
+         "line 6: joint '10' is not in JOINT"},
+        {"unknown among words",
+         {"JOINT", "··B··X=0··Y=0··Z=0", "··A··X=1··Y=0··Z=0", "", "RESTRAINT", "··ADD=a··DOF=U1",
+          ""},
+         "line 6: joint 'a' is not in JOINT"},
+        {"no frames",
+         test::Concat(kFourJoints, {"LOAD", "··NAME=D", "····TYPE=DISTRIBUTED",
+                                    "······ADD=1··RD=0,1··UZ=1,1", ""}),
+         "line 10: frame '1' is not in FRAME"},
+        {"frame row number for a frame label",
+         test::Concat(
+             test::Concat(kFourJoints, kSectionS),
+             {"FRAME", "··7··J=1,2··SEC=S··NSEG=2··ANG=0", "··3··J=2,3··SEC=S··NSEG=2··ANG=0", "",
+              "LOAD", "··NAME=D", "····TYPE=DISTRIBUTED", "······ADD=1··RD=0,1··UZ=1,1", ""}),
+         "line 20: frame '1' is not in FRAME"},
+        {"repeated joint label",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "··1··X=2··Y=0··Z=0", ""},
+         "line 4: joint '1' is already the label of line 2"},
+        {"repeated frame label",
+         test::Concat(
+             test::Concat(kFourJoints, kSectionS),
+             {"FRAME", "··F1··J=1,2··SEC=S··NSEG=2··ANG=0", "··F2··J=2,3··SEC=S··NSEG=2··ANG=0",
+              "··F1··J=3,4··SEC=S··NSEG=2··ANG=0", ""}),
+         "line 16: frame 'F1' is already the label of line 14"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ImportError(c.lines), c.message) << c.name;
+}
+
+TEST(ImportModel, NamesMustBeInTheirTables)
+{
+    const test::Rows material = {"MATERIAL", "··NAME=X", ""};  // lines 7 .. 9
+    const test::Rows shellSections = {"SHELL SECTION", "··NAME=W1··MAT=X··TYPE=\"Shell\"··TH=1",
+                                      "··NAME=M1··MAT=Y··TYPE=\"Membrane\"··TH=1", ""};
     const struct {
         const char* name;
         test::Rows rows;
         const char* message;
     } cases[] = {
-        {"restraint", {"RESTRAINT", "··ADD=5··DOF=U1", ""}, "line 8: joint 5 is outside 1 .. 4"},
-        {"mass", {"MASS", "··ADD=0··U1=1", ""}, "line 8: joint 0 is outside 1 .. 4"},
-        {"constraint joint",
-         {"CONSTRAINT", "··NAME=1", "····ADD=9", ""},
-         "line 9: joint 9 is outside 1 .. 4"},
-        {"constraint number",
-         {"CONSTRAINT", "··NAME=1", "··NAME=3", ""},
-         "line 9: constraint 3 is outside 1 .. 2"},
-        {"frame joint",
-         {"FRAME", "··1··J=1,-2··SEC=S··NSEG=2··ANG=0", ""},
-         "line 8: joint -2 is outside 1 .. 4"},
-        {"shell joint",
-         {"SHELL", "··1··J=1,2,3,5··SEC=W", ""},
-         "line 8: joint 5 is outside 1 .. 4"},
-        {"solid joint",
-         {"SOLID", "··1··J=1,2,3,4,1,2,3,40··SEC=1", ""},
-         "line 8: joint 40 is outside 1 .. 4"},
-        {"force joint",
-         {"LOAD", "··NAME=D", "····TYPE=FORCE", "······ADD=6··UX=1", ""},
-         "line 10: joint 6 is outside 1 .. 4"},
-        {"distributed frame",
-         {"LOAD", "··NAME=D", "····TYPE=DISTRIBUTED", "······ADD=1··RD=0,1··UZ=1,1", ""},
-         "line 10: frame 1 is outside 1 .. 0"},
+        {"frame section",
+         {"FRAME SECTION", "··NAME=S··MAT=X··SH=R··T=1,1", "", "FRAME",
+          "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=1,3··SEC=C30X30··NSEG=2··ANG=0", ""},
+         "line 15: frame section 'C30X30' is not in FRAME SECTION"},
+        {"frame section's material",
+         {"FRAME SECTION", "··NAME=S··MAT=X··SH=R··T=1,1", "··NAME=C··MAT=CONC··SH=R··T=1,1", ""},
+         "line 12: material 'CONC' is not in MATERIAL"},
+        {"shell section's material",
+         {"SHELL SECTION", "··NAME=W1··MAT=x··TYPE=\"Shell\"··TH=1", ""},
+         "line 11: material 'x' is not in MATERIAL"},
+        // M1 is there, though of a type that makes no record (nor needs a material).
+        {"shell section",
+         test::Concat(shellSections,
+                      {"SHELL", "··1··J=1,2,3,4··SEC=M1", "··2··J=1,2,3,4··SEC=W2", ""}),
+         "line 16: shell section 'W2' is not in SHELL SECTION"},
+        {"solid material 0",
+         {"SOLID", "··1··J=1,2,3,4,1,2,3,4··SEC=0", ""},
+         "line 11: material 0 is not in MATERIAL, which has 1"},
+        {"solid material past the last",
+         {"SOLID", "··1··J=1,2,3,4,1,2,3,4··SEC=1", "··2··J=1,2,3,4,1,2,3,4··SEC=2", ""},
+         "line 12: material 2 is not in MATERIAL, which has 1"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ImportError(test::Concat(kFourJoints, c.rows)), c.message) << c.name;
+        EXPECT_EQ(ImportError(test::Concat(test::Concat(kFourJoints, material), c.rows)), c.message)
+            << c.name;
+    }
+}
+
+TEST(ImportModel, ATableGivenTwiceIsAnErrorNamingBothLines)
+{
+    for (const char* keyword :
+         {"JOINT", "RESTRAINT", "CONSTRAINT", "MASS", "MATERIAL", "FRAME SECTION", "SHELL SECTION",
+          "FRAME", "SHELL", "SOLID", "LOAD"}) {
+        const std::string k = keyword;
+        // Without a blank line between, the rows of the first are lost all the same.
+        EXPECT_EQ(ImportError({"title", k, "", "", k, ""}),
+                  "line 5: a second " + k + " table; the first starts at line 2");
+        EXPECT_EQ(ImportError({k, k, ""}),
+                  "line 2: a second " + k + " table; the first starts at line 1");
+    }
+}
+
+TEST(ImportModel, OverflowsNameTheirPlace)
+{
+    const struct {
+        const char* name;
+        test::Rows lines;
+        const char* message;
+    } cases[] = {
+        {"coordinate",
+         {"JOINT", "··1··X=0··Y=1e308··Z=0", ""},
+         "line 2: coordinate '1e308' is too large"},
+        {"beyond a double",
+         {"JOINT", "··1··X=0··Y=1e400··Z=0", ""},
+         "line 2: '1e400' is not a valid floating point value"},
+        {"mass", test::Concat(kFourJoints, {"MASS", "··ADD=1··U1=1e400", ""}),
+         "line 8: '1e400' is not a valid floating point value"},
+        {"frame length",
+         test::Concat(kSectionS, {"JOINT", "··1··X=-1e307··Y=0··Z=0", "··2··X=1e307··Y=0··Z=0", "",
+                                  "FRAME", "··1··J=1,2··SEC=S··NSEG=2··ANG=0",
+                                  "··B7··J=2,1··SEC=S··NSEG=2··ANG=0", ""}),
+         "line 12: frame 1: its length overflows"},
+        {"distributed load",
+         test::Concat(test::Concat(kFourJoints, kSectionS),
+                      {"FRAME", "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "", "LOAD", "··NAME=D",
+                       "····TYPE=DISTRIBUTED", "······ADD=1··RD=0,1··UZ=1e308,1e308", ""}),
+         "line 19: distributed load (r2 - r1) * (w1 + w2) / 2 overflows"},
+        {"shear modulus",
+         {"MATERIAL", "··NAME=C", "····T=0··E=1e308··U=-0.9999999", ""},
+         "line 2: material C: shear modulus E / 2 / (1 + U) overflows"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ImportError(c.lines), c.message) << c.name;
+}
+
+TEST(ImportModel, SectionPropertiesThatOverflowNameTheSection)
+{
+    Model m = Import({"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=OK··MAT=X··SH=R··T=1,1",
+                      "··NAME=HUGE··MAT=X··SH=R··T=1e200,1e200", ""});
+    try {
+        ComputeSectionProperties(m);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "section HUGE: its properties overflow");
     }
 }
 

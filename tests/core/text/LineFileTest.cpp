@@ -30,6 +30,16 @@ TEST(SplitLines, BreaksAtCrLfAndCrLfWithoutAddingAFinalEmptyLine)
     EXPECT_EQ(Lines("a\n\rb"), (V{"a", "", "b"}));  // LF then CR is two breaks
 }
 
+TEST(SplitLines, AByteOrderMarkIsSkippedOnlyAtTheStart)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Lines("\xEF\xBB\xBFJOINT\r\nx"), (V{"JOINT", "x"}));
+    EXPECT_EQ(Lines("\xEF\xBB\xBF"), V{});
+    EXPECT_EQ(Lines("\xEF\xBB\xBF\n"), V{""});
+    EXPECT_EQ(Lines("a\n\xEF\xBB\xBF"), (V{"a", "\xEF\xBB\xBF"}));
+    EXPECT_EQ(Lines("\xEF\xBBJ"), V{"\xEF\xBBJ"});
+}
+
 TEST(TextLines, ViewsStayValidWhenMovedOrCopied)
 {
     TextLines original = SplitLines("short\nx");
@@ -59,6 +69,22 @@ TEST_F(LineFileOnDisk, SavesEveryLineWithCrLfAndReadsItBack)
     EXPECT_EQ(back[2], "model basic -ndm 3 -ndf 6;");
     // Only the target is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+TEST_F(LineFileOnDisk, ReadsFilesLargerThanOneReadAndRefusesFolders)
+{
+    std::string bytes(200000, 'x');
+    for (std::size_t i = 0; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(i % 251);
+    const std::string path = (dir / "big.bin").string();
+    WriteFileAtomically(path, bytes);
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    try {
+        ReadWholeFile(dir.string());
+        ADD_FAILURE();
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot read file \"" + dir.string() + "\". Is a directory");
+    }
 }
 
 TEST_F(LineFileOnDisk, AMissingFileOrFolderIsAnErrorNamingIt)

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/Error.h"
+#include "core/s2k/ImportModel.h"
+#include "core/s2k/OpenModel.h"
+
+namespace kelvo {
+namespace {
+
+const std::string kData = KELVO_TEST_DATA;
+const std::string kExample = std::string(KELVO_SOURCE_DIR) + "/examples/frame3d.s2k";
+
+class OpenModelTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                (std::string("kelvo-open-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string Write(const char* name, const std::string& bytes)
+    {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+};
+
+std::string OpenError(Workspace& ws, const std::string& path)
+{
+    try {
+        OpenModel(ws, path);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST_F(OpenModelTest, FilesThatAreNoModelLeaveTheWorkspaceAsItWas)
+{
+    Workspace ws;
+    OpenModel(ws, kExample);
+    ws.View.SelectedFrame = 5;
+    const std::string noJoints = " has no JOINT rows: is it a version-6 .s2k text file?";
+    const std::string folder = dir.string();
+    const std::string missing = (dir / "missing.s2k").string();
+    const std::string crcrlf = kData + "/s2k_crcrlf.s2k";
+    const std::string empty = Write("empty.s2k", "");
+    const std::string binary = Write("binary.s2k", std::string("\x7F"
+                                                               "ELF\0\x02\x01\0\0\xFF\n\0JOINT",
+                                                               16));
+    const std::string unknown = kData + "/s2k_unknown_section.s2k";
+    const struct {
+        std::string path, message;
+    } cases[] = {
+        {crcrlf, crcrlf + noJoints},
+        {empty, empty + noJoints},
+        {binary, binary + noJoints},
+        {folder, "Cannot read file \"" + folder + "\". Is a directory"},
+        {missing, "Cannot open file \"" + missing + "\". No such file or directory"},
+        {unknown, unknown + ":20: frame section 'C30X30' is not in FRAME SECTION"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpenError(ws, c.path), c.message);
+        EXPECT_EQ(ws.Model.JointCount, 37) << c.path;
+        EXPECT_EQ(ws.ModelPath, kExample) << c.path;
+        EXPECT_EQ(ws.S2kLines.size(), 258u) << c.path;
+        EXPECT_EQ(ws.View.SelectedFrame, 5) << c.path;
+    }
+}
+
+TEST_F(OpenModelTest, ALineErrorKeepsItsLineAndNamesTheFile)
+{
+    Workspace ws;
+    try {
+        OpenModel(ws, kData + "/s2k_unknown_section.s2k");
+        FAIL() << "no error";
+    } catch (const ImportError& e) {
+        EXPECT_EQ(e.Line(), 20u);
+        EXPECT_EQ(e.Message(), "frame section 'C30X30' is not in FRAME SECTION");
+    }
+}
+
+TEST_F(OpenModelTest, AnOpenReplacesModelLinesPathAndSelection)
+{
+    Workspace ws;
+    OpenModel(ws, kExample);
+    ws.View.SelectedFrame = 60;
+    const std::string path = kData + "/s2k_labels.s2k";
+    OpenModel(ws, path);
+    EXPECT_EQ(ws.Model.JointCount, 4);
+    EXPECT_EQ(ws.Model.FrameCount, 3);
+    EXPECT_EQ(ws.ModelPath, path);
+    EXPECT_EQ(ws.S2kLines[0],
+              "File s2k_labels.s2k: a portal frame whose joints are not listed in order");
+    EXPECT_EQ(ws.View.SelectedFrame, 0);
+    // Column C1 runs from joint "1" (row 2) to joint "2" (row 1).
+    EXPECT_EQ(ws.Model.Frames[2].NodeI, 2);
+    EXPECT_EQ(ws.Model.Frames[2].NodeJ, 1);
+    EXPECT_EQ(ws.Model.Joints[2].Restraint[1], 1);
+    EXPECT_EQ(ws.Model.Joints[1].Restraint[1], 0);
+    EXPECT_EQ(ws.Model.Loads[2].Target, 3);  // beam B2 is the third row
+}
+
+TEST_F(OpenModelTest, AByteOrderMarkBeforeTheFirstLineIsSkipped)
+{
+    Workspace ws;
+    OpenModel(ws, kData + "/s2k_bom.s2k");
+    EXPECT_EQ(ws.Model.JointCount, 2);
+}
+
+}  // namespace
+}  // namespace kelvo
