@@ -15,7 +15,6 @@ void ReadFrames(S2kReader& r)
         f.NodeI = r.JointAt(r.Fields[2]);
         f.NodeJ = r.JointAt(r.Fields[3]);
         f.SecName = std::string(r.Fields[5]);
-        f.IntgrPts = ParseInt(r.Fields[7]);
         f.SecNum = sections.Find(f.SecName);
         f.Angle = ParseDouble(r.Fields[9]);
         // Which end is released; a later mark wins over an earlier one.

@@ -109,10 +109,11 @@ void CheckLoadCase(const Model& model, const char* setting, std::int32_t c)
                 (model.LoadCaseCount == 1 ? " load case" : " load cases"));
 }
 
-// The plain pattern of load case c, named by `setting` in an error.
-void WritePattern(const Model& model, const char* setting, std::int32_t c, TclScript& out)
+// The plain pattern of a load case, named by its setting in an error.
+void WritePattern(const Model& model, const PatternCase& pattern, TclScript& out)
 {
-    CheckLoadCase(model, setting, c);
+    const std::int32_t c = pattern.Case;
+    CheckLoadCase(model, pattern.Setting, c);
     const std::string& name = model.LoadCaseNames[static_cast<std::size_t>(c - 1)];
     out.Begin("## Load Case = ").CommentText(name).End();
     out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
@@ -222,17 +223,6 @@ void WriteModal(const Model& model, const Settings& s, TclScript& out)
 
 }  // namespace
 
-std::vector<std::int32_t> PatternCases(const Settings& s)
-{
-    switch (s.AnalysisType) {
-        case AnalysisLoadControl: return {s.LcLoadCase};
-        case AnalysisDispControl: return {s.DcLoadCase};
-        case AnalysisPushover: return {s.LcLoadCase, s.DcLoadCase};
-        case AnalysisGravityTimeHistory: return {s.LcLoadCase};
-        default: return {};
-    }
-}
-
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 {
     std::vector<char> inDiaphragm(static_cast<std::size_t>(model.JointCount) + 1, 0);
@@ -260,23 +250,25 @@ std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 
 void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
 {
+    // Cases from the tag plan, so that the overlap check sees these very tags.
+    const std::vector<PatternCase> patterns = PatternCases(s);
     switch (s.AnalysisType) {
         case AnalysisLoadControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WritePattern(model, patterns.at(0), out);
             WriteLoadControl(s, out);
             break;
         case AnalysisDispControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
+            WritePattern(model, patterns.at(0), out);
             WriteDispControl(s, out);
             break;
         case AnalysisPushover:
             out.Line("puts \"gravity\"");
-            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WritePattern(model, patterns.at(0), out);
             WriteLoadControl(s, out);
             out.Line("puts \"pushover\"");
-            WritePattern(model, "DcLoadCase", s.DcLoadCase, out);
+            WritePattern(model, patterns.at(1), out);
             WriteDispControl(s, out);
             break;
         case AnalysisModal: WriteModal(model, s, out); break;
@@ -286,7 +278,7 @@ void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
             break;
         case AnalysisGravityTimeHistory:
             out.Line("puts \"gravity\"");
-            WritePattern(model, "LcLoadCase", s.LcLoadCase, out);
+            WritePattern(model, patterns.at(0), out);
             WriteLoadControl(s, out);
             out.Line("loadConst -time 0.0");
             WriteRayleigh(model, s, out);

@@ -216,7 +216,7 @@ TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
     EXPECT_EQ(m.ShellSections[3].Name, "");
 }
 
-TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
+TEST(ReadFrames, JointsSectionAngleAndReleases)
 {
     const Model m = WithJoints({"FRAME SECTION", "··NAME=B30X60··MAT=X··SH=R··T=600,300",
                                 "··NAME=B30X60··MAT=X··SH=R··T=500,300", "", "FRAME",
@@ -231,7 +231,6 @@ TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
     EXPECT_EQ(f.NodeJ, 4);
     EXPECT_EQ(f.SecName, "B30X60");
     EXPECT_EQ(f.SecNum, 2);  // the last of equal names
-    EXPECT_EQ(f.IntgrPts, 2);
     EXPECT_EQ(f.Angle, 0);
     EXPECT_EQ(f.ReleaseEnd, ReleaseNone);
     EXPECT_EQ(m.Frames[2].ReleaseEnd, ReleaseI);
@@ -328,10 +327,10 @@ TEST(ImportModel, ErrorsNameTheLineAndWhatWasWrong)
         {"bad coordinate",
          {"title", "JOINT", "··1··X=0··Y=abc··Z=0", ""},
          "line 3: 'abc' is not a valid floating point value"},
-        {"missing integration points",
+        {"frame row without its angle",
          {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "", "FRAME", "··1··key=1,2··key=S",
           ""},
-         "line 6: '' is not a valid integer value"},
+         "line 6: '' is not a valid floating point value"},
         {"constraint named by a word",
          {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=D1", ""},
          "line 5: 'D1' is not a valid integer value"},
