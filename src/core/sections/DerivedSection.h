@@ -16,10 +16,14 @@ struct DerivedSection {
     std::vector<Fiber> Fibers;  // empty unless the formulation takes a fiber section
 };
 
-// The derived data of frame sections 1 .. FrameSectionCount, each from its own
-// fields and material: element s belongs to section s, element 0 to the
-// "none" section and stays empty. Throws kelvo::Error naming the first section
-// that cannot be derived.
+// The derived data of frame section s (1 .. FrameSectionCount) from its own
+// fields and its material. Throws kelvo::Error naming the section when it
+// cannot be derived.
+DerivedSection DeriveSection(const Model& model, std::int32_t s, std::int32_t rebarMatNum);
+
+// The same for every frame section: element s belongs to section s, element 0
+// to the "none" section and stays empty. The first section that cannot be
+// derived ends it.
 std::vector<DerivedSection> DeriveSections(const Model& model, std::int32_t rebarMatNum);
 
 }  // namespace kelvo
