@@ -28,17 +28,9 @@ struct Frame {
     std::string SecName;
     std::int32_t SecNum = 0;
     std::int32_t NodeI = 0, NodeJ = 0;
-    std::int32_t IntgrPts = 0;
     double Angle = 0;
     std::array<double, 4> VecXZ{};
     std::int32_t ReleaseEnd = ReleaseNone;
-};
-
-struct Fiber {
-    double Y = 0;  // along the width
-    double Z = 0;  // along the depth
-    double FiberArea = 0;
-    std::int32_t FiberMat = 0;
 };
 
 // Element formulations, shapes, section kinds and transformations.
@@ -75,11 +67,8 @@ struct FrameSection {
     std::int32_t MatNum = 0;
     std::string Name;
     RgbColor Color = 0;
-    // Derived before every script generation.
-    double Area = 0, I22 = 0, I33 = 0, As2 = 0, As3 = 0, J = 0, G = 0;
-    std::vector<Fiber> Fibers;  // 1-based: entries 1..FiberCount
-    std::int32_t FiberCount = 0;
-    // Nonlinear (fiber) settings.
+    // Nonlinear (fiber) settings. The properties and the fiber mesh that follow
+    // from them are derived on demand (core/sections/DerivedSection.h).
     std::int32_t DivideFX = 0, DivideFY = 0;
     std::int32_t BarNumNX = 0, BarNumNY = 0;
     double Cover = 0;

@@ -19,7 +19,6 @@ void ReadFrames(S2kReader& r)
         f.NodeI = r.JointAt(r.Fields[2]);
         f.NodeJ = r.JointAt(r.Fields[3]);
         f.SecName = std::string(r.Fields[5]);
-        f.IntgrPts = ParseInt(r.Fields[7]);
         f.SecNum = S2kReader::Require(sections.Find(f.SecName), f.SecName, "frame section",
                                       "FRAME SECTION");
         f.Angle = ParseDouble(r.Fields[9]);

@@ -1,19 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/model/Model.h"
 
 namespace kelvo {
 
-// Builds the fiber table of one frame section whose element formulation is
-// fiber based (nonlinear or displacement beam-column, truss, corotational
-// truss); other formulations and shapes keep the table they have. Bars get
-// the material `rebarMatNum`, everything else the section's own material.
-void DiscretizeFiberSection(FrameSection& section, std::int32_t rebarMatNum);
+struct Fiber {
+    double Y = 0;  // along the width
+    double Z = 0;  // along the depth
+    double FiberArea = 0;
+    std::int32_t FiberMat = 0;
+};
 
-// The same for sections 1 .. FrameSectionCount.
-void DiscretizeFiberSections(Model& model, std::int32_t rebarMatNum);
+// The fibers of one frame section, in the order the script lists them. Only
+// the fiber-based formulations (nonlinear or displacement beam-column, truss,
+// corotational truss) of a rectangle, I-shape, box or pipe have any. Bars get
+// the material `rebarMatNum`, everything else the section's own material.
+// Throws kelvo::Error naming the section when the counts ask for more fibers
+// than a section can hold.
+std::vector<Fiber> DiscretizeFiberSection(const FrameSection& section, std::int32_t rebarMatNum);
 
 // True for the formulations that take a fiber section.
 bool UsesFiberSection(std::int32_t elemType);

@@ -4,14 +4,19 @@
 
 namespace kelvo {
 
-// Area, I22, I33, As2, As3, J and G of one frame section from its shape, its
-// dimensions and the shear modulus of its material. A section of any other
-// shape keeps its derived values. Throws kelvo::Error naming the section where
-// a formula would divide by zero.
-void ComputeSectionProperties(FrameSection& section, double materialG);
+// The elastic constants of a frame section, in the model's own units.
+struct SectionProperties {
+    double Area = 0;
+    double I22 = 0, I33 = 0;  // about the axis along the depth / along the width
+    double As2 = 0, As3 = 0;  // shear parallel to the depth / to the width
+    double J = 0;
+    double G = 0;  // of the section's material
+};
 
-// The same for sections 1 .. FrameSectionCount, in order, each with the G of its
-// own material.
-void ComputeSectionProperties(Model& model);
+// The properties of one frame section from its shape, its dimensions and the
+// shear modulus of its material. A section of any other shape has none (all
+// zero). Throws kelvo::Error naming the section where a formula would divide
+// by zero.
+SectionProperties ComputeSectionProperties(const FrameSection& section, double materialG);
 
 }  // namespace kelvo

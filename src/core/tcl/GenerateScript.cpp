@@ -1,38 +1,10 @@
 #include "core/tcl/GenerateScript.h"
 
-#include "core/sections/FiberMesh.h"
-#include "core/sections/SectionProperties.h"
+#include "core/sections/DerivedSection.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
 namespace {
-
-// Puts back what the generation derives in the model unless it succeeded,
-// so that a failed generation leaves no trace.
-class DerivedDataGuard {
-public:
-    explicit DerivedDataGuard(Model& model) : model_(model), sections_(model.FrameSections)
-    {
-        intgrPts_.reserve(model.Frames.size());
-        for (const Frame& f : model.Frames) intgrPts_.push_back(f.IntgrPts);
-    }
-    DerivedDataGuard(const DerivedDataGuard&) = delete;
-    DerivedDataGuard& operator=(const DerivedDataGuard&) = delete;
-    ~DerivedDataGuard()
-    {
-        if (committed_) return;
-        model_.FrameSections.swap(sections_);
-        for (std::size_t f = 0; f < intgrPts_.size() && f < model_.Frames.size(); ++f)
-            model_.Frames[f].IntgrPts = intgrPts_[f];
-    }
-    void Commit() { committed_ = true; }
-
-private:
-    Model& model_;
-    std::vector<FrameSection> sections_;
-    std::vector<std::int32_t> intgrPts_;
-    bool committed_ = false;
-};
 
 // Roughly one line per joint, diaphragm joint, frame transformation and
 // element, so that the list grows without copying.
@@ -45,20 +17,11 @@ std::size_t EstimateLines(const Model& m)
 
 }  // namespace
 
-void CopyIntgrPts(Model& model, std::int32_t numIntgrPts)
-{
-    for (std::int32_t f = 1; f <= model.FrameCount; ++f)
-        model.Frames[static_cast<std::size_t>(f)].IntgrPts = numIntgrPts;
-}
-
-std::vector<std::string> GenerateScript(Model& model, const Settings& settings,
+std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
                                         std::vector<std::string>& tclLines)
 {
     CheckSettings(settings, model);
-    DerivedDataGuard guard(model);
-    CopyIntgrPts(model, settings.NumIntgrPts);
-    ComputeSectionProperties(model);
-    DiscretizeFiberSections(model, settings.RebarMatNum);
+    const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
     std::vector<std::string> lines;
     lines.reserve(EstimateLines(model));
@@ -68,17 +31,16 @@ std::vector<std::string> GenerateScript(Model& model, const Settings& settings,
     out.Line("model basic -ndm 3 -ndf 6");
     WriteNodes(model, settings, out);
     WriteEqualDofs(model, out);
-    WriteMaterials(model, settings, out);
-    WriteFiberSections(model, settings, out);
+    WriteMaterials(model, settings, derived, out);
+    WriteFiberSections(model, settings, derived, out);
     WritePlateFiberSections(model, settings, out);
-    WriteFrameElements(model, settings, out);
+    WriteFrameElements(model, settings, derived, out);
     WriteShellElements(model, out);
     WriteBrickElements(model, out);
     WriteRecorders(model, settings, out);
     WriteAnalysis(model, settings, out);
     std::vector<std::string> warnings = FindTagOverlaps(model, settings);
 
-    guard.Commit();
     tclLines.swap(lines);
     return warnings;
 }

@@ -3,6 +3,7 @@
 
 #include "core/sections/FiberMesh.h"
 #include "core/tcl/ScriptBlocks.h"
+#include "core/tcl/TagPlan.h"
 
 namespace kelvo {
 namespace {
@@ -101,31 +102,31 @@ void Report(const Model& model, const char* kind, std::vector<TagUse> uses,
 
 std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings)
 {
-    const bool aggregators = settings.GenAggregator;
     std::vector<TagUse> materials, ndMaterials, sections, patterns;
     for (std::int32_t m = 1; m <= model.MaterialCount; ++m)
         if (model.Materials[static_cast<std::size_t>(m)].Type == MatElastic)
             materials.push_back({m, MaterialName, m});
     for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
         const std::int32_t type = model.FrameSections[static_cast<std::size_t>(s)].ElemType;
-        if (aggregators) {
-            materials.push_back({200 + s, ShearVy, s});
-            materials.push_back({300 + s, ShearVz, s});
-            materials.push_back({400 + s, Torsion, s});
+        if (WritesAggregatorMaterials(settings)) {
+            materials.push_back({ShearVyMaterialTag(s), ShearVy, s});
+            materials.push_back({ShearVzMaterialTag(s), ShearVz, s});
+            materials.push_back({TorsionMaterialTag(s), Torsion, s});
         }
-        if (UsesFiberSection(type)) sections.push_back({s, FiberSection, s});
-        if (aggregators && (type == ElemNonlinearBeamColumn || type == ElemDispBeamColumn))
-            sections.push_back({1000 + s, Aggregator, s});
+        if (UsesFiberSection(type)) sections.push_back({FiberSectionTag(s), FiberSection, s});
+        if (WritesAggregatorSection(settings, type))
+            sections.push_back({AggregatorSectionTag(s), Aggregator, s});
     }
     for (const std::int32_t m : PlateFiberMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
-    if (settings.GenPlateFiber)
-        for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
-            if (model.ShellSections[static_cast<std::size_t>(a)].ShellType != 1) continue;
-            ndMaterials.push_back({600 + a, PlateMaterial, a});
-            sections.push_back({700 + a, PlateSection, a});
-        }
-    for (const std::int32_t c : PatternCases(settings)) patterns.push_back({c, Pattern, c});
+    for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+        if (!WritesPlateFiberSection(settings, model.ShellSections[static_cast<std::size_t>(a)]))
+            continue;
+        ndMaterials.push_back({PlateFiberMaterialTag(a), PlateMaterial, a});
+        sections.push_back({PlateFiberSectionTag(a), PlateSection, a});
+    }
+    for (const PatternCase& p : PatternCases(settings))
+        patterns.push_back({p.Case, Pattern, p.Case});
 
     std::vector<std::string> warnings;
     Report(model, "uniaxial material", std::move(materials), warnings);

@@ -101,9 +101,19 @@ std::string_view EigenCommand(bool fullGenLapack)
     return fullGenLapack ? "eigen -fullGenLapack" : "eigen";
 }
 
-// The plain pattern of load case c, which CheckSettings has held to the model.
-void WritePattern(const Model& model, std::int32_t c, TclScript& out)
+void CheckLoadCase(const Model& model, const char* setting, std::int32_t c)
 {
+    if (c >= 1 && c <= model.LoadCaseCount) return;
+    throw Error(std::string(setting) + " is " + std::to_string(c) + ", but the model has " +
+                std::to_string(model.LoadCaseCount) +
+                (model.LoadCaseCount == 1 ? " load case" : " load cases"));
+}
+
+// The plain pattern of a load case, named by its setting in an error.
+void WritePattern(const Model& model, const PatternCase& pattern, TclScript& out)
+{
+    const std::int32_t c = pattern.Case;
+    CheckLoadCase(model, pattern.Setting, c);
     const std::string& name = model.LoadCaseNames[static_cast<std::size_t>(c - 1)];
     out.Begin("## Load Case = ").CommentText(name).End();
     out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
@@ -159,6 +169,8 @@ void WriteStaticSolution(TclScript& out)
 
 void WriteLoadControl(const Settings& s, TclScript& out)
 {
+    if (s.LcSteps == 0)
+        throw Error("LcSteps is 0: the load increment LcFactor / LcSteps divides by zero");
     WriteStaticSolution(out);
     out.Begin("integrator LoadControl").Sci(s.LcFactor / s.LcSteps).End();
     out.Line("analysis Static");
@@ -211,17 +223,6 @@ void WriteModal(const Model& model, const Settings& s, TclScript& out)
 
 }  // namespace
 
-std::vector<std::int32_t> PatternCases(const Settings& s)
-{
-    switch (s.AnalysisType) {
-        case AnalysisLoadControl: return {s.LcLoadCase};
-        case AnalysisDispControl: return {s.DcLoadCase};
-        case AnalysisPushover: return {s.LcLoadCase, s.DcLoadCase};
-        case AnalysisGravityTimeHistory: return {s.LcLoadCase};
-        default: return {};
-    }
-}
-
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 {
     std::vector<char> inDiaphragm(static_cast<std::size_t>(model.JointCount) + 1, 0);
@@ -249,23 +250,25 @@ std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 
 void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
 {
+    // Cases from the tag plan, so that the overlap check sees these very tags.
+    const std::vector<PatternCase> patterns = PatternCases(s);
     switch (s.AnalysisType) {
         case AnalysisLoadControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, s.LcLoadCase, out);
+            WritePattern(model, patterns.at(0), out);
             WriteLoadControl(s, out);
             break;
         case AnalysisDispControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, s.DcLoadCase, out);
+            WritePattern(model, patterns.at(0), out);
             WriteDispControl(s, out);
             break;
         case AnalysisPushover:
             out.Line("puts \"gravity\"");
-            WritePattern(model, s.LcLoadCase, out);
+            WritePattern(model, patterns.at(0), out);
             WriteLoadControl(s, out);
             out.Line("puts \"pushover\"");
-            WritePattern(model, s.DcLoadCase, out);
+            WritePattern(model, patterns.at(1), out);
             WriteDispControl(s, out);
             break;
         case AnalysisModal: WriteModal(model, s, out); break;
@@ -275,7 +278,7 @@ void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
             break;
         case AnalysisGravityTimeHistory:
             out.Line("puts \"gravity\"");
-            WritePattern(model, s.LcLoadCase, out);
+            WritePattern(model, patterns.at(0), out);
             WriteLoadControl(s, out);
             out.Line("loadConst -time 0.0");
             WriteRayleigh(model, s, out);

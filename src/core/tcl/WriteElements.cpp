@@ -4,7 +4,8 @@
 
 namespace kelvo {
 
-void WriteFrameElements(const Model& model, const Settings& settings, TclScript& out)
+void WriteFrameElements(const Model& model, const Settings& settings,
+                        const std::vector<DerivedSection>& derived, TclScript& out)
 {
     out.Line("puts \"transformation\"");
     // A section with no valid transformation takes the word of the frame
@@ -38,16 +39,17 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
         switch (sec.ElemType) {
             case ElemElasticBeamColumn: {
                 const Material& mat = model.Materials[static_cast<std::size_t>(sec.MatNum)];
+                const SectionProperties& p = derived[static_cast<std::size_t>(s)].Properties;
                 out.Begin("element elasticBeamColumn")
                     .Int(f)
                     .Int(frame.NodeI)
                     .Int(frame.NodeJ)
-                    .Sci(sec.Area)
+                    .Sci(p.Area)
                     .Sci(mat.E)
                     .Sci(mat.G)
-                    .Sci(sec.J)
-                    .Sci(sec.I33)
-                    .Sci(sec.I22)
+                    .Sci(p.J)
+                    .Sci(p.I33)
+                    .Sci(p.I22)
                     .Int(f)
                     .End();
                 break;
@@ -59,8 +61,8 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
                     .Int(f)
                     .Int(frame.NodeI)
                     .Int(frame.NodeJ)
-                    .Int(frame.IntgrPts)
-                    .Int(settings.GenAggregator ? 1000 + s : s)
+                    .Int(settings.NumIntgrPts)
+                    .Int(BeamColumnSectionTag(settings, sec.ElemType, s))
                     .Int(f)
                     .End();
                 break;
@@ -71,7 +73,7 @@ void WriteFrameElements(const Model& model, const Settings& settings, TclScript&
                     .Int(f)
                     .Int(frame.NodeI)
                     .Int(frame.NodeJ)
-                    .Int(s)
+                    .Int(FiberSectionTag(s))
                     .End();
                 break;
             case ElemZeroLengthSpring:
@@ -96,22 +98,20 @@ void WriteShellElements(const Model& model, TclScript& out)
     out.Line("puts \"shell element\"");
     for (std::int32_t k = 1; k <= model.ShellCount; ++k) {
         const Shell& shell = model.Shells[static_cast<std::size_t>(k)];
-        if (model.ShellSections[static_cast<std::size_t>(shell.SecNum)].ShellType != 1) continue;
-        // A skipped shell still uses up its tag.
-        out.Begin("element ShellMITC4").Int(static_cast<long long>(model.FrameCount) + k);
+        if (!IsShellElementSection(model.ShellSections[static_cast<std::size_t>(shell.SecNum)]))
+            continue;
+        out.Begin("element ShellMITC4").Int(ShellElementTag(model, k));
         for (std::size_t n = 1; n <= 4; ++n) out.Int(shell.Node[n]);
-        out.Int(700 + shell.SecNum).End();
+        out.Int(PlateFiberSectionTag(shell.SecNum)).End();
     }
 }
 
 void WriteBrickElements(const Model& model, TclScript& out)
 {
     out.Line("puts \"SOLID element\"");
-    // Bricks follow the frames and shells so that no two elements share a tag.
-    const long long first = static_cast<long long>(model.FrameCount) + model.ShellCount;
     for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
         const Solid& solid = model.Solids[static_cast<std::size_t>(b)];
-        out.Begin("element stdBrick").Int(first + b);
+        out.Begin("element stdBrick").Int(BrickElementTag(model, b));
         for (std::size_t n = 1; n <= 8; ++n) out.Int(solid.Node[n]);
         out.Int(solid.MatNum).End();
     }

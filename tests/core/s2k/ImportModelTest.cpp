@@ -6,7 +6,7 @@
 #include "S2kTestText.h"
 #include "core/Error.h"
 #include "core/s2k/ImportModel.h"
-#include "core/sections/SectionProperties.h"
+#include "core/sections/DerivedSection.h"
 
 namespace kelvo {
 namespace {
@@ -215,7 +215,7 @@ TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
     EXPECT_EQ(m.ShellSections[3].Name, "");
 }
 
-TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
+TEST(ReadFrames, JointsSectionAngleAndReleases)
 {
     const Model m = WithJoints(
         {"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=E1··MAT=X··SH=R··T=600,300",
@@ -231,7 +231,6 @@ TEST(ReadFrames, JointsSectionIntegrationPointsAngleAndReleases)
     EXPECT_EQ(f.NodeJ, 4);
     EXPECT_EQ(f.SecName, "B30X60");
     EXPECT_EQ(f.SecNum, 3);  // the last of equal names
-    EXPECT_EQ(f.IntgrPts, 2);
     EXPECT_EQ(f.Angle, 0);
     EXPECT_EQ(f.ReleaseEnd, ReleaseNone);
     EXPECT_EQ(m.Frames[2].ReleaseEnd, ReleaseI);
@@ -349,10 +348,10 @@ TEST(ImportModel, ErrorsNameTheLineAndWhatWasWrong)
         {"bad coordinate",
          {"title", "JOINT", "··1··X=0··Y=abc··Z=0", ""},
          "line 3: 'abc' is not a valid floating point value"},
-        {"missing integration points",
-         {"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "", "FRAME", "··1··key=1,2··key=S",
-          ""},
-         "line 6: '' is not a valid integer value"},
+        {"frame row without its angle",
+         {"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=S··MAT=X··SH=R··T=1,1", "", "JOINT",
+          "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0", "", "FRAME", "··1··key=1,2··key=S", ""},
+         "line 12: '' is not a valid floating point value"},
         {"constraint named by a word",
          {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=D1", ""},
          "line 5: 'D1' is not a valid integer value"},
@@ -618,10 +617,11 @@ TEST(ImportModel, OverflowsNameTheirPlace)
 
 TEST(ImportModel, SectionPropertiesThatOverflowNameTheSection)
 {
-    Model m = Import({"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=OK··MAT=X··SH=R··T=1,1",
-                      "··NAME=HUGE··MAT=X··SH=R··T=1e200,1e200", ""});
+    const Model m =
+        Import({"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=OK··MAT=X··SH=R··T=1,1",
+                "··NAME=HUGE··MAT=X··SH=R··T=1e200,1e200", ""});
     try {
-        ComputeSectionProperties(m);
+        DeriveSections(m, 1);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "section HUGE: its properties overflow");

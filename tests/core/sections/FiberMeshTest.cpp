@@ -27,32 +27,34 @@ FrameSection Rectangle(std::int32_t secType)
     s.XBarTop = 1000;
     s.YBarBot = 1500;
     s.SecType = secType;
-    DiscretizeFiberSection(s, kRebar);
     return s;
 }
 
-void ExpectFiber(const FrameSection& s, int k, double y, double z, double area, std::int32_t mat)
+using Fibers = std::vector<Fiber>;
+
+// Fiber k counts from 1, as the script lists them.
+void ExpectFiber(const Fibers& s, int k, double y, double z, double area, std::int32_t mat)
 {
     SCOPED_TRACE("fiber " + std::to_string(k));
-    ASSERT_LE(k, s.FiberCount);
-    const Fiber& f = s.Fibers[static_cast<std::size_t>(k)];
+    ASSERT_LE(static_cast<std::size_t>(k), s.size());
+    const Fiber& f = s[static_cast<std::size_t>(k - 1)];
     EXPECT_NEAR(f.Y, y, 1e-9);
     EXPECT_NEAR(f.Z, z, 1e-9);
     EXPECT_NEAR(f.FiberArea, area, 1e-9);
     EXPECT_EQ(f.FiberMat, mat);
 }
 
-double AreaOf(const FrameSection& s, int first, int last)
+double AreaOf(const Fibers& s, int first, int last)
 {
     double sum = 0;
-    for (int k = first; k <= last; ++k) sum += s.Fibers[static_cast<std::size_t>(k)].FiberArea;
+    for (int k = first; k <= last; ++k) sum += s[static_cast<std::size_t>(k - 1)].FiberArea;
     return sum;
 }
 
 TEST(FiberMesh, ColumnSectionHas45Fibers)
 {
-    const FrameSection s = Rectangle(SecColumn);
-    ASSERT_EQ(s.FiberCount, 45);
+    const Fibers s = DiscretizeFiberSection(Rectangle(SecColumn), kRebar);
+    ASSERT_EQ(s.size(), 45u);
     // Core row by row from the bottom, each row from negative Y.
     ExpectFiber(s, 1, -120, -200, 6000, 1);
     ExpectFiber(s, 2, -60, -200, 6000, 1);
@@ -73,8 +75,8 @@ TEST(FiberMesh, ColumnSectionHas45Fibers)
 
 TEST(FiberMesh, BeamSectionHas35Fibers)
 {
-    const FrameSection s = Rectangle(SecBeam);
-    ASSERT_EQ(s.FiberCount, 35);
+    const Fibers s = DiscretizeFiberSection(Rectangle(SecBeam), kRebar);
+    ASSERT_EQ(s.size(), 35u);
     ExpectFiber(s, 26, -115, 215, 200, kRebar);  // top row first
     ExpectFiber(s, 30, 115, 215, 200, kRebar);
     ExpectFiber(s, 31, -115, -215, 300, kRebar);
@@ -87,23 +89,23 @@ TEST(FiberMesh, BarCountsOfZeroLeaveNoGaps)
 {
     FrameSection s = Rectangle(SecColumn);
     s.BarNumNY = 0;
-    DiscretizeFiberSection(s, kRebar);
-    EXPECT_EQ(s.FiberCount, 35);
-    ExpectFiber(s, 35, 115, 215, 200, kRebar);
+    Fibers f = DiscretizeFiberSection(s, kRebar);
+    EXPECT_EQ(f.size(), 35u);
+    ExpectFiber(f, 35, 115, 215, 200, kRebar);
 
     s.BarNumNY = 2;
     s.BarNumNX = 0;
-    DiscretizeFiberSection(s, kRebar);
-    ASSERT_EQ(s.FiberCount, 29);
-    ExpectFiber(s, 26, -115, -215 + 430.0 / 3, 750, kRebar);  // straight after the core
-    ExpectFiber(s, 29, 115, 215 - 430.0 / 3, 750, kRebar);
+    f = DiscretizeFiberSection(s, kRebar);
+    ASSERT_EQ(f.size(), 29u);
+    ExpectFiber(f, 26, -115, -215 + 430.0 / 3, 750, kRebar);  // straight after the core
+    ExpectFiber(f, 29, 115, 215 - 430.0 / 3, 750, kRebar);
 
     // A negative count places nothing, like zero.
     s.BarNumNX = -3;
     s.DivideFY = -1;
-    DiscretizeFiberSection(s, kRebar);
-    ASSERT_EQ(s.FiberCount, 4);
-    ExpectFiber(s, 1, -115, -215 + 430.0 / 3, 750, kRebar);
+    f = DiscretizeFiberSection(s, kRebar);
+    ASSERT_EQ(f.size(), 4u);
+    ExpectFiber(f, 1, -115, -215 + 430.0 / 3, 750, kRebar);
 }
 
 TEST(FiberMesh, SingleBarSitsOnTheCentreLine)
@@ -112,11 +114,11 @@ TEST(FiberMesh, SingleBarSitsOnTheCentreLine)
         FrameSection s = Rectangle(type);
         s.BarNumNX = 1;
         s.BarNumNY = 1;
-        DiscretizeFiberSection(s, kRebar);
+        const Fibers f = DiscretizeFiberSection(s, kRebar);
         SCOPED_TRACE(type);
-        ExpectFiber(s, 26, 0, type == SecBeam ? 215 : -215, 1000, kRebar);
-        ExpectFiber(s, 27, 0, type == SecBeam ? -215 : 215, type == SecBeam ? 1500 : 1000, kRebar);
-        for (int k = 1; k <= s.FiberCount; ++k) EXPECT_TRUE(std::isfinite(s.Fibers[k].Y));
+        ExpectFiber(f, 26, 0, type == SecBeam ? 215 : -215, 1000, kRebar);
+        ExpectFiber(f, 27, 0, type == SecBeam ? -215 : 215, type == SecBeam ? 1500 : 1000, kRebar);
+        for (const Fiber& fiber : f) EXPECT_TRUE(std::isfinite(fiber.Z));
     }
 }
 
@@ -125,16 +127,15 @@ TEST(FiberMesh, LargeMeshesAreBuiltWhole)
     FrameSection s = Rectangle(SecColumn);
     s.DivideFX = s.DivideFY = 10;
     s.BarNumNX = s.BarNumNY = 8;
-    DiscretizeFiberSection(s, kRebar);
-    ASSERT_EQ(s.FiberCount, 100 + 32);
-    EXPECT_EQ(s.Fibers.size(), 133u);
-    EXPECT_NEAR(AreaOf(s, 1, 100), 150000, 1e-6);
-    ExpectFiber(s, 132, 115, 215 - 430.0 / 9, 187.5, kRebar);
+    const Fibers f = DiscretizeFiberSection(s, kRebar);
+    ASSERT_EQ(f.size(), 100u + 32u);
+    EXPECT_NEAR(AreaOf(f, 1, 100), 150000, 1e-6);
+    ExpectFiber(f, 132, 115, 215 - 430.0 / 9, 187.5, kRebar);
 }
 
 // A steel shape: depth, width, flange and web thickness, material 2.
-FrameSection Meshed(std::int32_t shape, std::int32_t elemType, std::array<double, 4> t,
-                    std::int32_t divideFX, std::int32_t divideFY)
+Fibers Meshed(std::int32_t shape, std::int32_t elemType, std::array<double, 4> t,
+              std::int32_t divideFX, std::int32_t divideFY)
 {
     FrameSection s;
     s.Shape = shape;
@@ -146,14 +147,13 @@ FrameSection Meshed(std::int32_t shape, std::int32_t elemType, std::array<double
     s.MatNum = 2;
     s.DivideFX = divideFX;
     s.DivideFY = divideFY;
-    DiscretizeFiberSection(s, kRebar);
-    return s;
+    return DiscretizeFiberSection(s, kRebar);
 }
 
 TEST(FiberMesh, IShapeFlangesThenWeb)
 {
-    const FrameSection s = Meshed(ShapeI, ElemDispBeamColumn, {300, 200, 10, 6}, 4, 6);
-    ASSERT_EQ(s.FiberCount, 14);
+    const Fibers s = Meshed(ShapeI, ElemDispBeamColumn, {300, 200, 10, 6}, 4, 6);
+    ASSERT_EQ(s.size(), 14u);
     ExpectFiber(s, 1, -75, -145, 500, 2);
     ExpectFiber(s, 4, 75, -145, 500, 2);
     ExpectFiber(s, 5, -75, 145, 500, 2);
@@ -163,8 +163,8 @@ TEST(FiberMesh, IShapeFlangesThenWeb)
 
 TEST(FiberMesh, BoxFlangesAcrossTheWidthWebsBetweenThem)
 {
-    const FrameSection s = Meshed(ShapeBox, ElemTruss, {400, 200, 10, 8}, 4, 3);
-    ASSERT_EQ(s.FiberCount, 2 * 4 + 2 * 3);
+    const Fibers s = Meshed(ShapeBox, ElemTruss, {400, 200, 10, 8}, 4, 3);
+    ASSERT_EQ(s.size(), 2u * 4 + 2 * 3);
     ExpectFiber(s, 1, -75, -195, 500, 2);
     ExpectFiber(s, 8, 75, 195, 500, 2);
     ExpectFiber(s, 9, -96, -190 + 380.0 / 6, 380 * 8 / 3.0, 2);
@@ -175,8 +175,8 @@ TEST(FiberMesh, BoxFlangesAcrossTheWidthWebsBetweenThem)
 
 TEST(FiberMesh, PipeRingStartsOnPositiveY)
 {
-    const FrameSection s = Meshed(ShapePipe, ElemCorotTruss, {168.3, 7.1, 0, 0}, 20, 5);
-    ASSERT_EQ(s.FiberCount, 20);
+    const Fibers s = Meshed(ShapePipe, ElemCorotTruss, {168.3, 7.1, 0, 0}, 20, 5);
+    ASSERT_EQ(s.size(), 20u);
     const double r = 168.3 / 2 - 7.1 / 2;
     const double area = std::numbers::pi / 4 * (168.3 * 168.3 - 154.1 * 154.1) / 20;
     ExpectFiber(s, 1, r, 0, area, 2);
@@ -184,49 +184,36 @@ TEST(FiberMesh, PipeRingStartsOnPositiveY)
     ExpectFiber(s, 11, -r, 0, area, 2);
 }
 
-TEST(FiberMesh, OnlyFiberFormulationsAreMeshed)
+// Elastic formulations, other shapes and rectangles of neither section kind
+// write no fibers.
+TEST(FiberMesh, SectionsWithoutFibers)
 {
     for (const std::int32_t type :
-         {ElemElasticBeamColumn, ElemBeamWithHinge, ElemZeroLengthSpring}) {
+         {std::int32_t{ElemElasticBeamColumn}, std::int32_t{ElemBeamWithHinge},
+          std::int32_t{ElemZeroLengthSpring}, std::int32_t{0}}) {
         FrameSection s = Rectangle(SecColumn);
         s.ElemType = type;
-        s.DivideFX = 2;
-        DiscretizeFiberSection(s, kRebar);
-        EXPECT_EQ(s.FiberCount, 45) << "element type " << type;
+        EXPECT_EQ(DiscretizeFiberSection(s, kRebar).size(), 0u) << "element type " << type;
     }
     FrameSection other = Rectangle(SecColumn);
     other.Shape = ShapeOther;
-    other.DivideFX = 2;
-    DiscretizeFiberSection(other, kRebar);
-    EXPECT_EQ(other.FiberCount, 45);
+    EXPECT_EQ(DiscretizeFiberSection(other, kRebar).size(), 0u);
+    FrameSection neither = Rectangle(SecColumn);
+    neither.SecType = 0;
+    EXPECT_EQ(DiscretizeFiberSection(neither, kRebar).size(), 0u);
 }
 
-TEST(FiberMesh, RectangleOfNeitherKindGetsItsCoreAndKeepsItsCount)
+TEST(FiberMesh, MoreFibersThanASectionCanHoldIsAnError)
 {
     FrameSection s = Rectangle(SecColumn);
-    s.SecType = 0;
-    s.DivideFX = 2;
-    s.DivideFY = 2;
-    DiscretizeFiberSection(s, kRebar);
-    EXPECT_EQ(s.FiberCount, 45);
-    ASSERT_EQ(s.Fibers.size(), 46u);
-    ExpectFiber(s, 1, -75, -125, 37500, 1);
-    ExpectFiber(s, 45, 115, 215 - 430.0 / 6, 300, kRebar);  // left as it was
-}
-
-TEST(FiberMesh, WholeModelUsesTheRebarMaterial)
-{
-    Model m;
-    SizeArray(m.FrameSections, m.FrameSectionCount, 2);
-    m.FrameSections[1] = Rectangle(SecBeam);
-    m.FrameSections[1].FiberCount = 0;
-    m.FrameSections[2] = Rectangle(SecColumn);
-    m.FrameSections[2].ElemType = ElemElasticBeamColumn;
-    m.FrameSections[2].FiberCount = 0;
-    DiscretizeFiberSections(m, 4);
-    EXPECT_EQ(m.FrameSections[1].FiberCount, 35);
-    EXPECT_EQ(m.FrameSections[1].Fibers[35].FiberMat, 4);
-    EXPECT_EQ(m.FrameSections[2].FiberCount, 0);
+    s.DivideFX = s.DivideFY = 100000;
+    try {
+        DiscretizeFiberSection(s, kRebar);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(),
+                     "section C30X50: 10000000020 fibers are more than a section can hold");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+// Each shape against published values of one real section. The tolerances
+// are what the code's simplified formulas give away, not test slack.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/Error.h"
 #include "core/sections/SectionProperties.h"
@@ -21,86 +22,103 @@ FrameSection Section(std::int32_t shape, double t1, double t2, double t3 = 0, do
     return s;
 }
 
-TEST(SectionProperties, Rectangle300By500)
+void ExpectWithin(double actual, double published, double relative, const char* what)
 {
-    FrameSection s = Section(ShapeRect, 500, 300);
-    ComputeSectionProperties(s, 10416.7);
-    EXPECT_DOUBLE_EQ(s.Area, 150000);
-    EXPECT_DOUBLE_EQ(s.I33, 3.125e9);
-    EXPECT_DOUBLE_EQ(s.I22, 1.125e9);
-    EXPECT_DOUBLE_EQ(s.As2, 125000);
-    EXPECT_DOUBLE_EQ(s.As3, 125000);
-    EXPECT_NEAR(s.J, 2.81737e9, 0.00001e9);
-    EXPECT_DOUBLE_EQ(s.G, 10416.7);
-
-    // Turned on its side: same torsion, the two bending axes swap.
-    FrameSection flat = Section(ShapeRect, 300, 500);
-    ComputeSectionProperties(flat, 1);
-    EXPECT_DOUBLE_EQ(flat.J, s.J);
-    EXPECT_DOUBLE_EQ(flat.I22, s.I33);
-    EXPECT_DOUBLE_EQ(flat.I33, s.I22);
+    EXPECT_NEAR(actual, published, relative * std::abs(published)) << what;
 }
 
-TEST(SectionProperties, SquareTorsionConstant)
+TEST(SectionProperties, RectangleByTheClosedForm)
 {
-    FrameSection s = Section(ShapeRect, 400, 400);
-    ComputeSectionProperties(s, 1);
-    const double a = 200;
-    EXPECT_DOUBLE_EQ(s.J, std::pow(a, 4) * (16.0 / 3 - 3.36 * (1 - 1.0 / 12)));
-    EXPECT_NEAR(s.J / std::pow(a, 4), 2.2533, 0.0001);
+    const SectionProperties p = ComputeSectionProperties(Section(ShapeRect, 500, 300), 10416.7);
+    EXPECT_DOUBLE_EQ(p.Area, 500 * 300);
+    EXPECT_DOUBLE_EQ(p.I33, 300 * 500.0 * 500 * 500 / 12);
+    EXPECT_DOUBLE_EQ(p.I22, 500 * 300.0 * 300 * 300 / 12);
+    EXPECT_DOUBLE_EQ(p.As2, 5.0 / 6 * 500 * 300);  // Timoshenko's shear coefficient 5/6
+    EXPECT_DOUBLE_EQ(p.As3, p.As2);
+    EXPECT_DOUBLE_EQ(p.G, 10416.7);
 }
 
-TEST(SectionProperties, IShapeTakesTheTopFlangeForBoth)
+// Saint-Venant torsion of a solid rectangle, J = k h b^3, with k as tabulated
+// by Timoshenko to three digits. The code's approximation is within 0.2 % of
+// the exact series; 0.5 % also covers the table's rounding.
+TEST(SectionProperties, RectangleTorsionAgainstTheTabulatedCoefficients)
 {
-    FrameSection s = Section(ShapeI, 310, 165, 9.7, 5.8);
-    s.BottomWidth = 200;  // a wider bottom flange is ignored
-    s.BottomFlangeThickness = 20;
-    ComputeSectionProperties(s, 76923);
-    EXPECT_NEAR(s.Area, (310 - 2 * 9.7) * 5.8 + 2 * 9.7 * 165, 1e-9);
-    EXPECT_NEAR(s.As2, 5.0 / 6 * 310 * 5.8, 1e-9);
-    EXPECT_NEAR(s.As3, 5.0 / 3 * 165 * 9.7, 1e-9);
-    EXPECT_NEAR(s.I22, 310 * std::pow(5.8, 3) / 12 + 9.7 * std::pow(165, 3) / 6, 1e-6);
-    EXPECT_NEAR(s.I33,
-                2 * 165 * 9.7 * std::pow(310 / 2.0 - 9.7 / 2, 2) + 5.8 * std::pow(310, 3) / 12,
-                1e-3);
-    EXPECT_NEAR(s.J, (310 * std::pow(5.8, 3) + 2 * 165 * std::pow(9.7, 3)) / 3, 1e-9);
+    const struct {
+        double Ratio, K;
+    } table[] = {{1, 0.141}, {1.5, 0.196}, {2, 0.229}, {3, 0.263}, {5, 0.291}, {10, 0.312}};
+    const double b = 200;
+    for (const auto& row : table) {
+        const double h = row.Ratio * b;
+        const SectionProperties deep = ComputeSectionProperties(Section(ShapeRect, h, b), 1);
+        const SectionProperties flat = ComputeSectionProperties(Section(ShapeRect, b, h), 1);
+        SCOPED_TRACE("h/b = " + std::to_string(row.Ratio));
+        ExpectWithin(deep.J, row.K * h * b * b * b, 0.005, "J");
+        // Turned on its side: the same torsion, the bending axes swap.
+        EXPECT_DOUBLE_EQ(flat.J, deep.J);
+        EXPECT_DOUBLE_EQ(flat.I22, deep.I33);
+        EXPECT_DOUBLE_EQ(flat.I33, deep.I22);
+    }
 }
 
-TEST(SectionProperties, BoxOnItsOutsideDimensions)
+// W14x90, inches: d 14.0, bf 14.5, tf 0.710, tw 0.440; published A 26.5,
+// Ix 999, Iy 362, J 4.06. The formulas ignore the root fillets, which leaves
+// the area about 1.5 % and the torsion constant about 5 % low, and take the
+// web over the full depth, which puts I33 about 1 % high.
+TEST(SectionProperties, RolledIShapeW14x90)
 {
-    FrameSection s = Section(ShapeBox, 400, 200, 10, 8);
-    ComputeSectionProperties(s, 1);
-    EXPECT_DOUBLE_EQ(s.Area, 2 * (400 - 20) * 8 + 2 * 10 * 200);
-    EXPECT_DOUBLE_EQ(s.As2, 2 * 400 * 8);
-    EXPECT_DOUBLE_EQ(s.As3, 2 * 200 * 10);
-    EXPECT_DOUBLE_EQ(s.I22, 2 * 400 * 8 * 96.0 * 96 + 2 * 10 * 8e6 / 12);
-    EXPECT_DOUBLE_EQ(s.I33, 2 * 200 * 10 * 195.0 * 195 + 2 * 8 * 6.4e7 / 12);
-    EXPECT_DOUBLE_EQ(s.J, 2 * 80000.0 * 80000 / (20 + 50));
+    FrameSection w = Section(ShapeI, 14.0, 14.5, 0.710, 0.440);
+    const SectionProperties p = ComputeSectionProperties(w, 11200);
+    ExpectWithin(p.Area, 26.5, 0.02, "A");
+    ExpectWithin(p.I33, 999, 0.02, "Ix");
+    ExpectWithin(p.I22, 362, 0.01, "Iy");
+    ExpectWithin(p.J, 4.06, 0.06, "J");
+    EXPECT_EQ(p.G, 11200);
+
+    // The bottom flange is taken equal to the top one, whatever the file says.
+    w.BottomWidth = 20;
+    w.BottomFlangeThickness = 2;
+    const SectionProperties unequal = ComputeSectionProperties(w, 11200);
+    EXPECT_EQ(unequal.Area, p.Area);
+    EXPECT_EQ(unequal.I33, p.I33);
+    EXPECT_EQ(unequal.J, p.J);
 }
 
-TEST(SectionProperties, PipeWithAWallThickerThanItsRadius)
+// A welded box 400 x 200 with 10 mm flanges and 8 mm webs, against the
+// closed forms of the sharp-cornered hollow rectangle: A and I from the outer
+// minus the inner rectangle, J by Bredt on the wall centre line (Roark). The
+// code counts the corners twice and drops each wall's bending about its own
+// axis (I about 4 to 6 % high here), and takes J on the outside dimensions
+// (about 11 % high); both errors grow with the wall thickness.
+TEST(SectionProperties, HollowBox)
 {
-    const double pi = std::numbers::pi;
-    FrameSection s = Section(ShapePipe, 100, 70);  // inside diameter -40
-    ComputeSectionProperties(s, 1);
-    EXPECT_NEAR(s.Area, pi / 4 * (1e4 - 1600), 1e-9);
-    EXPECT_DOUBLE_EQ(s.As2, s.Area);
-    EXPECT_DOUBLE_EQ(s.As3, s.Area);
-    EXPECT_NEAR(s.I22, pi / 64 * (1e8 - 2.56e6), 1e-6);
-    EXPECT_DOUBLE_EQ(s.I33, s.I22);
-    EXPECT_NEAR(s.J, pi / 2 * (6.25e6 - 1.6e5), 1e-6);
+    const double d = 400, b = 200, tf = 10, tw = 8;
+    const double di = d - 2 * tf, bi = b - 2 * tw;
+    const SectionProperties p = ComputeSectionProperties(Section(ShapeBox, d, b, tf, tw), 1);
+    ExpectWithin(p.Area, b * d - bi * di, 1e-12, "A");
+    ExpectWithin(p.I33, (b * d * d * d - bi * di * di * di) / 12, 0.06, "I33");
+    ExpectWithin(p.I22, (d * b * b * b - di * bi * bi * bi) / 12, 0.06, "I22");
+    const double enclosed = (b - tw) * (d - tf);
+    const double bredt = 4 * enclosed * enclosed / (2 * (b - tw) / tf + 2 * (d - tf) / tw);
+    ExpectWithin(p.J, bredt, 0.12, "J");
+    EXPECT_GT(p.J, bredt);
 }
 
-TEST(SectionProperties, OtherShapesKeepTheirValues)
+// 8 inch schedule 40 pipe: OD 8.625, wall 0.322; published A 8.40, I 72.5.
+// The ring formulas are exact, so only the table's rounding is allowed; the
+// polar moment is twice I.
+TEST(SectionProperties, PipeEightInchSchedule40)
 {
-    FrameSection s = Section(ShapeOther, 500, 300);
-    s.Area = 7;
-    s.J = 8;
-    s.G = 9;
-    ComputeSectionProperties(s, 1);
-    EXPECT_EQ(s.Area, 7);
-    EXPECT_EQ(s.J, 8);
-    EXPECT_EQ(s.G, 9);
+    const SectionProperties p = ComputeSectionProperties(Section(ShapePipe, 8.625, 0.322), 1);
+    ExpectWithin(p.Area, 8.40, 0.001, "A");
+    ExpectWithin(p.I22, 72.5, 0.001, "I");
+    EXPECT_DOUBLE_EQ(p.I33, p.I22);
+    ExpectWithin(p.J, 2 * 72.5, 0.001, "J");
+}
+
+TEST(SectionProperties, OtherShapesHaveNone)
+{
+    const SectionProperties p = ComputeSectionProperties(Section(ShapeOther, 500, 300), 7);
+    for (const double v : {p.Area, p.I22, p.I33, p.As2, p.As3, p.J, p.G}) EXPECT_EQ(v, 0);
 }
 
 TEST(SectionProperties, DivisionsByZeroAreErrorsNamingTheSection)
@@ -120,38 +138,15 @@ TEST(SectionProperties, DivisionsByZeroAreErrorsNamingTheSection)
          "section S1: box torsion constant: Floating point division by zero"},
     };
     for (const Case& c : cases) {
-        FrameSection s = c.Sec;
         try {
-            ComputeSectionProperties(s, 1);
+            ComputeSectionProperties(c.Sec, 1);
             ADD_FAILURE() << "no error for " << c.Message;
         } catch (const Error& e) {
             EXPECT_STREQ(e.what(), c.Message);
         }
     }
     // One side 0 is a flat strip, not an error.
-    FrameSection strip = Section(ShapeRect, 0, 300);
-    ComputeSectionProperties(strip, 1);
-    EXPECT_EQ(strip.J, 0);
-}
-
-TEST(SectionProperties, WholeModelTakesEachSectionsMaterial)
-{
-    Model m;
-    SizeArray(m.Materials, m.MaterialCount, 2);
-    m.Materials[1].G = 100;
-    m.Materials[2].G = 200;
-    SizeArray(m.FrameSections, m.FrameSectionCount, 3);
-    m.FrameSections[1] = Section(ShapeRect, 10, 10);
-    m.FrameSections[1].MatNum = 2;
-    m.FrameSections[2] = Section(ShapePipe, 10, 1);
-    m.FrameSections[2].MatNum = 0;  // material not found at import
-    m.FrameSections[3] = Section(ShapeRect, 20, 10);
-    m.FrameSections[3].MatNum = 1;
-    ComputeSectionProperties(m);
-    EXPECT_EQ(m.FrameSections[1].G, 200);
-    EXPECT_EQ(m.FrameSections[2].G, 0);
-    EXPECT_EQ(m.FrameSections[3].G, 100);
-    EXPECT_EQ(m.FrameSections[3].Area, 200);
+    EXPECT_EQ(ComputeSectionProperties(Section(ShapeRect, 0, 300), 1).J, 0);
 }
 
 }  // namespace

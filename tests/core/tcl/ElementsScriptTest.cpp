@@ -51,8 +51,6 @@ TEST(ElementsScript, FormulationsAndTheirTags)
                "geomTransf Corotational 2 -0.707 0.707 0.000 ",
                "geomTransf PDelta 3 0.000 0.000 1.000 ", "geomTransf PDelta 4 0.000 0.000 1.000 ",
                "geomTransf PDelta 8 0.000 0.000 1.000 "}));
-    const FrameSection& e1 = m.FrameSections[static_cast<std::size_t>(elastic)];
-    EXPECT_EQ(e1.Area, 150000);  // the properties were computed first
     EXPECT_EQ(After(lines, "puts \"element\"", "puts \"shell element\""),
               (Lines{"element elasticBeamColumn 1 1 2 1.500E+005 2.500E+004 1.000E+004 2.817E+009 "
                      "3.125E+009 "

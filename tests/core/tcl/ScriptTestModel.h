@@ -9,6 +9,7 @@
 
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
+#include "core/sections/FiberMesh.h"
 #include "core/tcl/GenerateScript.h"
 
 namespace kelvo::test {
@@ -136,14 +137,14 @@ inline void AddLoad(Model& m, const Load& load)
     ++m.LoadCount;
 }
 
-inline Lines Generate(Model& m, const Settings& s = {})
+inline Lines Generate(const Model& m, const Settings& s = {})
 {
     Lines lines;
     GenerateScript(m, s, lines);
     return lines;
 }
 
-inline std::string GenerateError(Model& m, const Settings& s)
+inline std::string GenerateError(const Model& m, const Settings& s)
 {
     Lines lines{"previous"};
     try {

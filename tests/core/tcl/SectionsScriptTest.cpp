@@ -18,24 +18,35 @@ Lines Block(void (*write)(const Model&, const Settings&, TclScript&), const Mode
     return lines;
 }
 
+using DerivedWriter = void (*)(const Model&, const Settings&, const std::vector<DerivedSection>&,
+                               TclScript&);
+
+Lines Block(DerivedWriter write, const Model& m, const Settings& s,
+            const std::vector<DerivedSection>& derived)
+{
+    Lines lines;
+    TclScript out(lines);
+    write(m, s, derived, out);
+    return lines;
+}
+
 TEST(SectionsScript, FiberSectionCarriesTorsionAndTheAggregatorTheShear)
 {
     Model m;
     test::AddMaterial(m, "CONC", 25000, 0.25);
     test::AddSection(m, "E1", ElemElasticBeamColumn, 1);
     test::AddSection(m, "T1", ElemTruss, 1);
-    const std::int32_t s = test::AddSection(m, "C50X50", ElemNonlinearBeamColumn, 1);
-    FrameSection& sec = m.FrameSections[static_cast<std::size_t>(s)];
-    sec.G = 10000;
-    sec.J = 2.5e9;
-    sec.FiberCount = 2;
-    sec.Fibers = {{}, test::MakeFiber(-100, -200, 5000, 1), test::MakeFiber(100, 200, 5000, 3)};
-    m.FrameSections[2].G = 2;
-    m.FrameSections[2].J = 3;
+    test::AddSection(m, "C50X50", ElemNonlinearBeamColumn, 1);
+    std::vector<DerivedSection> derived(4);
+    derived[3].Properties.G = 10000;
+    derived[3].Properties.J = 2.5e9;
+    derived[3].Fibers = {test::MakeFiber(-100, -200, 5000, 1), test::MakeFiber(100, 200, 5000, 3)};
+    derived[2].Properties.G = 2;
+    derived[2].Properties.J = 3;
     Settings settings;
     settings.GenAggregator = true;
     EXPECT_EQ(
-        Block(WriteFiberSections, m, settings),
+        Block(WriteFiberSections, m, settings, derived),
         (Lines{"##T1 ", "section Fiber 2 -GJ 6.000E+000 {", "}", "##C50X50 ",
                "section Fiber 3 -GJ 2.500E+013 {", "fiber -1.000E+002 -2.000E+002 5.000E+003 1",
                "fiber 1.000E+002 2.000E+002 5.000E+003 3", "}",
@@ -49,26 +60,28 @@ TEST(SectionsScript, AggregatorMaterialsForEverySection)
     m.Materials[1].Type = MatSteel01;
     m.Materials[1].E = 5;
     test::AddMaterial(m, "STEEL", 200000, 0.3);
+    std::vector<DerivedSection> derived(1);
     for (const std::int32_t type :
          {ElemElasticBeamColumn, ElemBeamWithHinge, ElemZeroLengthSpring}) {
         const std::int32_t s = test::AddSection(m, "S", type, 3);
-        m.FrameSections[static_cast<std::size_t>(s)].G = s;
-        m.FrameSections[static_cast<std::size_t>(s)].As2 = 10;
-        m.FrameSections[static_cast<std::size_t>(s)].As3 = 20;
-        m.FrameSections[static_cast<std::size_t>(s)].J = 30;
+        DerivedSection& d = derived.emplace_back();
+        d.Properties.G = s;
+        d.Properties.As2 = 10;
+        d.Properties.As3 = 20;
+        d.Properties.J = 30;
     }
     Settings settings;
-    EXPECT_EQ(Block(WriteMaterials, m, settings),
+    EXPECT_EQ(Block(WriteMaterials, m, settings, derived),
               (Lines{"puts \"material\"", "uniaxialMaterial Elastic 3 2.000E+005"}));
     settings.GenAggregator = true;
-    const Lines lines = Block(WriteMaterials, m, settings);
+    const Lines lines = Block(WriteMaterials, m, settings, derived);
     ASSERT_EQ(lines.size(), 2u + 9u);
     EXPECT_EQ(lines[2], "uniaxialMaterial Elastic 201 1.000E+001");
     EXPECT_EQ(lines[3], "uniaxialMaterial Elastic 301 2.000E+001");
     EXPECT_EQ(lines[4], "uniaxialMaterial Elastic 401 3.000E+001");
     EXPECT_EQ(lines[10], "uniaxialMaterial Elastic 403 9.000E+001");
     // None of them is a fiber section, so no aggregator either.
-    EXPECT_EQ(Block(WriteFiberSections, m, settings), Lines{});
+    EXPECT_EQ(Block(WriteFiberSections, m, settings, derived), Lines{});
 }
 
 TEST(SectionsScript, PlateFibersGetTheirNdMaterialOncePerMaterial)
