@@ -150,7 +150,7 @@ void Pipe(FrameSection& s)
 bool UsesFiberSection(std::int32_t elemType)
 {
     return elemType == ElemNonlinearBeamColumn || elemType == ElemDispBeamColumn ||
-           elemType == ElemTruss || elemType == ElemCorotTruss;
+           elemType == ElemBeamWithHinge || elemType == ElemTruss || elemType == ElemCorotTruss;
 }
 
 void DiscretizeFiberSection(FrameSection& section, std::int32_t rebarMatNum)

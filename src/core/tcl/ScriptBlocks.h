@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/Model.h"
@@ -14,8 +15,9 @@ namespace kelvo {
 // appends its block and changes nothing in the model. Tags follow the fixed
 // plan: node i, material m, aggregator materials 200+s / 300+s / 400+s,
 // fiber section s, aggregator section 1000+s, plate fiber 600+a / 700+a,
-// transformation and frame element f, shell FrameCount+k, brick
-// FrameCount+ShellCount+b.
+// elastic interior section of a beam with hinges 2000+s, transformation and
+// frame element f, shell FrameCount+k, brick FrameCount+ShellCount+b, nD
+// material of a brick's material m.
 
 void WriteNodes(const Model& model, const Settings& settings, TclScript& out);
 void WriteEqualDofs(const Model& model, TclScript& out);
@@ -23,8 +25,11 @@ void WriteMaterials(const Model& model, const Settings& settings, TclScript& out
 void WriteFiberSections(const Model& model, const Settings& settings, TclScript& out);
 void WritePlateFiberSections(const Model& model, const Settings& settings, TclScript& out);
 void WriteFrameElements(const Model& model, const Settings& settings, TclScript& out);
-void WriteShellElements(const Model& model, TclScript& out);
-void WriteBrickElements(const Model& model, TclScript& out);
+void WriteShellElements(const Model& model, const Settings& settings, TclScript& out);
+void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out);
+
+// Tag of the elastic interior section of a beam with hinges of section s.
+std::int32_t HingeInteriorSection(std::int32_t s);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
 // Throws kelvo::Error naming the setting when the chosen procedure cannot be
 // written (a load case that does not exist, no load steps, too few masses).
@@ -33,13 +38,42 @@ void WriteAnalysis(const Model& model, const Settings& settings, TclScript& out)
 // Whether the script gives joint i a "mass" line.
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i);
 
+// Degrees of freedom of every node: 3 when the model is made of solids only
+// (a brick takes nothing else), otherwise 6.
+int NodeDofs(const Model& model);
+
+// The joint whose coordinates joint i takes in the script.
+const Joint& ScriptPlace(const Model& model, std::int32_t i);
+
+// Whether a diaphragm gives the script any line: only one that ties a joint
+// to its master.
+bool WritesDiaphragm(const Model& model, const Diaphragm& diaph);
+
+// (retained, constrained) joints of the script's equalDOF lines, in order.
+std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model);
+
+// Modes that the modal procedure asks for, and the warning when that is
+// fewer than ModalNum.
+struct ModalModes {
+    std::int32_t Count = 0;
+    std::string Warning;
+};
+ModalModes CountModalModes(const Model& model, const Settings& settings);
+
+// Warnings about the analysis block (fewer modes than asked for).
+std::vector<std::string> AnalysisWarnings(const Model& model, const Settings& settings);
+
 // Material numbers (ascending, once each) of the shell sections that get
 // plate fibers: each needs an nD material of its own.
 std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings& settings);
 
-// Dynamic degrees of freedom of the script's masses: 3 for each rigid
-// diaphragm with a massed joint, plus each non-zero translational mass of a
-// massed joint in no diaphragm.
+// Material numbers (ascending, once each) of the solids that need an nD
+// material and do not share one with the plate fibers.
+std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& settings);
+
+// Dynamic degrees of freedom of the script: the rank of the mass matrix
+// that its "mass" lines define, once the supports, the rigid diaphragms and
+// the equalDOF ties have taken out what they hold. No more modes exist.
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings);
 
 // One message per tag that the plan gives to two objects of one kind.

@@ -66,6 +66,10 @@ std::string Aggregator(const Model& m, std::int32_t s)
 {
     return "the aggregator of " + SectionOf(m, s);
 }
+std::string HingeInterior(const Model& m, std::int32_t s)
+{
+    return "the elastic interior section of " + SectionOf(m, s);
+}
 std::string PlateSection(const Model& m, std::int32_t a)
 {
     return "the plate-fiber section of " + ShellSectionOf(m, a);
@@ -114,17 +118,20 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
             materials.push_back({400 + s, Torsion, s});
         }
         if (UsesFiberSection(type)) sections.push_back({s, FiberSection, s});
+        if (type == ElemBeamWithHinge)
+            sections.push_back({HingeInteriorSection(s), HingeInterior, s});
         if (aggregators && (type == ElemNonlinearBeamColumn || type == ElemDispBeamColumn))
             sections.push_back({1000 + s, Aggregator, s});
     }
     for (const std::int32_t m : PlateFiberMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
-    if (settings.GenPlateFiber != Off)
-        for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
-            if (model.ShellSections[static_cast<std::size_t>(a)].ShellType != 1) continue;
-            ndMaterials.push_back({600 + a, PlateMaterial, a});
-            sections.push_back({700 + a, PlateSection, a});
-        }
+    for (const std::int32_t m : BrickMaterials(model, settings))
+        ndMaterials.push_back({m, NdMaterial, m});
+    for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+        if (model.ShellSections[static_cast<std::size_t>(a)].ShellType != 1) continue;
+        if (settings.GenPlateFiber != Off) ndMaterials.push_back({600 + a, PlateMaterial, a});
+        sections.push_back({700 + a, PlateSection, a});
+    }
     for (const std::int32_t c : PatternCases(settings)) patterns.push_back({c, Pattern, c});
 
     std::vector<std::string> warnings;
