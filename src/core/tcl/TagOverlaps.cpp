@@ -70,6 +70,10 @@ std::string HingeInterior(const Model& m, std::int32_t s)
 {
     return "the elastic interior section of " + SectionOf(m, s);
 }
+std::string ElasticPlate(const Model& m, std::int32_t a)
+{
+    return "the elastic plate section of " + ShellSectionOf(m, a);
+}
 std::string PlateSection(const Model& m, std::int32_t a)
 {
     return "the plate-fiber section of " + ShellSectionOf(m, a);
@@ -129,8 +133,9 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
         ndMaterials.push_back({m, NdMaterial, m});
     for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
         if (model.ShellSections[static_cast<std::size_t>(a)].ShellType != 1) continue;
-        if (settings.GenPlateFiber != Off) ndMaterials.push_back({600 + a, PlateMaterial, a});
-        sections.push_back({700 + a, PlateSection, a});
+        const bool fibers = settings.GenPlateFiber != Off;
+        if (fibers) ndMaterials.push_back({600 + a, PlateMaterial, a});
+        sections.push_back({700 + a, fibers ? PlateSection : ElasticPlate, a});
     }
     for (const std::int32_t c : PatternCases(settings)) patterns.push_back({c, Pattern, c});
 

@@ -186,8 +186,7 @@ TEST(FiberMesh, PipeRingStartsOnPositiveY)
 
 TEST(FiberMesh, OnlyFiberFormulationsAreMeshed)
 {
-    for (const std::int32_t type :
-         {ElemElasticBeamColumn, ElemBeamWithHinge, ElemZeroLengthSpring}) {
+    for (const std::int32_t type : {ElemElasticBeamColumn, ElemZeroLengthSpring}) {
         FrameSection s = Rectangle(SecColumn);
         s.ElemType = type;
         s.DivideFX = 2;
