@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,22 +20,18 @@ long long Coordinate(std::int32_t joint, int dof)
     return 6LL * joint + dof - 1;
 }
 
-// What ties a degree of freedom to others: a diaphragm slave's in-plane
-// motion follows its master's; an equalDOF's constrained translation its
-// retained joint's.
-struct Tie {
-    std::int32_t Retained = 0;
-    double Dx = 0, Dy = 0;  // slave minus master, in plan
-    bool Diaphragm = false;
-};
-
+// How each joint's degrees of freedom are held or tied, a few bytes a joint:
+// a diaphragm slave's in-plane motion follows its master's, an equalDOF's
+// constrained translations its retained joint's. A joint tied twice keeps
+// its first tie, as the constraint handler does.
 class DofMap {
 public:
     explicit DofMap(const Model& model)
         : model_(model),
           ndf_(NodeDofs(model)),
-          fixed_(static_cast<std::size_t>(model.JointCount + 1) * 6, 0),
-          ties_(static_cast<std::size_t>(model.JointCount + 1) * 6)
+          fixed_(static_cast<std::size_t>(model.JointCount) + 1, 0),
+          master_(static_cast<std::size_t>(model.JointCount) + 1, 0),
+          retained_(static_cast<std::size_t>(model.JointCount) + 1, 0)
     {
         for (std::int32_t i = 1; i <= model.JointCount; ++i) {
             const auto& r = model.Joints[static_cast<std::size_t>(i)].Restraint;
@@ -45,62 +43,53 @@ public:
             const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
             if (!WritesDiaphragm(model, diaph)) continue;
             for (const int dof : {3, 4, 5}) Fix(diaph.Master, dof);
-            const Joint& master = ScriptPlace(model, diaph.Master);
             for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
                 const std::int32_t s = diaph.Slaves[static_cast<std::size_t>(k)];
-                if (!Valid(s) || s == diaph.Master) continue;
-                const Joint& slave = ScriptPlace(model, s);
-                for (const int dof : {1, 2, 6})
-                    TieTo(s, dof, {diaph.Master, slave.X - master.X, slave.Y - master.Y, true});
+                if (Valid(s) && s != diaph.Master && master_[At(s)] == 0)
+                    master_[At(s)] = diaph.Master;
             }
         }
-        for (const auto& [retained, constrained] : EqualDofTies(model)) {
-            if (!Valid(retained) || !Valid(constrained) || retained == constrained) continue;
-            for (int dof = 1; dof <= 3; ++dof) TieTo(constrained, dof, {retained, 0, 0, false});
-        }
+        for (const auto& [retained, constrained] : EqualDofTies(model))
+            if (Valid(retained) && Valid(constrained) && retained != constrained &&
+                retained_[At(constrained)] == 0)
+                retained_[At(constrained)] = retained;
     }
 
     // The degree of freedom in free coordinates; empty when it is held.
     Combination Resolve(std::int32_t joint, int dof, int depth = 0) const
     {
         if (depth > 64) return {};  // a loop of ties holds nothing up
-        const std::size_t at = Index(joint, dof);
-        const Tie& tie = ties_[at];
-        if (tie.Retained != 0) {
-            if (!tie.Diaphragm || dof == 6) return Resolve(tie.Retained, dof, depth + 1);
+        const std::int32_t master = master_[At(joint)];
+        if (master != 0 && (dof == 1 || dof == 2 || dof == 6)) {
+            Combination c = Resolve(master, dof, depth + 1);
+            if (dof == 6) return c;
             // u = u_master - dy * rz_master, v = v_master + dx * rz_master
-            Combination c = Resolve(tie.Retained, dof, depth + 1);
-            const double lever = dof == 1 ? -tie.Dy : tie.Dx;
+            const Joint& a = ScriptPlace(model_, joint);
+            const Joint& m = ScriptPlace(model_, master);
+            const double lever = dof == 1 ? m.Y - a.Y : a.X - m.X;
             if (lever != 0.0)
-                for (const auto& [coord, factor] : Resolve(tie.Retained, 6, depth + 1))
+                for (const auto& [coord, factor] : Resolve(master, 6, depth + 1))
                     c.emplace_back(coord, factor * lever);
             return c;
         }
-        if (fixed_[at] || dof > ndf_) return {};
+        const std::int32_t retained = retained_[At(joint)];
+        if (retained != 0 && dof <= 3) return Resolve(retained, dof, depth + 1);
+        if ((fixed_[At(joint)] >> dof & 1) != 0 || dof > ndf_) return {};
         return {{Coordinate(joint, dof), 1.0}};
     }
 
 private:
     bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount; }
-    std::size_t Index(std::int32_t joint, int dof) const
-    {
-        return static_cast<std::size_t>(Coordinate(joint, dof));
-    }
+    static std::size_t At(std::int32_t joint) { return static_cast<std::size_t>(joint); }
     void Fix(std::int32_t joint, int dof)
     {
-        if (Valid(joint)) fixed_[Index(joint, dof)] = 1;
-    }
-    // A joint constrained twice keeps its first tie, as the handler does.
-    void TieTo(std::int32_t joint, int dof, Tie tie)
-    {
-        Tie& at = ties_[Index(joint, dof)];
-        if (at.Retained == 0) at = tie;
+        if (Valid(joint)) fixed_[At(joint)] |= static_cast<std::uint8_t>(1U << dof);
     }
 
     const Model& model_;
     int ndf_;
-    std::vector<char> fixed_;
-    std::vector<Tie> ties_;
+    std::vector<std::uint8_t> fixed_;  // bit k: degree of freedom k is held
+    std::vector<std::int32_t> master_, retained_;
 };
 
 // Rank of a growing set of sparse rows by elimination. Pivot rows are kept
@@ -108,8 +97,6 @@ private:
 // the oldest pivot first never brings back a column already cleared.
 class RowRank {
 public:
-    explicit RowRank(std::size_t columns) : pivotOf_(columns, -1) {}
-
     void Add(Combination row)
     {
         double scale = 0;
@@ -121,9 +108,9 @@ public:
             int oldest = -1;
             std::size_t at = 0;
             for (std::size_t k = 0; k < row.size(); ++k) {
-                const int p = pivotOf_[static_cast<std::size_t>(row[k].first)];
-                if (p >= 0 && (oldest < 0 || p < oldest)) {
-                    oldest = p;
+                const auto p = pivotOf_.find(row[k].first);
+                if (p != pivotOf_.end() && (oldest < 0 || p->second < oldest)) {
+                    oldest = p->second;
                     at = k;
                 }
             }
@@ -137,7 +124,7 @@ public:
             row.begin(), row.end(),
             [](const auto& a, const auto& b) { return std::abs(a.second) < std::abs(b.second); });
         const double pivot = best->second;
-        pivotOf_[static_cast<std::size_t>(best->first)] = static_cast<int>(pivots_.size());
+        pivotOf_.emplace(best->first, static_cast<int>(pivots_.size()));
         for (auto& entry : row) entry.second /= pivot;
         pivots_.push_back(std::move(row));
     }
@@ -163,7 +150,7 @@ private:
         row.swap(merged);
     }
 
-    std::vector<int> pivotOf_;
+    std::unordered_map<long long, int> pivotOf_;
     std::vector<Combination> pivots_;
 };
 
@@ -173,7 +160,7 @@ std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 {
     const DofMap map(model);
     const int ndf = NodeDofs(model);
-    RowRank rank(static_cast<std::size_t>(model.JointCount + 1) * 6);
+    RowRank rank;
     for (std::int32_t i = 1; i <= model.JointCount; ++i) {
         if (!WritesMass(model, settings, i)) continue;
         const auto& mass = model.Joints[static_cast<std::size_t>(i)].Mass;

@@ -55,6 +55,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& mod
 // Modes that the modal procedure asks for, and the warning when that is
 // fewer than ModalNum.
 struct ModalModes {
+    std::int32_t Dofs = 0;  // CountDynamicDofs
     std::int32_t Count = 0;
     std::string Warning;
 };

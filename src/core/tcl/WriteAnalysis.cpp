@@ -203,9 +203,9 @@ void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
 
 void WriteModal(const Model& model, const Settings& s, TclScript& out)
 {
-    const std::int32_t dofs = CountDynamicDofs(model, s);
+    const ModalModes counted = CountModalModes(model, s);
+    const std::int32_t dofs = counted.Dofs, modes = counted.Count;
     if (dofs == 0) throw Error("Modal Analysis needs joint masses");
-    const std::int32_t modes = CountModalModes(model, s).Count;
     out.Begin("set numModes").Int(modes).End();
     out.Begin("set lambda [")
         .Text(EigenCommand(UseFullGenLapack(model, dofs, modes)))
@@ -228,6 +228,7 @@ ModalModes CountModalModes(const Model& model, const Settings& settings)
     const std::int32_t dofs = CountDynamicDofs(model, settings);
     const std::int32_t wanted = settings.ModalNum > 0 ? settings.ModalNum : kPeriodsOnly;
     ModalModes modes;
+    modes.Dofs = dofs;
     modes.Count = std::min(wanted, dofs);
     if (settings.ModalNum > dofs && dofs > 0)
         modes.Warning = "ModalNum is " + std::to_string(settings.ModalNum) +
