@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestModel.h"
+#include "core/s2k/ImportModel.h"
 #include "core/tcl/ScriptBlocks.h"
+#include "core/text/LineFile.h"
 
 namespace kelvo {
 namespace {
@@ -288,6 +290,18 @@ TEST(AnalysisScript, DynamicDegreesOfFreedomAreTheRankOfTheMasses)
         Model m = OneStorey();
         c.Change(m);
         EXPECT_EQ(CountDynamicDofs(m, Settings{}), c.Dofs) << c.What;
+    }
+}
+
+// Two modes a floor where the floor mass sits on its master, three where it
+// is spread over the floor (frame3d): what the real solver returns for them.
+TEST(AnalysisScript, ModesOfImportedBuildings)
+{
+    for (const auto& [file, dofs] :
+         {std::pair{"one_storey.s2k", 2}, std::pair{"four_storey.s2k", 8},
+          std::pair{"../../examples/frame3d.s2k", 9}}) {
+        const Model m = ImportModel(LoadLines(std::string(KELVO_TEST_DATA) + "/" + file));
+        EXPECT_EQ(CountDynamicDofs(m, Settings{}), dofs) << file;
     }
 }
 
