@@ -95,13 +95,64 @@ private:
 // Rank of a growing set of sparse rows by elimination. Pivot rows are kept
 // reduced against the pivots found before them, so reducing a new row by
 // the oldest pivot first never brings back a column already cleared.
+// Columns that rows share form groups; once a group has as many pivots as
+// columns, a row within it is dependent without any elimination, which
+// keeps a floor of a million slaves to its three first rows.
 class RowRank {
 public:
     void Add(Combination row)
     {
+        if (row.empty()) return;
+        const int group = Join(row);
+        if (pivots_[static_cast<std::size_t>(group)] == columns_[static_cast<std::size_t>(group)])
+            return;
+        if (!Reduce(row)) return;
+        ++pivots_[static_cast<std::size_t>(group)];
+        ++rank_;
+    }
+
+    std::int32_t Rank() const { return rank_; }
+
+private:
+    int Root(int g)
+    {
+        while (parent_[static_cast<std::size_t>(g)] != g) {
+            int& up = parent_[static_cast<std::size_t>(g)];
+            up = parent_[static_cast<std::size_t>(up)];
+            g = up;
+        }
+        return g;
+    }
+
+    // The group of the row's columns, made one.
+    int Join(const Combination& row)
+    {
+        int group = -1;
+        for (const auto& entry : row) {
+            auto [at, added] = groupOf_.try_emplace(entry.first, static_cast<int>(parent_.size()));
+            if (added) {
+                parent_.push_back(at->second);
+                columns_.push_back(1);
+                pivots_.push_back(0);
+            }
+            const int g = Root(at->second);
+            if (group < 0 || g == group) {
+                group = g;
+                continue;
+            }
+            parent_[static_cast<std::size_t>(g)] = group;
+            columns_[static_cast<std::size_t>(group)] += columns_[static_cast<std::size_t>(g)];
+            pivots_[static_cast<std::size_t>(group)] += pivots_[static_cast<std::size_t>(g)];
+        }
+        return group;
+    }
+
+    // Whether the row is independent of the pivot rows; it becomes one.
+    bool Reduce(Combination& row)
+    {
         double scale = 0;
         for (const auto& [c, f] : row) scale = std::max(scale, std::abs(f));
-        if (scale == 0) return;
+        if (scale == 0) return false;
         const double tiny = 1e-9 * scale;
         for (;;) {
             Merge(row, tiny);
@@ -116,22 +167,20 @@ public:
             }
             if (oldest < 0) break;
             const double factor = row[at].second;
-            for (const auto& [c, f] : pivots_[static_cast<std::size_t>(oldest)])
+            for (const auto& [c, f] : pivotRows_[static_cast<std::size_t>(oldest)])
                 row.emplace_back(c, -factor * f);
         }
-        if (row.empty()) return;
+        if (row.empty()) return false;
         const auto best = std::max_element(
             row.begin(), row.end(),
             [](const auto& a, const auto& b) { return std::abs(a.second) < std::abs(b.second); });
         const double pivot = best->second;
-        pivotOf_.emplace(best->first, static_cast<int>(pivots_.size()));
+        pivotOf_.emplace(best->first, static_cast<int>(pivotRows_.size()));
         for (auto& entry : row) entry.second /= pivot;
-        pivots_.push_back(std::move(row));
+        pivotRows_.push_back(std::move(row));
+        return true;
     }
 
-    std::int32_t Rank() const { return static_cast<std::int32_t>(pivots_.size()); }
-
-private:
     // Sums the factors of one column and drops those that cancel.
     static void Merge(Combination& row, double tiny)
     {
@@ -150,8 +199,11 @@ private:
         row.swap(merged);
     }
 
-    std::unordered_map<long long, int> pivotOf_;
-    std::vector<Combination> pivots_;
+    std::unordered_map<long long, int> groupOf_;  // column -> its group
+    std::vector<int> parent_, columns_, pivots_;  // per group
+    std::unordered_map<long long, int> pivotOf_;  // column -> its pivot row
+    std::vector<Combination> pivotRows_;
+    std::int32_t rank_ = 0;
 };
 
 }  // namespace
