@@ -33,6 +33,8 @@ done
 run aggregator frame3d.s2k --set AnalysisType=3 --set DcLoadCase=2 --set GenAggregator=1 \
   --set RecFrameForce=1 --set RecSecDeform=1 --set RecModalShape=1 --section DB30X60.SecType=1
 run pipe_column frame3d.s2k --section TP168.ElemType=2
+run hinges frame3d.s2k --section EW310.ElemType=4 --section NC50X50.ElemType=4
+run wall_modal wall.s2k --set AnalysisType=4 --set GenPlateFiber=0 --set RecModalShape=1
 run wall wall.s2k --set AnalysisType=5
 run block block.s2k --set AnalysisType=2
 
@@ -40,6 +42,11 @@ run block block.s2k --set AnalysisType=2
 grep -v ElasticIsotropic "$tmp/wall.tcl" > "$tmp/broken.tcl"
 if (cd "$tmp" && tclsh "$stubs" broken.tcl > /dev/null 2>&1); then
   echo "FAILED: a plate fiber without its nD material went through"
+  fail=1
+fi
+grep -v ElasticIsotropic "$tmp/block.tcl" > "$tmp/brick.tcl"
+if (cd "$tmp" && tclsh "$stubs" brick.tcl > /dev/null 2>&1); then
+  echo "FAILED: a brick without its nD material went through"
   fail=1
 fi
 exit $fail

@@ -9,29 +9,41 @@ check() {  # check NAME CONDITION-STATUS
   if [ "$2" -ne 0 ]; then echo "FAILED: $1"; fail=1; fi
 }
 
+# The settings and section fields of the reviewed frame3d script.
+golden_args=(--set GenAggregator=1 --set NumIntgrPts=5 --set RecFrameForce=1 --set RecSecDeform=1
+  --set RebarMatNum=2 --section DB30X60.SecType=1 --section EB30X50.GeoTransf=2
+  --section NC50X50.GeoTransf=3 --section EW310.ElemType=4)
+
 # Standard output: the reviewed script, every line ended by CR LF.
-"$kelvo" tcl "$frame" > "$tmp/out.tcl" 2> "$tmp/err"
+"$kelvo" tcl "$frame" "${golden_args[@]}" > "$tmp/out.tcl" 2> "$tmp/err"
 check "exit status 0" $?
 check "no messages: $(cat "$tmp/err")" "$([ -s "$tmp/err" ] && echo 1 || echo 0)"
 lines=$(wc -l < "$tmp/out.tcl")
 crlf=$(grep -c $'\r$' "$tmp/out.tcl")
 check "every one of $lines lines ends with CR LF ($crlf do)" "$([ "$lines" -gt 0 ] && [ "$lines" -eq "$crlf" ] && echo 0 || echo 1)"
-tr -d '\r' < "$tmp/out.tcl" | cmp -s - "$data/tcl_frame3d_load_control.tcl"
+tr -d '\r' < "$tmp/out.tcl" | cmp -s - "$data/tcl_frame3d.tcl"
 check "standard output is the reviewed script" $?
 
 # -o writes the same bytes and nothing to standard output.
-"$kelvo" tcl "$frame" -o "$tmp/file.tcl" > "$tmp/stdout" 2> "$tmp/err"
+"$kelvo" tcl "$frame" "${golden_args[@]}" -o "$tmp/file.tcl" > "$tmp/stdout" 2> "$tmp/err"
 check "-o exit status" $?
 cmp -s "$tmp/file.tcl" "$tmp/out.tcl"
 check "-o file equals standard output" $?
 check "-o prints nothing" "$([ -s "$tmp/stdout" ] || [ -s "$tmp/err" ] && echo 1 || echo 0)"
 
 # Settings and section fields, in any order around the model.
-"$kelvo" tcl --set GenAggregator=1 --set GenPlateFiber=0 --set GenMass=0 --set NumIntgrPts=5 \
-  --set RebarMatNum=2 --set RecFrameForce=1 --set RecSecDeform=1 "$frame" \
-  --section DB30X60.SecType=1 --section EB30X50.GeoTransf=2 --section NC50X50.GeoTransf=3 \
-  | tr -d '\r' | cmp -s - "$data/tcl_frame3d_aggregator.tcl"
-check "--set and --section give the reviewed aggregator script" $?
+"$kelvo" tcl --section EW310.ElemType=4 --set RebarMatNum=2 --set RecSecDeform=1 \
+  --set GenAggregator=1 --section NC50X50.GeoTransf=3 --set NumIntgrPts=5 "$frame" \
+  --section DB30X60.SecType=1 --set RecFrameForce=1 --section EB30X50.GeoTransf=2 \
+  | tr -d '\r' | cmp -s - "$data/tcl_frame3d.tcl"
+check "--set and --section in another order give the same script" $?
+
+# Fewer masses than modes: the script asks for what the model has.
+"$kelvo" tcl "$frame" --set AnalysisType=4 -o "$tmp/modal.tcl" 2> "$tmp/err"
+check "modal exit status" $?
+expected="kelvo: warning: ModalNum is 12, but the masses of the model give only 9 modes: the script asks for 9"
+check "modal warning: $(cat "$tmp/err")" "$([ "$(cat "$tmp/err")" = "$expected" ] && echo 0 || echo 1)"
+check "modal script asks for 9" "$(grep -q $'^set numModes 9\r$' "$tmp/modal.tcl" && echo 0 || echo 1)"
 
 # A tag given twice is a warning; the script is still written.
 "$kelvo" tcl "$frame" --set AnalysisType=3 -o "$tmp/warned.tcl" 2> "$tmp/err"
@@ -53,8 +65,8 @@ check "failed run left the file alone" $?
 check "failed run printed no script" "$([ -s "$tmp/stdout" ] && echo 1 || echo 0)"
 
 # An odd value that the chosen procedure does not read stops nobody.
-"$kelvo" tcl "$frame" --set DcNode=9999 --set DcLoadCase=7 | tr -d '\r' \
-  | cmp -s - "$data/tcl_frame3d_load_control.tcl"
+"$kelvo" tcl "$frame" > "$tmp/plain.tcl"
+"$kelvo" tcl "$frame" --set DcNode=9999 --set DcLoadCase=7 | cmp -s - "$tmp/plain.tcl"
 check "unused DcNode and DcLoadCase leave the load-control script as it was" $?
 
 # --set without a value lists every setting, --set NAME that one; status 0.
@@ -111,7 +123,7 @@ usage_case "AnalysisType=9 is out of range (1 .. 7)" "$frame" --set AnalysisType
 usage_case "DcDof=17 is out of range (1 .. 6)" "$frame" --set DcDof=17
 usage_case "DcSteps=-3 is out of range (1 or more)" "$frame" --set DcSteps=-3
 usage_case "NumIntgrPts=0 is out of range (2 .. 10)" "$frame" --set NumIntgrPts=0
-usage_case "ModalNum=-2 is out of range (1 .. 1000)" "$frame" --set ModalNum=-2
+usage_case "ModalNum=-2 is out of range (0 .. 1000)" "$frame" --set ModalNum=-2
 usage_case "ShowNode=2 is out of range (0 or 1)" "$frame" --set ShowNode=2
 usage_case "unknown setting 'NoSuchSetting'" "$frame" --set NoSuchSetting=1
 usage_case "LcSteps: 'many' is not a valid integer value" "$frame" --set LcSteps=many

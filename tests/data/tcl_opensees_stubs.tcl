@@ -43,22 +43,31 @@ proc Need {space tag cmd} {
     if {![info exists tags($tag)]} { Fail "$cmd: $space $tag is not defined" }
 }
 
+# Degrees of freedom per node, as the last "model" command set them: "fix",
+# "mass" and "load" take one value per degree of freedom.
+set ndf 6
+proc Dofs {type} { return [lrepeat $::ndf $type] }
+
 proc wipe {args} { Check wipe $args {} }
-proc model {args} { Check model $args {w:basic w:-ndm w:3 w:-ndf w:6} }
+proc model {args} {
+    Check model $args {w:basic w:-ndm w:3 w:-ndf w:3|6}
+    set ::ndf [lindex $args 4]
+}
 
 proc node {args} {
     Check node $args {i r r r}
     Define node [lindex $args 0] node
 }
 proc mass {args} {
-    Check mass $args {i r r r r r r}
+    Check mass $args [list i {*}[Dofs r]]
     Need node [lindex $args 0] mass
 }
 proc fix {args} {
-    Check fix $args {i b b b b b b}
+    Check fix $args [list i {*}[Dofs b]]
     Need node [lindex $args 0] fix
 }
 proc rigidDiaphragm {args} {
+    if {$::ndf != 6} { Fail "rigidDiaphragm: nodes of $::ndf degrees of freedom" }
     Check rigidDiaphragm $args {w:3 i i}
     foreach n [lrange $args 1 end] { Need node $n rigidDiaphragm }
 }
@@ -102,6 +111,10 @@ proc section {args} {
             Check "section PlateFiber" $args {w:PlateFiber i i r}
             Need nd [lindex $args 2] "section PlateFiber"
         }
+        ElasticMembranePlateSection {
+            Check "section ElasticMembranePlateSection" $args {w:ElasticMembranePlateSection i r r r r}
+        }
+        Elastic { Check "section Elastic" $args {w:Elastic i r r r r r r} }
         default { Fail "section: unknown kind ($args)" }
     }
     Define section [lindex $args 1] section
@@ -118,6 +131,11 @@ proc element {args} {
         elasticBeamColumn {
             Check $kind $args {name i i i r r r r r r i}
             Need transf [lindex $args 10] $kind
+        }
+        forceBeamColumn {
+            Check $kind $args {name i i i i w:HingeRadau i r i r i}
+            Need transf [lindex $args 4] $kind
+            foreach k {6 8 10} { Need section [lindex $args $k] $kind }
         }
         nonlinearBeamColumn - dispBeamColumn {
             Check $kind $args {name i i i i i i}
@@ -138,7 +156,8 @@ proc element {args} {
         }
         stdBrick {
             Check $kind $args {name i i i i i i i i i i}
-            foreach n [lrange $args 2 9] { Need node $n $kind }
+            if {$::ndf != 3} { Fail "$kind: nodes of $::ndf degrees of freedom, it takes 3" }
+            Need nd [lindex $args 10] $kind
         }
         default { Fail "element: unknown kind ($args)" }
     }
@@ -168,7 +187,7 @@ proc recorder {args} {
 }
 
 proc load {args} {
-    Check load $args {i r r r r r r}
+    Check load $args [list i {*}[Dofs r]]
     Need node [lindex $args 0] load
 }
 proc eleLoad {args} {
@@ -232,6 +251,7 @@ proc analyze {args} {
 proc loadConst {args} { Check loadConst $args {w:-time r} }
 proc rayleigh {args} { Check rayleigh $args {r r r r} }
 proc record {args} { Check record $args {} }
+proc wipeAnalysis {args} { Check wipeAnalysis $args {} }
 
 # Returns as many eigenvalues as asked for.
 proc eigen {args} {

@@ -136,7 +136,7 @@ void Pipe(const FrameSection& s, std::vector<Fiber>& fibers)
 bool UsesFiberSection(std::int32_t elemType)
 {
     return elemType == ElemNonlinearBeamColumn || elemType == ElemDispBeamColumn ||
-           elemType == ElemTruss || elemType == ElemCorotTruss;
+           elemType == ElemBeamWithHinge || elemType == ElemTruss || elemType == ElemCorotTruss;
 }
 
 std::vector<Fiber> DiscretizeFiberSection(const FrameSection& section, std::int32_t rebarMatNum)

@@ -28,18 +28,19 @@ std::vector<std::string> GenerateScript(const Model& model, const Settings& sett
     TclScript out(lines);
     out.Line("wipe");
     out.Line("puts \"System\"");
-    out.Line("model basic -ndm 3 -ndf 6");
+    out.Begin("model basic -ndm 3 -ndf").Int(NodeDofs(model)).End();
     WriteNodes(model, settings, out);
     WriteEqualDofs(model, out);
     WriteMaterials(model, settings, derived, out);
     WriteFiberSections(model, settings, derived, out);
     WritePlateFiberSections(model, settings, out);
     WriteFrameElements(model, settings, derived, out);
-    WriteShellElements(model, out);
-    WriteBrickElements(model, out);
+    WriteShellElements(model, settings, out);
+    WriteBrickElements(model, settings, out);
     WriteRecorders(model, settings, out);
     WriteAnalysis(model, settings, out);
     std::vector<std::string> warnings = FindTagOverlaps(model, settings);
+    for (std::string& w : AnalysisWarnings(model, settings)) warnings.push_back(std::move(w));
 
     tclLines.swap(lines);
     return warnings;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/Model.h"
@@ -26,8 +27,8 @@ void WriteFiberSections(const Model& model, const Settings& settings,
 void WritePlateFiberSections(const Model& model, const Settings& settings, TclScript& out);
 void WriteFrameElements(const Model& model, const Settings& settings,
                         const std::vector<DerivedSection>& derived, TclScript& out);
-void WriteShellElements(const Model& model, TclScript& out);
-void WriteBrickElements(const Model& model, TclScript& out);
+void WriteShellElements(const Model& model, const Settings& settings, TclScript& out);
+void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
 // Takes settings that CheckSettings passed. Throws kelvo::Error when the
 // chosen procedure cannot be written (too few masses).
@@ -36,9 +37,39 @@ void WriteAnalysis(const Model& model, const Settings& settings, TclScript& out)
 // Whether the script gives joint i a "mass" line.
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i);
 
-// Dynamic degrees of freedom of the script's masses: 3 for each rigid
-// diaphragm with a massed joint, plus each non-zero translational mass of a
-// massed joint in no diaphragm.
+// Degrees of freedom of every node: 3 when the model is made of solids only
+// (a brick takes nothing else), otherwise 6.
+int NodeDofs(const Model& model);
+
+// The joint whose coordinates joint i takes in the script.
+const Joint& ScriptPlace(const Model& model, std::int32_t i);
+
+// Whether a diaphragm gives the script any line: only one that ties a joint
+// to its master.
+bool WritesDiaphragm(const Model& model, const Diaphragm& diaph);
+
+// (retained, constrained) joints of the script's equalDOF lines, in order.
+std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model);
+
+// Modes that the modal procedure asks for, and the warning when that is
+// fewer than ModalNum.
+struct ModalModes {
+    std::int32_t Dofs = 0;  // CountDynamicDofs
+    std::int32_t Count = 0;
+    std::string Warning;
+};
+ModalModes CountModalModes(const Model& model, const Settings& settings);
+
+// Warnings about the analysis block (fewer modes than asked for).
+std::vector<std::string> AnalysisWarnings(const Model& model, const Settings& settings);
+
+// Material numbers (ascending, once each) of the solids that need an nD
+// material and do not share one with the plate fibers.
+std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& settings);
+
+// Dynamic degrees of freedom of the script: the rank of the mass matrix
+// that its "mass" lines define, once the supports, the rigid diaphragms and
+// the equalDOF ties have taken out what they hold. No more modes exist.
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings);
 
 // One message per tag that the plan gives to two objects of one kind.

@@ -67,6 +67,14 @@ std::string Aggregator(const Model& m, std::int32_t s)
 {
     return "the aggregator of " + SectionOf(m, s);
 }
+std::string HingeInterior(const Model& m, std::int32_t s)
+{
+    return "the elastic interior section of " + SectionOf(m, s);
+}
+std::string ElasticPlate(const Model& m, std::int32_t a)
+{
+    return "the elastic plate section of " + ShellSectionOf(m, a);
+}
 std::string PlateSection(const Model& m, std::int32_t a)
 {
     return "the plate-fiber section of " + ShellSectionOf(m, a);
@@ -114,16 +122,21 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
             materials.push_back({TorsionMaterialTag(s), Torsion, s});
         }
         if (UsesFiberSection(type)) sections.push_back({FiberSectionTag(s), FiberSection, s});
+        if (type == ElemBeamWithHinge)
+            sections.push_back({HingeInteriorSectionTag(s), HingeInterior, s});
         if (WritesAggregatorSection(settings, type))
             sections.push_back({AggregatorSectionTag(s), Aggregator, s});
     }
     for (const std::int32_t m : PlateFiberMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
+    for (const std::int32_t m : BrickMaterials(model, settings))
+        ndMaterials.push_back({m, NdMaterial, m});
     for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
-        if (!WritesPlateFiberSection(settings, model.ShellSections[static_cast<std::size_t>(a)]))
-            continue;
-        ndMaterials.push_back({PlateFiberMaterialTag(a), PlateMaterial, a});
-        sections.push_back({PlateFiberSectionTag(a), PlateSection, a});
+        const ShellSection& section = model.ShellSections[static_cast<std::size_t>(a)];
+        if (!IsShellElementSection(section)) continue;
+        const bool fibers = WritesPlateFiberSection(settings, section);
+        if (fibers) ndMaterials.push_back({PlateFiberMaterialTag(a), PlateMaterial, a});
+        sections.push_back({PlateSectionTag(a), fibers ? PlateSection : ElasticPlate, a});
     }
     for (const PatternCase& p : PatternCases(settings))
         patterns.push_back({p.Case, Pattern, p.Case});

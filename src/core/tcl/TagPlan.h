@@ -40,13 +40,19 @@ inline long long AggregatorSectionTag(std::int32_t s)
 {
     return 1000LL + s;
 }
+// The elastic interior of a beam with hinges of frame section s.
+inline long long HingeInteriorSectionTag(std::int32_t s)
+{
+    return 2000LL + s;
+}
 
-// Plate-fiber material and section of shell section a.
+// Plate-fiber material of shell section a, and its section: plate fibers, or
+// an elastic membrane plate when plate fibers are off.
 inline long long PlateFiberMaterialTag(std::int32_t a)
 {
     return 600LL + a;
 }
-inline long long PlateFiberSectionTag(std::int32_t a)
+inline long long PlateSectionTag(std::int32_t a)
 {
     return 700LL + a;
 }

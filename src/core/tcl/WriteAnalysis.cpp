@@ -115,6 +115,7 @@ void WritePattern(const Model& model, const PatternCase& pattern, TclScript& out
     const std::int32_t c = pattern.Case;
     CheckLoadCase(model, pattern.Setting, c);
     const std::string& name = model.LoadCaseNames[static_cast<std::size_t>(c - 1)];
+    const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Begin("## Load Case = ").CommentText(name).End();
     out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
     for (std::int32_t l = 1; l <= model.LoadCount; ++l) {
@@ -122,7 +123,7 @@ void WritePattern(const Model& model, const PatternCase& pattern, TclScript& out
         if (load.CaseName != name) continue;
         if (load.LoadType == LoadForce) {
             out.Begin("load").Int(load.Target);
-            for (std::size_t k = 1; k <= 6; ++k) out.Sci(load.Value[k]);
+            for (std::size_t k = 1; k <= ndf; ++k) out.Sci(load.Value[k]);
             out.End();
         } else if (load.LoadType == LoadDistributed) {
             const double w = load.Value[1];
@@ -203,12 +204,9 @@ void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
 
 void WriteModal(const Model& model, const Settings& s, TclScript& out)
 {
-    const std::int32_t dofs = CountDynamicDofs(model, s);
+    const ModalModes counted = CountModalModes(model, s);
+    const std::int32_t dofs = counted.Dofs, modes = counted.Count;
     if (dofs == 0) throw Error("Modal Analysis needs joint masses");
-    const std::int32_t modes = std::min(s.ModalNum, dofs);
-    if (modes < 1)
-        throw Error("ModalNum is " + std::to_string(s.ModalNum) +
-                    ": Modal Analysis needs at least one mode");
     out.Begin("set numModes").Int(modes).End();
     out.Begin("set lambda [")
         .Text(EigenCommand(UseFullGenLapack(model, dofs, modes)))
@@ -223,29 +221,30 @@ void WriteModal(const Model& model, const Settings& s, TclScript& out)
 
 }  // namespace
 
-std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
+ModalModes CountModalModes(const Model& model, const Settings& settings)
 {
-    std::vector<char> inDiaphragm(static_cast<std::size_t>(model.JointCount) + 1, 0);
-    auto mark = [&](std::int32_t joint) {
-        if (joint < 1 || joint > model.JointCount) return false;
-        inDiaphragm[static_cast<std::size_t>(joint)] = 1;
-        return WritesMass(model, settings, joint);
-    };
-    std::int32_t dofs = 0;
-    for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
-        const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
-        bool massed = mark(diaph.Master);
-        // Slaves holds the constrained joints and then the master.
-        for (std::size_t k = 1; k < diaph.Slaves.size(); ++k)
-            massed = mark(diaph.Slaves[k]) || massed;
-        if (massed) dofs += 3;
-    }
-    for (std::int32_t i = 1; i <= model.JointCount; ++i) {
-        if (inDiaphragm[static_cast<std::size_t>(i)] || !WritesMass(model, settings, i)) continue;
-        const auto& mass = model.Joints[static_cast<std::size_t>(i)].Mass;
-        dofs += (mass[1] != 0.0) + (mass[2] != 0.0) + (mass[3] != 0.0);
-    }
-    return dofs;
+    // Without mode shapes to record, the periods of as many modes as ModalNum
+    // asks for by default.
+    constexpr std::int32_t kPeriodsOnly = 12;
+    const std::int32_t dofs = CountDynamicDofs(model, settings);
+    const std::int32_t wanted = settings.ModalNum > 0 ? settings.ModalNum : kPeriodsOnly;
+    ModalModes modes;
+    modes.Dofs = dofs;
+    modes.Count = std::min(wanted, dofs);
+    if (settings.ModalNum > dofs && dofs > 0)
+        modes.Warning = "ModalNum is " + std::to_string(settings.ModalNum) +
+                        ", but the masses of the model give only " + std::to_string(dofs) +
+                        (dofs == 1 ? " mode" : " modes") + ": the script asks for " +
+                        std::to_string(dofs);
+    return modes;
+}
+
+std::vector<std::string> AnalysisWarnings(const Model& model, const Settings& settings)
+{
+    if (settings.AnalysisType != AnalysisModal) return {};
+    std::string warning = CountModalModes(model, settings).Warning;
+    if (warning.empty()) return {};
+    return {std::move(warning)};
 }
 
 void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
@@ -281,6 +280,8 @@ void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
             WritePattern(model, patterns.at(0), out);
             WriteLoadControl(s, out);
             out.Line("loadConst -time 0.0");
+            // The transient analysis replaces the static one.
+            out.Line("wipeAnalysis");
             WriteRayleigh(model, s, out);
             WriteLines(kUniform, out);
             break;

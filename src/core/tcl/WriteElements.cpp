@@ -1,12 +1,51 @@
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
+namespace {
+
+double FrameLength(const Model& model, const Frame& frame)
+{
+    auto valid = [&](std::int32_t j) { return j >= 1 && j <= model.JointCount; };
+    if (!valid(frame.NodeI) || !valid(frame.NodeJ)) return 0;
+    const Joint& a = ScriptPlace(model, frame.NodeI);
+    const Joint& b = ScriptPlace(model, frame.NodeJ);
+    return std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
+}
+
+// Plastic hinge length: half the section depth, the usual estimate for
+// reinforced-concrete members, where yielding spreads about that far from
+// the face of the support. A short member keeps an elastic middle half.
+double HingeLength(const FrameSection& sec, double length)
+{
+    return std::min(0.5 * sec.Depth, 0.25 * length);
+}
+
+}  // namespace
 
 void WriteFrameElements(const Model& model, const Settings& settings,
                         const std::vector<DerivedSection>& derived, TclScript& out)
 {
+    // The elastic middle of the beams with hinges, from the section's own
+    // properties, as an elastic beam-column has them.
+    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
+        const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(s)];
+        if (sec.ElemType != ElemBeamWithHinge) continue;
+        const Material& mat = model.Materials[static_cast<std::size_t>(sec.MatNum)];
+        const SectionProperties& p = derived[static_cast<std::size_t>(s)].Properties;
+        out.Begin("section Elastic")
+            .Int(HingeInteriorSectionTag(s))
+            .Sci(mat.E)
+            .Sci(p.Area)
+            .Sci(p.I22)
+            .Sci(p.I33)
+            .Sci(mat.G)
+            .Sci(p.J)
+            .End();
+    }
     out.Line("puts \"transformation\"");
     // A section with no valid transformation takes the word of the frame
     // before it.
@@ -66,6 +105,22 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                     .Int(f)
                     .End();
                 break;
+            case ElemBeamWithHinge: {
+                const double lp = HingeLength(sec, FrameLength(model, frame));
+                out.Begin("element forceBeamColumn")
+                    .Int(f)
+                    .Int(frame.NodeI)
+                    .Int(frame.NodeJ)
+                    .Int(f)
+                    .Text(" HingeRadau")
+                    .Int(s)
+                    .Sci(lp)
+                    .Int(s)
+                    .Sci(lp)
+                    .Int(HingeInteriorSectionTag(s))
+                    .End();
+                break;
+            }
             case ElemTruss:
             case ElemCorotTruss:
                 out.Begin(sec.ElemType == ElemTruss ? "element trussSection"
@@ -88,27 +143,61 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                     .Text(" -dir 4 5 6")
                     .End();
                 break;
-            default: break;  // no section, or a beam with hinges: no element command
+            default: break;  // no section: no element
         }
     }
 }
 
-void WriteShellElements(const Model& model, TclScript& out)
+void WriteShellElements(const Model& model, const Settings& settings, TclScript& out)
 {
     out.Line("puts \"shell element\"");
+    // Without plate fibers the shells take an elastic plate under the same tag.
+    if (!settings.GenPlateFiber)
+        for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+            const ShellSection& sec = model.ShellSections[static_cast<std::size_t>(a)];
+            if (!IsShellElementSection(sec)) continue;
+            const Material& mat = model.Materials[static_cast<std::size_t>(sec.MatNum)];
+            out.Begin("section ElasticMembranePlateSection")
+                .Int(PlateSectionTag(a))
+                .Sci(mat.E)
+                .Sci(mat.Nu)
+                .Sci(sec.Thickness)
+                .Text(" 0")
+                .End();
+        }
     for (std::int32_t k = 1; k <= model.ShellCount; ++k) {
         const Shell& shell = model.Shells[static_cast<std::size_t>(k)];
         if (!IsShellElementSection(model.ShellSections[static_cast<std::size_t>(shell.SecNum)]))
             continue;
         out.Begin("element ShellMITC4").Int(ShellElementTag(model, k));
         for (std::size_t n = 1; n <= 4; ++n) out.Int(shell.Node[n]);
-        out.Int(PlateFiberSectionTag(shell.SecNum)).End();
+        out.Int(PlateSectionTag(shell.SecNum)).End();
     }
 }
 
-void WriteBrickElements(const Model& model, TclScript& out)
+std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& settings)
+{
+    std::vector<std::int32_t> mats;
+    for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
+        const std::int32_t m = model.Solids[static_cast<std::size_t>(b)].MatNum;
+        if (m >= 1 && m <= model.MaterialCount) mats.push_back(m);
+    }
+    std::sort(mats.begin(), mats.end());
+    mats.erase(std::unique(mats.begin(), mats.end()), mats.end());
+    const std::vector<std::int32_t> plate = PlateFiberMaterials(model, settings);
+    std::erase_if(
+        mats, [&](std::int32_t m) { return std::binary_search(plate.begin(), plate.end(), m); });
+    return mats;
+}
+
+void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out)
 {
     out.Line("puts \"SOLID element\"");
+    // A brick takes an nD material; the plate fibers may have defined it.
+    for (const std::int32_t m : BrickMaterials(model, settings)) {
+        const Material& mat = model.Materials[static_cast<std::size_t>(m)];
+        out.Begin("nDMaterial ElasticIsotropic").Int(m).Sci(mat.E).Sci(mat.Nu).End();
+    }
     for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
         const Solid& solid = model.Solids[static_cast<std::size_t>(b)];
         out.Begin("element stdBrick").Int(BrickElementTag(model, b));

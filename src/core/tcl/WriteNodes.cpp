@@ -7,21 +7,57 @@ bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
     return settings.GenMass && model.Joints[static_cast<std::size_t>(i)].Mass[1] != 0.0;
 }
 
+int NodeDofs(const Model& model)
+{
+    return model.SolidCount > 0 && model.FrameCount == 0 && model.ShellCount == 0 ? 3 : 6;
+}
+
+const Joint& ScriptPlace(const Model& model, std::int32_t i)
+{
+    const Joint& node = model.Joints[static_cast<std::size_t>(i)];
+    // One end of a zero-length spring sits on the other end's place.
+    return node.CoincideWith != 0 ? model.Joints[static_cast<std::size_t>(node.CoincideWith)]
+                                  : node;
+}
+
+bool WritesDiaphragm(const Model& model, const Diaphragm& diaph)
+{
+    // A rigid diaphragm ties rotations, which the joints of bricks lack.
+    return diaph.SlaveCount >= 1 && diaph.Master >= 1 && diaph.Master <= model.JointCount &&
+           NodeDofs(model) == 6;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> ties;
+    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
+        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
+        if (model.FrameSections[static_cast<std::size_t>(frame.SecNum)].ElemType !=
+            ElemZeroLengthSpring)
+            continue;
+        // The retained joint first; the constrained one is the joint the
+        // import placed on top of it.
+        if (frame.ReleaseEnd == ReleaseI)
+            ties.emplace_back(frame.NodeI, frame.NodeJ);
+        else if (frame.ReleaseEnd == ReleaseJ)
+            ties.emplace_back(frame.NodeJ, frame.NodeI);
+    }
+    return ties;
+}
+
 void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
 {
+    const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Line("puts \"restraint\"");
     for (std::int32_t i = 1; i <= model.JointCount; ++i) {
-        const Joint& node = model.Joints[static_cast<std::size_t>(i)];
-        // One end of a zero-length spring sits on the other end's place.
-        const Joint& at = node.CoincideWith != 0
-                              ? model.Joints[static_cast<std::size_t>(node.CoincideWith)]
-                              : node;
+        const Joint& at = ScriptPlace(model, i);
         out.Begin("node").Int(i).Sci(at.X).Sci(at.Y).Sci(at.Z).End();
     }
 
     out.Line("puts \"rigidDiaphragm\"");
     for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
         const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
+        if (!WritesDiaphragm(model, diaph)) continue;
         for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k)
             out.Begin("rigidDiaphragm 3")
                 .Int(diaph.Master)
@@ -34,22 +70,25 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
         if (!WritesMass(model, settings, i)) continue;
         const auto& mass = model.Joints[static_cast<std::size_t>(i)].Mass;
         out.Begin("mass").Int(i);
-        for (std::size_t k = 1; k <= 6; ++k) out.Sci(mass[k]);
+        for (std::size_t k = 1; k <= ndf; ++k) out.Sci(mass[k]);
         out.End();
     }
 
     out.Line("puts \"node\"");
-    // The master of a diaphragm is held out of plane.
-    for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d)
-        out.Begin("fix")
-            .Int(model.Diaphragms[static_cast<std::size_t>(d)].Master)
-            .Text(" 0 0 1 1 1 0")
-            .End();
+    // The master of a diaphragm is held out of plane; a diaphragm that ties
+    // nothing to it holds nothing.
+    for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
+        const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
+        if (WritesDiaphragm(model, diaph))
+            out.Begin("fix").Int(diaph.Master).Text(" 0 0 1 1 1 0").End();
+    }
     for (std::int32_t i = 1; i <= model.JointCount; ++i) {
         const auto& r = model.Joints[static_cast<std::size_t>(i)].Restraint;
         if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
+        // A brick's joint has no rotations to hold.
+        if (ndf == 3 && r[1] + r[2] + r[3] <= 0) continue;
         out.Begin("fix").Int(i);
-        for (std::size_t k = 1; k <= 6; ++k) out.Int(r[k]);
+        for (std::size_t k = 1; k <= ndf; ++k) out.Int(r[k]);
         out.Text(";").End();
     }
 }
@@ -57,18 +96,8 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
 void WriteEqualDofs(const Model& model, TclScript& out)
 {
     out.Line("puts \"Equal DOF\"");
-    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
-        if (model.FrameSections[static_cast<std::size_t>(frame.SecNum)].ElemType !=
-            ElemZeroLengthSpring)
-            continue;
-        // The retained joint first; the constrained one is the joint the
-        // import placed on top of it.
-        if (frame.ReleaseEnd == ReleaseI)
-            out.Begin("equalDOF").Int(frame.NodeI).Int(frame.NodeJ).Text(" 1 2 3").End();
-        else if (frame.ReleaseEnd == ReleaseJ)
-            out.Begin("equalDOF").Int(frame.NodeJ).Int(frame.NodeI).Text(" 1 2 3").End();
-    }
+    for (const auto& [retained, constrained] : EqualDofTies(model))
+        out.Begin("equalDOF").Int(retained).Int(constrained).Text(" 1 2 3").End();
 }
 
 }  // namespace kelvo

@@ -58,21 +58,26 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
             " section " + std::to_string(settings.NumIntgrPts) + " deformation";
         ElementRecorders(model, out, "_secn", last);
     }
-    if (settings.RecModalShape)
-        for (std::int32_t mode = 1; mode <= settings.ModalNum; ++mode)
-            JointBlocks(model.JointCount, [&](long long file, long long first, long long last) {
-                out.Begin("recorder Node -file eigen")
-                    .Digits(mode)
-                    .Text("_node")
-                    .Digits(file)
-                    .Text(".out -time -nodeRange")
-                    .Int(first)
-                    .Int(last)
-                    .Text(" -dof 1 2 3 \"eigen")
-                    .Int(mode)
-                    .Text("\"")
-                    .End();
-            });
+    if (!settings.RecModalShape || settings.ModalNum <= 0) return;
+    // A recorder of a mode that the eigen solver does not return writes
+    // nothing and brings the solver down at exit.
+    const std::int32_t modes = settings.AnalysisType == AnalysisModal
+                                   ? CountModalModes(model, settings).Count
+                                   : settings.ModalNum;
+    for (std::int32_t mode = 1; mode <= modes; ++mode)
+        JointBlocks(model.JointCount, [&](long long file, long long first, long long last) {
+            out.Begin("recorder Node -file eigen")
+                .Digits(mode)
+                .Text("_node")
+                .Digits(file)
+                .Text(".out -time -nodeRange")
+                .Int(first)
+                .Int(last)
+                .Text(" -dof 1 2 3 \"eigen")
+                .Int(mode)
+                .Text("\"")
+                .End();
+        });
 }
 
 }  // namespace kelvo

@@ -56,7 +56,7 @@ void WritePlateFiberSections(const Model& model, const Settings& settings, TclSc
         out.Begin("##").CommentText(sec.Name).Text(" ").End();
         out.Begin("nDMaterial PlateFiber").Int(PlateFiberMaterialTag(a)).Int(sec.MatNum).End();
         out.Begin("section PlateFiber")
-            .Int(PlateFiberSectionTag(a))
+            .Int(PlateSectionTag(a))
             .Int(PlateFiberMaterialTag(a))
             .Fixed(sec.Thickness, 2)
             .End();

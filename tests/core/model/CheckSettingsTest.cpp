@@ -84,14 +84,13 @@ TEST(CheckSettings, ModelRangesAndOnlyWhatTheProcedureUses)
         {AnalysisMultipleSupport, [](Settings& s, Model&) { s.LcSteps = 0, s.DcDof = 9; }, ""},
         {AnalysisNone, [](Settings& s, Model&) { s.LcLoadCase = 9, s.ModalNum = 0; }, ""},
         // Modes: for the modal procedure and for the mode-shape recorders.
-        {AnalysisModal, [](Settings& s, Model&) { s.ModalNum = 0; },
-         "ModalNum=0 is out of range (1 .. 1000)"},
+        {AnalysisModal, [](Settings& s, Model&) { s.ModalNum = 0; }, ""},  // periods only
         {AnalysisLoadControl,
          [](Settings& s, Model&) {
              s.ModalNum = -1;
              s.RecModalShape = true;
          },
-         "ModalNum=-1 is out of range (1 .. 1000)"},
+         "ModalNum=-1 is out of range (0 .. 1000)"},
         // The procedure itself.
         {9, [](Settings&, Model&) {}, "AnalysisType=9 is out of range (1 .. 7)"},
         {-1, [](Settings&, Model&) {}, "AnalysisType=-1 is out of range (1 .. 7)"},

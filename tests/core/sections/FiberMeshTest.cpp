@@ -188,9 +188,8 @@ TEST(FiberMesh, PipeRingStartsOnPositiveY)
 // write no fibers.
 TEST(FiberMesh, SectionsWithoutFibers)
 {
-    for (const std::int32_t type :
-         {std::int32_t{ElemElasticBeamColumn}, std::int32_t{ElemBeamWithHinge},
-          std::int32_t{ElemZeroLengthSpring}, std::int32_t{0}}) {
+    for (const std::int32_t type : {std::int32_t{ElemElasticBeamColumn},
+                                    std::int32_t{ElemZeroLengthSpring}, std::int32_t{0}}) {
         FrameSection s = Rectangle(SecColumn);
         s.ElemType = type;
         EXPECT_EQ(DiscretizeFiberSection(s, kRebar).size(), 0u) << "element type " << type;

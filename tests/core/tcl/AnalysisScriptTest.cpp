@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestModel.h"
+#include "core/s2k/ImportModel.h"
 #include "core/tcl/ScriptBlocks.h"
+#include "core/text/LineFile.h"
 
 namespace kelvo {
 namespace {
@@ -154,7 +156,8 @@ TEST(AnalysisScript, DynamicProceduresStartWithRayleighDamping)
     }
     s.AnalysisType = AnalysisGravityTimeHistory;
     const Lines lines = test::Generate(m, s);
-    EXPECT_EQ(After(lines, "analyze 100", "set xDamp 0.05;"), (Lines{"loadConst -time 0.0", " "}));
+    EXPECT_EQ(After(lines, "analyze 100", "set xDamp 0.05;"),
+              (Lines{"loadConst -time 0.0", "wipeAnalysis", " "}));
     EXPECT_EQ(lines.back(), "analyze 1000 0.02");
 }
 
@@ -176,7 +179,6 @@ TEST(AnalysisScript, SettingsThatCannotBeWrittenAreErrors)
         {3, [](Settings& s, Model&) { s.DcLoadCase = 11; },
          "DcLoadCase=11 is out of range (1 .. 2, the model's load cases)"},
         {4, [](Settings& s, Model&) { s.GenMass = false; }, "Modal Analysis needs joint masses"},
-        {4, [](Settings& s, Model&) { s.ModalNum = 0; }, "ModalNum=0 is out of range (1 .. 1000)"},
         {5, [](Settings& s, Model&) { s.GenMass = false; },
          "Rayleigh damping needs joint masses on at least 2 dynamic degrees of freedom; the model "
          "has 0"},
@@ -214,20 +216,147 @@ TEST(AnalysisScript, LoadCasesAreCheckedOnlyWhereUsed)
     EXPECT_EQ(test::GenerateError(m, s), "");
 }
 
-TEST(AnalysisScript, DynamicDegreesOfFreedom)
+// A floor of four corner joints 1..4 on columns from the fixed joints 6..9
+// below them, tied to its master joint 5 in the middle.
+Model OneStorey()
 {
-    Model m = LoadedModel();
-    Settings s;
-    EXPECT_EQ(CountDynamicDofs(m, s), 3);
-    m.Joints[3].Mass = m.Joints[4].Mass = {};  // the master alone still carries the floor
-    EXPECT_EQ(CountDynamicDofs(m, s), 3);
-    m.Joints[5].Mass = {0, 0, 5, 0, 0, 0, 0};  // no U1 mass: no mass line, no mass
-    EXPECT_EQ(CountDynamicDofs(m, s), 0);
-    m.Joints[1].Mass = {0, 1, 0, 2, 0, 0, 0};
+    Model m;
+    SizeArray(m.Joints, m.JointCount, 9);
+    const double corners[4][2] = {{0, 0}, {6000, 0}, {6000, 5000}, {0, 5000}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        Joint& top = m.Joints[k + 1];
+        Joint& base = m.Joints[k + 6];
+        top.X = base.X = corners[k][0];
+        top.Y = base.Y = corners[k][1];
+        top.Z = 3500;
+        base.Restraint = {0, 1, 1, 1, 1, 1, 1};
+    }
+    m.Joints[5].X = 3000;
+    m.Joints[5].Y = 2500;
+    m.Joints[5].Z = 3500;
+    SizeArray(m.Diaphragms, m.DiaphragmCount, 1);
+    m.Diaphragms[1] = test::MakeDiaphragm({1, 2, 3, 4, 5});
+    return m;
+}
+
+TEST(AnalysisScript, DynamicDegreesOfFreedomAreTheRankOfTheMasses)
+{
+    struct Case {
+        const char* What;
+        void (*Change)(Model&);
+        std::int32_t Dofs;
+    };
+    const Case cases[] = {
+        {"floor mass on the master only: no rotation about Z",
+         [](Model& m) { m.Joints[5].Mass = {0, 10, 10, 10, 0, 0, 0}; }, 2},
+        {"masses on the corners: two translations and the rotation",
+         [](Model& m) {
+             for (std::size_t i = 1; i <= 4; ++i) m.Joints[i].Mass = {0, 2, 2, 0, 0, 0, 0};
+         },
+         3},
+        {"vertical masses of the slaves stay their own",
+         [](Model& m) {
+             m.Joints[5].Mass = {0, 10, 10, 0, 0, 0, 0};
+             m.Joints[1].Mass = {0, 1, 0, 5, 0, 0, 0};
+         },
+         4},
+        {"the rotational mass of the master counts",
+         [](Model& m) { m.Joints[5].Mass = {0, 10, 10, 0, 0, 0, 7}; }, 3},
+        {"mass on supports and on the held rotations of the master counts for nothing",
+         [](Model& m) {
+             m.Joints[6].Mass = {0, 3, 3, 3, 0, 0, 0};
+             m.Joints[5].Mass = {0, 4, 0, 0, 1, 1, 0};
+         },
+         1},
+        {"a joint outside the floor keeps its own",
+         [](Model& m) {
+             m.Diaphragms[1] = test::MakeDiaphragm({1, 2, 5});
+             m.Joints[3].Mass = {0, 1, 1, 1, 0, 0, 0};
+             m.Joints[6].Restraint = {0, 0, 0, 0, 0, 0, 0};
+             m.Joints[6].Mass = {0, 1, 1, 0, 0, 0, 0};
+         },
+         5},
+        {"a lone joint ties nothing",
+         [](Model& m) {
+             m.Diaphragms[1] = test::MakeDiaphragm({5});
+             m.Joints[5].Mass = {0, 1, 1, 1, 0, 0, 0};
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        Model m = OneStorey();
+        c.Change(m);
+        EXPECT_EQ(CountDynamicDofs(m, Settings{}), c.Dofs) << c.What;
+    }
+}
+
+// Two modes a floor where the floor mass sits on its master, three where it
+// is spread over the floor (frame3d): what the real solver returns for them.
+TEST(AnalysisScript, ModesOfImportedBuildings)
+{
+    for (const auto& [file, dofs] :
+         {std::pair{"one_storey.s2k", 2}, std::pair{"four_storey.s2k", 8},
+          std::pair{"../../examples/frame3d.s2k", 9}}) {
+        const Model m = ImportModel(LoadLines(std::string(KELVO_TEST_DATA) + "/" + file));
+        EXPECT_EQ(CountDynamicDofs(m, Settings{}), dofs) << file;
+    }
+}
+
+TEST(AnalysisScript, EqualDofTiesShareTheirTranslations)
+{
+    Model m = test::JointsAlongX(3);
+    const std::int32_t mat = test::AddMaterial(m, "CONC", 25000, 0.2);
+    const std::int32_t spring = test::AddSection(m, "RS1", ElemZeroLengthSpring, mat);
+    test::AddFrame(m, 1, 2, spring);
+    m.Frames[1].ReleaseEnd = ReleaseI;  // joint 2 follows joint 1
+    m.Joints[1].Mass = {0, 1, 1, 1, 0, 0, 0};
     m.Joints[2].Mass = {0, 1, 1, 1, 0, 0, 0};
-    EXPECT_EQ(CountDynamicDofs(m, s), 5);
-    s.GenMass = false;
-    EXPECT_EQ(CountDynamicDofs(m, s), 0);
+    EXPECT_EQ(CountDynamicDofs(m, Settings{}), 3);
+    m.Joints[1].Restraint = {0, 1, 1, 0, 0, 0, 0};  // and so is it held where joint 1 is
+    EXPECT_EQ(CountDynamicDofs(m, Settings{}), 1);
+    Settings off;
+    off.GenMass = false;
+    EXPECT_EQ(CountDynamicDofs(m, off), 0);
+}
+
+TEST(AnalysisScript, ModalModesFollowTheMassesAndModalNum)
+{
+    Model m = OneStorey();
+    m.Joints[5].Mass = {0, 10, 10, 10, 0, 0, 0};
+    Settings s;
+    s.AnalysisType = AnalysisModal;
+    s.RecModalShape = true;
+    Lines lines;
+    EXPECT_EQ(GenerateScript(m, s, lines),
+              Lines{"ModalNum is 12, but the masses of the model give only 2 modes: the script "
+                    "asks for 2"});
+    EXPECT_TRUE(test::Has(lines, "set numModes 2"));
+    EXPECT_TRUE(test::Has(lines,
+                          "recorder Node -file eigen2_node0.out -time -nodeRange 1 9 -dof 1 "
+                          "2 3 \"eigen 2\""));
+    EXPECT_FALSE(test::Has(lines,
+                           "recorder Node -file eigen3_node0.out -time -nodeRange 1 9 -dof "
+                           "1 2 3 \"eigen 3\""));
+
+    // No mode shapes: the periods alone, of all the modes there are.
+    s.ModalNum = 0;
+    EXPECT_EQ(GenerateScript(m, s, lines), Lines{});
+    EXPECT_TRUE(test::Has(lines, "set numModes 2"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("eigen1_") != l.npos; }),
+              0);
+
+    s.ModalNum = 1;
+    EXPECT_EQ(GenerateScript(m, s, lines), Lines{});
+    EXPECT_TRUE(test::Has(lines, "set numModes 1"));
+
+    // Other procedures leave the recorders alone.
+    s.ModalNum = 3;
+    s.AnalysisType = AnalysisTimeHistory;
+    EXPECT_EQ(GenerateScript(m, s, lines), Lines{});
+    EXPECT_TRUE(test::Has(lines,
+                          "recorder Node -file eigen3_node0.out -time -nodeRange 1 9 -dof 1 "
+                          "2 3 \"eigen 3\""));
 }
 
 }  // namespace

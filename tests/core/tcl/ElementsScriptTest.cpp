@@ -56,13 +56,31 @@ TEST(ElementsScript, FormulationsAndTheirTags)
                      "3.125E+009 "
                      "1.125E+009 1",
                      "element dispBeamColumn 2 2 3 5 1002 2",
-                     "element nonlinearBeamColumn 3 3 7 5 1005 3", "element trussSection 5 4 5 7",
-                     "element corotTrussSection 6 5 6 8",
+                     "element nonlinearBeamColumn 3 3 7 5 1005 3",
+                     "element forceBeamColumn 4 3 4 4 HingeRadau 6 2.500E+002 6 2.500E+002 2006",
+                     "element trussSection 5 4 5 7", "element corotTrussSection 6 5 6 8",
                      "element zeroLength 7 6 7 -mat 1 1 1 -dir 4 5 6"}));
     s.GenAggregator = false;
     const Lines plain = test::Generate(m, s);
     EXPECT_TRUE(test::Has(plain, "element nonlinearBeamColumn 3 3 7 5 5 3"));
     EXPECT_TRUE(test::Has(plain, "element dispBeamColumn 2 2 3 5 2 2"));
+}
+
+TEST(ElementsScript, BeamsWithHingesHaveAnElasticMiddle)
+{
+    Model m = test::JointsAlongX(4);
+    const std::int32_t conc = test::AddMaterial(m, "CONC", 25000, 0.25);
+    const std::int32_t shallow = test::AddSection(m, "H1", ElemBeamWithHinge, conc, 500, 300);
+    const std::int32_t deep = test::AddSection(m, "H2", ElemBeamWithHinge, conc, 1200, 300);
+    test::AddFrame(m, 1, 4, shallow);  // 3000 long: half the depth
+    test::AddFrame(m, 1, 2, deep);     // 1000 long: a quarter of the length
+    const Lines lines = test::Generate(m, NoAnalysis());
+    EXPECT_EQ(After(lines, "}", "puts \"transformation\"").back(),
+              "section Elastic 2002 2.500E+004 3.600E+005 2.700E+009 4.320E+010 1.000E+004 "
+              "9.100E+009");
+    EXPECT_EQ(After(lines, "puts \"element\"", "puts \"shell element\""),
+              (Lines{"element forceBeamColumn 1 1 4 1 HingeRadau 1 2.500E+002 1 2.500E+002 2001",
+                     "element forceBeamColumn 2 1 2 2 HingeRadau 2 2.500E+002 2 2.500E+002 2002"}));
 }
 
 TEST(ElementsScript, WordOfAFrameWithoutATransformationBeforeAnyOther)
@@ -110,6 +128,60 @@ TEST(ElementsScript, ShellsSkipTagsAndBricksFollowThem)
     test::AddSolid(solids, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_TRUE(
         test::Has(test::Generate(solids, NoAnalysis()), "element stdBrick 1 1 2 3 4 5 6 7 8 1"));
+}
+
+TEST(ElementsScript, BricksTakeAnNdMaterialAndJointsOfThreeDofs)
+{
+    Model m = test::JointsAlongX(9);
+    test::AddMaterial(m, "STEEL", 200000, 0.3);
+    test::AddMaterial(m, "CONC", 25000, 0.2);
+    test::AddSolid(m, 2, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    test::AddSolid(m, 2, {0, 2, 3, 4, 5, 6, 7, 8, 9});
+    m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
+    m.Joints[2].Restraint = {0, 0, 0, 0, 1, 1, 1};  // rotations only: nothing to hold
+    m.Joints[3].Mass = {0, 2, 2, 2, 0, 0, 0};
+    test::AddLoadCase(m, "DEAD");
+    Load load;
+    load.LoadType = LoadForce;
+    load.CaseName = "DEAD";
+    load.Target = 9;
+    load.Value = {0, 1, 2, 3, 4, 5, 6};
+    test::AddLoad(m, load);
+    const Lines lines = test::Generate(m);
+    EXPECT_EQ(lines[2], "model basic -ndm 3 -ndf 3");
+    EXPECT_EQ(After(lines, "puts \"mass\"", "puts \"Equal DOF\""),
+              (Lines{"mass 3 2.000E+000 2.000E+000 2.000E+000", "puts \"node\"", "fix 1 1 1 1;"}));
+    EXPECT_EQ(
+        After(lines, "puts \"SOLID element\"", "puts \"recorder\""),
+        (Lines{"nDMaterial ElasticIsotropic 2 2.500E+004 2.000E-001",
+               "element stdBrick 1 1 2 3 4 5 6 7 8 2", "element stdBrick 2 2 3 4 5 6 7 8 9 2"}));
+    EXPECT_TRUE(test::Has(lines, "load 9 1.000E+000 2.000E+000 3.000E+000"));
+
+    // Beside frames the joints keep six; a material of the plate fibers is
+    // not defined twice.
+    const std::int32_t beam = test::AddSection(m, "E1", ElemElasticBeamColumn, 1);
+    test::AddFrame(m, 1, 9, beam);
+    const std::int32_t wall = test::AddShellSection(m, "WALL", 2, 200);
+    test::AddShell(m, wall, {0, 1, 2, 3, 4});
+    const Lines mixed = test::Generate(m);
+    EXPECT_EQ(mixed[2], "model basic -ndm 3 -ndf 6");
+    EXPECT_EQ(After(mixed, "puts \"SOLID element\"", "puts \"recorder\"").front(),
+              "element stdBrick 3 1 2 3 4 5 6 7 8 2");
+    EXPECT_TRUE(test::Has(mixed, "nDMaterial ElasticIsotropic 2 2.500E+004 2.000E-001"));
+}
+
+TEST(ElementsScript, ShellsWithoutPlateFibersTakeAnElasticPlate)
+{
+    Model m = test::JointsAlongX(4);
+    test::AddMaterial(m, "CONC", 25000, 0.2);
+    test::AddShellSection(m, "WALL", 1, 200);
+    test::AddShellSection(m, "MEMB", 1, 150, 0);
+    test::AddShell(m, 1, {0, 1, 2, 3, 4});
+    Settings s = NoAnalysis();
+    s.GenPlateFiber = false;
+    EXPECT_EQ(After(test::Generate(m, s), "puts \"shell element\"", "puts \"SOLID element\""),
+              (Lines{"section ElasticMembranePlateSection 701 2.500E+004 2.000E-001 2.000E+002 0",
+                     "element ShellMITC4 1 1 2 3 4 701"}));
 }
 
 }  // namespace

@@ -121,7 +121,10 @@ TEST(GenerateScript, TagsGivenTwiceAreWarnings)
         "plate-fiber section of shell section 1 (SLAB)");
     Settings noPlates;
     noPlates.GenPlateFiber = false;
-    EXPECT_EQ(GenerateScript(big, noPlates, lines), Lines{});
+    // Without plate fibers the shells take an elastic plate under that tag.
+    EXPECT_EQ(GenerateScript(big, noPlates, lines),
+              Lines{"section tag 701 is given to the fiber section of frame section 701 (T701) "
+                    "and to the elastic plate section of shell section 1 (SLAB)"});
 }
 
 }  // namespace

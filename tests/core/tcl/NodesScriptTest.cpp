@@ -86,20 +86,17 @@ TEST(NodesScript, SupportsAndDiaphragmMasters)
     Model m = test::JointsAlongX(4);
     m.Joints[2].Restraint = {0, 0, 0, 0, 1, 0, 1};  // rotations only
     m.Joints[3].Restraint = {0, 1, 0, 1, 0, 0, 0};
-    SizeArray(m.Diaphragms, m.DiaphragmCount, 2);
-    m.Diaphragms[1].SlaveCount = 1;
-    m.Diaphragms[1].Slaves = {0, 4, 3};
-    m.Diaphragms[1].Master = 3;
-    m.Diaphragms[2].SlaveCount = -1;  // a constraint with no joints still fixes its master
-    m.Diaphragms[2].Slaves = {0};
+    SizeArray(m.Diaphragms, m.DiaphragmCount, 3);
+    m.Diaphragms[1] = test::MakeDiaphragm({4, 3});
+    m.Diaphragms[2] = test::MakeDiaphragm({});   // no joints: nothing
+    m.Diaphragms[3] = test::MakeDiaphragm({1});  // its master alone: no support
     Settings s;
     s.AnalysisType = AnalysisNone;
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(After(lines, "puts \"rigidDiaphragm\"", "puts \"mass\""),
               Lines{"rigidDiaphragm 3 3 4"});
     EXPECT_EQ(After(lines, "puts \"node\"", "puts \"Equal DOF\""),
-              (Lines{"fix 3 0 0 1 1 1 0", "fix 0 0 0 1 1 1 0", "fix 2 0 0 0 1 0 1;",
-                     "fix 3 1 0 1 0 0 0;"}));
+              (Lines{"fix 3 0 0 1 1 1 0", "fix 2 0 0 0 1 0 1;", "fix 3 1 0 1 0 0 0;"}));
 }
 
 TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)

@@ -80,8 +80,10 @@ TEST(SectionsScript, AggregatorMaterialsForEverySection)
     EXPECT_EQ(lines[3], "uniaxialMaterial Elastic 301 2.000E+001");
     EXPECT_EQ(lines[4], "uniaxialMaterial Elastic 401 3.000E+001");
     EXPECT_EQ(lines[10], "uniaxialMaterial Elastic 403 9.000E+001");
-    // None of them is a fiber section, so no aggregator either.
-    EXPECT_EQ(Block(WriteFiberSections, m, settings, derived), Lines{});
+    // Only the beam with hinges has a fiber section, for its hinges, and
+    // no aggregator.
+    EXPECT_EQ(Block(WriteFiberSections, m, settings, derived),
+              (Lines{"##S ", "section Fiber 2 -GJ 6.000E+001 {", "}"}));
 }
 
 TEST(SectionsScript, PlateFibersGetTheirNdMaterialOncePerMaterial)

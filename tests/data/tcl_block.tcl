@@ -1,6 +1,6 @@
 wipe
 puts "System"
-model basic -ndm 3 -ndf 6
+model basic -ndm 3 -ndf 3
 puts "restraint"
 node 1 0.000E+000 0.000E+000 0.000E+000
 node 2 1.000E+003 0.000E+000 0.000E+000
@@ -41,18 +41,18 @@ node 36 3.000E+003 2.000E+003 1.200E+003
 puts "rigidDiaphragm"
 puts "mass"
 puts "node"
-fix 1 1 1 1 0 0 0;
-fix 2 1 1 1 0 0 0;
-fix 3 1 1 1 0 0 0;
-fix 4 1 1 1 0 0 0;
-fix 5 1 1 1 0 0 0;
-fix 6 1 1 1 0 0 0;
-fix 7 1 1 1 0 0 0;
-fix 8 1 1 1 0 0 0;
-fix 9 1 1 1 0 0 0;
-fix 10 1 1 1 0 0 0;
-fix 11 1 1 1 0 0 0;
-fix 12 1 1 1 0 0 0;
+fix 1 1 1 1;
+fix 2 1 1 1;
+fix 3 1 1 1;
+fix 4 1 1 1;
+fix 5 1 1 1;
+fix 6 1 1 1;
+fix 7 1 1 1;
+fix 8 1 1 1;
+fix 9 1 1 1;
+fix 10 1 1 1;
+fix 11 1 1 1;
+fix 12 1 1 1;
 puts "Equal DOF"
 puts "material"
 uniaxialMaterial Elastic 1 2.500E+004
@@ -61,6 +61,7 @@ puts "transformation"
 puts "element"
 puts "shell element"
 puts "SOLID element"
+nDMaterial ElasticIsotropic 1 2.500E+004 2.000E-001
 element stdBrick 1 1 2 6 5 13 14 18 17 1
 element stdBrick 2 2 3 7 6 14 15 19 18 1
 element stdBrick 3 3 4 8 7 15 16 20 19 1
@@ -78,18 +79,18 @@ recorder Node -file node0.out -time -nodeRange 1 36 -dof 1 2 3 disp
 puts "loading"
 ## Load Case = DEAD
 pattern Plain 1 Linear {
-load 25 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 26 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 27 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 28 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 29 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 30 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 31 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 32 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 33 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 34 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 35 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 36 0.000E+000 0.000E+000 -5.000E+004 0.000E+000 0.000E+000 0.000E+000
+load 25 0.000E+000 0.000E+000 -5.000E+004
+load 26 0.000E+000 0.000E+000 -5.000E+004
+load 27 0.000E+000 0.000E+000 -5.000E+004
+load 28 0.000E+000 0.000E+000 -5.000E+004
+load 29 0.000E+000 0.000E+000 -5.000E+004
+load 30 0.000E+000 0.000E+000 -5.000E+004
+load 31 0.000E+000 0.000E+000 -5.000E+004
+load 32 0.000E+000 0.000E+000 -5.000E+004
+load 33 0.000E+000 0.000E+000 -5.000E+004
+load 34 0.000E+000 0.000E+000 -5.000E+004
+load 35 0.000E+000 0.000E+000 -5.000E+004
+load 36 0.000E+000 0.000E+000 -5.000E+004
 }
 puts "analysis"
 constraints Transformation

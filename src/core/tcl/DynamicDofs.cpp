@@ -1,0 +1,225 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/tcl/ScriptBlocks.h"
+
+namespace kelvo {
+namespace {
+
+// A degree of freedom of the script written in the free coordinates that
+// the constraint handler keeps: (coordinate, factor) pairs. Coordinate
+// 6 * joint + dof - 1 is the joint's own degree of freedom.
+using Combination = std::vector<std::pair<long long, double>>;
+
+long long Coordinate(std::int32_t joint, int dof)
+{
+    return 6LL * joint + dof - 1;
+}
+
+// How each joint's degrees of freedom are held or tied, a few bytes a joint:
+// a diaphragm slave's in-plane motion follows its master's, an equalDOF's
+// constrained translations its retained joint's. A joint tied twice keeps
+// its first tie, as the constraint handler does.
+class DofMap {
+public:
+    explicit DofMap(const Model& model)
+        : model_(model),
+          ndf_(NodeDofs(model)),
+          fixed_(static_cast<std::size_t>(model.JointCount) + 1, 0),
+          master_(static_cast<std::size_t>(model.JointCount) + 1, 0),
+          retained_(static_cast<std::size_t>(model.JointCount) + 1, 0)
+    {
+        for (std::int32_t i = 1; i <= model.JointCount; ++i) {
+            const auto& r = model.Joints[static_cast<std::size_t>(i)].Restraint;
+            if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
+            for (int k = 1; k <= 6; ++k)
+                if (r[static_cast<std::size_t>(k)] != 0) Fix(i, k);
+        }
+        for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
+            const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
+            if (!WritesDiaphragm(model, diaph)) continue;
+            for (const int dof : {3, 4, 5}) Fix(diaph.Master, dof);
+            for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
+                const std::int32_t s = diaph.Slaves[static_cast<std::size_t>(k)];
+                if (Valid(s) && s != diaph.Master && master_[At(s)] == 0)
+                    master_[At(s)] = diaph.Master;
+            }
+        }
+        for (const auto& [retained, constrained] : EqualDofTies(model))
+            if (Valid(retained) && Valid(constrained) && retained != constrained &&
+                retained_[At(constrained)] == 0)
+                retained_[At(constrained)] = retained;
+    }
+
+    // The degree of freedom in free coordinates; empty when it is held.
+    Combination Resolve(std::int32_t joint, int dof, int depth = 0) const
+    {
+        if (depth > 64) return {};  // a loop of ties holds nothing up
+        const std::int32_t master = master_[At(joint)];
+        if (master != 0 && (dof == 1 || dof == 2 || dof == 6)) {
+            Combination c = Resolve(master, dof, depth + 1);
+            if (dof == 6) return c;
+            // u = u_master - dy * rz_master, v = v_master + dx * rz_master
+            const Joint& a = ScriptPlace(model_, joint);
+            const Joint& m = ScriptPlace(model_, master);
+            const double lever = dof == 1 ? m.Y - a.Y : a.X - m.X;
+            if (lever != 0.0)
+                for (const auto& [coord, factor] : Resolve(master, 6, depth + 1))
+                    c.emplace_back(coord, factor * lever);
+            return c;
+        }
+        const std::int32_t retained = retained_[At(joint)];
+        if (retained != 0 && dof <= 3) return Resolve(retained, dof, depth + 1);
+        if ((fixed_[At(joint)] >> dof & 1) != 0 || dof > ndf_) return {};
+        return {{Coordinate(joint, dof), 1.0}};
+    }
+
+private:
+    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount; }
+    static std::size_t At(std::int32_t joint) { return static_cast<std::size_t>(joint); }
+    void Fix(std::int32_t joint, int dof)
+    {
+        if (Valid(joint)) fixed_[At(joint)] |= static_cast<std::uint8_t>(1U << dof);
+    }
+
+    const Model& model_;
+    int ndf_;
+    std::vector<std::uint8_t> fixed_;  // bit k: degree of freedom k is held
+    std::vector<std::int32_t> master_, retained_;
+};
+
+// Rank of a growing set of sparse rows by elimination. Pivot rows are kept
+// reduced against the pivots found before them, so reducing a new row by
+// the oldest pivot first never brings back a column already cleared.
+// Columns that rows share form groups; once a group has as many pivots as
+// columns, a row within it is dependent without any elimination, which
+// keeps a floor of a million slaves to its three first rows.
+class RowRank {
+public:
+    void Add(Combination row)
+    {
+        if (row.empty()) return;
+        const int group = Join(row);
+        if (pivots_[static_cast<std::size_t>(group)] == columns_[static_cast<std::size_t>(group)])
+            return;
+        if (!Reduce(row)) return;
+        ++pivots_[static_cast<std::size_t>(group)];
+        ++rank_;
+    }
+
+    std::int32_t Rank() const { return rank_; }
+
+private:
+    int Root(int g)
+    {
+        while (parent_[static_cast<std::size_t>(g)] != g) {
+            int& up = parent_[static_cast<std::size_t>(g)];
+            up = parent_[static_cast<std::size_t>(up)];
+            g = up;
+        }
+        return g;
+    }
+
+    // The group of the row's columns, made one.
+    int Join(const Combination& row)
+    {
+        int group = -1;
+        for (const auto& entry : row) {
+            auto [at, added] = groupOf_.try_emplace(entry.first, static_cast<int>(parent_.size()));
+            if (added) {
+                parent_.push_back(at->second);
+                columns_.push_back(1);
+                pivots_.push_back(0);
+            }
+            const int g = Root(at->second);
+            if (group < 0 || g == group) {
+                group = g;
+                continue;
+            }
+            parent_[static_cast<std::size_t>(g)] = group;
+            columns_[static_cast<std::size_t>(group)] += columns_[static_cast<std::size_t>(g)];
+            pivots_[static_cast<std::size_t>(group)] += pivots_[static_cast<std::size_t>(g)];
+        }
+        return group;
+    }
+
+    // Whether the row is independent of the pivot rows; it becomes one.
+    bool Reduce(Combination& row)
+    {
+        double scale = 0;
+        for (const auto& [c, f] : row) scale = std::max(scale, std::abs(f));
+        if (scale == 0) return false;
+        const double tiny = 1e-9 * scale;
+        for (;;) {
+            Merge(row, tiny);
+            int oldest = -1;
+            std::size_t at = 0;
+            for (std::size_t k = 0; k < row.size(); ++k) {
+                const auto p = pivotOf_.find(row[k].first);
+                if (p != pivotOf_.end() && (oldest < 0 || p->second < oldest)) {
+                    oldest = p->second;
+                    at = k;
+                }
+            }
+            if (oldest < 0) break;
+            const double factor = row[at].second;
+            for (const auto& [c, f] : pivotRows_[static_cast<std::size_t>(oldest)])
+                row.emplace_back(c, -factor * f);
+        }
+        if (row.empty()) return false;
+        const auto best = std::max_element(
+            row.begin(), row.end(),
+            [](const auto& a, const auto& b) { return std::abs(a.second) < std::abs(b.second); });
+        const double pivot = best->second;
+        pivotOf_.emplace(best->first, static_cast<int>(pivotRows_.size()));
+        for (auto& entry : row) entry.second /= pivot;
+        pivotRows_.push_back(std::move(row));
+        return true;
+    }
+
+    // Sums the factors of one column and drops those that cancel.
+    static void Merge(Combination& row, double tiny)
+    {
+        std::sort(row.begin(), row.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        Combination merged;
+        for (const auto& entry : row) {
+            if (!merged.empty() && merged.back().first == entry.first)
+                merged.back().second += entry.second;
+            else
+                merged.push_back(entry);
+        }
+        merged.erase(std::remove_if(merged.begin(), merged.end(),
+                                    [&](const auto& e) { return std::abs(e.second) <= tiny; }),
+                     merged.end());
+        row.swap(merged);
+    }
+
+    std::unordered_map<long long, int> groupOf_;  // column -> its group
+    std::vector<int> parent_, columns_, pivots_;  // per group
+    std::unordered_map<long long, int> pivotOf_;  // column -> its pivot row
+    std::vector<Combination> pivotRows_;
+    std::int32_t rank_ = 0;
+};
+
+}  // namespace
+
+std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
+{
+    const DofMap map(model);
+    const int ndf = NodeDofs(model);
+    RowRank rank;
+    for (std::int32_t i = 1; i <= model.JointCount; ++i) {
+        if (!WritesMass(model, settings, i)) continue;
+        const auto& mass = model.Joints[static_cast<std::size_t>(i)].Mass;
+        for (int dof = 1; dof <= ndf; ++dof)
+            if (mass[static_cast<std::size_t>(dof)] != 0.0) rank.Add(map.Resolve(i, dof));
+    }
+    return rank.Rank();
+}
+
+}  // namespace kelvo

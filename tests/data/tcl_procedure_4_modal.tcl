@@ -1,0 +1,7 @@
+set numModes 9
+set lambda [eigen -fullGenLapack  $numModes]
+set period "Periods.txt"
+set Periods [open $period "w"]
+puts $Periods " $lambda"
+close $Periods
+record
