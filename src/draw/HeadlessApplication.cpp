@@ -9,7 +9,7 @@ HeadlessApplication::HeadlessApplication()
 {
     if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" &&
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen") &&
         qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Made readable by its owner alone, as Qt asks of a runtime folder.
         auto dir = std::make_unique<QTemporaryDir>();
