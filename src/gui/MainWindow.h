@@ -21,10 +21,6 @@ class LoadDisplayDialog;
 class ViewOptionsDialog;
 class ViewSurface;
 
-// The main window ("TForm1"): menu, tool bar, the drawing surface and the
-// status bar with the model counts. It creates the other windows once and
-// shows them on demand; every command runs through RunCommand, so an error
-// ends up in the "Tundra" box and the program goes on.
 // What a menu item or a tool button does. A menu item and a tool button of
 // the same command run the same handler and are enabled together.
 enum class MainCommand {
@@ -55,6 +51,10 @@ enum class MainCommand {
     About,
 };
 
+// The main window ("TForm1"): menu, tool bar, the drawing surface and the
+// status bar with the model counts. It creates the other windows once and
+// shows them on demand; every command runs through RunCommand, so an error
+// ends up in the "Tundra" box and the program goes on.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
