@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -10,6 +9,7 @@
 #include "BuildingGenerator.h"
 #include "core/s2k/ImportModel.h"
 #include "core/view/ViewTransform.h"
+#include "draw/HeadlessApplication.h"
 #include "draw/PainterCanvas.h"
 
 namespace {
@@ -162,9 +162,7 @@ BENCHMARK(BM_BareQPainter)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);  // fonts need it
+    const kelvo::HeadlessApplication app;  // fonts need it
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

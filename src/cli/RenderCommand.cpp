@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "core/model/Workspace.h"
 #include "core/text/Numbers.h"
 #include "core/view/ViewTransform.h"
+#include "draw/HeadlessApplication.h"
 #include "draw/PainterCanvas.h"
 
 namespace kelvo {
@@ -75,16 +74,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         CheckViewSettings(ws.Settings, ws.View, ws.Model);
         if (!view.empty()) SetPlaneView(ws.View, plane);
 
-        // Fonts need a GUI application; without a display it draws offscreen.
-        int argc = 1;
-        char name[] = "kelvo";
-        char* argv[] = {name, nullptr};
-        std::unique_ptr<QGuiApplication> app;
-        if (!QGuiApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            app = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        const HeadlessApplication app;
 
         // As after an import in the window: fit the model, then draw it.
         ZoomAll(ws, size.Width, size.Height);

@@ -55,15 +55,8 @@ void PlotLine(uchar* bits, qsizetype bytesPerLine, const QLine& line, QRgb color
 
 QString ResolveFontFamily(const QString& name)
 {
-    // Looking a family up is slow; a redraw asks for the same one or two.
-    static QHash<QString, QString> resolved;
-    const auto found = resolved.constFind(name);
-    if (found != resolved.constEnd()) return *found;
-    QString family = name;
-    if (name.isEmpty() || !QFontDatabase::hasFamily(name))
-        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    resolved.insert(name, family);
-    return family;
+    if (!name.isEmpty() && QFontDatabase::hasFamily(name)) return name;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter), direct_(DirectTarget(painter))
@@ -170,7 +163,12 @@ void PainterCanvas::ApplyFont()
     if (!fontChanged_) return;
     fontChanged_ = false;
     const CanvasState& s = State();
-    font_ = QFont(ResolveFontFamily(QString::fromStdString(s.FontName)));
+    // Looking a family up is slow; a redraw asks for the same one or two.
+    const QString name = QString::fromStdString(s.FontName);
+    auto family = fontFamilies_.constFind(name);
+    if (family == fontFamilies_.constEnd())
+        family = fontFamilies_.insert(name, ResolveFontFamily(name));
+    font_ = QFont(*family);
     font_.setPointSize(std::max(1, s.FontSize));
     painter_.setFont(font_);
     metrics_.emplace(font_, painter_.device());

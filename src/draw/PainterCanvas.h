@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <optional>
@@ -72,6 +73,7 @@ private:
     QPainter& painter_;
     QImage* direct_;  // the image drawn on, when its pixels can be written directly
     std::vector<QLine> lines_;
+    QHash<QString, QString> fontFamilies_;  // asked for: resolved
     QFont font_;
     std::optional<QFontMetrics> metrics_;
 };

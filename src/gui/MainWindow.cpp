@@ -18,6 +18,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <stdexcept>
 
 #include "core/Error.h"
 #include "core/s2k/OpenModel.h"
@@ -33,21 +35,15 @@
 
 namespace kelvo {
 
-// A tool button, or a separator when Button is null. A command without a
-// handler belongs to a window that does not exist yet: shown, but disabled.
-struct MainWindow::ToolCommand {
-    const char* Button;
-    ToolIcon Icon;
-    const char* Tip;
-    Handler Run;
-};
-
-// A menu item runs the command of the tool button it names, or its own
-// handler; "-" is a separator.
-struct MainWindow::MenuCommand {
-    const char* Name;
-    const char* Caption;
-    const char* Button;
+// Everything about one command in one place. The object names are those that
+// tests and users' scripts find the controls by; a command without a handler
+// belongs to a window that does not exist yet: shown, but disabled.
+struct MainWindow::CommandRow {
+    MainCommand Command;
+    const char* Caption;   // the menu item's text and the tool button's tip
+    const char* MenuItem;  // object name of the menu item, or null
+    const char* Button;    // object name of the tool button, or null
+    ToolIcon Icon;         // of the tool button
     Handler Run;
 };
 
@@ -95,6 +91,57 @@ void BringUp(QWidget* window)
 
 }  // namespace
 
+const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
+{
+    using enum MainCommand;
+    using M = MainWindow;
+    static const CommandRow kRows[] = {
+        {Open, "Import Sap2000 txt file", "ImportSap2000txtfile1", "ToolButton1", ToolIcon::Open,
+         &M::OpenModel},
+        {Reload, "Reload", "Reload1", nullptr, {}, &M::ReloadModel},
+        {ConvertV14,
+         "Sap2000V14 to Sap2000 v6 (s2k)",
+         "Sap2000V14toSap2000v6s2k1",
+         nullptr,
+         {},
+         nullptr},
+        {Pan, "Pan", "Pan1", "ToolButton3", ToolIcon::Pan, &M::ArmPanMode},
+        {ZoomAll, "Zoom All", "ZoomAll1", "ToolButton13", ToolIcon::ZoomAll, &M::ZoomAllView},
+        {Rotate, "Rotate View", "RotateView1", "ToolButton4", ToolIcon::Rotate, &M::ArmRotateMode},
+        {Refresh, "Refresh", "Refresh1", "ToolButton2", ToolIcon::Refresh, &M::RefreshView},
+        {PlaneXY, "XY View", "XYView1", "ToolButton10", ToolIcon::XYView, &M::ShowPlaneXY},
+        {PlaneXZ, "XZ View", "XZView1", "ToolButton11", ToolIcon::XZView, &M::ShowPlaneXZ},
+        {PlaneYZ, "YZ View", "YZView1", "ToolButton12", ToolIcon::YZView, &M::ShowPlaneYZ},
+        {ViewOption, "View Option", "ViewOption1", "ToolButton9", ToolIcon::ViewOption,
+         &M::ShowViewOptions},
+        {ShowLoad, "Show Load", "ShowLoads1", "ToolButton16", ToolIcon::ShowLoad,
+         &M::ShowLoadDisplay},
+        {Select, "Select Element", nullptr, "ToolButton17", ToolIcon::Select, &M::ArmSelectMode},
+        {Inert, "No Mouse Action", nullptr, "ToolButton30", ToolIcon::Inert, &M::ArmInertMode},
+        {FrameSection, "Frame Section", "FrameSection1", "ToolButton5", ToolIcon::FrameSection,
+         nullptr},
+        {Material, "Material", "Material1", "ToolButton6", ToolIcon::Material, nullptr},
+        {RecorderSetting, "Recorder Setting", "RecorderSetting1", "ToolButton24",
+         ToolIcon::Recorder, nullptr},
+        {AnalysisCase, "Analysis Case", "AnalysisCase1", "ToolButton19", ToolIcon::Analysis,
+         nullptr},
+        {TclFile, "OpenSEES tcl File", "OpenSEEStclFile1", "ToolButton8", ToolIcon::Script,
+         nullptr},
+        {RunSolver, "Run OpenSEES", "RunOpenSEES1", "ToolButton26", ToolIcon::Run, nullptr},
+        {ClearResults, "Clear Results", nullptr, "ToolButton27", ToolIcon::ClearResults,
+         &M::ClearResultsView},
+        {Deformation, "Deformation", "Deform1", "ToolButton25", ToolIcon::Deformation, nullptr},
+        // The menu keeps a place for it; it does nothing.
+        {Force, "Force", "Force1", nullptr, {}, nullptr},
+        {Tutorial, "Kelvo Tutorial", "Manuel1", nullptr, {}, &M::OpenTutorial},
+        {About, "About", "About1", nullptr, {}, &M::ShowAbout},
+    };
+    const auto row = std::find_if(std::begin(kRows), std::end(kRows),
+                                  [command](const CommandRow& r) { return r.Command == command; });
+    if (row == std::end(kRows)) throw std::logic_error("a main-window command has no row");
+    return *row;
+}
+
 MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     : QMainWindow(parent), workspace_(workspace)
 {
@@ -139,47 +186,48 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::MakeAction(const char* name, const QString& caption, Handler handler)
+QAction* MainWindow::MakeAction(MainCommand command, const char* name)
 {
-    auto* action = new QAction(caption, this);
+    const CommandRow& row = Row(command);
+    auto* action = new QAction(row.Caption, this);
     action->setObjectName(name);
-    if (handler) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { Run([=, this] { (this->*handler)(); }); });
-    } else {
-        action->setEnabled(false);
-    }
+    action->setEnabled(row.Run != nullptr);
+    connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+    actions_.emplace_back(command, action);
     return action;
+}
+
+bool MainWindow::Run(MainCommand command)
+{
+    const Handler handler = Row(command).Run;
+    if (!handler || !IsEnabled(command)) return false;
+    return Run([this, handler] { (this->*handler)(); });
+}
+
+bool MainWindow::IsEnabled(MainCommand command) const
+{
+    for (const auto& [c, action] : actions_)
+        if (c == command) return action->isEnabled();
+    return false;
+}
+
+void MainWindow::SetEnabled(MainCommand command, bool enabled)
+{
+    for (const auto& [c, action] : actions_)
+        if (c == command) action->setEnabled(enabled);
 }
 
 void MainWindow::CreateToolBar()
 {
-    static const ToolCommand kTools[] = {
-        {"ToolButton1", ToolIcon::Open, "Import Sap2000 txt file", &MainWindow::OpenModel},
-        {},
-        {"ToolButton5", ToolIcon::FrameSection, "Frame Section", nullptr},
-        {"ToolButton6", ToolIcon::Material, "Material", nullptr},
-        {},
-        {"ToolButton10", ToolIcon::XYView, "XY View", &MainWindow::ShowPlaneXY},
-        {"ToolButton11", ToolIcon::XZView, "XZ View", &MainWindow::ShowPlaneXZ},
-        {"ToolButton12", ToolIcon::YZView, "YZ View", &MainWindow::ShowPlaneYZ},
-        {"ToolButton13", ToolIcon::ZoomAll, "Zoom All", &MainWindow::ZoomAllView},
-        {"ToolButton4", ToolIcon::Rotate, "Rotate View", &MainWindow::ArmRotateMode},
-        {"ToolButton3", ToolIcon::Pan, "Pan", &MainWindow::ArmPanMode},
-        {"ToolButton2", ToolIcon::Refresh, "Refresh", &MainWindow::RefreshView},
-        {},
-        {"ToolButton16", ToolIcon::ShowLoad, "Show Load", &MainWindow::ShowLoadDisplay},
-        {"ToolButton9", ToolIcon::ViewOption, "View Option", &MainWindow::ShowViewOptions},
-        {"ToolButton17", ToolIcon::Select, "Select Element", &MainWindow::ArmSelectMode},
-        {"ToolButton30", ToolIcon::Inert, "No Mouse Action", &MainWindow::ArmInertMode},
-        {},
-        {"ToolButton19", ToolIcon::Analysis, "Analysis Case", nullptr},
-        {"ToolButton24", ToolIcon::Recorder, "Recorder Setting", nullptr},
-        {"ToolButton8", ToolIcon::Script, "OpenSEES tcl File", nullptr},
-        {},
-        {"ToolButton26", ToolIcon::Run, "Run OpenSEES", nullptr},
-        {"ToolButton27", ToolIcon::ClearResults, "Clear Results", &MainWindow::ClearResultsView},
-        {"ToolButton25", ToolIcon::Deformation, "Deformation", nullptr},
+    using enum MainCommand;
+    // A separator between groups.
+    const std::initializer_list<MainCommand> kGroups[] = {
+        {Open},
+        {FrameSection, Material},
+        {PlaneXY, PlaneXZ, PlaneYZ, ZoomAll, Rotate, Pan, Refresh},
+        {ShowLoad, ViewOption, Select, Inert},
+        {AnalysisCase, RecorderSetting, TclFile},
+        {RunSolver, ClearResults, Deformation},
     };
 
     auto* bar = new QToolBar(this);
@@ -188,69 +236,56 @@ void MainWindow::CreateToolBar()
     bar->setFloatable(false);
     bar->setIconSize(QSize(20, 20));
     addToolBar(Qt::TopToolBarArea, bar);
-    for (const ToolCommand& tool : kTools) {
-        if (!tool.Button) {
-            bar->addSeparator();
-            continue;
+    for (const auto& group : kGroups) {
+        if (!bar->actions().isEmpty()) bar->addSeparator();
+        for (const MainCommand command : group) {
+            const CommandRow& row = Row(command);
+            QAction* action = MakeAction(command, row.Button);
+            action->setIcon(MakeToolIcon(row.Icon));
+            action->setToolTip(row.Caption);
+            bar->addAction(action);
+            QWidget* button = bar->widgetForAction(action);
+            button->setObjectName(row.Button);
+            button->setFixedSize(27, 26);
         }
-        QAction* action = MakeAction(tool.Button, tool.Tip, tool.Run);
-        action->setIcon(MakeToolIcon(tool.Icon));
-        action->setToolTip(tool.Tip);
-        bar->addAction(action);
-        QWidget* button = bar->widgetForAction(action);
-        button->setObjectName(tool.Button);
-        button->setFixedSize(27, 26);
     }
 }
 
 void MainWindow::CreateMenus()
 {
+    using enum MainCommand;
+    // A command, or a separator of that object name.
+    struct Entry {
+        MainCommand Command;
+        const char* Separator = nullptr;
+    };
+    const auto separator = [](const char* name) { return Entry{{}, name}; };
     struct Menu {
         const char* Name;
         const char* Caption;
-        std::initializer_list<MenuCommand> Items;
+        std::initializer_list<Entry> Items;
     };
     const Menu kMenus[] = {
-        {"File1",
-         "File",
-         {{"ImportSap2000txtfile1", "Import Sap2000 txt file", "ToolButton1", nullptr},
-          {"Reload1", "Reload", nullptr, &MainWindow::ReloadModel},
-          {"N8", "-", nullptr, nullptr},
-          {"Sap2000V14toSap2000v6s2k1", "Sap2000V14 to Sap2000 v6 (s2k)", nullptr, nullptr}}},
+        {"File1", "File", {{Open}, {Reload}, separator("N8"), {ConvertV14}}},
         {"View1",
          "View",
-         {{"Pan1", "Pan", "ToolButton3", nullptr},
-          {"ZoomAll1", "Zoom All", "ToolButton13", nullptr},
-          {"RotateView1", "Rotate View", "ToolButton4", nullptr},
-          {"Refresh1", "Refresh", "ToolButton2", nullptr},
-          {"N2", "-", nullptr, nullptr},
-          {"XYView1", "XY View", "ToolButton10", nullptr},
-          {"XZView1", "XZ View", "ToolButton11", nullptr},
-          {"YZView1", "YZ View", "ToolButton12", nullptr},
-          {"N3", "-", nullptr, nullptr},
-          {"ViewOption1", "View Option", "ToolButton9", nullptr},
-          {"ShowLoads1", "Show Load", "ToolButton16", nullptr}}},
+         {{Pan},
+          {ZoomAll},
+          {Rotate},
+          {Refresh},
+          separator("N2"),
+          {PlaneXY},
+          {PlaneXZ},
+          {PlaneYZ},
+          separator("N3"),
+          {ViewOption},
+          {ShowLoad}}},
         {"Define1",
          "Define",
-         {{"FrameSection1", "Frame Section", "ToolButton5", nullptr},
-          {"Material1", "Material", "ToolButton6", nullptr},
-          {"N5", "-", nullptr, nullptr},
-          {"RecorderSetting1", "Recorder Setting", "ToolButton24", nullptr},
-          {"AnalysisCase1", "Analysis Case", "ToolButton19", nullptr}}},
-        {"Gen_tcl1",
-         "Gen_tcl",
-         {{"OpenSEEStclFile1", "OpenSEES tcl File", "ToolButton8", nullptr},
-          {"N4", "-", nullptr, nullptr},
-          {"RunOpenSEES1", "Run OpenSEES", "ToolButton26", nullptr}}},
-        {"Post1",
-         "Post",
-         {{"Deform1", "Deformation", "ToolButton25", nullptr},
-          {"Force1", "Force", nullptr, nullptr}}},
-        {"Help1",
-         "Help",
-         {{"Manuel1", "Kelvo Tutorial", nullptr, &MainWindow::OpenTutorial},
-          {"N7", "-", nullptr, nullptr},
-          {"About1", "About", nullptr, &MainWindow::ShowAbout}}},
+         {{FrameSection}, {Material}, separator("N5"), {RecorderSetting}, {AnalysisCase}}},
+        {"Gen_tcl1", "Gen_tcl", {{TclFile}, separator("N4"), {RunSolver}}},
+        {"Post1", "Post", {{Deformation}, {Force}}},
+        {"Help1", "Help", {{Tutorial}, separator("N7"), {About}}},
     };
 
     QMenuBar* bar = menuBar();
@@ -258,27 +293,15 @@ void MainWindow::CreateMenus()
     for (const Menu& menu : kMenus) {
         QMenu* m = bar->addMenu(menu.Caption);
         m->setObjectName(menu.Name);
-        for (const MenuCommand& item : menu.Items) {
-            if (QStringLiteral("-") == item.Caption) {
-                m->addSeparator()->setObjectName(item.Name);
-                continue;
-            }
-            QAction* action = nullptr;
-            if (item.Button) {
-                // The menu item and its tool button share one action's handler and state.
-                const QAction* tool = findChild<QAction*>(item.Button);
-                action = new QAction(item.Caption, this);
-                action->setObjectName(item.Name);
-                action->setEnabled(tool->isEnabled());
-                connect(action, &QAction::triggered, tool, &QAction::trigger);
-            } else {
-                action = MakeAction(item.Name, item.Caption, item.Run);
-            }
-            m->addAction(action);
+        for (const Entry& item : menu.Items) {
+            if (item.Separator)
+                m->addSeparator()->setObjectName(item.Separator);
+            else
+                m->addAction(MakeAction(item.Command, Row(item.Command).MenuItem));
         }
     }
-    reload_ = findChild<QAction*>("Reload1");
-    reload_->setEnabled(false);
+    // Until there is a file to read again.
+    SetEnabled(Reload, false);
 }
 
 void MainWindow::CreateStatusBar()
@@ -331,7 +354,7 @@ void MainWindow::ReloadModel()
 void MainWindow::ImportFile(const QString& path)
 {
     reloadPath_ = path;
-    reload_->setEnabled(true);
+    SetEnabled(MainCommand::Reload, true);
     kelvo::OpenModel(workspace_, QFile::encodeName(path).toStdString());
     frameProperties_->close();
     ShowCounts();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/model/Workspace.h"
 #include "core/view/Navigation.h"
@@ -19,6 +21,36 @@ class LoadDisplayDialog;
 class ViewOptionsDialog;
 class ViewSurface;
 
+// What a menu item or a tool button does. A menu item and a tool button of
+// the same command run the same handler and are enabled together.
+enum class MainCommand {
+    Open,
+    Reload,
+    ConvertV14,
+    Pan,
+    ZoomAll,
+    Rotate,
+    Refresh,
+    PlaneXY,
+    PlaneXZ,
+    PlaneYZ,
+    ViewOption,
+    ShowLoad,
+    Select,
+    Inert,
+    FrameSection,
+    Material,
+    RecorderSetting,
+    AnalysisCase,
+    TclFile,
+    RunSolver,
+    ClearResults,
+    Deformation,
+    Force,
+    Tutorial,
+    About,
+};
+
 // The main window ("TForm1"): menu, tool bar, the drawing surface and the
 // status bar with the model counts. It creates the other windows once and
 // shows them on demand; every command runs through RunCommand, so an error
@@ -33,6 +65,10 @@ public:
 
     // Runs one command through the error handler; true when it ran to its end.
     bool Run(const std::function<void()>& command);
+    // Runs a menu or tool-bar command as its menu item would; false when it
+    // is disabled or failed.
+    bool Run(MainCommand command);
+    bool IsEnabled(MainCommand command) const;
 
     // Asks for a .s2k file and imports it; cancelling changes nothing.
     void OpenModel();
@@ -61,13 +97,15 @@ protected:
 
 private:
     using Handler = void (MainWindow::*)();
-    struct ToolCommand;
-    struct MenuCommand;
+    struct CommandRow;
+    static const CommandRow& Row(MainCommand command);
 
     void CreateToolBar();
     void CreateMenus();
     void CreateStatusBar();
-    QAction* MakeAction(const char* name, const QString& caption, Handler handler);
+    // The action of one menu item or tool button, named `name`.
+    QAction* MakeAction(MainCommand command, const char* name);
+    void SetEnabled(MainCommand command, bool enabled);
 
     void ApplyNavigation(const NavigationResult& result);
     void OnMousePressed(Qt::MouseButton button, int x, int y);
@@ -96,7 +134,7 @@ private:
     LoadDisplayDialog* loadDisplay_ = nullptr;
     FrameProperties* frameProperties_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
-    QAction* reload_ = nullptr;
+    std::vector<std::pair<MainCommand, QAction*>> actions_;
     QString reloadPath_;
     int wheelAngle_ = 0;  // eighths of a degree not yet turned into a zoom step
     bool shownOnce_ = false;

@@ -20,12 +20,25 @@ expect_png() {  # expected-size file args...
   if ! is_png "$out" || [ "$(png_size "$out")" != "$size" ]; then
     echo "render $*: not a $size PNG ($(png_size "$out"))"; fail=1
   fi
+  [ -s "$tmp/err" ] && { echo "render $*: wrote to standard error: $(cat "$tmp/err")"; fail=1; }
 }
 
 expect_png 1116x739 "$tmp/default.png" "$src/examples/frame3d.s2k"
 expect_png 300x200 "$tmp/small.png" "$src/examples/frame3d.s2k" --size 300x200 --view xz
 expect_png 640x480 "$tmp/yz.png" "$src/examples/frame3d.s2k" --size 640x480 --view yz \
   --set ShowNodeLabel=1 --set ShowLoadCase=1 --set ShowLoadType=1 --set SelectedFrame=3
+
+# A session without a runtime folder (over ssh, in a container): Qt has
+# nothing to warn about, and the folder made for the run is gone after it.
+mkdir "$tmp/tmpdir"
+env -u XDG_RUNTIME_DIR TMPDIR="$tmp/tmpdir" "$kelvo" render "$src/examples/frame3d.s2k" \
+  -o "$tmp/quiet.png" 2> "$tmp/err"
+status=$?
+if [ $status -ne 0 ] || [ -s "$tmp/err" ] || [ -n "$(ls -A "$tmp/tmpdir")" ]; then
+  echo "without XDG_RUNTIME_DIR: status $status, stderr: $(cat "$tmp/err"), left: $(ls -A "$tmp/tmpdir")"
+  fail=1
+fi
+rmdir "$tmp/tmpdir"
 
 expect_usage() {  # message-fragment args...
   local fragment=$1; shift

@@ -19,4 +19,15 @@ for args in "rendr" "$src/examples/frame3d.s2k $src/examples/wall.s2k"; do
   status=$?
   if [ $status -ne 2 ]; then echo "kelvo $args: status $status, expected the usage error"; fail=1; fi
 done
+# Every subcommand that the usage text and the README list exists: asked for
+# with nothing more, it answers with its own usage line.
+names=$( { "$kelvo" --help; sed -n '/^## Command line/,/^## /p' "$src/README.md"; } |
+  sed -n 's/^[a-z: ]*kelvo \([a-z][a-z0-9-]*\) .*/\1/p' | sort -u)
+[ -z "$names" ] && { echo "no subcommand found in the usage text or the README"; fail=1; }
+for name in $names; do
+  err=$("$kelvo" "$name" 2>&1 > /dev/null)
+  if ! grep -q "^usage: kelvo $name " <<< "$err"; then
+    echo "'kelvo $name' is listed but answers: $err"; fail=1
+  fi
+done
 exit $fail

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "draw/HeadlessApplication.h"
 
 // Fonts need a GUI application; no display is needed for images.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const kelvo::HeadlessApplication app;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

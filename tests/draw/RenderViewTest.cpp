@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
@@ -196,7 +197,9 @@ TEST(SavePng, WritesAPictureThatReadsBack)
 {
     QImage image(30, 20, QImage::Format_RGB32);
     image.fill(QColor(1, 2, 3));
-    const std::string path = testing::TempDir() + "kelvo_save_png_test.png";
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("picture.png").toStdString();
     SavePng(image, path);
     const QImage back(QString::fromStdString(path));
     ASSERT_FALSE(back.isNull());

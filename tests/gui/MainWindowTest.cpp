@@ -14,8 +14,11 @@
 
 #include "GuiTestSupport.h"
 #include "core/Error.h"
+#include "core/view/Navigation.h"
 #include "gui/GuiSettings.h"
+#include "gui/LoadDisplayDialog.h"
 #include "gui/MainWindow.h"
+#include "gui/ViewOptionsDialog.h"
 #include "gui/ViewSurface.h"
 
 namespace kelvo {
@@ -171,6 +174,37 @@ private slots:
             if (auto* button = window_->findChild<QToolButton*>(name))
                 QVERIFY(!button->isEnabled());
         }
+    }
+
+    // The menu item and the tool button of a command run the same handler.
+    void MenuItemAndToolButtonRunOneCommand()
+    {
+        struct Case {
+            const char* Item;
+            const char* Button;
+            std::function<bool()> Ran;
+        };
+        const Case cases[] = {
+            {"Pan1", "ToolButton3", [&] { return workspace_.View.MouseMode == MousePanArmed; }},
+            {"RotateView1", "ToolButton4",
+             [&] { return workspace_.View.MouseMode == MouseRotateArmed; }},
+            {"ViewOption1", "ToolButton9", [&] { return window_->ViewOptions()->isVisible(); }},
+            {"ShowLoads1", "ToolButton16", [&] { return window_->LoadDisplay()->isVisible(); }},
+        };
+        for (const Case& c : cases) {
+            for (const char* control : {c.Item, c.Button}) {
+                window_->ViewOptions()->hide();
+                window_->LoadDisplay()->hide();
+                QVERIFY(window_->Run(MainCommand::Inert));
+                QVERIFY2(!c.Ran(), control);
+                Action(control)->trigger();
+                QVERIFY2(c.Ran(), control);
+            }
+        }
+        // A command not built yet does not run, whichever way it is asked for.
+        QVERIFY(!window_->IsEnabled(MainCommand::FrameSection));
+        QVERIFY(!window_->Run(MainCommand::FrameSection));
+        QVERIFY(!window_->Run(MainCommand::Reload));
     }
 
     void StatusBarPanelsAndCountsAfterImport()

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 
@@ -50,13 +51,21 @@ TEST(TextLines, ViewsStayValidWhenMovedOrCopied)
     EXPECT_EQ(copy[1], "x");
 }
 
+// Each test runs in a folder of its own: ctest runs them side by side.
 class LineFileOnDisk : public ::testing::Test {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("kelvo-linefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+    void SetUp() override
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kelvo-linefile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
 };
 
 TEST_F(LineFileOnDisk, SavesEveryLineWithCrLfAndReadsItBack)
