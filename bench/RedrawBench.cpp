@@ -78,7 +78,6 @@ void BM_BareQPainter(benchmark::State& state)
     const auto color = [](kelvo::RgbColor c) {
         return QColor(kelvo::RedOf(c), kelvo::GreenOf(c), kelvo::BlueOf(c));
     };
-    const auto at = [](std::int32_t i) { return static_cast<std::size_t>(i); };
     QImage image(Width, Height, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);
@@ -93,11 +92,11 @@ void BM_BareQPainter(benchmark::State& state)
 
         kelvo::RgbColor last = 0xFFFFFFFF;
         for (std::int32_t n = 1; n <= m.JointCount; ++n) {
-            const kelvo::Joint& node = m.Joints[at(n)];
+            const kelvo::Joint& node = At(m.Joints, n);
             int held = 0;
-            for (int k = 1; k <= 6; ++k) held += node.Restraint[at(k)] != 0;
+            for (int k = 1; k <= 6; ++k) held += At(node.Restraint, k) != 0;
             if (held == 0) continue;
-            const kelvo::RgbColor c = ws.Settings.ColorTable[at(held)];
+            const kelvo::RgbColor c = At(ws.Settings.ColorTable, held);
             if (c != last) p.setBrush(color(last = c));
             p.drawRect(QRect(screen.Joint(n).X - 5, screen.Joint(n).Y - 5, 10, 10));
         }
@@ -108,8 +107,8 @@ void BM_BareQPainter(benchmark::State& state)
             lines.clear();
         };
         for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-            const kelvo::Frame& frame = m.Frames[at(f)];
-            const kelvo::FrameSection& s = m.FrameSections[at(frame.SecNum)];
+            const kelvo::Frame& frame = At(m.Frames, f);
+            const kelvo::FrameSection& s = At(m.FrameSections, frame.SecNum);
             if (s.Color != last) {
                 flush();
                 QPen pen(color(last = s.Color), batched ? 0 : 2);
@@ -134,14 +133,14 @@ void BM_BareQPainter(benchmark::State& state)
         QPolygon corners(4);
         last = 0xFFFFFFFF;
         for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
-            const kelvo::Shell& shell = m.Shells[at(s)];
-            const kelvo::ShellSection& sec = m.ShellSections[at(shell.SecNum)];
+            const kelvo::Shell& shell = At(m.Shells, s);
+            const kelvo::ShellSection& sec = At(m.ShellSections, shell.SecNum);
             if (sec.ShellType != 1) continue;
             if (sec.Color != last)
                 p.setBrush(QBrush(color(last = sec.Color), Qt::DiagCrossPattern));
             for (int k = 0; k < 4; ++k)
-                corners.setPoint(k, screen.Joint(shell.Node[at(k + 1)]).X,
-                                 screen.Joint(shell.Node[at(k + 1)]).Y);
+                corners.setPoint(k, screen.Joint(At(shell.Node, k + 1)).X,
+                                 screen.Joint(At(shell.Node, k + 1)).Y);
             p.drawPolygon(corners);
         }
         p.end();

@@ -73,8 +73,7 @@ TEST_F(RenderView, SupportSquareColourByRestraintCount)
 {
     for (int held = 1; held <= 6; ++held) {
         fx.AddNode(-175 + 50 * held, 0);
-        for (int k = 1; k <= held; ++k)
-            fx.M().Joints.back().Restraint[static_cast<std::size_t>(k)] = 1;
+        for (int k = 1; k <= held; ++k) At(fx.M().Joints.back().Restraint, k) = 1;
     }
     fx.ws.Settings.ShowNode = true;
     fx.ws.Settings.ShowSupport = true;

@@ -1,5 +1,7 @@
 #include "core/model/Colors.h"
 
+#include "core/model/At.h"
+
 namespace kelvo {
 
 ColorTableArray DefaultColorTable()
@@ -27,8 +29,8 @@ RgbColor DefaultSectionColor(int k)
     static const ColorTableArray table = DefaultColorTable();
     static const ResultColorArray result = DefaultResultColors();
     const int slot = ((k % 20) + 20) % 20;
-    if (slot >= 1 && slot <= 9) return table[static_cast<std::size_t>(slot)];
-    if (slot >= 10 && slot <= 16) return result[static_cast<std::size_t>(slot - 10)];
+    if (slot >= 1 && slot <= 9) return At(table, slot);
+    if (slot >= 10 && slot <= 16) return At(result, slot - 10);
     switch (slot) {
         case 17: return Rgb(0, 128, 128);   // teal
         case 18: return Rgb(255, 128, 0);   // orange

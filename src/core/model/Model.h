@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/At.h"
 #include "core/model/Colors.h"
 
 namespace kelvo {

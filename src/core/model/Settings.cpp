@@ -39,7 +39,7 @@ bool ProcedureChosen(const Settings& s, const Model&)
 bool BarsMeshed(const Settings&, const Model& m)
 {
     for (std::int32_t i = 1; i <= m.FrameSectionCount; ++i) {
-        const FrameSection& s = m.FrameSections[static_cast<std::size_t>(i)];
+        const FrameSection& s = At(m.FrameSections, i);
         if (UsesFiberSection(s.ElemType) && s.Shape == ShapeRect) return true;
     }
     return false;

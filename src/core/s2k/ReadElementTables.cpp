@@ -14,7 +14,7 @@ void ReadFrames(S2kReader& r)
     const NameIndex sections(m.FrameSections, m.FrameSectionCount);
     std::int32_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        Frame& f = m.Frames[static_cast<std::size_t>(++k)];
+        Frame& f = At(m.Frames, ++k);
         r.AddLabel(r.Frames, table, k);
         f.NodeI = r.JointAt(r.Fields[2]);
         f.NodeJ = r.JointAt(r.Fields[3]);
@@ -29,8 +29,7 @@ void ReadFrames(S2kReader& r)
             if (r.Fields[t] == "IREL") f.ReleaseEnd = ReleaseI;
         }
         try {
-            f.VecXZ = FrameVecXZ(m.Joints[static_cast<std::size_t>(f.NodeI)],
-                                 m.Joints[static_cast<std::size_t>(f.NodeJ)], f.Angle);
+            f.VecXZ = FrameVecXZ(At(m.Joints, f.NodeI), At(m.Joints, f.NodeJ), f.Angle);
         } catch (const Error& e) {
             throw Error("frame " + std::string(r.Fields[0]) + ": " + e.what());
         }
@@ -64,9 +63,7 @@ void ReadShells(S2kReader& r)
     });
     m.ShellElemCount = 0;
     for (std::int32_t i = 1; i <= m.ShellCount; ++i)
-        if (m.ShellSections[static_cast<std::size_t>(m.Shells[static_cast<std::size_t>(i)].SecNum)]
-                .ShellType == 1)
-            ++m.ShellElemCount;
+        if (At(m.ShellSections, At(m.Shells, i).SecNum).ShellType == 1) ++m.ShellElemCount;
 }
 
 void ReadSolids(S2kReader& r)
@@ -140,13 +137,12 @@ void ReadLoads(S2kReader& r)
 void FixZeroLengthFrames(Model& m)
 {
     for (std::int32_t k = 1; k <= m.FrameCount; ++k) {
-        const Frame& f = m.Frames[static_cast<std::size_t>(k)];
-        if (m.FrameSections[static_cast<std::size_t>(f.SecNum)].ElemType != ElemZeroLengthSpring)
-            continue;
+        const Frame& f = At(m.Frames, k);
+        if (At(m.FrameSections, f.SecNum).ElemType != ElemZeroLengthSpring) continue;
         if (f.ReleaseEnd == ReleaseJ)
-            m.Joints[static_cast<std::size_t>(f.NodeI)].CoincideWith = f.NodeJ;
+            At(m.Joints, f.NodeI).CoincideWith = f.NodeJ;
         else if (f.ReleaseEnd == ReleaseI)
-            m.Joints[static_cast<std::size_t>(f.NodeJ)].CoincideWith = f.NodeI;
+            At(m.Joints, f.NodeJ).CoincideWith = f.NodeI;
     }
 }
 

@@ -23,7 +23,7 @@ void ReadJoints(S2kReader& r)
     SizeArray(m.Joints, m.JointCount, table.RowCount());
     std::int32_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
-        Joint& node = m.Joints[static_cast<std::size_t>(++k)];
+        Joint& node = At(m.Joints, ++k);
         r.AddLabel(r.Joints, table, k);
         node.X = Coordinate(r.Fields[2]);
         node.Y = Coordinate(r.Fields[4]);
@@ -38,7 +38,7 @@ void ReadRestraints(S2kReader& r)
     Model& m = r.Target;
     r.ForEachRow(r.Table("RESTRAINT"), [&](std::size_t) {
         if (r.Fields[0] != "ADD") return;
-        Joint& node = m.Joints[static_cast<std::size_t>(r.JointAt(r.Fields[1]))];
+        Joint& node = At(m.Joints, r.JointAt(r.Fields[1]));
         for (std::size_t t = 3; t <= 8; ++t)
             for (std::size_t d = 0; d < 6; ++d)
                 if (r.Fields[t] == kDirections[d]) node.Restraint[d + 1] = 1;
@@ -60,21 +60,21 @@ void ReadConstraints(S2kReader& r)
     r.ForEachRow(table, [&](std::size_t i) {
         if (r.Fields[0] == "NAME") {
             c = S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount, "constraint");
-            std::size_t& seen = headLine[static_cast<std::size_t>(c)];
+            std::size_t& seen = At(headLine, c);
             if (seen != 0)
                 throw Error("constraint " + std::to_string(c) + " is already named on line " +
                             std::to_string(seen + 1));
             seen = i;
         } else if (r.Fields[1] == "ADD" && c != 0) {
-            ++m.Diaphragms[static_cast<std::size_t>(c)].SlaveCount;
+            ++At(m.Diaphragms, c).SlaveCount;
         }
     });
     // The numbers are distinct and as many as the head rows, so every
     // constraint has a head row.
     for (std::int32_t i = 1; i <= m.DiaphragmCount; ++i) {
-        Diaphragm& d = m.Diaphragms[static_cast<std::size_t>(i)];
+        Diaphragm& d = At(m.Diaphragms, i);
         if (d.SlaveCount == 0)
-            throw ImportError(headLine[static_cast<std::size_t>(i)] + 1,
+            throw ImportError(At(headLine, i) + 1,
                               "constraint " + std::to_string(i) + " has no joints (no ADD rows)");
         d.Slaves.assign(static_cast<std::size_t>(d.SlaveCount) + 1, 0);
     }
@@ -85,14 +85,13 @@ void ReadConstraints(S2kReader& r)
             c = ParseInt(r.Fields[1]);
             k = 0;
         } else if (r.Fields[1] == "ADD" && c != 0) {
-            m.Diaphragms[static_cast<std::size_t>(c)].Slaves[static_cast<std::size_t>(++k)] =
-                r.JointAt(r.Fields[2]);
+            At(At(m.Diaphragms, c).Slaves, ++k) = r.JointAt(r.Fields[2]);
         }
     });
     // The last joint listed is the master; it stays as the last entry.
     for (std::int32_t i = 1; i <= m.DiaphragmCount; ++i) {
-        Diaphragm& d = m.Diaphragms[static_cast<std::size_t>(i)];
-        d.Master = d.Slaves[static_cast<std::size_t>(d.SlaveCount)];
+        Diaphragm& d = At(m.Diaphragms, i);
+        d.Master = At(d.Slaves, d.SlaveCount);
         --d.SlaveCount;
     }
 }
@@ -101,7 +100,7 @@ void ReadMasses(S2kReader& r)
 {
     Model& m = r.Target;
     r.ForEachRow(r.Table("MASS"), [&](std::size_t) {
-        Joint& node = m.Joints[static_cast<std::size_t>(r.JointAt(r.Fields[1]))];
+        Joint& node = At(m.Joints, r.JointAt(r.Fields[1]));
         if (r.Fields[2] == "U1") node.Mass[1] = ParseDouble(r.Fields[3]);
         if (r.Fields[4] == "U2") node.Mass[2] = ParseDouble(r.Fields[5]);
         if (r.Fields[6] == "U3") node.Mass[3] = ParseDouble(r.Fields[7]);

@@ -106,7 +106,7 @@ public:
     {
         map_.reserve(static_cast<std::size_t>(count));
         for (std::int32_t k = 1; k <= count; ++k)
-            map_.insert_or_assign(std::string_view(records[static_cast<std::size_t>(k)].Name), k);
+            map_.insert_or_assign(std::string_view(At(records, k).Name), k);
     }
     std::int32_t Find(std::string_view name) const
     {

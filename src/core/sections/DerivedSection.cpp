@@ -4,8 +4,8 @@ namespace kelvo {
 
 DerivedSection DeriveSection(const Model& model, std::int32_t s, std::int32_t rebarMatNum)
 {
-    const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(s)];
-    return {ComputeSectionProperties(sec, model.Materials[static_cast<std::size_t>(sec.MatNum)].G),
+    const FrameSection& sec = At(model.FrameSections, s);
+    return {ComputeSectionProperties(sec, At(model.Materials, sec.MatNum).G),
             DiscretizeFiberSection(sec, rebarMatNum)};
 }
 
@@ -13,7 +13,7 @@ std::vector<DerivedSection> DeriveSections(const Model& model, std::int32_t reba
 {
     std::vector<DerivedSection> derived(static_cast<std::size_t>(model.FrameSectionCount) + 1);
     for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s)
-        derived[static_cast<std::size_t>(s)] = DeriveSection(model, s, rebarMatNum);
+        At(derived, s) = DeriveSection(model, s, rebarMatNum);
     return derived;
 }
 

@@ -34,32 +34,32 @@ public:
           retained_(static_cast<std::size_t>(model.JointCount) + 1, 0)
     {
         for (std::int32_t i = 1; i <= model.JointCount; ++i) {
-            const auto& r = model.Joints[static_cast<std::size_t>(i)].Restraint;
+            const auto& r = At(model.Joints, i).Restraint;
             if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
             for (int k = 1; k <= 6; ++k)
-                if (r[static_cast<std::size_t>(k)] != 0) Fix(i, k);
+                if (At(r, k) != 0) Fix(i, k);
         }
         for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
-            const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
+            const Diaphragm& diaph = At(model.Diaphragms, d);
             if (!WritesDiaphragm(model, diaph)) continue;
             for (const int dof : {3, 4, 5}) Fix(diaph.Master, dof);
             for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
-                const std::int32_t s = diaph.Slaves[static_cast<std::size_t>(k)];
-                if (Valid(s) && s != diaph.Master && master_[At(s)] == 0)
-                    master_[At(s)] = diaph.Master;
+                const std::int32_t s = At(diaph.Slaves, k);
+                if (Valid(s) && s != diaph.Master && At(master_, s) == 0)
+                    At(master_, s) = diaph.Master;
             }
         }
         for (const auto& [retained, constrained] : EqualDofTies(model))
             if (Valid(retained) && Valid(constrained) && retained != constrained &&
-                retained_[At(constrained)] == 0)
-                retained_[At(constrained)] = retained;
+                At(retained_, constrained) == 0)
+                At(retained_, constrained) = retained;
     }
 
     // The degree of freedom in free coordinates; empty when it is held.
     Combination Resolve(std::int32_t joint, int dof, int depth = 0) const
     {
         if (depth > 64) return {};  // a loop of ties holds nothing up
-        const std::int32_t master = master_[At(joint)];
+        const std::int32_t master = At(master_, joint);
         if (master != 0 && (dof == 1 || dof == 2 || dof == 6)) {
             Combination c = Resolve(master, dof, depth + 1);
             if (dof == 6) return c;
@@ -72,18 +72,17 @@ public:
                     c.emplace_back(coord, factor * lever);
             return c;
         }
-        const std::int32_t retained = retained_[At(joint)];
+        const std::int32_t retained = At(retained_, joint);
         if (retained != 0 && dof <= 3) return Resolve(retained, dof, depth + 1);
-        if ((fixed_[At(joint)] >> dof & 1) != 0 || dof > ndf_) return {};
+        if ((At(fixed_, joint) >> dof & 1) != 0 || dof > ndf_) return {};
         return {{Coordinate(joint, dof), 1.0}};
     }
 
 private:
     bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount; }
-    static std::size_t At(std::int32_t joint) { return static_cast<std::size_t>(joint); }
     void Fix(std::int32_t joint, int dof)
     {
-        if (Valid(joint)) fixed_[At(joint)] |= static_cast<std::uint8_t>(1U << dof);
+        if (Valid(joint)) At(fixed_, joint) |= static_cast<std::uint8_t>(1U << dof);
     }
 
     const Model& model_;
@@ -104,10 +103,9 @@ public:
     {
         if (row.empty()) return;
         const int group = Join(row);
-        if (pivots_[static_cast<std::size_t>(group)] == columns_[static_cast<std::size_t>(group)])
-            return;
+        if (At(pivots_, group) == At(columns_, group)) return;
         if (!Reduce(row)) return;
-        ++pivots_[static_cast<std::size_t>(group)];
+        ++At(pivots_, group);
         ++rank_;
     }
 
@@ -116,9 +114,9 @@ public:
 private:
     int Root(int g)
     {
-        while (parent_[static_cast<std::size_t>(g)] != g) {
-            int& up = parent_[static_cast<std::size_t>(g)];
-            up = parent_[static_cast<std::size_t>(up)];
+        while (At(parent_, g) != g) {
+            int& up = At(parent_, g);
+            up = At(parent_, up);
             g = up;
         }
         return g;
@@ -140,9 +138,9 @@ private:
                 group = g;
                 continue;
             }
-            parent_[static_cast<std::size_t>(g)] = group;
-            columns_[static_cast<std::size_t>(group)] += columns_[static_cast<std::size_t>(g)];
-            pivots_[static_cast<std::size_t>(group)] += pivots_[static_cast<std::size_t>(g)];
+            At(parent_, g) = group;
+            At(columns_, group) += At(columns_, g);
+            At(pivots_, group) += At(pivots_, g);
         }
         return group;
     }
@@ -167,8 +165,7 @@ private:
             }
             if (oldest < 0) break;
             const double factor = row[at].second;
-            for (const auto& [c, f] : pivotRows_[static_cast<std::size_t>(oldest)])
-                row.emplace_back(c, -factor * f);
+            for (const auto& [c, f] : At(pivotRows_, oldest)) row.emplace_back(c, -factor * f);
         }
         if (row.empty()) return false;
         const auto best = std::max_element(
@@ -215,9 +212,9 @@ std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
     RowRank rank;
     for (std::int32_t i = 1; i <= model.JointCount; ++i) {
         if (!WritesMass(model, settings, i)) continue;
-        const auto& mass = model.Joints[static_cast<std::size_t>(i)].Mass;
+        const auto& mass = At(model.Joints, i).Mass;
         for (int dof = 1; dof <= ndf; ++dof)
-            if (mass[static_cast<std::size_t>(dof)] != 0.0) rank.Add(map.Resolve(i, dof));
+            if (At(mass, dof) != 0.0) rank.Add(map.Resolve(i, dof));
     }
     return rank.Rank();
 }

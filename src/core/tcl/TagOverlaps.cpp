@@ -24,15 +24,15 @@ std::string Named(const char* what, std::int32_t i, const Record& r)
 
 std::string SectionOf(const Model& m, std::int32_t s)
 {
-    return Named("frame section", s, m.FrameSections[static_cast<std::size_t>(s)]);
+    return Named("frame section", s, At(m.FrameSections, s));
 }
 std::string ShellSectionOf(const Model& m, std::int32_t a)
 {
-    return Named("shell section", a, m.ShellSections[static_cast<std::size_t>(a)]);
+    return Named("shell section", a, At(m.ShellSections, a));
 }
 std::string MaterialOf(const Model& m, std::int32_t i)
 {
-    return Named("material", i, m.Materials[static_cast<std::size_t>(i)]);
+    return Named("material", i, At(m.Materials, i));
 }
 
 std::string MaterialName(const Model& m, std::int32_t i)
@@ -81,8 +81,8 @@ std::string PlateSection(const Model& m, std::int32_t a)
 }
 std::string Pattern(const Model& m, std::int32_t c)
 {
-    return "the pattern of load case " + std::to_string(c) + " (" +
-           m.LoadCaseNames[static_cast<std::size_t>(c - 1)] + ")";
+    return "the pattern of load case " + std::to_string(c) + " (" + At(m.LoadCaseNames, c - 1) +
+           ")";
 }
 
 void Report(const Model& model, const char* kind, std::vector<TagUse> uses,
@@ -112,10 +112,9 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
 {
     std::vector<TagUse> materials, ndMaterials, sections, patterns;
     for (std::int32_t m = 1; m <= model.MaterialCount; ++m)
-        if (model.Materials[static_cast<std::size_t>(m)].Type == MatElastic)
-            materials.push_back({m, MaterialName, m});
+        if (At(model.Materials, m).Type == MatElastic) materials.push_back({m, MaterialName, m});
     for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
-        const std::int32_t type = model.FrameSections[static_cast<std::size_t>(s)].ElemType;
+        const std::int32_t type = At(model.FrameSections, s).ElemType;
         if (WritesAggregatorMaterials(settings)) {
             materials.push_back({ShearVyMaterialTag(s), ShearVy, s});
             materials.push_back({ShearVzMaterialTag(s), ShearVz, s});
@@ -132,7 +131,7 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
     for (const std::int32_t m : BrickMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
     for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
-        const ShellSection& section = model.ShellSections[static_cast<std::size_t>(a)];
+        const ShellSection& section = At(model.ShellSections, a);
         if (!IsShellElementSection(section)) continue;
         const bool fibers = WritesPlateFiberSection(settings, section);
         if (fibers) ndMaterials.push_back({PlateFiberMaterialTag(a), PlateMaterial, a});

@@ -8,7 +8,7 @@ std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings
 {
     std::vector<std::int32_t> mats;
     for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
-        const ShellSection& sec = model.ShellSections[static_cast<std::size_t>(a)];
+        const ShellSection& sec = At(model.ShellSections, a);
         if (WritesPlateFiberSection(settings, sec) && sec.MatNum >= 1 &&
             sec.MatNum <= model.MaterialCount)
             mats.push_back(sec.MatNum);

@@ -114,12 +114,12 @@ void WritePattern(const Model& model, const PatternCase& pattern, TclScript& out
 {
     const std::int32_t c = pattern.Case;
     CheckLoadCase(model, pattern.Setting, c);
-    const std::string& name = model.LoadCaseNames[static_cast<std::size_t>(c - 1)];
+    const std::string& name = At(model.LoadCaseNames, c - 1);
     const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Begin("## Load Case = ").CommentText(name).End();
     out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
     for (std::int32_t l = 1; l <= model.LoadCount; ++l) {
-        const Load& load = model.Loads[static_cast<std::size_t>(l)];
+        const Load& load = At(model.Loads, l);
         if (load.CaseName != name) continue;
         if (load.LoadType == LoadForce) {
             out.Begin("load").Int(load.Target);

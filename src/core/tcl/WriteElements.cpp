@@ -32,10 +32,10 @@ void WriteFrameElements(const Model& model, const Settings& settings,
     // The elastic middle of the beams with hinges, from the section's own
     // properties, as an elastic beam-column has them.
     for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
-        const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(s)];
+        const FrameSection& sec = At(model.FrameSections, s);
         if (sec.ElemType != ElemBeamWithHinge) continue;
-        const Material& mat = model.Materials[static_cast<std::size_t>(sec.MatNum)];
-        const SectionProperties& p = derived[static_cast<std::size_t>(s)].Properties;
+        const Material& mat = At(model.Materials, sec.MatNum);
+        const SectionProperties& p = At(derived, s).Properties;
         out.Begin("section Elastic")
             .Int(HingeInteriorSectionTag(s))
             .Sci(mat.E)
@@ -51,8 +51,8 @@ void WriteFrameElements(const Model& model, const Settings& settings,
     // before it.
     std::string_view word;
     for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
-        const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(frame.SecNum)];
+        const Frame& frame = At(model.Frames, f);
+        const FrameSection& sec = At(model.FrameSections, frame.SecNum);
         if (sec.ElemType > ElemBeamWithHinge) continue;
         switch (sec.GeoTransf) {
             case TransfLinear: word = "Linear"; break;
@@ -72,13 +72,13 @@ void WriteFrameElements(const Model& model, const Settings& settings,
 
     out.Line("puts \"element\"");
     for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
+        const Frame& frame = At(model.Frames, f);
         const std::int32_t s = frame.SecNum;
-        const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(s)];
+        const FrameSection& sec = At(model.FrameSections, s);
         switch (sec.ElemType) {
             case ElemElasticBeamColumn: {
-                const Material& mat = model.Materials[static_cast<std::size_t>(sec.MatNum)];
-                const SectionProperties& p = derived[static_cast<std::size_t>(s)].Properties;
+                const Material& mat = At(model.Materials, sec.MatNum);
+                const SectionProperties& p = At(derived, s).Properties;
                 out.Begin("element elasticBeamColumn")
                     .Int(f)
                     .Int(frame.NodeI)
@@ -154,9 +154,9 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
     // Without plate fibers the shells take an elastic plate under the same tag.
     if (!settings.GenPlateFiber)
         for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
-            const ShellSection& sec = model.ShellSections[static_cast<std::size_t>(a)];
+            const ShellSection& sec = At(model.ShellSections, a);
             if (!IsShellElementSection(sec)) continue;
-            const Material& mat = model.Materials[static_cast<std::size_t>(sec.MatNum)];
+            const Material& mat = At(model.Materials, sec.MatNum);
             out.Begin("section ElasticMembranePlateSection")
                 .Int(PlateSectionTag(a))
                 .Sci(mat.E)
@@ -166,9 +166,8 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
                 .End();
         }
     for (std::int32_t k = 1; k <= model.ShellCount; ++k) {
-        const Shell& shell = model.Shells[static_cast<std::size_t>(k)];
-        if (!IsShellElementSection(model.ShellSections[static_cast<std::size_t>(shell.SecNum)]))
-            continue;
+        const Shell& shell = At(model.Shells, k);
+        if (!IsShellElementSection(At(model.ShellSections, shell.SecNum))) continue;
         out.Begin("element ShellMITC4").Int(ShellElementTag(model, k));
         for (std::size_t n = 1; n <= 4; ++n) out.Int(shell.Node[n]);
         out.Int(PlateSectionTag(shell.SecNum)).End();
@@ -179,7 +178,7 @@ std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& set
 {
     std::vector<std::int32_t> mats;
     for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
-        const std::int32_t m = model.Solids[static_cast<std::size_t>(b)].MatNum;
+        const std::int32_t m = At(model.Solids, b).MatNum;
         if (m >= 1 && m <= model.MaterialCount) mats.push_back(m);
     }
     std::sort(mats.begin(), mats.end());
@@ -195,11 +194,11 @@ void WriteBrickElements(const Model& model, const Settings& settings, TclScript&
     out.Line("puts \"SOLID element\"");
     // A brick takes an nD material; the plate fibers may have defined it.
     for (const std::int32_t m : BrickMaterials(model, settings)) {
-        const Material& mat = model.Materials[static_cast<std::size_t>(m)];
+        const Material& mat = At(model.Materials, m);
         out.Begin("nDMaterial ElasticIsotropic").Int(m).Sci(mat.E).Sci(mat.Nu).End();
     }
     for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
-        const Solid& solid = model.Solids[static_cast<std::size_t>(b)];
+        const Solid& solid = At(model.Solids, b);
         out.Begin("element stdBrick").Int(BrickElementTag(model, b));
         for (std::size_t n = 1; n <= 8; ++n) out.Int(solid.Node[n]);
         out.Int(solid.MatNum).End();

@@ -4,7 +4,7 @@ namespace kelvo {
 
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
 {
-    return settings.GenMass && model.Joints[static_cast<std::size_t>(i)].Mass[1] != 0.0;
+    return settings.GenMass && At(model.Joints, i).Mass[1] != 0.0;
 }
 
 int NodeDofs(const Model& model)
@@ -14,10 +14,9 @@ int NodeDofs(const Model& model)
 
 const Joint& ScriptPlace(const Model& model, std::int32_t i)
 {
-    const Joint& node = model.Joints[static_cast<std::size_t>(i)];
+    const Joint& node = At(model.Joints, i);
     // One end of a zero-length spring sits on the other end's place.
-    return node.CoincideWith != 0 ? model.Joints[static_cast<std::size_t>(node.CoincideWith)]
-                                  : node;
+    return node.CoincideWith != 0 ? At(model.Joints, node.CoincideWith) : node;
 }
 
 bool WritesDiaphragm(const Model& model, const Diaphragm& diaph)
@@ -31,10 +30,8 @@ std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& mod
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> ties;
     for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
-        if (model.FrameSections[static_cast<std::size_t>(frame.SecNum)].ElemType !=
-            ElemZeroLengthSpring)
-            continue;
+        const Frame& frame = At(model.Frames, f);
+        if (At(model.FrameSections, frame.SecNum).ElemType != ElemZeroLengthSpring) continue;
         // The retained joint first; the constrained one is the joint the
         // import placed on top of it.
         if (frame.ReleaseEnd == ReleaseI)
@@ -56,19 +53,16 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
 
     out.Line("puts \"rigidDiaphragm\"");
     for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
-        const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
+        const Diaphragm& diaph = At(model.Diaphragms, d);
         if (!WritesDiaphragm(model, diaph)) continue;
         for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k)
-            out.Begin("rigidDiaphragm 3")
-                .Int(diaph.Master)
-                .Int(diaph.Slaves[static_cast<std::size_t>(k)])
-                .End();
+            out.Begin("rigidDiaphragm 3").Int(diaph.Master).Int(At(diaph.Slaves, k)).End();
     }
 
     out.Line("puts \"mass\"");
     for (std::int32_t i = 1; i <= model.JointCount; ++i) {
         if (!WritesMass(model, settings, i)) continue;
-        const auto& mass = model.Joints[static_cast<std::size_t>(i)].Mass;
+        const auto& mass = At(model.Joints, i).Mass;
         out.Begin("mass").Int(i);
         for (std::size_t k = 1; k <= ndf; ++k) out.Sci(mass[k]);
         out.End();
@@ -78,12 +72,12 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     // The master of a diaphragm is held out of plane; a diaphragm that ties
     // nothing to it holds nothing.
     for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
-        const Diaphragm& diaph = model.Diaphragms[static_cast<std::size_t>(d)];
+        const Diaphragm& diaph = At(model.Diaphragms, d);
         if (WritesDiaphragm(model, diaph))
             out.Begin("fix").Int(diaph.Master).Text(" 0 0 1 1 1 0").End();
     }
     for (std::int32_t i = 1; i <= model.JointCount; ++i) {
-        const auto& r = model.Joints[static_cast<std::size_t>(i)].Restraint;
+        const auto& r = At(model.Joints, i).Restraint;
         if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
         // A brick's joint has no rotations to hold.
         if (ndf == 3 && r[1] + r[2] + r[3] <= 0) continue;

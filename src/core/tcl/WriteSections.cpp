@@ -7,9 +7,9 @@ void WriteFiberSections(const Model& model, const Settings& settings,
                         const std::vector<DerivedSection>& derived, TclScript& out)
 {
     for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
-        const FrameSection& sec = model.FrameSections[static_cast<std::size_t>(s)];
+        const FrameSection& sec = At(model.FrameSections, s);
         if (!UsesFiberSection(sec.ElemType)) continue;
-        const DerivedSection& d = derived[static_cast<std::size_t>(s)];
+        const DerivedSection& d = At(derived, s);
         out.Begin("##").CommentText(sec.Name).Text(" ").End();
         // A 3-D fiber section carries its own torsional stiffness.
         out.Begin("section Fiber")
@@ -29,7 +29,7 @@ void WriteFiberSections(const Model& model, const Settings& settings,
     }
     // Torsion is in the fiber section already; the aggregator adds the shear.
     for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
-        const std::int32_t type = model.FrameSections[static_cast<std::size_t>(s)].ElemType;
+        const std::int32_t type = At(model.FrameSections, s).ElemType;
         if (!WritesAggregatorSection(settings, type)) continue;
         out.Begin("section Aggregator")
             .Int(AggregatorSectionTag(s))
@@ -47,11 +47,11 @@ void WritePlateFiberSections(const Model& model, const Settings& settings, TclSc
     out.Line("");
     // The plate fibers refer to an nD material by the material's own number.
     for (const std::int32_t m : PlateFiberMaterials(model, settings)) {
-        const Material& mat = model.Materials[static_cast<std::size_t>(m)];
+        const Material& mat = At(model.Materials, m);
         out.Begin("nDMaterial ElasticIsotropic").Int(m).Sci(mat.E).Sci(mat.Nu).End();
     }
     for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
-        const ShellSection& sec = model.ShellSections[static_cast<std::size_t>(a)];
+        const ShellSection& sec = At(model.ShellSections, a);
         if (!WritesPlateFiberSection(settings, sec)) continue;
         out.Begin("##").CommentText(sec.Name).Text(" ").End();
         out.Begin("nDMaterial PlateFiber").Int(PlateFiberMaterialTag(a)).Int(sec.MatNum).End();

@@ -15,19 +15,14 @@ constexpr RgbColor Green = Rgb(0, 128, 0);
 constexpr RgbColor Gray = Rgb(128, 128, 128);
 constexpr RgbColor Red = Rgb(255, 0, 0);
 
-constexpr std::size_t At(std::int32_t index)
-{
-    return static_cast<std::size_t>(index);
-}
-
 bool IsSpring(const Model& m, const Frame& frame)
 {
-    return m.FrameSections[At(frame.SecNum)].ElemType == ElemZeroLengthSpring;
+    return At(m.FrameSections, frame.SecNum).ElemType == ElemZeroLengthSpring;
 }
 
 bool IsShellDrawn(const Model& m, const Shell& shell)
 {
-    return m.ShellSections[At(shell.SecNum)].ShellType == 1;
+    return At(m.ShellSections, shell.SecNum).ShellType == 1;
 }
 
 // Labels sit on an opaque patch of the brush colour.
@@ -92,12 +87,12 @@ void DrawSupports(const Scene& scene, Canvas& canvas)
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenStyle(PenStyle::Clear);
     for (std::int32_t n = 1; n <= m.JointCount; ++n) {
-        const Joint& node = m.Joints[At(n)];
+        const Joint& node = At(m.Joints, n);
         int count = 0;
-        for (int k = 1; k <= 6; ++k) count += node.Restraint[At(k)] != 0;
+        for (int k = 1; k <= 6; ++k) count += At(node.Restraint, k) != 0;
         if (count == 0) continue;
         // The colour tells how many of the six directions are held.
-        canvas.SetBrushColor(scene.Settings.ColorTable[At(count)]);
+        canvas.SetBrushColor(At(scene.Settings.ColorTable, count));
         const ScreenPoint p = screen.Joint(n);
         canvas.Rectangle(p.X - 5, p.Y - 5, p.X + 5, p.Y + 5);
     }
@@ -110,8 +105,8 @@ void DrawFrames(const Scene& scene, Canvas& canvas)
     canvas.SetPenWidth(2);
     canvas.SetPenStyle(PenStyle::Solid);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const Frame& frame = m.Frames[At(f)];
-        const FrameSection& section = m.FrameSections[At(frame.SecNum)];
+        const Frame& frame = At(m.Frames, f);
+        const FrameSection& section = At(m.FrameSections, frame.SecNum);
         canvas.SetPenColor(section.Color);
         // Springs have no length to show; the release layer marks them.
         if (section.ElemType != ElemZeroLengthSpring)
@@ -128,7 +123,7 @@ void DrawSelectedFrame(const Scene& scene, Canvas& canvas)
     canvas.SetPenWidth(5);
     canvas.SetPenColor(Yellow);
     canvas.SetPenStyle(PenStyle::Solid);
-    JointLine(screen, canvas, m.Frames[At(f)].NodeI, m.Frames[At(f)].NodeJ);
+    JointLine(screen, canvas, At(m.Frames, f).NodeI, At(m.Frames, f).NodeJ);
 }
 
 void DrawNodeLabels(const Scene& scene, Canvas& canvas)
@@ -146,8 +141,8 @@ void DrawFrameLabels(const Scene& scene, Canvas& canvas)
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Lime);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const ScreenPoint i = screen.Joint(m.Frames[At(f)].NodeI);
-        const ScreenPoint j = screen.Joint(m.Frames[At(f)].NodeJ);
+        const ScreenPoint i = screen.Joint(At(m.Frames, f).NodeI);
+        const ScreenPoint j = screen.Joint(At(m.Frames, f).NodeJ);
         Label(canvas, (i.X + j.X) / 2.0, (i.Y + j.Y) / 2.0, f);
     }
 }
@@ -173,9 +168,9 @@ void DrawDiaphragms(const Scene& scene, Canvas& canvas)
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Gray);
     for (std::int32_t d = 1; d <= m.DiaphragmCount; ++d) {
-        const Diaphragm& diaph = m.Diaphragms[At(d)];
+        const Diaphragm& diaph = At(m.Diaphragms, d);
         for (std::int32_t j = 1; j <= diaph.SlaveCount; ++j)
-            JointLine(screen, canvas, diaph.Master, diaph.Slaves[At(j)]);
+            JointLine(screen, canvas, diaph.Master, At(diaph.Slaves, j));
     }
 }
 
@@ -189,11 +184,11 @@ void DrawShells(const Scene& scene, Canvas& canvas)
     canvas.SetBrushStyle(BrushStyle::DiagonalCross);
     CanvasPoint corners[4];
     for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
-        const Shell& shell = m.Shells[At(s)];
+        const Shell& shell = At(m.Shells, s);
         if (!IsShellDrawn(m, shell)) continue;
-        canvas.SetBrushColor(m.ShellSections[At(shell.SecNum)].Color);
+        canvas.SetBrushColor(At(m.ShellSections, shell.SecNum).Color);
         for (int k = 0; k < 4; ++k) {
-            const ScreenPoint p = screen.Joint(shell.Node[At(k + 1)]);
+            const ScreenPoint p = screen.Joint(At(shell.Node, k + 1));
             corners[k] = {p.X, p.Y};
         }
         canvas.Polygon(corners, 4);
@@ -208,12 +203,12 @@ void DrawShellLabels(const Scene& scene, Canvas& canvas)
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Gray);
     for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
-        const Shell& shell = m.Shells[At(s)];
+        const Shell& shell = At(m.Shells, s);
         if (!IsShellDrawn(m, shell)) continue;
         double sumX = 0, sumY = 0;
         for (int k = 1; k <= 4; ++k) {
-            sumX += screen.Joint(shell.Node[At(k)]).X;
-            sumY += screen.Joint(shell.Node[At(k)]).Y;
+            sumX += screen.Joint(At(shell.Node, k)).X;
+            sumY += screen.Joint(At(shell.Node, k)).Y;
         }
         Label(canvas, sumX / 4, sumY / 4, s);
     }
@@ -229,8 +224,8 @@ void DrawReleases(const Scene& scene, Canvas& canvas)
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushColor(Red);
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
-        const Frame& frame = m.Frames[At(f)];
-        canvas.SetPenColor(m.FrameSections[At(frame.SecNum)].Color);
+        const Frame& frame = At(m.Frames, f);
+        canvas.SetPenColor(At(m.FrameSections, frame.SecNum).Color);
         if (!IsSpring(m, frame)) continue;
         const ScreenPoint i = screen.Joint(frame.NodeI), j = screen.Joint(frame.NodeJ);
         const int mx = (i.X + j.X) / 2;
@@ -247,17 +242,17 @@ void DrawSolids(const Scene& scene, Canvas& canvas)
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Black);
     for (std::int32_t s = 1; s <= m.SolidCount; ++s) {
-        const auto& node = m.Solids[At(s)].Node;
+        const auto& node = At(m.Solids, s).Node;
         for (int face = 0; face < 2; ++face) {
             const int first = 1 + 4 * face;
             const auto lineTo = [&](std::int32_t n) {
                 canvas.LineTo(screen.Joint(n).X, screen.Joint(n).Y);
             };
-            canvas.MoveTo(screen.Joint(node[At(first)]).X, screen.Joint(node[At(first)]).Y);
-            for (int k = 1; k < 4; ++k) lineTo(node[At(first + k)]);
-            lineTo(node[At(first)]);
+            canvas.MoveTo(screen.Joint(At(node, first)).X, screen.Joint(At(node, first)).Y);
+            for (int k = 1; k < 4; ++k) lineTo(At(node, first + k));
+            lineTo(At(node, first));
         }
-        for (int k = 1; k <= 4; ++k) JointLine(screen, canvas, node[At(k)], node[At(k + 4)]);
+        for (int k = 1; k <= 4; ++k) JointLine(screen, canvas, At(node, k), At(node, k + 4));
     }
 }
 
@@ -269,8 +264,8 @@ void DrawSolidLabels(const Scene& scene, Canvas& canvas)
     for (std::int32_t s = 1; s <= m.SolidCount; ++s) {
         double sumX = 0, sumY = 0;
         for (int k = 1; k <= 8; ++k) {
-            sumX += screen.Joint(m.Solids[At(s)].Node[At(k)]).X;
-            sumY += screen.Joint(m.Solids[At(s)].Node[At(k)]).Y;
+            sumX += screen.Joint(At(At(m.Solids, s).Node, k)).X;
+            sumY += screen.Joint(At(At(m.Solids, s).Node, k)).Y;
         }
         Label(canvas, sumX / 8, sumY / 8, s);
     }

@@ -10,7 +10,7 @@ std::string ThreeValues(const Load& load, int first, double divisor)
     std::string text;
     for (int k = first; k < first + 3; ++k) {
         if (k != first) text += ',';
-        AppendFixed(text, load.Value[static_cast<std::size_t>(k)] / divisor, 0);
+        AppendFixed(text, At(load.Value, k) / divisor, 0);
     }
     return text;
 }
@@ -31,7 +31,7 @@ bool LoadInShownCase(const Model& m, const Settings& settings, const Load& load)
     if (shown < 1 || shown > m.LoadCaseCount ||
         static_cast<std::size_t>(shown) > m.LoadCaseNames.size())
         return false;
-    return load.CaseName == m.LoadCaseNames[static_cast<std::size_t>(shown - 1)];
+    return load.CaseName == At(m.LoadCaseNames, shown - 1);
 }
 
 std::string ForceText(const Load& load)
@@ -57,7 +57,7 @@ void DrawPointLoads(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     BeginLoadTexts(canvas, Rgb(240, 240, 240));
     for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
-        const Load& load = m.Loads[static_cast<std::size_t>(l)];
+        const Load& load = At(m.Loads, l);
         if (load.LoadType != LoadForce || !LoadInShownCase(m, scene.Settings, load)) continue;
         const ScreenPoint p = scene.Screen.Joint(load.Target);
         canvas.TextOut(p.X, p.Y, ForceText(load));
@@ -70,7 +70,7 @@ void DrawElementLoads(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     BeginLoadTexts(canvas, Rgb(255, 255, 0));
     for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
-        const Load& load = m.Loads[static_cast<std::size_t>(l)];
+        const Load& load = At(m.Loads, l);
         if (load.LoadType != LoadDistributed || !LoadInShownCase(m, scene.Settings, load)) continue;
         const ScreenPoint p = scene.Screen.Frame(load.Target).Mid;
         canvas.TextOut(p.X, p.Y, ElementLoadText(load));

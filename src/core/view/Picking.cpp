@@ -20,15 +20,15 @@ std::array<std::string, 7> FramePropertyValues(const Model& model, std::int32_t 
 {
     if (frame < 1 || frame > model.FrameCount)
         throw Error("frame " + std::to_string(frame) + " does not exist");
-    const Frame& f = model.Frames[static_cast<std::size_t>(frame)];
-    const FrameSection& s = model.FrameSections[static_cast<std::size_t>(f.SecNum)];
+    const Frame& f = At(model.Frames, frame);
+    const FrameSection& s = At(model.FrameSections, f.SecNum);
     return {std::to_string(frame),
             std::to_string(f.NodeI),
             std::to_string(f.NodeJ),
             FormatGeneral(f.Angle),
             s.Name,
             std::to_string(s.ElemType),
-            model.Materials[static_cast<std::size_t>(s.MatNum)].Name};
+            At(model.Materials, s.MatNum).Name};
 }
 
 }  // namespace kelvo

@@ -50,20 +50,19 @@ void Project(const Model& model, const Results& results, const Settings& setting
     screen.Joints.resize(model.Joints.size());
     const bool displaced = k != 0 && !results.JointDisplacements.empty();
     for (std::int32_t n = 1; n <= model.JointCount; ++n) {
-        const Joint& joint = model.Joints[static_cast<std::size_t>(n)];
+        const Joint& joint = At(model.Joints, n);
         const Displacement d = displaced ? results.JointDisplacement(n) : Displacement{};
-        screen.Joints[static_cast<std::size_t>(n)] =
-            project(joint.X + k * d.X, joint.Y + k * d.Y, joint.Z + k * d.Z);
+        At(screen.Joints, n) = project(joint.X + k * d.X, joint.Y + k * d.Y, joint.Z + k * d.Z);
     }
 
     screen.Frames.resize(model.Frames.size());
     const double axisLength = 40 * view.ViewScale;
     for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
-        const Frame& frame = model.Frames[static_cast<std::size_t>(f)];
-        const Joint& i = model.Joints[static_cast<std::size_t>(frame.NodeI)];
-        const Joint& j = model.Joints[static_cast<std::size_t>(frame.NodeJ)];
+        const Frame& frame = At(model.Frames, f);
+        const Joint& i = At(model.Joints, frame.NodeI);
+        const Joint& j = At(model.Joints, frame.NodeJ);
         const double mx = (i.X + j.X) / 2, my = (i.Y + j.Y) / 2, mz = (i.Z + j.Z) / 2;
-        FrameScreen& s = screen.Frames[static_cast<std::size_t>(f)];
+        FrameScreen& s = At(screen.Frames, f);
         s.Mid = project(mx, my, mz);
         s.AxisTip = project(mx + axisLength * frame.VecXZ[1], my + axisLength * frame.VecXZ[2],
                             mz + axisLength * frame.VecXZ[3]);

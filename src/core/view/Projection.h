@@ -55,8 +55,8 @@ struct ScreenPositions {
     std::vector<ScreenPoint> Joints;
     std::vector<FrameScreen> Frames;
 
-    const ScreenPoint& Joint(std::int32_t j) const { return Joints[static_cast<std::size_t>(j)]; }
-    const FrameScreen& Frame(std::int32_t f) const { return Frames[static_cast<std::size_t>(f)]; }
+    const ScreenPoint& Joint(std::int32_t j) const { return At(Joints, j); }
+    const FrameScreen& Frame(std::int32_t f) const { return At(Frames, f); }
     std::int32_t FrameCount() const { return static_cast<std::int32_t>(Frames.size()) - 1; }
 };
 

@@ -26,7 +26,7 @@ void DrawSectionDeformation(const Scene& scene, Canvas& canvas)
     for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
         const auto disc = [&](double value, int x, int y) {
             const int c = DeformationColorIndex(value, s.ColMin, s.ColMax);
-            canvas.SetBrushColor(s.ResultColors[static_cast<std::size_t>(c)]);
+            canvas.SetBrushColor(At(s.ResultColors, c));
             canvas.Ellipse(x - 5, y - 5, x + 5, y + 5);
         };
         const SectionDeformationPair value = scene.Results.SectionDeformation(f);

@@ -37,7 +37,7 @@ void ExpectFiber(const Fibers& s, int k, double y, double z, double area, std::i
 {
     SCOPED_TRACE("fiber " + std::to_string(k));
     ASSERT_LE(static_cast<std::size_t>(k), s.size());
-    const Fiber& f = s[static_cast<std::size_t>(k - 1)];
+    const Fiber& f = At(s, k - 1);
     EXPECT_NEAR(f.Y, y, 1e-9);
     EXPECT_NEAR(f.Z, z, 1e-9);
     EXPECT_NEAR(f.FiberArea, area, 1e-9);
@@ -47,7 +47,7 @@ void ExpectFiber(const Fibers& s, int k, double y, double z, double area, std::i
 double AreaOf(const Fibers& s, int first, int last)
 {
     double sum = 0;
-    for (int k = first; k <= last; ++k) sum += s[static_cast<std::size_t>(k - 1)].FiberArea;
+    for (int k = first; k <= last; ++k) sum += At(s, k - 1).FiberArea;
     return sum;
 }
 

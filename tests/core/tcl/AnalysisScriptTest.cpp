@@ -36,8 +36,7 @@ Load FrameLoad(const std::string& caseName, std::int32_t frame, std::int32_t dir
 Model LoadedModel()
 {
     Model m = test::JointsAlongX(5);
-    for (std::int32_t i = 3; i <= 5; ++i)
-        m.Joints[static_cast<std::size_t>(i)].Mass = {0, 2, 2, 0, 0, 0, 0};
+    for (std::int32_t i = 3; i <= 5; ++i) At(m.Joints, i).Mass = {0, 2, 2, 0, 0, 0, 0};
     SizeArray(m.Diaphragms, m.DiaphragmCount, 1);
     m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
     test::AddLoadCase(m, "DEAD");

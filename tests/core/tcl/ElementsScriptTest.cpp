@@ -28,9 +28,9 @@ TEST(ElementsScript, FormulationsAndTheirTags)
     const std::int32_t truss = test::AddSection(m, "T1", ElemTruss, conc);
     const std::int32_t corot = test::AddSection(m, "C1", ElemCorotTruss, conc);
     const std::int32_t spring = test::AddSection(m, "R1", ElemZeroLengthSpring, conc);
-    m.FrameSections[static_cast<std::size_t>(nonlinear)].GeoTransf = TransfPDelta;
-    m.FrameSections[static_cast<std::size_t>(disp)].GeoTransf = TransfCorotational;
-    m.FrameSections[static_cast<std::size_t>(hinge)].GeoTransf = 0;  // takes the word before it
+    At(m.FrameSections, nonlinear).GeoTransf = TransfPDelta;
+    At(m.FrameSections, disp).GeoTransf = TransfCorotational;
+    At(m.FrameSections, hinge).GeoTransf = 0;  // takes the word before it
     test::AddFrame(m, 1, 2, elastic);
     test::AddFrame(m, 2, 3, disp);
     test::AddFrame(m, 3, 7, nonlinear);

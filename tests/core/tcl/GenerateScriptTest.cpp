@@ -69,14 +69,13 @@ TEST(GenerateScript, AFailedGenerationKeepsThePreviousScript)
 {
     Model m = SmallFrame();
     const std::int32_t box = test::AddSection(m, "BOX1", ElemDispBeamColumn, 1);
-    m.FrameSections[static_cast<std::size_t>(box)].Shape = ShapeBox;
-    m.FrameSections[static_cast<std::size_t>(box)].FlangeThickness =
-        10;  // the web thickness stays 0
+    At(m.FrameSections, box).Shape = ShapeBox;
+    At(m.FrameSections, box).FlangeThickness = 10;  // the web thickness stays 0
     EXPECT_EQ(test::GenerateError(m, Settings{}),
               "section BOX1: box with a wall thickness of 0: Floating point division by zero");
 
     // So does one that fails after the sections were done.
-    m.FrameSections[static_cast<std::size_t>(box)].WebThickness = 8;
+    At(m.FrameSections, box).WebThickness = 8;
     Settings s;
     s.LcSteps = 0;
     EXPECT_NE(test::GenerateError(m, s), "");

@@ -21,8 +21,7 @@ inline Model JointsAlongX(std::int32_t n)
 {
     Model m;
     SizeArray(m.Joints, m.JointCount, n);
-    for (std::int32_t i = 1; i <= n; ++i)
-        m.Joints[static_cast<std::size_t>(i)].X = 1000.0 * (i - 1);
+    for (std::int32_t i = 1; i <= n; ++i) At(m.Joints, i).X = 1000.0 * (i - 1);
     return m;
 }
 

@@ -86,7 +86,7 @@ TEST(DrawBackground, WhiteSurfaceWithBorderAndThreeHeadingLines)
     ExpectText(canvas.Calls[2], 8, 32, "by Morven");
     ExpectText(canvas.Calls[3], 8, 50, MakerWebAddress);
     for (int k = 1; k <= 3; ++k) {
-        const CanvasState& s = canvas.Calls[static_cast<std::size_t>(k)].State;
+        const CanvasState& s = At(canvas.Calls, k).State;
         EXPECT_EQ(s.FontName, "Comic Sans MS");
         EXPECT_EQ(s.FontSize, k == 1 ? 14 : 8);
         EXPECT_EQ(s.FontColor, Black);
@@ -112,13 +112,12 @@ TEST(DrawSupports, ColourTellsHowManyDirectionsAreHeld)
     for (int held = 0; held <= 6; ++held) {
         fx.AddNode(held * 10, 0);
         // Rotations first, so the colour follows the count, not which ones.
-        for (int k = 0; k < held; ++k)
-            fx.M().Joints.back().Restraint[static_cast<std::size_t>(6 - k)] = 1;
+        for (int k = 0; k < held; ++k) At(fx.M().Joints.back().Restraint, 6 - k) = 1;
     }
     const auto calls = DrawLayer(fx, DrawSupports);
     ASSERT_EQ(calls.size(), 6u);  // the free joint has no square
     for (int held = 1; held <= 6; ++held) {
-        const CanvasCall& c = calls[static_cast<std::size_t>(held - 1)];
+        const CanvasCall& c = At(calls, held - 1);
         ExpectBox(c, CanvasOp::Rectangle, 95 + 10 * held, 45, 105 + 10 * held, 55);
         EXPECT_EQ(c.State.BrushColor, SupportColors[held - 1]) << held;
         EXPECT_EQ(c.State.PenStyle, PenStyle::Clear);

@@ -13,7 +13,7 @@ using test::ViewFixture;
 void PlaceMidpoint(ViewFixture& fx, std::int32_t frame, int x, int y)
 {
     fx.screen.Frames.resize(fx.M().Frames.size());
-    fx.screen.Frames[static_cast<std::size_t>(frame)].Mid = {x, y};
+    At(fx.screen.Frames, frame).Mid = {x, y};
 }
 
 TEST(PickFrame, TheBoxIncludesLeftAndTopAndExcludesRightAndBottom)
