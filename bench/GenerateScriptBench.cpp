@@ -49,8 +49,8 @@ Building& TheBuilding()
 void Report(benchmark::State& state, const Building& b)
 {
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * b.Text.size()));
-    state.counters["joints"] = b.Space.Model.JointCount;
-    state.counters["frames"] = b.Space.Model.FrameCount;
+    state.counters["joints"] = b.Space.Model.JointCount();
+    state.counters["frames"] = b.Space.Model.FrameCount();
     state.counters["lines"] = static_cast<double>(b.Lengths.size());
 }
 

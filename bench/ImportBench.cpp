@@ -54,7 +54,7 @@ void BM_ImportModel(benchmark::State& state)
         const kelvo::TextLines lines = kelvo::LoadLines(file);
         const kelvo::Model model = kelvo::ImportModel(lines);
         bytes = lines.Bytes().size();
-        joints = model.JointCount;
+        joints = model.JointCount();
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
     state.counters["joints"] = joints;

@@ -21,8 +21,8 @@ int main(int argc, char** argv)
     getrusage(RUSAGE_SELF, &usage);
     const double fileMb = static_cast<double>(lines.Bytes().size()) / 1e6;
     const double peakMb = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
-    std::cout << "joints " << model.JointCount << ", frames " << model.FrameCount << ", shells "
-              << model.ShellCount << "\n"
+    std::cout << "joints " << model.JointCount() << ", frames " << model.FrameCount() << ", shells "
+              << model.ShellCount() << "\n"
               << "file " << fileMb << " MB, peak " << peakMb << " MB, ratio " << peakMb / fileMb
               << ", load+import " << seconds << " s\n";
     return 0;

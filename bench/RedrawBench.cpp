@@ -44,9 +44,9 @@ kelvo::Workspace& Building()
 void Count(benchmark::State& state)
 {
     const kelvo::Model& m = Building().Model;
-    state.counters["frames"] = m.FrameCount;
-    state.counters["joints"] = m.JointCount;
-    state.counters["shells"] = m.ShellCount;
+    state.counters["frames"] = m.FrameCount();
+    state.counters["joints"] = m.JointCount();
+    state.counters["shells"] = m.ShellCount();
 }
 
 // The whole redraw with the default layers: projection, background, joints,
@@ -87,11 +87,11 @@ void BM_BareQPainter(benchmark::State& state)
 
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 255));
-        for (std::int32_t n = 1; n <= m.JointCount; ++n)
+        for (std::int32_t n = 1; n <= m.JointCount(); ++n)
             p.drawEllipse(QRect(screen.Joint(n).X - 4, screen.Joint(n).Y - 4, 8, 8));
 
         kelvo::RgbColor last = 0xFFFFFFFF;
-        for (std::int32_t n = 1; n <= m.JointCount; ++n) {
+        for (std::int32_t n = 1; n <= m.JointCount(); ++n) {
             const kelvo::Joint& node = At(m.Joints, n);
             int held = 0;
             for (int k = 1; k <= 6; ++k) held += At(node.Restraint, k) != 0;
@@ -106,7 +106,7 @@ void BM_BareQPainter(benchmark::State& state)
             p.drawLines(lines.data(), static_cast<int>(lines.size()));
             lines.clear();
         };
-        for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
+        for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
             const kelvo::Frame& frame = At(m.Frames, f);
             const kelvo::FrameSection& s = At(m.FrameSections, frame.SecNum);
             if (s.Color != last) {
@@ -132,7 +132,7 @@ void BM_BareQPainter(benchmark::State& state)
         p.setPen(QPen(Qt::black, batched ? 0 : 1));
         QPolygon corners(4);
         last = 0xFFFFFFFF;
-        for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
+        for (std::int32_t s = 1; s <= m.ShellCount(); ++s) {
             const kelvo::Shell& shell = At(m.Shells, s);
             const kelvo::ShellSection& sec = At(m.ShellSections, shell.SecNum);
             if (sec.ShellType != 1) continue;

@@ -11,13 +11,13 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         Workspace ws;
         LoadWorkspace(ws, ParseCommandArgs(args, {}));
         const Model& m = ws.Model;
-        out << "Node " << m.JointCount << '\n'
-            << "Frame " << m.FrameCount << '\n'
+        out << "Node " << m.JointCount() << '\n'
+            << "Frame " << m.FrameCount() << '\n'
             << "Shell " << m.ShellElemCount << '\n'
-            << "Solid " << m.SolidCount << '\n'
-            << "Mat " << m.MaterialCount << '\n'
-            << "Fsec " << m.FrameSectionCount << '\n'
-            << "Wsec " << m.ShellSectionCount << '\n';
+            << "Solid " << m.SolidCount() << '\n'
+            << "Mat " << m.MaterialCount() << '\n'
+            << "Fsec " << m.FrameSectionCount() << '\n'
+            << "Wsec " << m.ShellSectionCount() << '\n';
         return 0;
     });
 }

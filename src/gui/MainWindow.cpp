@@ -378,9 +378,9 @@ void MainWindow::ShowCounts()
 {
     const Model& m = workspace_.Model;
     const std::pair<int, std::int32_t> counts[] = {
-        {3, m.JointCount},         {5, m.FrameCount},     {7, m.ShellElemCount},
-        {9, m.SolidCount},         {11, m.MaterialCount}, {13, m.FrameSectionCount},
-        {15, m.ShellSectionCount},
+        {3, m.JointCount()},         {5, m.FrameCount()},     {7, m.ShellElemCount},
+        {9, m.SolidCount()},         {11, m.MaterialCount()}, {13, m.FrameSectionCount()},
+        {15, m.ShellSectionCount()},
     };
     for (const auto& [panel, count] : counts) {
         panels_[panel]->setText(QString::number(std::max<std::int32_t>(count, 0)));

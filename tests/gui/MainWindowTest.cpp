@@ -251,8 +251,8 @@ private slots:
             QVERIFY(!ok);
             QCOMPARE(box.Title, QString("Tundra"));
             QVERIFY2(!box.Text.isEmpty(), qPrintable(path));
-            QCOMPARE(workspace_.Model.JointCount, 37);
-            QCOMPARE(workspace_.Model.FrameCount, 65);
+            QCOMPARE(workspace_.Model.JointCount(), 37);
+            QCOMPARE(workspace_.Model.FrameCount(), 65);
             QCOMPARE(workspace_.ModelPath, modelPath);
             QCOMPARE(Panels(), counts);
             QCOMPARE(workspace_.View.ViewScale, view.ViewScale);
@@ -279,7 +279,7 @@ private slots:
                                                  static_cast<QDialog*>(dialog)->accept();
                                              }));
         QVERIFY2(filter.startsWith("s2k file (*.s2k"), qPrintable(filter));
-        QCOMPARE(workspace_.Model.FrameCount, 65);
+        QCOMPARE(workspace_.Model.FrameCount(), 65);
 
         // What the section editor would have changed survives a cancelled dialog.
         workspace_.Model.FrameSections[1].DivideFX = 99;
@@ -305,8 +305,8 @@ private slots:
         file.close();
 
         Action("Reload1")->trigger();
-        QCOMPARE(workspace_.Model.JointCount, 2);
-        QCOMPARE(workspace_.Model.FrameCount, 0);
+        QCOMPARE(workspace_.Model.JointCount(), 2);
+        QCOMPARE(workspace_.Model.FrameCount(), 0);
         QCOMPARE(window_->PanelText(3), QString("2"));
         QCOMPARE(window_->PanelText(5), QString("0"));
     }

@@ -67,7 +67,7 @@ private slots:
         LookAtAnAngle();
         const int frame = 63;  // a steel beam of the roof
         const QPoint at = Midpoint(frame);
-        for (int other = frame + 1; other <= workspace_.Model.FrameCount; ++other) {
+        for (int other = frame + 1; other <= workspace_.Model.FrameCount(); ++other) {
             const QPoint d = Midpoint(other) - at;
             QVERIFY2(std::abs(d.x()) > 10 || std::abs(d.y()) > 10, "the pick would be ambiguous");
         }
@@ -153,7 +153,7 @@ private slots:
         Press("ToolButton16");
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QString("Show Load"));
-        QCOMPARE(cases->count(), workspace_.Model.LoadCaseCount);
+        QCOMPARE(cases->count(), workspace_.Model.LoadCaseCount());
         QCOMPARE(cases->itemText(0), QString::fromStdString(workspace_.Model.LoadCaseNames[0]));
         QCOMPARE(cases->currentIndex(), 0);
         QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton);

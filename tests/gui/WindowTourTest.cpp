@@ -49,7 +49,7 @@ class WindowTourTest : public QObject {
     QRect JointBox() const
     {
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-        for (int n = 1; n <= workspace_.Model.JointCount; ++n) {
+        for (int n = 1; n <= workspace_.Model.JointCount(); ++n) {
             const ScreenPoint p = Surface()->Screen().Joint(n);
             left = std::min(left, p.X), right = std::max(right, p.X);
             top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);

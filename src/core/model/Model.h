@@ -139,30 +139,36 @@ struct Model {
     std::vector<Load> Loads{1};
     std::vector<Diaphragm> Diaphragms{1};
 
-    std::int32_t JointCount = 0;
-    std::int32_t FrameCount = 0;
-    std::int32_t FrameSectionCount = 0;
-    std::int32_t ShellSectionCount = 0;
-    std::int32_t ShellCount = 0;
-    std::int32_t SolidCount = 0;
-    std::int32_t MaterialCount = 0;
-    std::int32_t LoadCount = 0;
-    std::int32_t DiaphragmCount = 0;
-
     // Shells whose section is of type "Shell": what the status bar counts.
     std::int32_t ShellElemCount = 0;
     // Case k (1-based) has its name in slot k - 1.
     std::vector<std::string> LoadCaseNames;
-    std::int32_t LoadCaseCount = 0;
 
-    // Clears the seven counts the status bar shows.
-    void ResetCounts();
+    // The counts follow the arrays, so they cannot fall out of step.
+    std::int32_t JointCount() const { return CountOf(Joints); }
+    std::int32_t FrameCount() const { return CountOf(Frames); }
+    std::int32_t FrameSectionCount() const { return CountOf(FrameSections); }
+    std::int32_t ShellSectionCount() const { return CountOf(ShellSections); }
+    std::int32_t ShellCount() const { return CountOf(Shells); }
+    std::int32_t SolidCount() const { return CountOf(Solids); }
+    std::int32_t MaterialCount() const { return CountOf(Materials); }
+    std::int32_t LoadCount() const { return CountOf(Loads); }
+    std::int32_t DiaphragmCount() const { return CountOf(Diaphragms); }
+    std::int32_t LoadCaseCount() const { return static_cast<std::int32_t>(LoadCaseNames.size()); }
+
+private:
+    // Records 1 .. size - 1; element 0 stands for "none".
+    template <class Record>
+    static std::int32_t CountOf(const std::vector<Record>& array)
+    {
+        return array.empty() ? 0 : static_cast<std::int32_t>(array.size() - 1);
+    }
 };
 
-// Replaces `array` with n + 1 zeroed records and sets `count` to n.
-// A negative n is the "Range check error".
+// Replaces `array` with n + 1 zeroed records. A negative n is the "Range
+// check error".
 template <class Record>
-void SizeArray(std::vector<Record>& array, std::int32_t& count, long long n);
+void SizeArray(std::vector<Record>& array, long long n);
 
 }  // namespace kelvo
 

@@ -5,12 +5,11 @@
 namespace kelvo {
 
 template <class Record>
-void SizeArray(std::vector<Record>& array, std::int32_t& count, long long n)
+void SizeArray(std::vector<Record>& array, long long n)
 {
     if (n < 0 || n > 0x7FFFFFFELL) throw Error("Range check error");
     std::vector<Record> fresh(static_cast<std::size_t>(n) + 1);
     array.swap(fresh);
-    count = static_cast<std::int32_t>(n);
 }
 
 }  // namespace kelvo

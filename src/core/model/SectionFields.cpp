@@ -64,7 +64,7 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
                          "'; fields are: " + Join(SectionFieldNames()));
 
     bool found = false;
-    for (std::int32_t k = 1; k <= model.FrameSectionCount; ++k) {
+    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k) {
         FrameSection& sec = At(model.FrameSections, k);
         if (sec.Name != secName) continue;
         found = true;
@@ -87,7 +87,7 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
     }
     if (!found) {
         std::vector<std::string> names;
-        for (std::int32_t k = 1; k <= model.FrameSectionCount; ++k)
+        for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k)
             names.push_back(At(model.FrameSections, k).Name);
         throw UsageError("no frame section named '" + std::string(secName) +
                          "'; sections are: " + Join(names));

@@ -38,7 +38,7 @@ bool ProcedureChosen(const Settings& s, const Model&)
 // Only the fiber mesh of a rectangle places bars.
 bool BarsMeshed(const Settings&, const Model& m)
 {
-    for (std::int32_t i = 1; i <= m.FrameSectionCount; ++i) {
+    for (std::int32_t i = 1; i <= m.FrameSectionCount(); ++i) {
         const FrameSection& s = At(m.FrameSections, i);
         if (UsesFiberSection(s.ElemType) && s.Shape == ShapeRect) return true;
     }
@@ -190,10 +190,10 @@ std::string_view CountNoun(ModelLimit limit)
 std::int32_t ModelCount(ModelLimit limit, const Model& m)
 {
     switch (limit) {
-        case LoadCases: return m.LoadCaseCount;
-        case Joints: return m.JointCount;
-        case Frames: return m.FrameCount;
-        case Materials: return m.MaterialCount;
+        case LoadCases: return m.LoadCaseCount();
+        case Joints: return m.JointCount();
+        case Frames: return m.FrameCount();
+        case Materials: return m.MaterialCount();
         case None: break;
     }
     return 0;

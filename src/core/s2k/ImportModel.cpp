@@ -14,7 +14,6 @@ ImportError::ImportError(std::size_t line, std::string message, const std::strin
 Model ImportModel(const TextLines& lines)
 {
     Model model;
-    model.ResetCounts();
     S2kReader reader(lines, model);
     ReadJoints(reader);
     ReadConstraints(reader);

@@ -10,8 +10,8 @@ void ReadFrames(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = r.Table("FRAME");
-    SizeArray(m.Frames, m.FrameCount, table.RowCount());
-    const NameIndex sections(m.FrameSections, m.FrameSectionCount);
+    SizeArray(m.Frames, table.RowCount());
+    const NameIndex sections(m.FrameSections, m.FrameSectionCount());
     std::int32_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         Frame& f = At(m.Frames, ++k);
@@ -41,8 +41,8 @@ void ReadShells(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = r.Table("SHELL");
-    SizeArray(m.Shells, m.ShellCount, table.RowCount());
-    const NameIndex sections(m.ShellSections, m.ShellSectionCount);
+    SizeArray(m.Shells, table.RowCount());
+    const NameIndex sections(m.ShellSections, m.ShellSectionCount());
     // Sections of other types have no record, yet they are in the table.
     std::unordered_set<std::string_view> otherTypes;
     r.ForEachRow(r.Table("SHELL SECTION"), [&](std::size_t) {
@@ -62,7 +62,7 @@ void ReadShells(S2kReader& r)
             throw Error("shell section '" + s.SecName + "' is not in SHELL SECTION");
     });
     m.ShellElemCount = 0;
-    for (std::int32_t i = 1; i <= m.ShellCount; ++i)
+    for (std::int32_t i = 1; i <= m.ShellCount(); ++i)
         if (At(m.ShellSections, At(m.Shells, i).SecNum).ShellType == 1) ++m.ShellElemCount;
 }
 
@@ -70,7 +70,7 @@ void ReadSolids(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = r.Table("SOLID");
-    SizeArray(m.Solids, m.SolidCount, table.RowCount());
+    SizeArray(m.Solids, table.RowCount());
     // File joints 3/4 and 7/8 swap so that each face runs as a loop.
     static constexpr std::size_t kFieldOfNode[9] = {0, 2, 3, 5, 4, 6, 7, 9, 8};
     std::size_t k = 0;
@@ -78,9 +78,9 @@ void ReadSolids(S2kReader& r)
         Solid& s = m.Solids[++k];
         for (std::size_t n = 1; n <= 8; ++n) s.Node[n] = r.JointAt(r.Fields[kFieldOfNode[n]]);
         s.MatNum = ParseInt(r.Fields[11]);
-        if (s.MatNum < 1 || s.MatNum > m.MaterialCount)
+        if (s.MatNum < 1 || s.MatNum > m.MaterialCount())
             throw Error("material " + std::to_string(s.MatNum) + " is not in MATERIAL, which has " +
-                        std::to_string(m.MaterialCount));
+                        std::to_string(m.MaterialCount()));
     });
 }
 
@@ -92,7 +92,7 @@ void ReadLoads(S2kReader& r)
 
     long long adds = 0;
     r.ForEachRow(table, [&](std::size_t) { adds += r.Fields[2] == "ADD"; });
-    SizeArray(m.Loads, m.LoadCount, adds);
+    SizeArray(m.Loads, adds);
 
     std::string caseName;
     std::int32_t loadType = LoadNone;
@@ -131,12 +131,11 @@ void ReadLoads(S2kReader& r)
                 throw Error("distributed load (r2 - r1) * (w1 + w2) / 2 overflows");
         }
     });
-    m.LoadCaseCount = static_cast<std::int32_t>(m.LoadCaseNames.size());
 }
 
 void FixZeroLengthFrames(Model& m)
 {
-    for (std::int32_t k = 1; k <= m.FrameCount; ++k) {
+    for (std::int32_t k = 1; k <= m.FrameCount(); ++k) {
         const Frame& f = At(m.Frames, k);
         if (At(m.FrameSections, f.SecNum).ElemType != ElemZeroLengthSpring) continue;
         if (f.ReleaseEnd == ReleaseJ)

@@ -20,7 +20,7 @@ void ReadJoints(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = r.Table("JOINT");
-    SizeArray(m.Joints, m.JointCount, table.RowCount());
+    SizeArray(m.Joints, table.RowCount());
     std::int32_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         Joint& node = At(m.Joints, ++k);
@@ -52,14 +52,14 @@ void ReadConstraints(S2kReader& r)
 
     long long heads = 0;
     r.ForEachRow(table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; });
-    SizeArray(m.Diaphragms, m.DiaphragmCount, heads);
+    SizeArray(m.Diaphragms, heads);
 
     // The line of each constraint's head row, 0 until it is seen.
-    std::vector<std::size_t> headLine(static_cast<std::size_t>(m.DiaphragmCount) + 1, 0);
+    std::vector<std::size_t> headLine(static_cast<std::size_t>(m.DiaphragmCount()) + 1, 0);
     std::int32_t c = 0;
     r.ForEachRow(table, [&](std::size_t i) {
         if (r.Fields[0] == "NAME") {
-            c = S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount, "constraint");
+            c = S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount(), "constraint");
             std::size_t& seen = At(headLine, c);
             if (seen != 0)
                 throw Error("constraint " + std::to_string(c) + " is already named on line " +
@@ -71,7 +71,7 @@ void ReadConstraints(S2kReader& r)
     });
     // The numbers are distinct and as many as the head rows, so every
     // constraint has a head row.
-    for (std::int32_t i = 1; i <= m.DiaphragmCount; ++i) {
+    for (std::int32_t i = 1; i <= m.DiaphragmCount(); ++i) {
         Diaphragm& d = At(m.Diaphragms, i);
         if (d.SlaveCount == 0)
             throw ImportError(At(headLine, i) + 1,
@@ -89,7 +89,7 @@ void ReadConstraints(S2kReader& r)
         }
     });
     // The last joint listed is the master; it stays as the last entry.
-    for (std::int32_t i = 1; i <= m.DiaphragmCount; ++i) {
+    for (std::int32_t i = 1; i <= m.DiaphragmCount(); ++i) {
         Diaphragm& d = At(m.Diaphragms, i);
         d.Master = At(d.Slaves, d.SlaveCount);
         --d.SlaveCount;

@@ -32,7 +32,7 @@ void ReadMaterials(S2kReader& r)
     // still each get a record.
     long long heads = 0;
     r.ForEachRow(table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; });
-    SizeArray(m.Materials, m.MaterialCount, std::max(n / 2, heads));
+    SizeArray(m.Materials, std::max(n / 2, heads));
 
     std::size_t k = 0;
     S2kFields next;
@@ -65,8 +65,8 @@ void ReadFrameSections(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = r.Table("FRAME SECTION");
-    SizeArray(m.FrameSections, m.FrameSectionCount, table.RowCount());
-    const NameIndex mats(m.Materials, m.MaterialCount);
+    SizeArray(m.FrameSections, table.RowCount());
+    const NameIndex mats(m.Materials, m.MaterialCount());
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         FrameSection& s = m.FrameSections[++k];
@@ -109,8 +109,8 @@ void ReadShellSections(S2kReader& r)
 {
     Model& m = r.Target;
     const TableRange table = r.Table("SHELL SECTION");
-    SizeArray(m.ShellSections, m.ShellSectionCount, table.RowCount());
-    const NameIndex mats(m.Materials, m.MaterialCount);
+    SizeArray(m.ShellSections, table.RowCount());
+    const NameIndex mats(m.Materials, m.MaterialCount());
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         if (r.Fields[6] != "Shell") return;  // other types get no record

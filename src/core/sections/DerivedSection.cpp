@@ -11,8 +11,8 @@ DerivedSection DeriveSection(const Model& model, std::int32_t s, std::int32_t re
 
 std::vector<DerivedSection> DeriveSections(const Model& model, std::int32_t rebarMatNum)
 {
-    std::vector<DerivedSection> derived(static_cast<std::size_t>(model.FrameSectionCount) + 1);
-    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s)
+    std::vector<DerivedSection> derived(static_cast<std::size_t>(model.FrameSectionCount()) + 1);
+    for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s)
         At(derived, s) = DeriveSection(model, s, rebarMatNum);
     return derived;
 }

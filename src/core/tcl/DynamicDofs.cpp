@@ -29,17 +29,17 @@ public:
     explicit DofMap(const Model& model)
         : model_(model),
           ndf_(NodeDofs(model)),
-          fixed_(static_cast<std::size_t>(model.JointCount) + 1, 0),
-          master_(static_cast<std::size_t>(model.JointCount) + 1, 0),
-          retained_(static_cast<std::size_t>(model.JointCount) + 1, 0)
+          fixed_(static_cast<std::size_t>(model.JointCount()) + 1, 0),
+          master_(static_cast<std::size_t>(model.JointCount()) + 1, 0),
+          retained_(static_cast<std::size_t>(model.JointCount()) + 1, 0)
     {
-        for (std::int32_t i = 1; i <= model.JointCount; ++i) {
+        for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
             const auto& r = At(model.Joints, i).Restraint;
             if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
             for (int k = 1; k <= 6; ++k)
                 if (At(r, k) != 0) Fix(i, k);
         }
-        for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
+        for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
             const Diaphragm& diaph = At(model.Diaphragms, d);
             if (!WritesDiaphragm(model, diaph)) continue;
             for (const int dof : {3, 4, 5}) Fix(diaph.Master, dof);
@@ -79,7 +79,7 @@ public:
     }
 
 private:
-    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount; }
+    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount(); }
     void Fix(std::int32_t joint, int dof)
     {
         if (Valid(joint)) At(fixed_, joint) |= static_cast<std::uint8_t>(1U << dof);
@@ -210,7 +210,7 @@ std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
     const DofMap map(model);
     const int ndf = NodeDofs(model);
     RowRank rank;
-    for (std::int32_t i = 1; i <= model.JointCount; ++i) {
+    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         if (!WritesMass(model, settings, i)) continue;
         const auto& mass = At(model.Joints, i).Mass;
         for (int dof = 1; dof <= ndf; ++dof)

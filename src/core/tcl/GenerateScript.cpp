@@ -10,9 +10,10 @@ namespace {
 // element, so that the list grows without copying.
 std::size_t EstimateLines(const Model& m)
 {
-    return 2 * static_cast<std::size_t>(m.JointCount) + 2 * static_cast<std::size_t>(m.FrameCount) +
-           static_cast<std::size_t>(m.ShellCount) + static_cast<std::size_t>(m.SolidCount) +
-           static_cast<std::size_t>(m.LoadCount) + 1000;
+    return 2 * static_cast<std::size_t>(m.JointCount()) +
+           2 * static_cast<std::size_t>(m.FrameCount()) + static_cast<std::size_t>(m.ShellCount()) +
+           static_cast<std::size_t>(m.SolidCount()) + static_cast<std::size_t>(m.LoadCount()) +
+           1000;
 }
 
 }  // namespace

@@ -111,9 +111,9 @@ void Report(const Model& model, const char* kind, std::vector<TagUse> uses,
 std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings)
 {
     std::vector<TagUse> materials, ndMaterials, sections, patterns;
-    for (std::int32_t m = 1; m <= model.MaterialCount; ++m)
+    for (std::int32_t m = 1; m <= model.MaterialCount(); ++m)
         if (At(model.Materials, m).Type == MatElastic) materials.push_back({m, MaterialName, m});
-    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
+    for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const std::int32_t type = At(model.FrameSections, s).ElemType;
         if (WritesAggregatorMaterials(settings)) {
             materials.push_back({ShearVyMaterialTag(s), ShearVy, s});
@@ -130,7 +130,7 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
         ndMaterials.push_back({m, NdMaterial, m});
     for (const std::int32_t m : BrickMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
-    for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+    for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
         const ShellSection& section = At(model.ShellSections, a);
         if (!IsShellElementSection(section)) continue;
         const bool fibers = WritesPlateFiberSection(settings, section);

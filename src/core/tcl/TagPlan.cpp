@@ -7,10 +7,10 @@ namespace kelvo {
 std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings& settings)
 {
     std::vector<std::int32_t> mats;
-    for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+    for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
         const ShellSection& sec = At(model.ShellSections, a);
         if (WritesPlateFiberSection(settings, sec) && sec.MatNum >= 1 &&
-            sec.MatNum <= model.MaterialCount)
+            sec.MatNum <= model.MaterialCount())
             mats.push_back(sec.MatNum);
     }
     std::sort(mats.begin(), mats.end());

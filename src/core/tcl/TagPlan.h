@@ -61,11 +61,11 @@ inline long long PlateSectionTag(std::int32_t a)
 // a tag; a skipped shell still uses up its tag.
 inline long long ShellElementTag(const Model& model, std::int32_t k)
 {
-    return static_cast<long long>(model.FrameCount) + k;
+    return static_cast<long long>(model.FrameCount()) + k;
 }
 inline long long BrickElementTag(const Model& model, std::int32_t b)
 {
-    return static_cast<long long>(model.FrameCount) + model.ShellCount + b;
+    return static_cast<long long>(model.FrameCount()) + model.ShellCount() + b;
 }
 
 // Every frame section gets the three aggregator materials, whatever its

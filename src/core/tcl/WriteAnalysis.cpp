@@ -93,7 +93,7 @@ void WriteLines(const std::string_view (&lines)[N], TclScript& out)
 // as long as no more modes are asked than there are.
 bool UseFullGenLapack(const Model& model, std::int32_t dofs, std::int32_t modes)
 {
-    return model.JointCount <= 300 || static_cast<long long>(dofs) <= 2LL * modes;
+    return model.JointCount() <= 300 || static_cast<long long>(dofs) <= 2LL * modes;
 }
 
 std::string_view EigenCommand(bool fullGenLapack)
@@ -103,10 +103,10 @@ std::string_view EigenCommand(bool fullGenLapack)
 
 void CheckLoadCase(const Model& model, const char* setting, std::int32_t c)
 {
-    if (c >= 1 && c <= model.LoadCaseCount) return;
+    if (c >= 1 && c <= model.LoadCaseCount()) return;
     throw Error(std::string(setting) + " is " + std::to_string(c) + ", but the model has " +
-                std::to_string(model.LoadCaseCount) +
-                (model.LoadCaseCount == 1 ? " load case" : " load cases"));
+                std::to_string(model.LoadCaseCount()) +
+                (model.LoadCaseCount() == 1 ? " load case" : " load cases"));
 }
 
 // The plain pattern of a load case, named by its setting in an error.
@@ -118,7 +118,7 @@ void WritePattern(const Model& model, const PatternCase& pattern, TclScript& out
     const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Begin("## Load Case = ").CommentText(name).End();
     out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
-    for (std::int32_t l = 1; l <= model.LoadCount; ++l) {
+    for (std::int32_t l = 1; l <= model.LoadCount(); ++l) {
         const Load& load = At(model.Loads, l);
         if (load.CaseName != name) continue;
         if (load.LoadType == LoadForce) {

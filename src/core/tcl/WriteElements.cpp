@@ -9,7 +9,7 @@ namespace {
 
 double FrameLength(const Model& model, const Frame& frame)
 {
-    auto valid = [&](std::int32_t j) { return j >= 1 && j <= model.JointCount; };
+    auto valid = [&](std::int32_t j) { return j >= 1 && j <= model.JointCount(); };
     if (!valid(frame.NodeI) || !valid(frame.NodeJ)) return 0;
     const Joint& a = ScriptPlace(model, frame.NodeI);
     const Joint& b = ScriptPlace(model, frame.NodeJ);
@@ -31,7 +31,7 @@ void WriteFrameElements(const Model& model, const Settings& settings,
 {
     // The elastic middle of the beams with hinges, from the section's own
     // properties, as an elastic beam-column has them.
-    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
+    for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const FrameSection& sec = At(model.FrameSections, s);
         if (sec.ElemType != ElemBeamWithHinge) continue;
         const Material& mat = At(model.Materials, sec.MatNum);
@@ -50,7 +50,7 @@ void WriteFrameElements(const Model& model, const Settings& settings,
     // A section with no valid transformation takes the word of the frame
     // before it.
     std::string_view word;
-    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
         const Frame& frame = At(model.Frames, f);
         const FrameSection& sec = At(model.FrameSections, frame.SecNum);
         if (sec.ElemType > ElemBeamWithHinge) continue;
@@ -71,7 +71,7 @@ void WriteFrameElements(const Model& model, const Settings& settings,
     }
 
     out.Line("puts \"element\"");
-    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
         const Frame& frame = At(model.Frames, f);
         const std::int32_t s = frame.SecNum;
         const FrameSection& sec = At(model.FrameSections, s);
@@ -153,7 +153,7 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
     out.Line("puts \"shell element\"");
     // Without plate fibers the shells take an elastic plate under the same tag.
     if (!settings.GenPlateFiber)
-        for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+        for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
             const ShellSection& sec = At(model.ShellSections, a);
             if (!IsShellElementSection(sec)) continue;
             const Material& mat = At(model.Materials, sec.MatNum);
@@ -165,7 +165,7 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
                 .Text(" 0")
                 .End();
         }
-    for (std::int32_t k = 1; k <= model.ShellCount; ++k) {
+    for (std::int32_t k = 1; k <= model.ShellCount(); ++k) {
         const Shell& shell = At(model.Shells, k);
         if (!IsShellElementSection(At(model.ShellSections, shell.SecNum))) continue;
         out.Begin("element ShellMITC4").Int(ShellElementTag(model, k));
@@ -177,9 +177,9 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
 std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& settings)
 {
     std::vector<std::int32_t> mats;
-    for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
+    for (std::int32_t b = 1; b <= model.SolidCount(); ++b) {
         const std::int32_t m = At(model.Solids, b).MatNum;
-        if (m >= 1 && m <= model.MaterialCount) mats.push_back(m);
+        if (m >= 1 && m <= model.MaterialCount()) mats.push_back(m);
     }
     std::sort(mats.begin(), mats.end());
     mats.erase(std::unique(mats.begin(), mats.end()), mats.end());
@@ -197,7 +197,7 @@ void WriteBrickElements(const Model& model, const Settings& settings, TclScript&
         const Material& mat = At(model.Materials, m);
         out.Begin("nDMaterial ElasticIsotropic").Int(m).Sci(mat.E).Sci(mat.Nu).End();
     }
-    for (std::int32_t b = 1; b <= model.SolidCount; ++b) {
+    for (std::int32_t b = 1; b <= model.SolidCount(); ++b) {
         const Solid& solid = At(model.Solids, b);
         out.Begin("element stdBrick").Int(BrickElementTag(model, b));
         for (std::size_t n = 1; n <= 8; ++n) out.Int(solid.Node[n]);

@@ -9,7 +9,7 @@ bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
 
 int NodeDofs(const Model& model)
 {
-    return model.SolidCount > 0 && model.FrameCount == 0 && model.ShellCount == 0 ? 3 : 6;
+    return model.SolidCount() > 0 && model.FrameCount() == 0 && model.ShellCount() == 0 ? 3 : 6;
 }
 
 const Joint& ScriptPlace(const Model& model, std::int32_t i)
@@ -22,14 +22,14 @@ const Joint& ScriptPlace(const Model& model, std::int32_t i)
 bool WritesDiaphragm(const Model& model, const Diaphragm& diaph)
 {
     // A rigid diaphragm ties rotations, which the joints of bricks lack.
-    return diaph.SlaveCount >= 1 && diaph.Master >= 1 && diaph.Master <= model.JointCount &&
+    return diaph.SlaveCount >= 1 && diaph.Master >= 1 && diaph.Master <= model.JointCount() &&
            NodeDofs(model) == 6;
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> ties;
-    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
         const Frame& frame = At(model.Frames, f);
         if (At(model.FrameSections, frame.SecNum).ElemType != ElemZeroLengthSpring) continue;
         // The retained joint first; the constrained one is the joint the
@@ -46,13 +46,13 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
 {
     const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Line("puts \"restraint\"");
-    for (std::int32_t i = 1; i <= model.JointCount; ++i) {
+    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         const Joint& at = ScriptPlace(model, i);
         out.Begin("node").Int(i).Sci(at.X).Sci(at.Y).Sci(at.Z).End();
     }
 
     out.Line("puts \"rigidDiaphragm\"");
-    for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
+    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
         const Diaphragm& diaph = At(model.Diaphragms, d);
         if (!WritesDiaphragm(model, diaph)) continue;
         for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k)
@@ -60,7 +60,7 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     }
 
     out.Line("puts \"mass\"");
-    for (std::int32_t i = 1; i <= model.JointCount; ++i) {
+    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         if (!WritesMass(model, settings, i)) continue;
         const auto& mass = At(model.Joints, i).Mass;
         out.Begin("mass").Int(i);
@@ -71,12 +71,12 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     out.Line("puts \"node\"");
     // The master of a diaphragm is held out of plane; a diaphragm that ties
     // nothing to it holds nothing.
-    for (std::int32_t d = 1; d <= model.DiaphragmCount; ++d) {
+    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
         const Diaphragm& diaph = At(model.Diaphragms, d);
         if (WritesDiaphragm(model, diaph))
             out.Begin("fix").Int(diaph.Master).Text(" 0 0 1 1 1 0").End();
     }
-    for (std::int32_t i = 1; i <= model.JointCount; ++i) {
+    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         const auto& r = At(model.Joints, i).Restraint;
         if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
         // A brick's joint has no rotations to hold.

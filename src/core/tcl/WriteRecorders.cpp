@@ -24,7 +24,7 @@ void FrameBlocks(std::int32_t count, WriteBlock write)
 void ElementRecorders(const Model& model, TclScript& out, std::string_view suffix,
                       std::string_view response)
 {
-    FrameBlocks(model.FrameCount, [&](long long file, long long first, long long last) {
+    FrameBlocks(model.FrameCount(), [&](long long file, long long first, long long last) {
         out.Begin("recorder Element -file ele")
             .Digits(file)
             .Text(suffix)
@@ -42,7 +42,7 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
 {
     out.Line("puts \"recorder\"");
     if (settings.RecNodeDisp)
-        JointBlocks(model.JointCount, [&](long long file, long long first, long long last) {
+        JointBlocks(model.JointCount(), [&](long long file, long long first, long long last) {
             out.Begin("recorder Node -file node")
                 .Digits(file)
                 .Text(".out -time -nodeRange")
@@ -65,7 +65,7 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
                                    ? CountModalModes(model, settings).Count
                                    : settings.ModalNum;
     for (std::int32_t mode = 1; mode <= modes; ++mode)
-        JointBlocks(model.JointCount, [&](long long file, long long first, long long last) {
+        JointBlocks(model.JointCount(), [&](long long file, long long first, long long last) {
             out.Begin("recorder Node -file eigen")
                 .Digits(mode)
                 .Text("_node")

@@ -6,7 +6,7 @@ namespace kelvo {
 void WriteFiberSections(const Model& model, const Settings& settings,
                         const std::vector<DerivedSection>& derived, TclScript& out)
 {
-    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
+    for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const FrameSection& sec = At(model.FrameSections, s);
         if (!UsesFiberSection(sec.ElemType)) continue;
         const DerivedSection& d = At(derived, s);
@@ -28,7 +28,7 @@ void WriteFiberSections(const Model& model, const Settings& settings,
         out.Line("}");
     }
     // Torsion is in the fiber section already; the aggregator adds the shear.
-    for (std::int32_t s = 1; s <= model.FrameSectionCount; ++s) {
+    for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const std::int32_t type = At(model.FrameSections, s).ElemType;
         if (!WritesAggregatorSection(settings, type)) continue;
         out.Begin("section Aggregator")
@@ -50,7 +50,7 @@ void WritePlateFiberSections(const Model& model, const Settings& settings, TclSc
         const Material& mat = At(model.Materials, m);
         out.Begin("nDMaterial ElasticIsotropic").Int(m).Sci(mat.E).Sci(mat.Nu).End();
     }
-    for (std::int32_t a = 1; a <= model.ShellSectionCount; ++a) {
+    for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
         const ShellSection& sec = At(model.ShellSections, a);
         if (!WritesPlateFiberSection(settings, sec)) continue;
         out.Begin("##").CommentText(sec.Name).Text(" ").End();

@@ -74,7 +74,7 @@ void DrawNodes(const Scene& scene, Canvas& canvas)
     canvas.SetBrushColor(Blue);
     canvas.SetPenStyle(PenStyle::Clear);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    for (std::int32_t n = 1; n <= m.JointCount; ++n) {
+    for (std::int32_t n = 1; n <= m.JointCount(); ++n) {
         const ScreenPoint p = screen.Joint(n);
         canvas.Ellipse(p.X - 4, p.Y - 4, p.X + 4, p.Y + 4);
     }
@@ -86,7 +86,7 @@ void DrawSupports(const Scene& scene, Canvas& canvas)
     const ScreenPositions& screen = scene.Screen;
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenStyle(PenStyle::Clear);
-    for (std::int32_t n = 1; n <= m.JointCount; ++n) {
+    for (std::int32_t n = 1; n <= m.JointCount(); ++n) {
         const Joint& node = At(m.Joints, n);
         int count = 0;
         for (int k = 1; k <= 6; ++k) count += At(node.Restraint, k) != 0;
@@ -104,7 +104,7 @@ void DrawFrames(const Scene& scene, Canvas& canvas)
     const ScreenPositions& screen = scene.Screen;
     canvas.SetPenWidth(2);
     canvas.SetPenStyle(PenStyle::Solid);
-    for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
         const Frame& frame = At(m.Frames, f);
         const FrameSection& section = At(m.FrameSections, frame.SecNum);
         canvas.SetPenColor(section.Color);
@@ -119,7 +119,7 @@ void DrawSelectedFrame(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     const std::int32_t f = scene.View.SelectedFrame;
-    if (f < 1 || f > m.FrameCount) return;
+    if (f < 1 || f > m.FrameCount()) return;
     canvas.SetPenWidth(5);
     canvas.SetPenColor(Yellow);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -131,7 +131,7 @@ void DrawNodeLabels(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Yellow);
-    for (std::int32_t n = 1; n <= m.JointCount; ++n)
+    for (std::int32_t n = 1; n <= m.JointCount(); ++n)
         Label(canvas, screen.Joint(n).X, screen.Joint(n).Y, n);
 }
 
@@ -140,7 +140,7 @@ void DrawFrameLabels(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Lime);
-    for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
         const ScreenPoint i = screen.Joint(At(m.Frames, f).NodeI);
         const ScreenPoint j = screen.Joint(At(m.Frames, f).NodeJ);
         Label(canvas, (i.X + j.X) / 2.0, (i.Y + j.Y) / 2.0, f);
@@ -154,7 +154,7 @@ void DrawFrameAxes(const Scene& scene, Canvas& canvas)
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Green);
-    for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
         const FrameScreen& p = screen.Frame(f);
         canvas.Line(p.Mid.X, p.Mid.Y, p.AxisTip.X, p.AxisTip.Y);
     }
@@ -167,7 +167,7 @@ void DrawDiaphragms(const Scene& scene, Canvas& canvas)
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Gray);
-    for (std::int32_t d = 1; d <= m.DiaphragmCount; ++d) {
+    for (std::int32_t d = 1; d <= m.DiaphragmCount(); ++d) {
         const Diaphragm& diaph = At(m.Diaphragms, d);
         for (std::int32_t j = 1; j <= diaph.SlaveCount; ++j)
             JointLine(screen, canvas, diaph.Master, At(diaph.Slaves, j));
@@ -183,7 +183,7 @@ void DrawShells(const Scene& scene, Canvas& canvas)
     canvas.SetPenColor(Black);
     canvas.SetBrushStyle(BrushStyle::DiagonalCross);
     CanvasPoint corners[4];
-    for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
+    for (std::int32_t s = 1; s <= m.ShellCount(); ++s) {
         const Shell& shell = At(m.Shells, s);
         if (!IsShellDrawn(m, shell)) continue;
         canvas.SetBrushColor(At(m.ShellSections, shell.SecNum).Color);
@@ -202,7 +202,7 @@ void DrawShellLabels(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Gray);
-    for (std::int32_t s = 1; s <= m.ShellCount; ++s) {
+    for (std::int32_t s = 1; s <= m.ShellCount(); ++s) {
         const Shell& shell = At(m.Shells, s);
         if (!IsShellDrawn(m, shell)) continue;
         double sumX = 0, sumY = 0;
@@ -223,7 +223,7 @@ void DrawReleases(const Scene& scene, Canvas& canvas)
     canvas.SetPenWidth(2);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushColor(Red);
-    for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
         const Frame& frame = At(m.Frames, f);
         canvas.SetPenColor(At(m.FrameSections, frame.SecNum).Color);
         if (!IsSpring(m, frame)) continue;
@@ -241,7 +241,7 @@ void DrawSolids(const Scene& scene, Canvas& canvas)
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenColor(Black);
-    for (std::int32_t s = 1; s <= m.SolidCount; ++s) {
+    for (std::int32_t s = 1; s <= m.SolidCount(); ++s) {
         const auto& node = At(m.Solids, s).Node;
         for (int face = 0; face < 2; ++face) {
             const int first = 1 + 4 * face;
@@ -261,7 +261,7 @@ void DrawSolidLabels(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Gray);
-    for (std::int32_t s = 1; s <= m.SolidCount; ++s) {
+    for (std::int32_t s = 1; s <= m.SolidCount(); ++s) {
         double sumX = 0, sumY = 0;
         for (int k = 1; k <= 8; ++k) {
             sumX += screen.Joint(At(At(m.Solids, s).Node, k)).X;

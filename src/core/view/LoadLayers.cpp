@@ -28,7 +28,7 @@ void BeginLoadTexts(Canvas& canvas, RgbColor background)
 bool LoadInShownCase(const Model& m, const Settings& settings, const Load& load)
 {
     const std::int32_t shown = settings.ShowLoadCase;
-    if (shown < 1 || shown > m.LoadCaseCount ||
+    if (shown < 1 || shown > m.LoadCaseCount() ||
         static_cast<std::size_t>(shown) > m.LoadCaseNames.size())
         return false;
     return load.CaseName == At(m.LoadCaseNames, shown - 1);
@@ -56,7 +56,7 @@ void DrawPointLoads(const Scene& scene, Canvas& canvas)
 {
     const Model& m = scene.Model;
     BeginLoadTexts(canvas, Rgb(240, 240, 240));
-    for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
+    for (std::int32_t l = 1; l <= m.LoadCount(); ++l) {
         const Load& load = At(m.Loads, l);
         if (load.LoadType != LoadForce || !LoadInShownCase(m, scene.Settings, load)) continue;
         const ScreenPoint p = scene.Screen.Joint(load.Target);
@@ -69,7 +69,7 @@ void DrawElementLoads(const Scene& scene, Canvas& canvas)
 {
     const Model& m = scene.Model;
     BeginLoadTexts(canvas, Rgb(255, 255, 0));
-    for (std::int32_t l = 1; l <= m.LoadCount; ++l) {
+    for (std::int32_t l = 1; l <= m.LoadCount(); ++l) {
         const Load& load = At(m.Loads, l);
         if (load.LoadType != LoadDistributed || !LoadInShownCase(m, scene.Settings, load)) continue;
         const ScreenPoint p = scene.Screen.Frame(load.Target).Mid;

@@ -18,7 +18,7 @@ std::int32_t PickFrame(const ScreenPositions& screen, ViewState& view, int x, in
 
 std::array<std::string, 7> FramePropertyValues(const Model& model, std::int32_t frame)
 {
-    if (frame < 1 || frame > model.FrameCount)
+    if (frame < 1 || frame > model.FrameCount())
         throw Error("frame " + std::to_string(frame) + " does not exist");
     const Frame& f = At(model.Frames, frame);
     const FrameSection& s = At(model.FrameSections, f.SecNum);

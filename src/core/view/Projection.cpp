@@ -49,7 +49,7 @@ void Project(const Model& model, const Results& results, const Settings& setting
     const double k = settings.DefScale;
     screen.Joints.resize(model.Joints.size());
     const bool displaced = k != 0 && !results.JointDisplacements.empty();
-    for (std::int32_t n = 1; n <= model.JointCount; ++n) {
+    for (std::int32_t n = 1; n <= model.JointCount(); ++n) {
         const Joint& joint = At(model.Joints, n);
         const Displacement d = displaced ? results.JointDisplacement(n) : Displacement{};
         At(screen.Joints, n) = project(joint.X + k * d.X, joint.Y + k * d.Y, joint.Z + k * d.Z);
@@ -57,7 +57,7 @@ void Project(const Model& model, const Results& results, const Settings& setting
 
     screen.Frames.resize(model.Frames.size());
     const double axisLength = 40 * view.ViewScale;
-    for (std::int32_t f = 1; f <= model.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
         const Frame& frame = At(model.Frames, f);
         const Joint& i = At(model.Joints, frame.NodeI);
         const Joint& j = At(model.Joints, frame.NodeJ);

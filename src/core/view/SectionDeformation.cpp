@@ -23,7 +23,7 @@ void DrawSectionDeformation(const Scene& scene, Canvas& canvas)
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenColor(Rgb(0, 0, 0));
     canvas.SetPenWidth(1);
-    for (std::int32_t f = 1; f <= m.FrameCount; ++f) {
+    for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
         const auto disc = [&](double value, int x, int y) {
             const int c = DeformationColorIndex(value, s.ColMin, s.ColMax);
             canvas.SetBrushColor(At(s.ResultColors, c));

@@ -10,13 +10,13 @@ bool ZoomAll(const Model& m, const Results& results, const Settings& settings, V
              int width, int height)
 {
     // A surface without area would divide by zero below.
-    if (m.JointCount <= 0 || width <= 0 || height <= 0) return false;
+    if (m.JointCount() <= 0 || width <= 0 || height <= 0) return false;
     ScreenPositions screen;
     for (int pass = 0; pass < 2; ++pass) {
         Project(m, results, settings, view, width, height, screen);
         std::int32_t minX = screen.Joint(1).X, maxX = minX;
         std::int32_t minY = screen.Joint(1).Y, maxY = minY;
-        for (std::int32_t n = 1; n <= m.JointCount; ++n) {
+        for (std::int32_t n = 1; n <= m.JointCount(); ++n) {
             const ScreenPoint p = screen.Joint(n);
             minX = std::min(minX, p.X);
             maxX = std::max(maxX, p.X);

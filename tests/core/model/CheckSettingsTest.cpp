@@ -15,14 +15,13 @@ namespace {
 Model SmallModel()
 {
     Model m;
-    SizeArray(m.Joints, m.JointCount, 5);
-    SizeArray(m.Frames, m.FrameCount, 2);
-    SizeArray(m.Materials, m.MaterialCount, 2);
-    SizeArray(m.FrameSections, m.FrameSectionCount, 1);
+    SizeArray(m.Joints, 5);
+    SizeArray(m.Frames, 2);
+    SizeArray(m.Materials, 2);
+    SizeArray(m.FrameSections, 1);
     m.FrameSections[1].Shape = ShapeRect;
     m.FrameSections[1].ElemType = ElemNonlinearBeamColumn;
     m.LoadCaseNames = {"DEAD", "LIVE"};
-    m.LoadCaseCount = 2;
     return m;
 }
 
@@ -59,7 +58,7 @@ TEST(CheckSettings, ModelRangesAndOnlyWhatTheProcedureUses)
         {AnalysisDispControl,
          [](Settings& s, Model& m) {
              s.DcLoadCase = 1;
-             m.LoadCaseCount = 0;
+             m.LoadCaseNames.clear();
          },
          "DcLoadCase=1 is out of range: the model has no load cases"},
         {AnalysisLoadControl, [](Settings& s, Model&) { s.LcSteps = 0; },

@@ -197,7 +197,7 @@ TEST(SettingListing, OneLinePerSettingWithKindDefaultRangeAndHelp)
 TEST(SetSectionField, SetsEveryNamedSectionAndChecksNamesAndValues)
 {
     Model m;
-    SizeArray(m.FrameSections, m.FrameSectionCount, 2);
+    SizeArray(m.FrameSections, 2);
     m.FrameSections[1].Name = "C40X40";
     m.FrameSections[2].Name = "B30X60";
     SetSectionField(m, "C40X40.ElemType", "2");

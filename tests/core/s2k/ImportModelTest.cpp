@@ -18,7 +18,7 @@ TEST(ReadJoints, CoordinatesAreRoundedToOneDecimalTiesToEven)
 {
     const Model m =
         Import({"JOINT", "··7··X=1.25··Y=0.75··Z=-3.125", "··3··X=2.46··Y=0··Z=1E3", ""});
-    ASSERT_EQ(m.JointCount, 2);
+    ASSERT_EQ(m.JointCount(), 2);
     ASSERT_EQ(m.Joints.size(), 3u);
     EXPECT_DOUBLE_EQ(m.Joints[1].X, 1.2);
     EXPECT_DOUBLE_EQ(m.Joints[1].Y, 0.8);
@@ -30,10 +30,10 @@ TEST(ReadJoints, CoordinatesAreRoundedToOneDecimalTiesToEven)
 
 TEST(ReadJoints, TablesThatHoldNoJoints)
 {
-    EXPECT_EQ(Import({"JOINT", "", "··1··X=0··Y=0··Z=0"}).JointCount, 0);
-    EXPECT_EQ(Import({"JOINT·", "··1··X=0··Y=0··Z=0", ""}).JointCount, 0);
+    EXPECT_EQ(Import({"JOINT", "", "··1··X=0··Y=0··Z=0"}).JointCount(), 0);
+    EXPECT_EQ(Import({"JOINT·", "··1··X=0··Y=0··Z=0", ""}).JointCount(), 0);
     const Model empty = Import({"nothing here"});
-    EXPECT_EQ(empty.JointCount, 0);
+    EXPECT_EQ(empty.JointCount(), 0);
     EXPECT_EQ(empty.Solids.size(), 1u);  // only the "none" record
 }
 
@@ -59,7 +59,7 @@ TEST(ReadConstraints, JointRowsBelongToTheHeadAboveAndTheLastIsTheMaster)
 {
     const Model m = WithJoints({"CONSTRAINT", "····ADD=4", "··NAME=2··TYPE=DIAPHRAGM", "····ADD=1",
                                 "····ADD=2", "····ADD=3", "··NAME=1", "····ADD=4", ""});
-    ASSERT_EQ(m.DiaphragmCount, 2);
+    ASSERT_EQ(m.DiaphragmCount(), 2);
     const Diaphragm& d = m.Diaphragms[2];
     EXPECT_EQ(d.Master, 3);
     EXPECT_EQ(d.SlaveCount, 2);
@@ -82,7 +82,7 @@ TEST(ReadMaterials, HeadAndPropertyRows)
 {
     const Model m = Import({"MATERIAL", "··NAME=CONC··IDES=C", "····key=0··E=3600··U=0.2",
                             "··NAME=SOFT", "··key=0··E=3600··U=0.2", "··NAME=BARE", ""});
-    ASSERT_EQ(m.MaterialCount, 3);  // more head rows than half the rows: each still gets a record
+    ASSERT_EQ(m.MaterialCount(), 3);  // more head rows than half the rows: each still gets a record
     EXPECT_EQ(m.Materials[1].Name, "CONC");
     EXPECT_EQ(m.Materials[1].Type, MatElastic);
     EXPECT_DOUBLE_EQ(m.Materials[1].E, 3600);
@@ -98,7 +98,7 @@ TEST(ReadMaterials, HeadAndPropertyRows)
 TEST(ReadMaterials, PropertyRowsBeforeAnyHeadLeaveTheNoneRecordAlone)
 {
     const Model m = Import({"MATERIAL", "····key=0··E=1··U=0.2", "····key=0··E=2··U=0.2", ""});
-    EXPECT_EQ(m.MaterialCount, 1);
+    EXPECT_EQ(m.MaterialCount(), 1);
     EXPECT_EQ(m.Materials[0].E, 0);
 }
 
@@ -127,7 +127,7 @@ const test::Rows kSections = {
 TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
 {
     const Model m = Import(kSections);
-    ASSERT_EQ(m.FrameSectionCount, 10);
+    ASSERT_EQ(m.FrameSectionCount(), 10);
     const FrameSection& c = m.FrameSections[1];
     EXPECT_EQ(c.Name, "C40X40");
     EXPECT_EQ(c.Shape, ShapeRect);
@@ -202,7 +202,7 @@ TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
                             "SHELL SECTION", "··NAME=W1··MAT=CONC··TYPE=\"Shell\"··TH=0.3",
                             "··NAME=W2··MAT=CONC··TYPE=Shell··TH=0.3",
                             "··NAME=W3··MAT=CONC··TYPE=\"Shell\"··TH=250", ""});
-    ASSERT_EQ(m.ShellSectionCount, 3);
+    ASSERT_EQ(m.ShellSectionCount(), 3);
     EXPECT_EQ(m.ShellSections[1].Name, "W1");
     EXPECT_EQ(m.ShellSections[1].ShellType, 1);
     EXPECT_DOUBLE_EQ(m.ShellSections[1].Thickness, 0.3);
@@ -225,7 +225,7 @@ TEST(ReadFrames, JointsSectionAngleAndReleases)
          "··3··key=3,4··key=B30X60··key=2··key=0··JREL=R3··IREL=R3",
          "··4··key=3,4··key=B30X60··key=2··key=0··IREL=R3··JREL=R3",
          "··5··key=1,2··key=E1··key=4··key=30", ""});
-    ASSERT_EQ(m.FrameCount, 5);
+    ASSERT_EQ(m.FrameCount(), 5);
     const Frame& f = m.Frames[1];
     EXPECT_EQ(f.NodeI, 3);
     EXPECT_EQ(f.NodeJ, 4);
@@ -250,13 +250,13 @@ TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
          "··NAME=W1··MAT=C··TYPE=\"Shell\"··TH=1", "··NAME=M1··MAT=C··TYPE=\"Membrane\"··TH=1", "",
          "SHELL", "··1··key=1,2,3,4··key=W1", "··2··key=1,2,3,4··key=M1",
          "··3··key=1,2,3,4··key=W1", "", "SOLID", "··1··J=1,2,3,4,1,2,3,4··SEC=2", ""});
-    ASSERT_EQ(m.ShellCount, 3);
+    ASSERT_EQ(m.ShellCount(), 3);
     EXPECT_EQ(m.Shells[1].Node, (std::array<std::int32_t, 5>{0, 1, 2, 4, 3}));
     EXPECT_EQ(m.Shells[1].SecName, "W1");
     EXPECT_EQ(m.Shells[1].SecNum, 1);
     EXPECT_EQ(m.Shells[2].SecNum, 0);  // in the table, but not of type Shell
     EXPECT_EQ(m.ShellElemCount, 2);
-    ASSERT_EQ(m.SolidCount, 1);
+    ASSERT_EQ(m.SolidCount(), 1);
     EXPECT_EQ(m.Solids[1].Node, (std::array<std::int32_t, 9>{0, 1, 2, 4, 3, 1, 2, 4, 3}));
     EXPECT_EQ(m.Solids[1].MatNum, 2);  // a number, not a name
 }
@@ -286,9 +286,9 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
                                 "······ADD=1··RD=0,1··U3=1,1",
                                 "······ADD=1··RD=0,1··GRAV=1,1",
                                 ""});
-    ASSERT_EQ(m.LoadCaseCount, 2);
+    ASSERT_EQ(m.LoadCaseCount(), 2);
     EXPECT_EQ(m.LoadCaseNames, (std::vector<std::string>{"DEAD", "LIVE"}));
-    ASSERT_EQ(m.LoadCount, 7);  // the ADD row before any type counts but fills nothing
+    ASSERT_EQ(m.LoadCount(), 7);  // the ADD row before any type counts but fills nothing
     const Load& dead = m.Loads[1];
     EXPECT_EQ(dead.LoadType, LoadForce);
     EXPECT_EQ(dead.CaseName, "DEAD");
@@ -317,7 +317,7 @@ TEST(ReadLoads, AnyNumberOfLoadCases)
     std::string text = "LOAD\n";
     for (int c = 1; c <= 12; ++c) text += "  NAME=C" + std::to_string(c) + "\n";
     const Model m = ImportModel(SplitLines(text));
-    ASSERT_EQ(m.LoadCaseCount, 12);
+    ASSERT_EQ(m.LoadCaseCount(), 12);
     EXPECT_EQ(m.LoadCaseNames[11], "C12");
 }
 
@@ -442,7 +442,7 @@ const test::Rows kLabelled = {
 TEST(Labels, JointsAndFramesAreFoundByTheirLabels)
 {
     const Model m = Import(kLabelled);
-    ASSERT_EQ(m.JointCount, 4);
+    ASSERT_EQ(m.JointCount(), 4);
     EXPECT_EQ(m.Joints[2].Restraint[1], 1);  // "1" is the second row
     EXPECT_EQ(m.Joints[1].Restraint[1], 0);
     EXPECT_EQ(m.Joints[1].Mass[1], 5);
@@ -631,7 +631,7 @@ TEST(ImportModel, SectionPropertiesThatOverflowNameTheSection)
 TEST(ImportModel, ALastTableWithoutABlankLineAfterItImportsItsRows)
 {
     const Model m = Import({"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0"});
-    EXPECT_EQ(m.JointCount, 2);
+    EXPECT_EQ(m.JointCount(), 2);
 }
 
 }  // namespace

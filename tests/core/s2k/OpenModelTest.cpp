@@ -65,7 +65,7 @@ TEST_F(OpenModelTest, FilesThatAreNoModelLeaveTheWorkspaceAsItWas)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OpenError(ws, c.path), c.message);
-        EXPECT_EQ(ws.Model.JointCount, 37) << c.path;
+        EXPECT_EQ(ws.Model.JointCount(), 37) << c.path;
         EXPECT_EQ(ws.ModelPath, kExample) << c.path;
         EXPECT_EQ(ws.S2kLines.size(), 258u) << c.path;
         EXPECT_EQ(ws.View.SelectedFrame, 5) << c.path;
@@ -91,8 +91,8 @@ TEST_F(OpenModelTest, AnOpenReplacesModelLinesPathAndSelection)
     ws.View.SelectedFrame = 60;
     const std::string path = kData + "/s2k_labels.s2k";
     OpenModel(ws, path);
-    EXPECT_EQ(ws.Model.JointCount, 4);
-    EXPECT_EQ(ws.Model.FrameCount, 3);
+    EXPECT_EQ(ws.Model.JointCount(), 4);
+    EXPECT_EQ(ws.Model.FrameCount(), 3);
     EXPECT_EQ(ws.ModelPath, path);
     EXPECT_EQ(ws.S2kLines[0],
               "File s2k_labels.s2k: a portal frame whose joints are not listed in order");
@@ -109,7 +109,7 @@ TEST_F(OpenModelTest, AByteOrderMarkBeforeTheFirstLineIsSkipped)
 {
     Workspace ws;
     OpenModel(ws, kData + "/s2k_bom.s2k");
-    EXPECT_EQ(ws.Model.JointCount, 2);
+    EXPECT_EQ(ws.Model.JointCount(), 2);
 }
 
 }  // namespace

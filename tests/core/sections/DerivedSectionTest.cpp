@@ -25,10 +25,10 @@ FrameSection Rectangle(const char* name, std::int32_t elemType, std::int32_t mat
 TEST(DeriveSections, EachSectionFromItsOwnFieldsAndMaterial)
 {
     Model m;
-    SizeArray(m.Materials, m.MaterialCount, 2);
+    SizeArray(m.Materials, 2);
     m.Materials[1].G = 100;
     m.Materials[2].G = 200;
-    SizeArray(m.FrameSections, m.FrameSectionCount, 3);
+    SizeArray(m.FrameSections, 3);
     m.FrameSections[1] = Rectangle("B1", ElemNonlinearBeamColumn, 2);
     m.FrameSections[2] = Rectangle("E1", ElemElasticBeamColumn, 0);  // material not found
     m.FrameSections[3] = Rectangle("T1", ElemTruss, 1);
@@ -51,8 +51,8 @@ TEST(DeriveSections, EachSectionFromItsOwnFieldsAndMaterial)
 TEST(DeriveSections, AnErrorNamesTheSection)
 {
     Model m;
-    SizeArray(m.Materials, m.MaterialCount, 1);
-    SizeArray(m.FrameSections, m.FrameSectionCount, 2);
+    SizeArray(m.Materials, 1);
+    SizeArray(m.FrameSections, 2);
     m.FrameSections[1] = Rectangle("OK", ElemTruss, 1);
     m.FrameSections[2] = Rectangle("FLAT", ElemTruss, 1);
     m.FrameSections[2].Depth = m.FrameSections[2].Width = 0;

@@ -37,7 +37,7 @@ Model LoadedModel()
 {
     Model m = test::JointsAlongX(5);
     for (std::int32_t i = 3; i <= 5; ++i) At(m.Joints, i).Mass = {0, 2, 2, 0, 0, 0, 0};
-    SizeArray(m.Diaphragms, m.DiaphragmCount, 1);
+    SizeArray(m.Diaphragms, 1);
     m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
     test::AddLoadCase(m, "DEAD");
     test::AddLoadCase(m, "LIVE");
@@ -220,7 +220,7 @@ TEST(AnalysisScript, LoadCasesAreCheckedOnlyWhereUsed)
 Model OneStorey()
 {
     Model m;
-    SizeArray(m.Joints, m.JointCount, 9);
+    SizeArray(m.Joints, 9);
     const double corners[4][2] = {{0, 0}, {6000, 0}, {6000, 5000}, {0, 5000}};
     for (std::size_t k = 0; k < 4; ++k) {
         Joint& top = m.Joints[k + 1];
@@ -233,7 +233,7 @@ Model OneStorey()
     m.Joints[5].X = 3000;
     m.Joints[5].Y = 2500;
     m.Joints[5].Z = 3500;
-    SizeArray(m.Diaphragms, m.DiaphragmCount, 1);
+    SizeArray(m.Diaphragms, 1);
     m.Diaphragms[1] = test::MakeDiaphragm({1, 2, 3, 4, 5});
     return m;
 }

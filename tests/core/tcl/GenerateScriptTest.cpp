@@ -92,7 +92,7 @@ TEST(GenerateScript, TagsGivenTwiceAreWarnings)
                                                   "load case 1 (DEAD)"}));
 
     // Material 201 meets the Vy shear material of section 1 under aggregators.
-    SizeArray(m.Materials, m.MaterialCount, 201);
+    SizeArray(m.Materials, 201);
     m.Materials[1] = test::MakeMaterial("CONC", 25000, 0.2);
     m.Materials[201] = test::MakeMaterial("STEEL", 200000, 0.3);
     s.AnalysisType = AnalysisLoadControl;
@@ -106,9 +106,9 @@ TEST(GenerateScript, TagsGivenTwiceAreWarnings)
 
     // Frame section 701 meets the plate-fiber section of shell section 1.
     Model big = SmallFrame();
-    while (big.FrameSectionCount < 701) {
+    while (big.FrameSectionCount() < 701) {
         std::string name = "T";
-        name += std::to_string(big.FrameSectionCount + 1);
+        name += std::to_string(big.FrameSectionCount() + 1);
         test::AddSection(big, name, ElemTruss, 1);
     }
     test::AddShellSection(big, "SLAB", 1, 150);

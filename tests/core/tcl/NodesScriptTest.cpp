@@ -13,7 +13,7 @@ TEST(NodesScript, TwoJointsWithADiaphragmAndAMass)
     Model m = test::JointsAlongX(2);
     m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
     m.Joints[2].Mass[1] = 1.5;
-    SizeArray(m.Diaphragms, m.DiaphragmCount, 1);
+    SizeArray(m.Diaphragms, 1);
     m.Diaphragms[1].SlaveCount = 1;
     m.Diaphragms[1].Slaves = {0, 2, 1};  // joints 2 and 1 listed: master 1
     m.Diaphragms[1].Master = 1;
@@ -86,7 +86,7 @@ TEST(NodesScript, SupportsAndDiaphragmMasters)
     Model m = test::JointsAlongX(4);
     m.Joints[2].Restraint = {0, 0, 0, 0, 1, 0, 1};  // rotations only
     m.Joints[3].Restraint = {0, 1, 0, 1, 0, 0, 0};
-    SizeArray(m.Diaphragms, m.DiaphragmCount, 3);
+    SizeArray(m.Diaphragms, 3);
     m.Diaphragms[1] = test::MakeDiaphragm({4, 3});
     m.Diaphragms[2] = test::MakeDiaphragm({});   // no joints: nothing
     m.Diaphragms[3] = test::MakeDiaphragm({1});  // its master alone: no support

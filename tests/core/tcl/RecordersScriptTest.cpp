@@ -11,8 +11,8 @@ using test::Lines;
 Lines Recorders(std::int32_t joints, std::int32_t frames, const Settings& s)
 {
     Model m;
-    m.JointCount = joints;  // the recorders read the counts only
-    m.FrameCount = frames;
+    SizeArray(m.Joints, joints);
+    SizeArray(m.Frames, frames);
     Lines lines;
     TclScript out(lines);
     WriteRecorders(m, s, out);

@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 inline Model JointsAlongX(std::int32_t n)
 {
     Model m;
-    SizeArray(m.Joints, m.JointCount, n);
+    SizeArray(m.Joints, n);
     for (std::int32_t i = 1; i <= n; ++i) At(m.Joints, i).X = 1000.0 * (i - 1);
     return m;
 }
@@ -39,7 +39,7 @@ inline Material MakeMaterial(const std::string& name, double e, double nu)
 inline std::int32_t AddMaterial(Model& m, const std::string& name, double e, double nu)
 {
     m.Materials.push_back(MakeMaterial(name, e, nu));
-    return ++m.MaterialCount;
+    return m.MaterialCount();
 }
 
 inline std::int32_t AddSection(Model& m, const std::string& name, std::int32_t elemType,
@@ -58,7 +58,7 @@ inline std::int32_t AddSection(Model& m, const std::string& name, std::int32_t e
     s.SecType = SecColumn;
     s.GeoTransf = TransfLinear;
     m.FrameSections.push_back(s);
-    return ++m.FrameSectionCount;
+    return m.FrameSectionCount();
 }
 
 inline std::int32_t AddFrame(Model& m, std::int32_t i, std::int32_t j, std::int32_t sec)
@@ -69,7 +69,7 @@ inline std::int32_t AddFrame(Model& m, std::int32_t i, std::int32_t j, std::int3
     f.SecNum = sec;
     f.VecXZ = {0, 0, 0, 1};
     m.Frames.push_back(f);
-    return ++m.FrameCount;
+    return m.FrameCount();
 }
 
 inline std::int32_t AddShellSection(Model& m, const std::string& name, std::int32_t mat,
@@ -81,7 +81,7 @@ inline std::int32_t AddShellSection(Model& m, const std::string& name, std::int3
     a.MatNum = mat;
     a.Name = name;
     m.ShellSections.push_back(a);
-    return ++m.ShellSectionCount;
+    return m.ShellSectionCount();
 }
 
 inline std::int32_t AddShell(Model& m, std::int32_t sec, std::array<std::int32_t, 5> nodes)
@@ -90,7 +90,7 @@ inline std::int32_t AddShell(Model& m, std::int32_t sec, std::array<std::int32_t
     shell.SecNum = sec;
     shell.Node = nodes;
     m.Shells.push_back(shell);
-    return ++m.ShellCount;
+    return m.ShellCount();
 }
 
 inline std::int32_t AddSolid(Model& m, std::int32_t mat, std::array<std::int32_t, 9> nodes)
@@ -99,7 +99,7 @@ inline std::int32_t AddSolid(Model& m, std::int32_t mat, std::array<std::int32_t
     solid.MatNum = mat;
     solid.Node = nodes;
     m.Solids.push_back(solid);
-    return ++m.SolidCount;
+    return m.SolidCount();
 }
 
 // Slaves lists the constrained joints and then the master, as the import
@@ -127,13 +127,12 @@ inline Fiber MakeFiber(double y, double z, double area, std::int32_t mat)
 inline std::int32_t AddLoadCase(Model& m, const std::string& name)
 {
     m.LoadCaseNames.push_back(name);
-    return ++m.LoadCaseCount;
+    return m.LoadCaseCount();
 }
 
 inline void AddLoad(Model& m, const Load& load)
 {
     m.Loads.push_back(load);
-    ++m.LoadCount;
 }
 
 inline Lines Generate(const Model& m, const Settings& s = {})

@@ -56,7 +56,7 @@ TEST(SectionsScript, FiberSectionCarriesTorsionAndTheAggregatorTheShear)
 TEST(SectionsScript, AggregatorMaterialsForEverySection)
 {
     Model m;
-    SizeArray(m.Materials, m.MaterialCount, 2);  // materials of other types write nothing
+    SizeArray(m.Materials, 2);  // materials of other types write nothing
     m.Materials[1].Type = MatSteel01;
     m.Materials[1].E = 5;
     test::AddMaterial(m, "STEEL", 200000, 0.3);

@@ -46,13 +46,13 @@ struct ViewFixture {
     {
         Joint& n = M().Joints.emplace_back();
         n.X = x, n.Y = y, n.Z = z;
-        return M().JointCount = static_cast<std::int32_t>(M().Joints.size() - 1);
+        return M().JointCount();
     }
 
     std::int32_t AddMaterial(const std::string& name)
     {
         M().Materials.emplace_back().Name = name;
-        return M().MaterialCount = static_cast<std::int32_t>(M().Materials.size() - 1);
+        return M().MaterialCount();
     }
 
     std::int32_t AddSection(RgbColor color, std::int32_t elemType = ElemElasticBeamColumn,
@@ -60,21 +60,21 @@ struct ViewFixture {
     {
         FrameSection& s = M().FrameSections.emplace_back();
         s.Color = color, s.ElemType = elemType, s.Name = name, s.MatNum = mat;
-        return M().FrameSectionCount = static_cast<std::int32_t>(M().FrameSections.size() - 1);
+        return M().FrameSectionCount();
     }
 
     std::int32_t AddFrame(std::int32_t i, std::int32_t j, std::int32_t sec)
     {
         Frame& f = M().Frames.emplace_back();
         f.NodeI = i, f.NodeJ = j, f.SecNum = sec;
-        return M().FrameCount = static_cast<std::int32_t>(M().Frames.size() - 1);
+        return M().FrameCount();
     }
 
     std::int32_t AddAreaSection(RgbColor color, std::int32_t shellType = 1)
     {
         ShellSection& s = M().ShellSections.emplace_back();
         s.Color = color, s.ShellType = shellType;
-        return M().ShellSectionCount = static_cast<std::int32_t>(M().ShellSections.size() - 1);
+        return M().ShellSectionCount();
     }
 
     std::int32_t AddShell(std::int32_t sec, std::int32_t n1, std::int32_t n2, std::int32_t n3,
@@ -82,7 +82,7 @@ struct ViewFixture {
     {
         Shell& s = M().Shells.emplace_back();
         s.SecNum = sec, s.Node = {0, n1, n2, n3, n4};
-        return M().ShellCount = static_cast<std::int32_t>(M().Shells.size() - 1);
+        return M().ShellCount();
     }
 
     std::int32_t AddSolid(std::initializer_list<std::int32_t> corners)
@@ -90,7 +90,7 @@ struct ViewFixture {
         Solid& s = M().Solids.emplace_back();
         std::size_t k = 1;
         for (const std::int32_t n : corners) s.Node[k++] = n;
-        return M().SolidCount = static_cast<std::int32_t>(M().Solids.size() - 1);
+        return M().SolidCount();
     }
 
     std::int32_t AddDiaphragm(std::initializer_list<std::int32_t> slaves, std::int32_t master)
@@ -100,20 +100,15 @@ struct ViewFixture {
         d.Slaves.push_back(0);
         d.Slaves.insert(d.Slaves.end(), slaves);
         d.Master = master;
-        return M().DiaphragmCount = static_cast<std::int32_t>(M().Diaphragms.size() - 1);
+        return M().DiaphragmCount();
     }
 
-    void AddCase(const std::string& name)
-    {
-        M().LoadCaseNames.push_back(name);
-        M().LoadCaseCount = static_cast<std::int32_t>(M().LoadCaseNames.size());
-    }
+    void AddCase(const std::string& name) { M().LoadCaseNames.push_back(name); }
 
     Load& AddLoad(std::int32_t type, const std::string& caseName, std::int32_t target)
     {
         Load& l = M().Loads.emplace_back();
         l.LoadType = type, l.CaseName = caseName, l.Target = target;
-        M().LoadCount = static_cast<std::int32_t>(M().Loads.size() - 1);
         return l;
     }
 

@@ -141,7 +141,8 @@ TEST(ZoomAll, YzViewOfPositiveYLiesLeftOfTheCentre)
     SetPlaneView(fx.ws.View, PlaneView::YZ);
     ASSERT_TRUE(ZoomAll(fx.ws, 1000, 800));
     fx.Project(1000, 800);
-    for (std::int32_t n = 1; n <= fx.M().JointCount; ++n) EXPECT_LE(fx.screen.Joint(n).X, 500) << n;
+    for (std::int32_t n = 1; n <= fx.M().JointCount(); ++n)
+        EXPECT_LE(fx.screen.Joint(n).X, 500) << n;
     EXPECT_LT(fx.screen.Joint(2).X, 500);
 }
 
