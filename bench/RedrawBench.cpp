@@ -92,11 +92,11 @@ void BM_BareQPainter(benchmark::State& state)
 
         kelvo::RgbColor last = 0xFFFFFFFF;
         for (std::int32_t n = 1; n <= m.JointCount(); ++n) {
-            const kelvo::Joint& node = At(m.Joints, n);
+            const kelvo::Joint& node = kelvo::At(m.Joints, n);
             int held = 0;
-            for (int k = 1; k <= 6; ++k) held += At(node.Restraint, k) != 0;
+            for (int k = 1; k <= 6; ++k) held += kelvo::At(node.Restraint, k) != 0;
             if (held == 0) continue;
-            const kelvo::RgbColor c = At(ws.Settings.ColorTable, held);
+            const kelvo::RgbColor c = kelvo::At(ws.Settings.ColorTable, held);
             if (c != last) p.setBrush(color(last = c));
             p.drawRect(QRect(screen.Joint(n).X - 5, screen.Joint(n).Y - 5, 10, 10));
         }
@@ -107,8 +107,8 @@ void BM_BareQPainter(benchmark::State& state)
             lines.clear();
         };
         for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
-            const kelvo::Frame& frame = At(m.Frames, f);
-            const kelvo::FrameSection& s = At(m.FrameSections, frame.SecNum);
+            const kelvo::Frame& frame = kelvo::At(m.Frames, f);
+            const kelvo::FrameSection& s = kelvo::At(m.FrameSections, frame.SecNum);
             if (s.Color != last) {
                 flush();
                 QPen pen(color(last = s.Color), batched ? 0 : 2);
@@ -133,14 +133,14 @@ void BM_BareQPainter(benchmark::State& state)
         QPolygon corners(4);
         last = 0xFFFFFFFF;
         for (std::int32_t s = 1; s <= m.ShellCount(); ++s) {
-            const kelvo::Shell& shell = At(m.Shells, s);
-            const kelvo::ShellSection& sec = At(m.ShellSections, shell.SecNum);
+            const kelvo::Shell& shell = kelvo::At(m.Shells, s);
+            const kelvo::ShellSection& sec = kelvo::At(m.ShellSections, shell.SecNum);
             if (sec.ShellType != 1) continue;
             if (sec.Color != last)
                 p.setBrush(QBrush(color(last = sec.Color), Qt::DiagCrossPattern));
             for (int k = 0; k < 4; ++k)
-                corners.setPoint(k, screen.Joint(At(shell.Node, k + 1)).X,
-                                 screen.Joint(At(shell.Node, k + 1)).Y);
+                corners.setPoint(k, screen.Joint(kelvo::At(shell.Node, k + 1)).X,
+                                 screen.Joint(kelvo::At(shell.Node, k + 1)).Y);
             p.drawPolygon(corners);
         }
         p.end();
