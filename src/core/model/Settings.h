@@ -38,7 +38,7 @@ struct Settings {
     bool ShowFrameAxis = false;
     bool ShowSupport = true;
     bool ShowDiaphragm = false;
-    bool ShowHinge = false;
+    bool ShowHinge = false;  // the section-deformation dots; the name is what users type
     bool ShowShell = true;
     bool ShowShellLabel = false;
     bool ShowRelease = true;
