@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -173,6 +174,12 @@ private slots:
         QCOMPARE(cases->count(), workspace_.Model.LoadCaseCount);
         QCOMPARE(cases->itemText(0), QString::fromStdString(workspace_.Model.LoadCaseNames[0]));
         QCOMPARE(cases->currentIndex(), 0);
+        // The example is in N and mm; the texts are in kN and m.
+        auto* units = dialog->findChild<QLabel*>("Label3");
+        QCOMPARE(units->text(), QStringLiteral("kN, kN\u00B7m (file in N, mm)"));
+        type->setCurrentIndex(1);
+        QCOMPARE(units->text(), QString("kN/m (file in N, mm)"));
+        type->setCurrentIndex(0);
         QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(workspace_.Settings.ShowLoadCase, 1);

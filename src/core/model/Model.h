@@ -116,8 +116,20 @@ struct Load {
     std::int32_t Target = 0;  // joint (force) or frame (distributed)
     std::int32_t LoadType = LoadNone;
     std::string CaseName;
-    std::int32_t Dir = 0;           // distributed loads: local direction 1, 2 or 3
-    std::array<double, 7> Value{};  // [1..6]: UX UY UZ RX RY RZ, or [1] the intensity
+    std::int32_t Dir = 0;  // distributed loads: local direction 1, 2 or 3
+    // [1..6]: UX UY UZ RX RY RZ, or [1] the distributed load's resultant per
+    // unit length of the whole frame (what the script applies).
+    std::array<double, 7> Value{};
+    // A distributed load as the file gives it: from relative distance
+    // SpanStart at StartValue to SpanEnd at EndValue.
+    double SpanStart = 0, SpanEnd = 0, StartValue = 0, EndValue = 0;
+};
+
+// The units of the file's numbers (its SYSTEM table) and their size in kN
+// and m, for showing loads in those.
+struct FileUnits {
+    std::string Force = "N", Length = "mm";
+    double ForceInKN = 0.001, LengthInM = 0.001;
 };
 
 struct Diaphragm {
@@ -153,6 +165,8 @@ struct Model {
     // Case k (1-based) has its name in slot k - 1.
     std::vector<std::string> LoadCaseNames;
     std::int32_t LoadCaseCount = 0;
+    // N and mm when the file does not say.
+    FileUnits Units;
 
     // Clears the seven counts the status bar shows.
     void ResetCounts();

@@ -16,6 +16,7 @@ Model ImportModel(const TextLines& lines)
     Model model;
     model.ResetCounts();
     S2kReader reader(lines, model);
+    ReadSystem(reader);
     ReadJoints(reader);
     ReadConstraints(reader);
     ReadRestraints(reader);
