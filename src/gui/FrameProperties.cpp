@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/text/Numbers.h"
 #include "core/view/Picking.h"
@@ -45,11 +46,9 @@ FrameProperties::FrameProperties(Workspace& workspace, QWidget* parent)
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < kRows; ++row) {
-        grid_->setItem(row, 0, new QTableWidgetItem);
-        grid_->setItem(row, 1, new QTableWidgetItem);
-    }
-    for (std::size_t row = 0; row < FramePropertyTitles.size(); ++row) {
-        grid_->item(row, 0)->setText(FramePropertyTitles[row]);
+        const bool titled = static_cast<std::size_t>(row) < FramePropertyTitles.size();
+        SetCell(row, 0, titled ? FramePropertyTitles[row] : "");
+        SetCell(row, 1, "");
     }
     grid_->setFixedWidth(120 + 110 + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth());
@@ -68,20 +67,40 @@ FrameProperties::FrameProperties(Workspace& workspace, QWidget* parent)
 
 void FrameProperties::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
-        frameLabel_->setText(QString::number(workspace_.View.SelectedFrame));
-        RunCommand(this, [this] { Refresh(); });
-    }
+    if (!event->spontaneous())
+        RunCommand(this, [this] { ShowFrame(workspace_.View.SelectedFrame); });
     QDialog::showEvent(event);
+}
+
+void FrameProperties::ShowFrame(std::int32_t frame)
+{
+    frameLabel_->setText(frame != 0 ? QString::number(frame) : QString());
+    Refresh();
 }
 
 void FrameProperties::Refresh()
 {
-    const std::int32_t frame = ParseInt(frameLabel_->text().toStdString());
-    const auto values = FramePropertyValues(workspace_.Model, frame);
-    for (std::size_t row = 0; row < values.size(); ++row) {
-        grid_->item(row, 1)->setText(QString::fromLocal8Bit(values[row]));
+    const QString label = frameLabel_->text();
+    PropertyRows rows;
+    if (!label.isEmpty()) rows = FramePropertyRows(workspace_.Model, ParseInt(label.toStdString()));
+    grid_->setRowCount(std::max<int>(kRows, static_cast<int>(rows.size())));
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        QString title, value;
+        if (static_cast<std::size_t>(row) < rows.size()) {
+            title = QString::fromLocal8Bit(rows[row].first);
+            value = QString::fromLocal8Bit(rows[row].second);
+        } else if (rows.empty() && static_cast<std::size_t>(row) < FramePropertyTitles.size()) {
+            title = FramePropertyTitles[row];
+        }
+        SetCell(row, 0, title);
+        SetCell(row, 1, value);
     }
+}
+
+void FrameProperties::SetCell(int row, int column, const QString& text)
+{
+    if (!grid_->item(row, column)) grid_->setItem(row, column, new QTableWidgetItem);
+    grid_->item(row, column)->setText(text);
 }
 
 void FrameProperties::done(int result)

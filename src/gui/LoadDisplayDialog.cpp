@@ -26,9 +26,14 @@ LoadDisplayDialog::LoadDisplayDialog(Workspace& workspace, QWidget* parent)
     loadCase_->setObjectName("ComboBox2");
     loadCase_->setMinimumWidth(140);
 
+    units_ = new QLabel(this);
+    units_->setObjectName("Label3");
+    connect(loadType_, &QComboBox::currentIndexChanged, this, [this] { ShowUnits(); });
+
     auto* form = new QFormLayout;
     form->addRow("Load Type", loadType_);
     form->addRow("Load Case", loadCase_);
+    form->addRow("Units", units_);
 
     QPushButton* ok = MakeButton(this, "OK", "Button2", [this] { Accept(); });
     ok->setDefault(true);
@@ -55,6 +60,19 @@ void LoadDisplayDialog::FillCases()
         loadCase_->addItem(QString::fromLocal8Bit(model.LoadCaseNames[k]));
     }
     loadCase_->setCurrentIndex(count > 0 ? 0 : -1);
+    ShowUnits();
+}
+
+void LoadDisplayDialog::ShowUnits()
+{
+    // The texts are in kN and m whatever the file says; the file's own units
+    // are named so that nobody takes them for those.
+    const FileUnits& file = workspace_.Model.Units;
+    const QString shown =
+        loadType_->currentIndex() == 1 ? QStringLiteral("kN/m") : QStringLiteral("kN, kN\u00B7m");
+    units_->setText(
+        QStringLiteral("%1 (file in %2, %3)")
+            .arg(shown, QString::fromStdString(file.Force), QString::fromStdString(file.Length)));
 }
 
 void LoadDisplayDialog::Accept()

@@ -23,6 +23,7 @@
 
 #include "core/Error.h"
 #include "core/s2k/OpenModel.h"
+#include "core/view/Picking.h"
 #include "core/view/ViewTransform.h"
 #include "draw/PainterCanvas.h"
 #include "gui/CommandHandler.h"
@@ -166,7 +167,13 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     // The surface, and each window whose changes show in the view, ask for
     // one full redraw.
     const auto redraw = [this] { Run([this] { RedrawView(); }); };
-    connect(surface_, &ViewSurface::Resized, this, redraw);
+    connect(surface_, &ViewSurface::Resized, this, [this](QSize old) {
+        Run([this, old] {
+            const QImage& image = surface_->Image();
+            ResizeView(workspace_.View, old.width(), old.height(), image.width(), image.height());
+            RedrawView();
+        });
+    });
     connect(surface_, &ViewSurface::MousePressed, this, &MainWindow::OnMousePressed);
     connect(surface_, &ViewSurface::MouseMoved, this, &MainWindow::OnMouseMoved);
     connect(surface_, &ViewSurface::MouseReleased, this, &MainWindow::OnMouseReleased);
@@ -325,6 +332,11 @@ void MainWindow::CreateStatusBar()
         modeWidth = std::max(modeWidth, needed);
     }
     mode->setFixedWidth(modeWidth);
+    // The last panel says what a pick found.
+    QLabel* pick = panels_[kPanelCount - 1];
+    pick->setFixedWidth(
+        std::max(pick->width(), pick->fontMetrics().horizontalAdvance(kNoFrameHere) +
+                                    2 * pick->frameWidth() + 2 * pick->margin() + 4));
 }
 
 QString MainWindow::PanelText(int panel) const
@@ -412,6 +424,11 @@ void MainWindow::wheelEvent(QWheelEvent* event)
 void MainWindow::ApplyNavigation(const NavigationResult& result)
 {
     if (result.Status) panels_[1]->setText(QString::fromStdString(*result.Status));
+    if (result.PickMessage) {
+        panels_[kPanelCount - 1]->setText(QString::fromStdString(*result.PickMessage));
+        if (frameProperties_->isVisible())
+            frameProperties_->ShowFrame(workspace_.View.SelectedFrame);
+    }
     if (result.ShowFrameProperties) BringUp(frameProperties_);
     if (result.Redraw) RedrawView();
 }
@@ -419,7 +436,7 @@ void MainWindow::ApplyNavigation(const NavigationResult& result)
 void MainWindow::OnMousePressed(Qt::MouseButton button, int x, int y)
 {
     Run([=, this] {
-        ApplyNavigation(MouseDown(workspace_.View, surface_->Screen(), ButtonOf(button), x, y));
+        ApplyNavigation(MouseDown(workspace_, surface_->Screen(), ButtonOf(button), x, y));
     });
 }
 

@@ -33,9 +33,10 @@ void ViewSurface::paintEvent(QPaintEvent*)
 void ViewSurface::resizeEvent(QResizeEvent*)
 {
     if (image_.size() == size()) return;
+    const QSize old = image_.size();
     image_ = QImage(size(), QImage::Format_RGB32);
     image_.fill(Qt::white);
-    emit Resized();
+    emit Resized(old);
 }
 
 void ViewSurface::mousePressEvent(QMouseEvent* event)

@@ -22,8 +22,9 @@ public:
     const ScreenPositions& Screen() const { return screen_; }
 
 signals:
-    // The image was re-created at a new size and holds nothing yet.
-    void Resized();
+    // The image was re-created at a new size and holds nothing yet; `old` is
+    // the size it had (empty the first time).
+    void Resized(QSize old);
     void MousePressed(Qt::MouseButton button, int x, int y);
     void MouseMoved(int x, int y);
     void MouseReleased(int x, int y);

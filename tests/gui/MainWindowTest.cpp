@@ -218,6 +218,10 @@ private slots:
                 QVERIFY(panel->width() >= widths[k]);
                 QVERIFY(panel->width() > panel->fontMetrics().horizontalAdvance("Rotate View"));
                 QVERIFY(panel->width() > panel->fontMetrics().horizontalAdvance("Select Elem"));
+            } else if (k == MainWindow::kPanelCount - 1) {
+                // So is the last, where a pick that found nothing says so.
+                QVERIFY(panel->width() >= widths[k]);
+                QVERIFY(panel->width() > panel->fontMetrics().horizontalAdvance("no frame here"));
             } else {
                 QCOMPARE(panel->width(), widths[k]);
             }

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -67,16 +68,12 @@ private slots:
         LookAtAnAngle();
         const int frame = 63;  // a steel beam of the roof
         const QPoint at = Midpoint(frame);
-        for (int other = frame + 1; other <= workspace_.Model.FrameCount(); ++other) {
-            const QPoint d = Midpoint(other) - at;
-            QVERIFY2(std::abs(d.x()) > 10 || std::abs(d.y()) > 10, "the pick would be ambiguous");
-        }
         const QRgb before = PixelAt(at);
         QVERIFY(before != 0xFFFF00);
 
         Press("ToolButton17");
         QCOMPARE(window_->PanelText(1), QString("Select Elem"));
-        ClickSurface(at + QPoint(-5, -5));  // the box's top-left corner is in it
+        ClickSurface(at);
         QCOMPARE(workspace_.View.SelectedFrame, frame);
         QVERIFY(Properties()->isVisible());
         QCOMPARE(Properties()->windowTitle(), QString("Frame Properties"));
@@ -84,13 +81,16 @@ private slots:
 
         QCOMPARE(Properties()->findChild<QLineEdit*>("Edit1")->text(), QString("63"));
         auto* grid = Properties()->findChild<QTableWidget*>("StringGrid1");
-        QCOMPARE(grid->rowCount(), 11);
+        QCOMPARE(grid->rowCount(), 13);  // 11, and the two more dimensions of an I-shape
         QCOMPARE(grid->columnCount(), 2);
         QCOMPARE(grid->columnWidth(0), 120);
         QCOMPARE(grid->columnWidth(1), 110);
-        const QStringList titles = {"Label",   "Node i",       "Node j",  "Angle",
-                                    "Section", "Element Type", "Material"};
-        const QStringList values = {"63", "33", "36", "0", "EW310", "1", "STEEL"};
+        const QStringList titles = {
+            "Label",  "Node i", "Node j", "Angle", "Section",          "Element Type", "Material",
+            "Length", "Shape",  "Depth",  "Width", "Flange Thickness", "Web Thickness"};
+        const QStringList values = {
+            "63",      "33",  "36",  "0",   "EW310", "Elastic BeamColumn", "STEEL", "5000",
+            "I-Shape", "310", "165", "9.7", "5.8"};
         for (int row = 0; row < titles.size(); ++row) {
             QCOMPARE(grid->item(row, 0)->text(), titles[row]);
             QCOMPARE(grid->item(row, 1)->text(), values[row]);
@@ -99,7 +99,21 @@ private slots:
         // Refresh reads the frame again, after the section was edited.
         workspace_.Model.FrameSections[workspace_.Model.Frames[frame].SecNum].ElemType = 2;
         QTest::mouseClick(Properties()->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        QCOMPARE(grid->item(5, 1)->text(), QString("2"));
+        QCOMPARE(grid->item(5, 1)->text(), QString("Nonlinear BeamColumn"));
+
+        // A second pick while the window is open: it follows.
+        const int column = 1;  // a column of the ground floor
+        ClickSurface(Midpoint(column));
+        QCOMPARE(workspace_.View.SelectedFrame, column);
+        QCOMPARE(Properties()->findChild<QLineEdit*>("Edit1")->text(), QString("1"));
+        QCOMPARE(grid->item(2, 1)->text(), QString::number(workspace_.Model.Frames[column].NodeJ));
+        QCOMPARE(window_->PanelText(MainWindow::kPanelCount - 1), QString());
+        // A click on nothing says so and empties the window.
+        ClickSurface(QPoint(3, window_->Surface()->height() - 3));
+        QCOMPARE(workspace_.View.SelectedFrame, 0);
+        QCOMPARE(window_->PanelText(MainWindow::kPanelCount - 1), QString("no frame here"));
+        QCOMPARE(grid->item(0, 1)->text(), QString());
+        ClickSurface(at);
 
         // OK closes the window, ends the selection and takes the highlight away.
         QTest::mouseClick(Properties()->findChild<QPushButton*>("Button2"), Qt::LeftButton);
@@ -114,8 +128,12 @@ private slots:
         LookAtAnAngle();
         const QPoint at = Midpoint(63);
         Press("ToolButton17");
-        ClickSurface(at + QPoint(5, 0));  // right edge of the box: a miss
+        ClickSurface(at + QPoint(0, 4));  // near the line: a hit
+        QCOMPARE(workspace_.View.SelectedFrame, 63);
+        Properties()->close();
+        ClickSurface(QPoint(3, 3));  // nothing there
         QCOMPARE(workspace_.View.SelectedFrame, 0);
+        QCOMPARE(window_->PanelText(MainWindow::kPanelCount - 1), QString("no frame here"));
         QVERIFY(!Properties()->isVisible());
 
         // A right click picks first, then leaves select mode.
@@ -156,6 +174,12 @@ private slots:
         QCOMPARE(cases->count(), workspace_.Model.LoadCaseCount());
         QCOMPARE(cases->itemText(0), QString::fromStdString(workspace_.Model.LoadCaseNames[0]));
         QCOMPARE(cases->currentIndex(), 0);
+        // The example is in N and mm; the texts are in kN and m.
+        auto* units = dialog->findChild<QLabel*>("Label3");
+        QCOMPARE(units->text(), QStringLiteral("kN, kN\u00B7m (file in N, mm)"));
+        type->setCurrentIndex(1);
+        QCOMPARE(units->text(), QString("kN/m (file in N, mm)"));
+        type->setCurrentIndex(0);
         QTest::mouseClick(dialog->findChild<QPushButton*>("Button2"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(workspace_.Settings.ShowLoadCase, 1);

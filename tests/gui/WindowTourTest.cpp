@@ -57,9 +57,8 @@ class WindowTourTest : public QObject {
         return QRect(QPoint(left, top), QPoint(right, bottom));
     }
 
-    // Zoom all leaves the larger extent at 80 % of the surface, within rounding.
-    // It takes the pan from the extent alone, so only a plan of a building on
-    // positive coordinates is also centred; other views may lie off centre.
+    // Zoom all centres the model and leaves the larger extent at 80 % of the
+    // surface, within rounding, in every view.
     void VerifyFitted() const
     {
         const QRect box = JointBox();
@@ -67,6 +66,8 @@ class WindowTourTest : public QObject {
         const double fill = std::max((box.width() - 1) / (size.width() * 0.8),
                                      (box.height() - 1) / (size.height() * 0.8));
         QVERIFY2(std::abs(fill - 1) < 0.01, qPrintable(QString::number(fill)));
+        QVERIFY(std::abs(box.left() + box.right() - size.width()) <= 2);
+        QVERIFY(std::abs(box.top() + box.bottom() - size.height()) <= 2);
     }
 
     int CountPixels(QRgb colour) const
@@ -142,6 +143,16 @@ private slots:
             QCOMPARE(workspace_.View.TiltAngle, plane.Tilt);
             VerifyFitted();
         }
+        QCOMPARE(Surface()->Image(), plan);
+
+        // A smaller window keeps the building fitted and centred; the old
+        // size gives the old picture again.
+        const QSize windowSize = window_->size();
+        window_->resize(windowSize.width() / 2, windowSize.height());
+        QTRY_COMPARE(Surface()->Image().size(), Surface()->size());
+        VerifyFitted();
+        window_->resize(windowSize);
+        QTRY_COMPARE(Surface()->Image().size(), size);
         QCOMPARE(Surface()->Image(), plan);
 
         // Back to a turned view, and pick a beam of the roof.

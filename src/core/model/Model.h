@@ -117,8 +117,20 @@ struct Load {
     std::int32_t Target = 0;  // joint (force) or frame (distributed)
     std::int32_t LoadType = LoadNone;
     std::string CaseName;
-    std::int32_t Dir = 0;           // distributed loads: local direction 1, 2 or 3
-    std::array<double, 7> Value{};  // [1..6]: UX UY UZ RX RY RZ, or [1] the intensity
+    std::int32_t Dir = 0;  // distributed loads: local direction 1, 2 or 3
+    // [1..6]: UX UY UZ RX RY RZ, or [1] the distributed load's resultant per
+    // unit length of the whole frame (what the script applies).
+    std::array<double, 7> Value{};
+    // A distributed load as the file gives it: from relative distance
+    // SpanStart at StartValue to SpanEnd at EndValue.
+    double SpanStart = 0, SpanEnd = 0, StartValue = 0, EndValue = 0;
+};
+
+// The units of the file's numbers (its SYSTEM table) and their size in kN
+// and m, for showing loads in those.
+struct FileUnits {
+    std::string Force = "N", Length = "mm";
+    double ForceInKN = 0.001, LengthInM = 0.001;
 };
 
 struct Diaphragm {
@@ -143,6 +155,8 @@ struct Model {
     std::int32_t ShellElemCount = 0;
     // Case k (1-based) has its name in slot k - 1.
     std::vector<std::string> LoadCaseNames;
+    // N and mm when the file does not say.
+    FileUnits Units;
 
     // The counts follow the arrays, so they cannot fall out of step.
     std::int32_t JointCount() const { return CountOf(Joints); }

@@ -92,6 +92,12 @@ struct ViewState {
     std::int32_t MouseMode = 0;
     std::int32_t LastMouseX = 0, LastMouseY = 0;
     std::int32_t SelectedFrame = 0;
+    // The model point a rotate drag turns about, fixed when the drag starts.
+    double PivotX = 0, PivotY = 0, PivotZ = 0;
+    // The view width and height, in model units, that a resize keeps in sight
+    // (Zoom All's box with its margin, scaled by each wheel step); 0 until
+    // then, when the first resize takes what the surface showed.
+    double KeepWidth = 0, KeepHeight = 0;
 };
 
 // The table of every setting and view-state value by name: what it is, its

@@ -15,6 +15,7 @@ Model ImportModel(const TextLines& lines)
 {
     Model model;
     S2kReader reader(lines, model);
+    ReadSystem(reader);
     ReadJoints(reader);
     ReadConstraints(reader);
     ReadRestraints(reader);

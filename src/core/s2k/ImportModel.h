@@ -23,7 +23,7 @@ private:
 };
 
 // Reads every table of a version-6 text model into a fresh Model, in the
-// order that carries the dependencies: joints, constraints, restraints,
+// order that carries the dependencies: the units, joints, constraints, restraints,
 // masses; materials, frame and shell sections; frames, shells, solids,
 // loads; then the zero-length spring fix-up. Throws ImportError at the first
 // fault; nothing is returned then, so the caller's current model stays as it

@@ -125,6 +125,7 @@ void ReadLoads(S2kReader& r)
             const double r2 = ParseDouble(r.Fields[6]);
             const double w1 = ParseDouble(r.Fields[8]);
             const double w2 = ParseDouble(r.Fields[9]);
+            load.SpanStart = r1, load.SpanEnd = r2, load.StartValue = w1, load.EndValue = w2;
             // The trapezoid over r1..r2 as its resultant per unit length of the frame.
             load.Value[1] = (r2 - r1) * 0.5 * (w1 + w2);
             if (!std::isfinite(load.Value[1]))

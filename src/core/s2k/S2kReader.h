@@ -118,6 +118,7 @@ private:
     std::unordered_map<std::string_view, std::int32_t> map_;
 };
 
+void ReadSystem(S2kReader& r);
 void ReadJoints(S2kReader& r);
 void ReadConstraints(S2kReader& r);
 void ReadRestraints(S2kReader& r);

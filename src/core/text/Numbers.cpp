@@ -1,5 +1,6 @@
 #include "core/text/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -146,10 +147,17 @@ std::string FormatFixed(double value, int decimals)
 
 std::string FormatGeneral(double value)
 {
+    return FormatSignificant(value, 15);
+}
+
+std::string FormatSignificant(double value, int significant)
+{
     CheckFinite(value);
     if (value == 0) return "0";
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const int precision = std::clamp(significant, 1, 17) - 1;
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision);
     const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     const std::size_t e = text.find('e');
     int exponent = 0;

@@ -28,6 +28,9 @@ std::string FormatFixed(double value, int decimals);
 // General format: the shortest decimal form with up to 15 significant digits
 // ("30", "0.25"), in exponent form below 1E-5 or from 1E15 on ("1.5E-7").
 std::string FormatGeneral(double value);
+// The same form with the value rounded to `significant` digits (1 to 17):
+// FormatSignificant(0.012345, 3) is "0.0123", (12345, 3) "12300".
+std::string FormatSignificant(double value, int significant);
 
 void AppendInt(std::string& out, long long value);
 

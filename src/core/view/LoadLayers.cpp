@@ -1,16 +1,18 @@
 #include "core/view/LoadLayers.h"
 
+#include <cmath>
+
 #include "core/text/Numbers.h"
 
 namespace kelvo {
 namespace {
 
-std::string ThreeValues(const Load& load, int first, double divisor)
+std::string ThreeValues(const Load& load, int first, double factor)
 {
     std::string text;
     for (int k = first; k < first + 3; ++k) {
         if (k != first) text += ',';
-        AppendFixed(text, At(load.Value, k) / divisor, 0);
+        text += LoadValueText(At(load.Value, k) * factor);
     }
     return text;
 }
@@ -34,21 +36,33 @@ bool LoadInShownCase(const Model& m, const Settings& settings, const Load& load)
     return load.CaseName == At(m.LoadCaseNames, shown - 1);
 }
 
-std::string ForceText(const Load& load)
+std::string LoadValueText(double value)
 {
-    return ThreeValues(load, 1, 1000);
-}
-std::string MomentText(const Load& load)
-{
-    return ThreeValues(load, 4, 1000000);
+    return std::fabs(value) >= 1000 ? FormatFixed(value, 0) : FormatSignificant(value, 4);
 }
 
-std::string ElementLoadText(const Load& load)
+std::string ForceText(const Load& load, const FileUnits& units)
 {
+    return ThreeValues(load, 1, units.ForceInKN);
+}
+std::string MomentText(const Load& load, const FileUnits& units)
+{
+    return ThreeValues(load, 4, units.ForceInKN * units.LengthInM);
+}
+
+std::string ElementLoadText(const Load& load, const FileUnits& units)
+{
+    const double perLength = units.ForceInKN / units.LengthInM;
     std::string text;
     AppendInt(text, load.Dir);
     text += ',';
-    AppendFixed(text, load.Value[1], 2);
+    text += LoadValueText(load.StartValue * perLength);
+    const bool wholeSpan = load.SpanStart == 0 && load.SpanEnd == 1;
+    if (load.EndValue != load.StartValue || !wholeSpan)
+        text += ".." + LoadValueText(load.EndValue * perLength);
+    if (!wholeSpan)
+        text += " at " + FormatSignificant(load.SpanStart, 4) + ".." +
+                FormatSignificant(load.SpanEnd, 4);
     return text;
 }
 
@@ -60,8 +74,8 @@ void DrawPointLoads(const Scene& scene, Canvas& canvas)
         const Load& load = At(m.Loads, l);
         if (load.LoadType != LoadForce || !LoadInShownCase(m, scene.Settings, load)) continue;
         const ScreenPoint p = scene.Screen.Joint(load.Target);
-        canvas.TextOut(p.X, p.Y, ForceText(load));
-        canvas.TextOut(p.X, p.Y + 15, MomentText(load));
+        canvas.TextOut(p.X, p.Y, ForceText(load, m.Units));
+        canvas.TextOut(p.X, p.Y + 15, MomentText(load, m.Units));
     }
 }
 
@@ -73,7 +87,7 @@ void DrawElementLoads(const Scene& scene, Canvas& canvas)
         const Load& load = At(m.Loads, l);
         if (load.LoadType != LoadDistributed || !LoadInShownCase(m, scene.Settings, load)) continue;
         const ScreenPoint p = scene.Screen.Frame(load.Target).Mid;
-        canvas.TextOut(p.X, p.Y, ElementLoadText(load));
+        canvas.TextOut(p.X, p.Y, ElementLoadText(load, m.Units));
     }
 }
 

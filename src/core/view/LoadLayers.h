@@ -12,11 +12,18 @@ namespace kelvo {
 // cases matches nothing.
 bool LoadInShownCase(const Model& model, const Settings& settings, const Load& load);
 
-// "12,0,0": forces in thousands, and moments in millions, no decimals.
-std::string ForceText(const Load& load);
-std::string MomentText(const Load& load);
-// "2,-12.50": direction and intensity of an element load.
-std::string ElementLoadText(const Load& load);
+// One load value: whole numbers from 1000 on, else four significant digits,
+// so that no load but a zero one shows as 0.
+std::string LoadValueText(double value);
+
+// "12,0,0": the forces of a joint load in kN, and its moments in kN·m,
+// whatever the file's units.
+std::string ForceText(const Load& load, const FileUnits& units);
+std::string MomentText(const Load& load, const FileUnits& units);
+// An element load in kN/m after its direction: "2,-12.5" over the whole
+// frame; "2,-10..-20" from one end to the other; "2,-10..-20 at 0.25..0.75"
+// over part of it (relative distances).
+std::string ElementLoadText(const Load& load, const FileUnits& units);
 
 // Joint forces of the shown case at their joints, forces over moments.
 void DrawPointLoads(const Scene& scene, Canvas& canvas);

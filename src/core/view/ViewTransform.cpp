@@ -1,36 +1,101 @@
 #include "core/view/ViewTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/view/Projection.h"
 
 namespace kelvo {
 
+namespace {
+
+// Every joint, and while results are drawn every displaced joint too: frame
+// midpoints, axis marks and element-load texts stay at the undeformed places.
+template <class Fn>
+void ForEachDrawnJoint(const Model& m, const Results& results, const Settings& settings, Fn&& fn)
+{
+    const double k = settings.DefScale;
+    const bool displaced = k != 0 && !results.JointDisplacements.empty();
+    for (std::int32_t n = 1; n <= m.JointCount(); ++n) {
+        const Joint& joint = At(m.Joints, n);
+        fn(joint.X, joint.Y, joint.Z);
+        if (!displaced) continue;
+        const Displacement d = results.JointDisplacement(n);
+        fn(joint.X + k * d.X, joint.Y + k * d.Y, joint.Z + k * d.Z);
+    }
+}
+
+struct Range {
+    double Min = HUGE_VAL, Max = -HUGE_VAL;
+    void Take(double v) { Min = std::min(Min, v), Max = std::max(Max, v); }
+    bool Finite() const { return std::isfinite(Min) && std::isfinite(Max); }
+    double Centre() const { return Min + (Max - Min) / 2; }
+};
+
+}  // namespace
+
+std::optional<ViewBox> ProjectedBox(const Model& m, const Results& results,
+                                    const Settings& settings, const ViewState& view)
+{
+    const Projection project(view, 1, 1);
+    Range u, w;
+    ForEachDrawnJoint(m, results, settings, [&](double x, double y, double z) {
+        const Projection::ViewPoint p = project.ToView(x, y, z);
+        u.Take(p.U);
+        w.Take(p.W);
+    });
+    if (!u.Finite() || !w.Finite()) return std::nullopt;
+    return ViewBox{u.Min, u.Max, w.Min, w.Max};
+}
+
+std::optional<ModelPoint> ModelCentre(const Model& m, const Results& results,
+                                      const Settings& settings)
+{
+    Range x, y, z;
+    ForEachDrawnJoint(m, results, settings, [&](double px, double py, double pz) {
+        x.Take(px);
+        y.Take(py);
+        z.Take(pz);
+    });
+    if (!x.Finite() || !y.Finite() || !z.Finite()) return std::nullopt;
+    return ModelPoint{x.Centre(), y.Centre(), z.Centre()};
+}
+
+bool ResizeView(ViewState& view, int oldWidth, int oldHeight, int newWidth, int newHeight)
+{
+    if (newWidth <= 0 || newHeight <= 0) return false;
+    if (!(view.KeepWidth > 0 || view.KeepHeight > 0)) {
+        if (oldWidth <= 0 || oldHeight <= 0) return false;
+        view.KeepWidth = oldWidth * view.ViewScale;
+        view.KeepHeight = oldHeight * view.ViewScale;
+    }
+    // The pan is the view point at the centre, whatever the size: it stays.
+    const double f = std::max(view.KeepWidth / newWidth, view.KeepHeight / newHeight);
+    if (f > 0 && std::isfinite(f)) view.ViewScale = f;
+    return true;
+}
+
 bool ZoomAll(const Model& m, const Results& results, const Settings& settings, ViewState& view,
              int width, int height)
 {
     // A surface without area would divide by zero below.
-    if (m.JointCount() <= 0 || width <= 0 || height <= 0) return false;
-    ScreenPositions screen;
-    for (int pass = 0; pass < 2; ++pass) {
-        Project(m, results, settings, view, width, height, screen);
-        std::int32_t minX = screen.Joint(1).X, maxX = minX;
-        std::int32_t minY = screen.Joint(1).Y, maxY = minY;
-        for (std::int32_t n = 1; n <= m.JointCount(); ++n) {
-            const ScreenPoint p = screen.Joint(n);
-            minX = std::min(minX, p.X);
-            maxX = std::max(maxX, p.X);
-            minY = std::min(minY, p.Y);
-            maxY = std::max(maxY, p.Y);
-        }
-        const double extentX = static_cast<double>(maxX) - minX;
-        const double extentY = static_cast<double>(maxY) - minY;
-        // Only the extent counts, not where it lies: a building on positive
-        // coordinates ends up centred in the plan and XZ views.
-        view.PanX = extentX / 2 * view.ViewScale;
-        view.PanY = -extentY / 2 * view.ViewScale;
-        const double f = std::max(extentX / (width * 0.8), extentY / (height * 0.8));
-        view.ViewScale = f != 0 ? view.ViewScale * f : 1.0;
+    if (width <= 0 || height <= 0) return false;
+    const std::optional<ViewBox> box = ProjectedBox(m, results, settings, view);
+    if (!box) return false;
+    const double extentU = box->MaxU - box->MinU;
+    const double extentW = box->MaxW - box->MinW;
+    // The pan is the view point at the centre of the surface: the box's centre.
+    view.PanX = box->MinU + extentU / 2;
+    view.PanY = box->MinW + extentW / 2;
+    const double f = std::max(extentU / (width * 0.8), extentW / (height * 0.8));
+    // A single point has no extent to fit; 1 unit per pixel is as good as any.
+    view.ViewScale = f > 0 && std::isfinite(f) ? f : 1.0;
+    if (f > 0 && std::isfinite(f)) {
+        view.KeepWidth = extentU / 0.8;
+        view.KeepHeight = extentW / 0.8;
+    } else {
+        view.KeepWidth = width * view.ViewScale;
+        view.KeepHeight = height * view.ViewScale;
     }
     return true;
 }
@@ -46,10 +111,13 @@ void SetPlaneView(ViewState& view, PlaneView plane)
 
 void WheelZoom(ViewState& view, bool wheelDown)
 {
-    if (wheelDown)
+    if (wheelDown) {
         view.ViewScale *= 0.9;
-    else
+        view.KeepWidth *= 0.9, view.KeepHeight *= 0.9;
+    } else {
         view.ViewScale /= 0.9;
+        view.KeepWidth /= 0.9, view.KeepHeight /= 0.9;
+    }
 }
 
 }  // namespace kelvo

@@ -1,20 +1,47 @@
 #pragma once
 
+#include <optional>
+
 #include "core/model/Workspace.h"
 
 namespace kelvo {
 
-// Fits the drawing into 80 % of a surface of width x height pixels (two
-// passes, the second corrects the rounding of the first), changing only the
-// view's scale and pan. Returns false, changing nothing, when there is nothing
-// to fit (no joints, or a surface without area); the caller then need not
-// redraw.
+// The box around the model in view coordinates (u to the right, w downwards,
+// model units, before pan and scale): every joint, and every displaced joint
+// while results are drawn. Empty when there are no joints or a coordinate is
+// not finite.
+struct ViewBox {
+    double MinU = 0, MaxU = 0, MinW = 0, MaxW = 0;
+};
+std::optional<ViewBox> ProjectedBox(const Model& model, const Results& results,
+                                    const Settings& settings, const ViewState& view);
+
+// Centres that box in a surface of width x height pixels and scales it so
+// that its larger side fills 80 % of the surface's limiting side, changing
+// only the view's scale and pan. Returns false, changing nothing, when there
+// is nothing to fit (no joints, or a surface without area); the caller then
+// need not redraw.
 bool ZoomAll(const Model& model, const Results& results, const Settings& settings, ViewState& view,
              int width, int height);
 inline bool ZoomAll(Workspace& ws, int width, int height)
 {
     return ZoomAll(ws.Model, ws.Results, ws.Settings, ws.View, width, height);
 }
+
+// The centre of the box around every joint as drawn (see ProjectedBox), in
+// model coordinates; empty as ProjectedBox is.
+struct ModelPoint {
+    double X = 0, Y = 0, Z = 0;
+};
+std::optional<ModelPoint> ModelCentre(const Model& model, const Results& results,
+                                      const Settings& settings);
+
+// A surface resized from old to new pixels: the model point at its centre
+// stays there, and the scale changes so that what ViewState::KeepWidth and
+// KeepHeight hold stays in sight, as Zoom All fitted it. Returns false,
+// changing nothing, for a new surface without area, or when nothing was
+// shown yet.
+bool ResizeView(ViewState& view, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
 enum class PlaneView { XY, XZ, YZ };
 

@@ -309,7 +309,42 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
         EXPECT_EQ(l.Dir, d.dir) << d.k;
         EXPECT_DOUBLE_EQ(l.Value[1], d.value) << d.k;
     }
+    // The span and the two intensities are kept beside the resultant.
+    EXPECT_EQ(m.Loads[4].SpanStart, 0);
+    EXPECT_EQ(m.Loads[4].SpanEnd, 0.5);
+    EXPECT_EQ(m.Loads[4].StartValue, -2);
+    EXPECT_EQ(m.Loads[4].EndValue, -4);
     EXPECT_EQ(m.Loads[7].LoadType, LoadNone);
+}
+
+TEST(ReadSystem, ForceAndLengthUnitsOfTheFile)
+{
+    struct Case {
+        std::string_view Row;
+        const char* Force;
+        double ForceInKN;
+        const char* Length;
+        double LengthInM;
+    };
+    const Case cases[] = {
+        {"··DOF=UX,UY,UZ,RX,RY,RZ··LENGTH=MM··FORCE=N··PAGE=SECTIONS", "N", 1e-3, "mm", 1e-3},
+        {"··DOF=UX,UY,UZ,RX,RY,RZ··LENGTH=m··FORCE=KN", "kN", 1, "m", 1},
+        {"··LENGTH=FT··FORCE=Kip", "kip", 4.4482216152605, "ft", 0.3048},
+        {"··FORCE=Kgf··LENGTH=CM", "kgf", 9.80665e-3, "cm", 1e-2},
+        {"··DOF=UX,UY,UZ", "N", 1e-3, "mm", 1e-3},  // what the file does not say
+    };
+    for (const Case& c : cases) {
+        const Model m = Import({"File", "SYSTEM", c.Row, "", "JOINT", "··1··X=0··Y=0··Z=0", ""});
+        EXPECT_EQ(m.Units.Force, c.Force) << c.Row;
+        EXPECT_DOUBLE_EQ(m.Units.ForceInKN, c.ForceInKN) << c.Row;
+        EXPECT_EQ(m.Units.Length, c.Length) << c.Row;
+        EXPECT_DOUBLE_EQ(m.Units.LengthInM, c.LengthInM) << c.Row;
+    }
+    EXPECT_EQ(Import({"File", "JOINT", "··1··X=0··Y=0··Z=0", ""}).Units.Force, "N");
+    EXPECT_EQ(ImportError({"File", "SYSTEM", "··LENGTH=MM··FORCE=STONE", ""}),
+              "line 3: unknown FORCE unit 'STONE' (N, kN, MN, kgf, kg, tonf, ton, lb, lbf, kip)");
+    EXPECT_EQ(ImportError({"File", "SYSTEM", "··LENGTH=YD", ""}),
+              "line 3: unknown LENGTH unit 'YD' (mm, cm, m, in, ft)");
 }
 
 TEST(ReadLoads, AnyNumberOfLoadCases)

@@ -18,24 +18,69 @@ Load Force(std::array<double, 7> values)
     return load;
 }
 
-TEST(LoadTexts, ForcesInThousandsMomentsInMillionsElementLoadsWithTwoDecimals)
+Load Distributed(std::int32_t dir, double r1, double r2, double w1, double w2)
 {
-    const Load a = Force({0, 12000, 0, 0, 5000000, 0, 0});
-    EXPECT_EQ(ForceText(a), "12,0,0");
-    EXPECT_EQ(MomentText(a), "5,0,0");
+    Load load;
+    load.LoadType = LoadDistributed;
+    load.Dir = dir;
+    load.SpanStart = r1, load.SpanEnd = r2, load.StartValue = w1, load.EndValue = w2;
+    load.Value[1] = (r2 - r1) * (w1 + w2) / 2;
+    return load;
+}
 
-    const Load b = Force({0, -1500.7, 999.4, 250000, -20000000, 0.4, 1234567890});
-    EXPECT_EQ(ForceText(b), "-2,1,250");
-    EXPECT_EQ(MomentText(b), "-20,0,1235");
+FileUnits Units(const char* force, double forceInKN, const char* length, double lengthInM)
+{
+    return {force, length, forceInKN, lengthInM};
+}
 
-    Load e;
-    e.LoadType = LoadDistributed;
-    e.Dir = 2;
-    e.Value[1] = -12.5;
-    EXPECT_EQ(ElementLoadText(e), "2,-12.50");
-    e.Dir = 3;
-    e.Value[1] = 0.004;
-    EXPECT_EQ(ElementLoadText(e), "3,0.00");
+TEST(LoadTexts, ForcesInKilonewtonsMomentsInKilonewtonMetresWhateverTheFile)
+{
+    const FileUnits nMm = Units("N", 1e-3, "mm", 1e-3);
+    const FileUnits kNm = Units("kN", 1, "m", 1);
+    const FileUnits kipFt = Units("kip", 4.4482216152605, "ft", 0.3048);
+    struct Case {
+        const FileUnits& In;
+        std::array<double, 7> Values;
+        const char* Forces;
+        const char* Moments;
+    };
+    const Case cases[] = {
+        {nMm, {0, 12000, 0, 0, 5000000, 0, 0}, "12,0,0", "5,0,0"},
+        // Nothing that is not zero shows as 0; thousands show whole.
+        {nMm,
+         {0, -1500.7, 0.4, 250000, -20000000, 0.4, 1234567890},
+         "-1.501,0.0004,250",
+         "-20,4E-7,1235"},
+        {kNm, {0, 12, -0.5, 0, 5, 0, -2500.4}, "12,-0.5,0", "5,0,-2500"},
+        {kNm, {0, 1e-9, 0, 0, 0, 0, 0}, "1E-9,0,0", "0,0,0"},
+        {kipFt, {0, 1, 0, 0, 1, 0, 0}, "4.448,0,0", "1.356,0,0"},
+    };
+    for (const Case& c : cases) {
+        const Load load = Force(c.Values);
+        EXPECT_EQ(ForceText(load, c.In), c.Forces) << c.Forces;
+        EXPECT_EQ(MomentText(load, c.In), c.Moments) << c.Moments;
+    }
+}
+
+TEST(LoadTexts, ElementLoadsInKilonewtonsPerMetreWithTheirEnds)
+{
+    const FileUnits nMm = Units("N", 1e-3, "mm", 1e-3);
+    const FileUnits kNm = Units("kN", 1, "m", 1);
+    const FileUnits nM = Units("N", 1e-3, "m", 1);
+    struct Case {
+        const FileUnits& In;
+        Load Value;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {nMm, Distributed(2, 0, 1, -25, -25), "2,-25"},
+        {kNm, Distributed(2, 0, 1, -12.5, -12.5), "2,-12.5"},
+        {nM, Distributed(3, 0, 1, 4, 4), "3,0.004"},
+        {kNm, Distributed(2, 0, 1, -10, -20), "2,-10..-20"},
+        {kNm, Distributed(1, 0.25, 0.75, -10, -10), "1,-10..-10 at 0.25..0.75"},
+        {nMm, Distributed(2, 0, 0.5, 0, -4), "2,0..-4 at 0..0.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ElementLoadText(c.Value, c.In), c.Text);
 }
 
 class LoadLayers : public testing::Test {
@@ -49,8 +94,9 @@ protected:
         fx.AddCase("LIVE");
         fx.AddLoad(LoadForce, "DEAD", 2).Value = {0, 12000, 0, 0, 5000000, 0, 0};
         fx.AddLoad(LoadForce, "dead", 1).Value[1] = 1000;  // another case by letter case
-        fx.AddLoad(LoadDistributed, "DEAD", 1).Value[1] = -12.5;
-        fx.M().Loads.back().Dir = 2;
+        Load& element = fx.AddLoad(LoadDistributed, "DEAD", 1);
+        element = Distributed(2, 0, 1, -12.5, -12.5);
+        element.CaseName = "DEAD", element.Target = 1;
         fx.AddLoad(LoadForce, "LIVE", 1).Value[3] = -3000;
         fx.Project();
     }
@@ -92,7 +138,7 @@ TEST_F(LoadLayers, ElementLoadsAtTheFrameMidpoint)
 {
     auto calls = Draw(1, DrawElementLoads);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Text, "2,-12.50");
+    EXPECT_EQ(calls[0].Text, "2,-12.5");
     EXPECT_EQ(calls[0].X1, 120);
     EXPECT_EQ(calls[0].Y1, 40);
     EXPECT_EQ(calls[0].State.BrushColor, Rgb(255, 255, 0));

@@ -5,6 +5,7 @@
 
 #include "ViewFixture.h"
 #include "core/view/Navigation.h"
+#include "core/view/ViewTransform.h"
 
 namespace kelvo {
 namespace {
@@ -21,8 +22,8 @@ NavigationResult Send(Workspace& ws, Event e)
         case Event::ArmRotate: return ArmRotate(ws.View);
         case Event::ArmSelect: return ArmSelectElem(ws.View);
         case Event::ArmInert: return ArmInert(ws.View);
-        case Event::LeftDown: return MouseDown(ws.View, {}, MouseButton::Left, 60, 40);
-        case Event::RightDown: return MouseDown(ws.View, {}, MouseButton::Right, 60, 40);
+        case Event::LeftDown: return MouseDown(ws, {}, MouseButton::Left, 60, 40);
+        case Event::RightDown: return MouseDown(ws, {}, MouseButton::Right, 60, 40);
         case Event::Move: return MouseMove(ws.View, 60, 40, 200, 100);
         case Event::Up: return MouseUp(ws.View, 60, 40, 200, 100);
     }
@@ -90,7 +91,7 @@ TEST(Navigation, PanFollowsThePointerPixelForPixel)
     ViewFixture fx;
     fx.ws.View.ViewScale = 2;
     ArmPan(fx.ws.View);
-    MouseDown(fx.ws.View, fx.screen, MouseButton::Left, 10, 10);
+    MouseDown(fx.ws, fx.screen, MouseButton::Left, 10, 10);
     MouseMove(fx.ws.View, 13, 8, 200, 100);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanX, -6);
     EXPECT_DOUBLE_EQ(fx.ws.View.PanY, 4);
@@ -104,7 +105,7 @@ TEST(Navigation, RotateTurnsHalfAWayPerSurfaceAndRestartsBeyondAFullTurn)
 {
     ViewFixture fx;
     ArmRotate(fx.ws.View);
-    MouseDown(fx.ws.View, fx.screen, MouseButton::Left, 0, 0);
+    MouseDown(fx.ws, fx.screen, MouseButton::Left, 0, 0);
     MouseMove(fx.ws.View, 50, 25, 200, 100);
     EXPECT_DOUBLE_EQ(fx.ws.View.PlanAngle, 45);
     EXPECT_DOUBLE_EQ(fx.ws.View.TiltAngle, 45);
@@ -122,23 +123,60 @@ TEST(Navigation, RotateTurnsHalfAWayPerSurfaceAndRestartsBeyondAFullTurn)
     }
 }
 
+TEST(Navigation, RotateTurnsAboutTheCentreOfTheModel)
+{
+    // 200 km from the origin: a turn about the origin would throw it far out.
+    ViewFixture fx;
+    for (const double z : {300.0, 10800.0})
+        for (const double y : {-1.5e8, -1.5e8 + 10000})
+            for (const double x : {2.0e8, 2.0e8 + 12000}) fx.AddNode(x, y, z);
+    fx.AddNode(2.0e8 + 6000, -1.5e8 + 5000, 5550);  // the centre, joint 9
+    ASSERT_TRUE(ZoomAll(fx.ws, 200, 100));
+    fx.ws.View.PanX += 20 * fx.ws.View.ViewScale;  // panned aside: it stays aside
+    fx.Project();
+    const ScreenPoint centre = fx.screen.Joint(9);
+    EXPECT_EQ(centre, (ScreenPoint{80, 50}));
+
+    ArmRotate(fx.ws.View);
+    MouseDown(fx.ws, fx.screen, MouseButton::Left, 10, 10);
+    const int moves[][2] = {{30, 15}, {150, 90}, {-400, 60}, {0, -300}, {190, 5}};
+    for (const auto& m : moves) {
+        MouseMove(fx.ws.View, m[0], m[1], 200, 100);
+        fx.Project();
+        EXPECT_EQ(fx.screen.Joint(9), centre) << m[0] << "," << m[1];
+    }
+    MouseUp(fx.ws.View, 20, 20, 200, 100);
+    fx.Project();
+    EXPECT_EQ(fx.screen.Joint(9), centre);
+}
+
 TEST(Navigation, SelectModePicksOnAnyButtonThenARightPressLeavesIt)
 {
     ViewFixture fx;
-    fx.AddNode(0, 0);
-    fx.AddNode(0, 0);
+    fx.AddNode(-40, 10);  // (60, 40)
+    fx.AddNode(-30, 10);  // (70, 40)
     fx.AddFrame(1, 2, 0);
-    fx.screen.Frames.resize(2);
-    fx.screen.Frames[1].Mid = {60, 40};
+    fx.Project();
     ArmSelectElem(fx.ws.View);
 
-    NavigationResult r = MouseDown(fx.ws.View, fx.screen, MouseButton::Left, 62, 41);
+    NavigationResult r = MouseDown(fx.ws, fx.screen, MouseButton::Left, 62, 41);
     EXPECT_EQ(fx.ws.View.SelectedFrame, 1);
     EXPECT_TRUE(r.ShowFrameProperties);
     EXPECT_TRUE(r.Redraw);
+    EXPECT_EQ(r.PickMessage, "");
     EXPECT_EQ(fx.ws.View.MouseMode, MouseSelectElem);
 
-    r = MouseDown(fx.ws.View, fx.screen, MouseButton::Right, 60, 40);
+    // A miss says so, and redraws only to take the old highlight away.
+    r = MouseDown(fx.ws, fx.screen, MouseButton::Left, 150, 90);
+    EXPECT_EQ(fx.ws.View.SelectedFrame, 0);
+    EXPECT_FALSE(r.ShowFrameProperties);
+    EXPECT_TRUE(r.Redraw);
+    EXPECT_EQ(r.PickMessage, "no frame here");
+    r = MouseDown(fx.ws, fx.screen, MouseButton::Left, 150, 90);
+    EXPECT_FALSE(r.Redraw);
+    EXPECT_EQ(r.PickMessage, "no frame here");
+
+    r = MouseDown(fx.ws, fx.screen, MouseButton::Right, 60, 40);
     EXPECT_TRUE(r.ShowFrameProperties);
     EXPECT_EQ(fx.ws.View.SelectedFrame, 1);
     EXPECT_EQ(fx.ws.View.MouseMode, MouseNone);

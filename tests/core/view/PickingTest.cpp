@@ -10,60 +10,138 @@ namespace {
 
 using test::ViewFixture;
 
-void PlaceMidpoint(ViewFixture& fx, std::int32_t frame, int x, int y)
-{
-    fx.screen.Frames.resize(fx.M().Frames.size());
-    At(fx.screen.Frames, frame).Mid = {x, y};
-}
-
-TEST(PickFrame, TheBoxIncludesLeftAndTopAndExcludesRightAndBottom)
+TEST(PickFrame, WithinFivePixelsOfTheDrawnLine)
 {
     ViewFixture fx;
-    fx.AddNode(0, 0);
-    fx.AddFrame(1, 1, 0);
-    PlaceMidpoint(fx, 1, 100, 50);
+    fx.AddNode(0, 0);    // (100, 50)
+    fx.AddNode(40, 0);   // (140, 50)
+    fx.AddNode(-60, 0);  // (40, 50), a zero-length spring's two joints
+    fx.AddNode(-60, 0);
+    fx.AddFrame(1, 2, 0);
+    fx.AddFrame(3, 4, 0);
+    fx.Project();
     struct Case {
         int X, Y;
         std::int32_t Picked;
     };
     const Case cases[] = {
-        {100, 50, 1}, {95, 50, 1},  {104, 50, 1}, {105, 50, 0}, {94, 50, 0},
-        {100, 45, 1}, {100, 54, 1}, {100, 55, 0}, {100, 44, 0}, {95, 45, 1},
+        {120, 50, 1}, {101, 50, 1}, {120, 55, 1}, {120, 45, 1}, {120, 56, 0},
+        {120, 44, 0}, {145, 50, 1}, {146, 50, 0}, {95, 50, 1},  {94, 50, 0},
+        {144, 53, 1}, {144, 54, 0},  // 5 and 5.66 from the end
+        {40, 50, 2},  {43, 46, 2},  {44, 47, 2},  {44, 46, 0},  {36, 54, 0},
     };
     for (const Case& c : cases) {
         fx.ws.View.SelectedFrame = 7;
-        EXPECT_EQ(PickFrame(fx.screen, fx.ws.View, c.X, c.Y), c.Picked) << c.X << "," << c.Y;
+        EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, c.X, c.Y), c.Picked)
+            << c.X << "," << c.Y;
         EXPECT_EQ(fx.ws.View.SelectedFrame, c.Picked);
     }
 }
 
-TEST(PickFrame, TheHighestNumberUnderThePointerWins)
+TEST(PickFrame, TheNearestWinsAndOfEquallyNearTheHighestNumber)
 {
     ViewFixture fx;
     fx.AddNode(0, 0);
-    for (int f = 0; f < 3; ++f) fx.AddFrame(1, 1, 0);
-    PlaceMidpoint(fx, 1, 100, 50);
-    PlaceMidpoint(fx, 2, 100, 50);
-    PlaceMidpoint(fx, 3, 300, 50);
-    EXPECT_EQ(PickFrame(fx.screen, fx.ws.View, 101, 51), 2);
+    fx.AddNode(40, 0);
+    fx.AddNode(0, -4);
+    fx.AddNode(40, -4);
+    fx.AddFrame(3, 4, 0);  // y = 54 on the screen
+    fx.AddFrame(1, 2, 0);  // y = 50
+    fx.AddFrame(1, 2, 0);  // the same line again
+    fx.Project();
+    EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 53), 1);
+    EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 51), 3);
+    EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 52), 3);  // 2 from both lines
 }
 
-TEST(FramePropertyValues, RowsOfTheTable)
+TEST(PickFrame, FollowsTheDeformedShapeAndNeverReadsStalePositions)
 {
     ViewFixture fx;
     fx.AddNode(0, 0);
-    fx.AddNode(0, 10);
-    const auto mat = fx.AddMaterial("CONC");
-    const auto sec = fx.AddSection(0, ElemDispBeamColumn, "C40X40", mat);
-    fx.AddFrame(1, 2, sec);
-    fx.AddFrame(2, 1, 0);  // its section name matched nothing
-    fx.M().Frames[1].Angle = 30.5;
+    fx.AddNode(40, 0);
+    fx.AddFrame(1, 2, 0);
+    fx.ws.Results.JointDisplacements = {{}, {0, 20, 0}, {0, 20, 0}};
+    fx.ws.Settings.DefScale = 1;
+    fx.Project();  // drawn at y = 30
+    EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 31), 1);
+    EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 50), 0);
 
-    using Rows = std::array<std::string, 7>;
-    EXPECT_EQ(FramePropertyValues(fx.M(), 1), (Rows{"1", "1", "2", "30.5", "C40X40", "3", "CONC"}));
-    EXPECT_EQ(FramePropertyValues(fx.M(), 2), (Rows{"2", "2", "1", "0", "", "0", ""}));
-    EXPECT_THROW(FramePropertyValues(fx.M(), 3), Error);
-    EXPECT_THROW(FramePropertyValues(fx.M(), 0), Error);
+    // A model imported since the last redraw: more frames than positions.
+    fx.AddNode(0, 0);
+    fx.AddFrame(2, 3, 0);
+    EXPECT_EQ(PickFrame(fx.M(), ScreenPositions{}, fx.ws.View, 120, 31), 0);
+    EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 31), 1);
+}
+
+TEST(FramePropertyRows, RowsOfTheTableByShape)
+{
+    ViewFixture fx;
+    fx.AddNode(0, 0);
+    fx.AddNode(3000, 4000);
+    fx.AddNode(3000, 4000, 3500);
+    const auto mat = fx.AddMaterial("CONC");
+    const auto rect = fx.AddSection(0, ElemDispBeamColumn, "C40X40", mat);
+    const auto beam = fx.AddSection(0, ElemBeamWithHinge, "W310", mat);
+    const auto pipe = fx.AddSection(0, ElemCorotTruss, "P100", mat);
+    auto& m = fx.M();
+    m.FrameSections[1].Shape = ShapeRect, m.FrameSections[1].Depth = 400;
+    m.FrameSections[1].Width = 400.5;
+    m.FrameSections[2].Shape = ShapeI, m.FrameSections[2].Depth = 310;
+    m.FrameSections[2].Width = 165, m.FrameSections[2].FlangeThickness = 9.7;
+    m.FrameSections[2].WebThickness = 5.8;
+    m.FrameSections[3].Shape = ShapePipe, m.FrameSections[3].Depth = 100;
+    m.FrameSections[3].Width = 4;
+    fx.AddFrame(1, 2, rect);
+    fx.AddFrame(2, 3, beam);
+    fx.AddFrame(1, 3, pipe);
+    fx.AddFrame(2, 1, 0);  // its section name matched nothing
+    m.Frames[1].Angle = 30.5;
+
+    const PropertyRows common1 = {
+        {"Label", "1"},       {"Node i", "1"},       {"Node j", "2"},
+        {"Angle", "30.5"},    {"Section", "C40X40"}, {"Element Type", "Disp BeamColumn"},
+        {"Material", "CONC"}, {"Length", "5000"},    {"Shape", "Rectangle"},
+        {"Depth", "400"},     {"Width", "400.5"}};
+    EXPECT_EQ(FramePropertyRows(m, 1), common1);
+
+    PropertyRows rows = FramePropertyRows(m, 2);
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[5].second, "Beam with Hinge");
+    EXPECT_EQ(rows[7].second, "3500");
+    EXPECT_EQ(rows[8].second, "I-Shape");
+    EXPECT_EQ(rows[11], (std::pair<std::string, std::string>{"Flange Thickness", "9.7"}));
+    EXPECT_EQ(rows[12], (std::pair<std::string, std::string>{"Web Thickness", "5.8"}));
+
+    rows = FramePropertyRows(m, 3);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[5].second, "corotTruss");
+    EXPECT_EQ(rows[7].second, "6103.28");  // sqrt(5000^2 + 3500^2), six digits
+    EXPECT_EQ(rows[9], (std::pair<std::string, std::string>{"Diameter", "100"}));
+    EXPECT_EQ(rows[10], (std::pair<std::string, std::string>{"Wall Thickness", "4"}));
+
+    rows = FramePropertyRows(m, 4);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[4].second, "");
+    EXPECT_EQ(rows[5].second, "0");
+    EXPECT_EQ(rows[6].second, "");
+    EXPECT_EQ(rows[8].second, "Other");
+
+    EXPECT_THROW(FramePropertyRows(m, 5), Error);
+    EXPECT_THROW(FramePropertyRows(m, 0), Error);
+}
+
+TEST(ElemTypeName, EveryFormulationByName)
+{
+    const char* names[] = {"0",
+                           "Elastic BeamColumn",
+                           "Nonlinear BeamColumn",
+                           "Disp BeamColumn",
+                           "Beam with Hinge",
+                           "Truss",
+                           "corotTruss",
+                           "Zero-Length Spring",
+                           "8"};
+    for (std::int32_t code = 0; code <= 8; ++code) EXPECT_EQ(ElemTypeName(code), names[code]);
 }
 
 TEST(FormatGeneral, ShortestFormUpToFifteenDigits)
@@ -79,6 +157,20 @@ TEST(FormatGeneral, ShortestFormUpToFifteenDigits)
         {1e15, "1E15"},    {-2.5e20, "-2.5E20"}, {0.000123, "0.000123"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatGeneral(c.Value), c.Text) << c.Value;
+}
+
+TEST(FormatSignificant, RoundsToTheDigitsGiven)
+{
+    struct Case {
+        double Value;
+        int Digits;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {0.012345, 3, "0.0123"}, {12345, 3, "12300"},          {-0.0004, 4, "-0.0004"},
+        {0.99996, 4, "1"},       {6000.0000000001, 6, "6000"}, {1.5e-9, 2, "1.5E-9"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatSignificant(c.Value, c.Digits), c.Text) << c.Value;
 }
 
 }  // namespace

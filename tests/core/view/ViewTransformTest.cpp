@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ViewFixture.h"
 #include "core/view/ViewTransform.h"
 
@@ -101,7 +103,7 @@ TEST(ZoomAll, FitsTheLargerExtentToEightyPercent)
     EXPECT_EQ(fx.screen.Joint(2), (Screen{900, 200}));
 }
 
-TEST(ZoomAll, OneJointGivesScaleOneAndNoPan)
+TEST(ZoomAll, OneJointLandsInTheCentreAtScaleOne)
 {
     ViewFixture fx;
     fx.AddNode(300, -200, 40);
@@ -110,8 +112,8 @@ TEST(ZoomAll, OneJointGivesScaleOneAndNoPan)
     fx.ws.View.ViewScale = 7;
     ASSERT_TRUE(ZoomAll(fx.ws, 400, 300));
     EXPECT_EQ(fx.ws.View.ViewScale, 1.0);
-    EXPECT_EQ(fx.ws.View.PanX, 0.0);
-    EXPECT_EQ(fx.ws.View.PanY, 0.0);
+    fx.Project(400, 300);
+    EXPECT_EQ(fx.screen.Joint(1), (Screen{200, 150}));
 }
 
 TEST(ZoomAll, NothingToFitChangesNothing)
@@ -132,18 +134,146 @@ TEST(ZoomAll, NothingToFitChangesNothing)
     EXPECT_EQ(flat.ws.View.ViewScale, 1);
 }
 
-TEST(ZoomAll, YzViewOfPositiveYLiesLeftOfTheCentre)
+// The pixel box around every joint after a projection.
+struct PixelBox {
+    std::int32_t MinX, MaxX, MinY, MaxY;
+};
+PixelBox BoxOfJoints(const ViewFixture& fx)
 {
+    PixelBox b{fx.screen.Joint(1).X, fx.screen.Joint(1).X, fx.screen.Joint(1).Y,
+               fx.screen.Joint(1).Y};
+    for (std::int32_t n = 2; n <= fx.ws.Model.JointCount(); ++n) {
+        const Screen p = fx.screen.Joint(n);
+        b.MinX = std::min(b.MinX, p.X), b.MaxX = std::max(b.MaxX, p.X);
+        b.MinY = std::min(b.MinY, p.Y), b.MaxY = std::max(b.MaxY, p.Y);
+    }
+    return b;
+}
+
+// Centred, and the larger side at 80 % of the limiting side, to the pixel.
+void ExpectFitted(const ViewFixture& fx, int width, int height)
+{
+    const PixelBox b = BoxOfJoints(fx);
+    EXPECT_NEAR(b.MinX + b.MaxX, width, 1);
+    EXPECT_NEAR(b.MinY + b.MaxY, height, 1);
+    const double fill =
+        std::max((b.MaxX - b.MinX) / (0.8 * width), (b.MaxY - b.MinY) / (0.8 * height));
+    EXPECT_NEAR(fill, 1, 2.0 / std::min(width, height));
+}
+
+TEST(ZoomAll, CentresTheModelWhereverItLiesInEveryView)
+{
+    struct Place {
+        const char* Name;
+        double X, Y, Z;  // of the corner nearest minus infinity
+    };
+    const Place places[] = {
+        {"from the origin", 0, 0, 0},
+        {"centred on the origin", -6000, -5000, -5250},
+        {"200 km away", 2.0e8, -1.5e8, 300},
+    };
+    struct Angles {
+        double Plan, Tilt;
+    };
+    const Angles views[] = {{0, 0}, {0, -90}, {90, -90}, {30, -60}, {-135, 200}};
+    for (const Place& place : places) {
+        for (const Angles& a : views) {
+            ViewFixture fx;
+            // A building of 12 x 10 x 10.5 m in mm.
+            for (const double dz : {0.0, 10500.0})
+                for (const double dy : {0.0, 10000.0})
+                    for (const double dx : {0.0, 12000.0})
+                        fx.AddNode(place.X + dx, place.Y + dy, place.Z + dz);
+            fx.ws.View.PlanAngle = a.Plan;
+            fx.ws.View.TiltAngle = a.Tilt;
+            fx.ws.View.PanX = -1e9;  // nothing of the old view stays
+            SCOPED_TRACE(testing::Message() << place.Name << " at " << a.Plan << ", " << a.Tilt);
+            ASSERT_TRUE(ZoomAll(fx.ws, 1116, 739));
+            fx.Project(1116, 739);
+            ExpectFitted(fx, 1116, 739);
+        }
+    }
+}
+
+TEST(ZoomAll, PlaneViewsOfTheFrameShowItCentred)
+{
+    // The mirror side of the YZ view once held the model: +Y points left there.
     ViewFixture fx;
     fx.AddNode(0, 0, 0);
-    fx.AddNode(0, 600, 0);
-    fx.AddNode(0, 600, 300);
-    SetPlaneView(fx.ws.View, PlaneView::YZ);
+    fx.AddNode(0, 10000, 0);
+    fx.AddNode(12000, 10000, 10500);
+    for (const PlaneView plane : {PlaneView::XY, PlaneView::XZ, PlaneView::YZ}) {
+        SetPlaneView(fx.ws.View, plane);
+        ASSERT_TRUE(ZoomAll(fx.ws, 1000, 800));
+        fx.Project(1000, 800);
+        SCOPED_TRACE(static_cast<int>(plane));
+        ExpectFitted(fx, 1000, 800);
+    }
+    // In YZ, Y = 0 lies right of Y = 10000.
+    EXPECT_GT(fx.screen.Joint(1).X, fx.screen.Joint(2).X);
+}
+
+TEST(ZoomAll, TheDeformedShapeIsFittedWithTheUndeformedOne)
+{
+    ViewFixture fx;
+    fx.AddNode(0, 0);
+    fx.AddNode(1000, 0);
+    fx.AddNode(1000, 500);
+    fx.ws.Results.JointDisplacements = {{}, {}, {}, {5, 0, 0}};
     ASSERT_TRUE(ZoomAll(fx.ws, 1000, 800));
+    EXPECT_DOUBLE_EQ(fx.ws.View.ViewScale, 1.25);  // DefScale 0: no displacement
+
+    fx.ws.Settings.DefScale = 100;  // joint 3 drawn at x = 1500
+    ASSERT_TRUE(ZoomAll(fx.ws, 1000, 800));
+    EXPECT_DOUBLE_EQ(fx.ws.View.ViewScale, 1500 / 800.0);
+    EXPECT_DOUBLE_EQ(fx.ws.View.PanX, 750);
     fx.Project(1000, 800);
-    for (std::int32_t n = 1; n <= fx.M().JointCount(); ++n)
-        EXPECT_LE(fx.screen.Joint(n).X, 500) << n;
-    EXPECT_LT(fx.screen.Joint(2).X, 500);
+    EXPECT_EQ(fx.screen.Joint(1).X, 100);
+    EXPECT_EQ(fx.screen.Joint(3).X, 900);
+}
+
+TEST(ResizeView, KeepsTheCentreAndTheModelFittedBothWays)
+{
+    ViewFixture fx;
+    fx.AddNode(2.0e8, 0, 0);
+    fx.AddNode(2.0e8 + 12000, 10000, 0);
+    ASSERT_TRUE(ZoomAll(fx.ws, 1000, 800));
+    const ViewState fitted = fx.ws.View;
+    struct Size {
+        int W, H;
+    };
+    for (const Size size : {Size{500, 800}, Size{1000, 300}, Size{3000, 2000}, Size{1, 1}}) {
+        fx.ws.View = fitted;
+        ASSERT_TRUE(ResizeView(fx.ws.View, 1000, 800, size.W, size.H));
+        EXPECT_EQ(fx.ws.View.PanX, fitted.PanX);
+        EXPECT_EQ(fx.ws.View.PanY, fitted.PanY);
+        fx.Project(size.W, size.H);
+        SCOPED_TRACE(testing::Message() << size.W << "x" << size.H);
+        if (size.W > 1) ExpectFitted(fx, size.W, size.H);
+        // And back: shrinking and growing again gives the view it had.
+        ASSERT_TRUE(ResizeView(fx.ws.View, size.W, size.H, 1000, 800));
+        EXPECT_DOUBLE_EQ(fx.ws.View.ViewScale, fitted.ViewScale);
+    }
+
+    // Two wheel steps in, then a resize keeps that zoom.
+    fx.ws.View = fitted;
+    WheelZoom(fx.ws.View, true);
+    WheelZoom(fx.ws.View, true);
+    ASSERT_TRUE(ResizeView(fx.ws.View, 1000, 800, 500, 400));
+    EXPECT_DOUBLE_EQ(fx.ws.View.ViewScale, fitted.ViewScale * 0.81 * 2);
+}
+
+TEST(ResizeView, BeforeAnyFitItKeepsWhatTheSurfaceShowed)
+{
+    ViewState view;
+    view.ViewScale = 2;
+    EXPECT_FALSE(ResizeView(view, 0, 0, 400, 300));  // the first show
+    EXPECT_EQ(view.ViewScale, 2);
+    EXPECT_FALSE(ResizeView(view, 400, 300, 0, 300));  // minimised
+    ASSERT_TRUE(ResizeView(view, 400, 300, 200, 300));
+    EXPECT_DOUBLE_EQ(view.ViewScale, 4);  // 800 units across 200 pixels
+    ASSERT_TRUE(ResizeView(view, 200, 300, 400, 300));
+    EXPECT_DOUBLE_EQ(view.ViewScale, 2);
 }
 
 TEST(WheelZoom, DownEnlargesUpShrinks)

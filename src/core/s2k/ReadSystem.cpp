@@ -1,0 +1,73 @@
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "core/s2k/S2kReader.h"
+
+namespace kelvo {
+namespace {
+
+struct UnitName {
+    std::string_view Name;  // as shown; the file's text is compared without case
+    double Size;            // in kN or m
+};
+
+// A pound-force and a kilogram-force are exact by definition.
+constexpr double kPound = 4.4482216152605e-3;
+constexpr double kKilogram = 9.80665e-3;
+constexpr UnitName kForces[] = {
+    {"N", 1e-3},
+    {"kN", 1},
+    {"MN", 1e3},
+    {"kgf", kKilogram},
+    {"kg", kKilogram},
+    {"tonf", 1e3 * kKilogram},
+    {"ton", 1e3 * kKilogram},
+    {"lb", kPound},
+    {"lbf", kPound},
+    {"kip", 1e3 * kPound},
+};
+constexpr UnitName kLengths[] = {
+    {"mm", 1e-3}, {"cm", 1e-2}, {"m", 1}, {"in", 0.0254}, {"ft", 0.3048},
+};
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+template <std::size_t N>
+const UnitName& FindUnit(const UnitName (&units)[N], std::string_view text, const char* key)
+{
+    for (const UnitName& u : units)
+        if (SameLetters(u.Name, text)) return u;
+    std::string known;
+    for (const UnitName& u : units) known += (known.empty() ? "" : ", ") + std::string(u.Name);
+    throw Error("unknown " + std::string(key) + " unit '" + std::string(text) + "' (" + known +
+                ")");
+}
+
+}  // namespace
+
+void ReadSystem(S2kReader& r)
+{
+    FileUnits& units = r.Target.Units;
+    r.ForEachRow(r.Table("SYSTEM"), [&](std::size_t) {
+        for (std::size_t t = 0; t + 1 < r.Fields.size(); ++t) {
+            if (r.Fields[t] == "FORCE") {
+                const UnitName& u = FindUnit(kForces, r.Fields[t + 1], "FORCE");
+                units.Force = u.Name, units.ForceInKN = u.Size;
+            } else if (r.Fields[t] == "LENGTH") {
+                const UnitName& u = FindUnit(kLengths, r.Fields[t + 1], "LENGTH");
+                units.Length = u.Name, units.LengthInM = u.Size;
+            }
+        }
+    });
+}
+
+}  // namespace kelvo
