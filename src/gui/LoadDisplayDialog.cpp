@@ -55,7 +55,7 @@ void LoadDisplayDialog::FillCases()
 {
     const Model& model = workspace_.Model;
     loadCase_->clear();
-    const int count = std::min<int>(model.LoadCaseCount(), model.LoadCaseNames.size());
+    const int count = model.LoadCaseCount();
     for (int k = 0; k < count; ++k) {
         loadCase_->addItem(QString::fromLocal8Bit(model.LoadCaseNames[k]));
     }

@@ -35,10 +35,6 @@ std::string MaterialOf(const Model& m, std::int32_t i)
     return Named("material", i, At(m.Materials, i));
 }
 
-std::string MaterialName(const Model& m, std::int32_t i)
-{
-    return MaterialOf(m, i);
-}
 std::string ShearVy(const Model& m, std::int32_t s)
 {
     return "the Vy shear material of " + SectionOf(m, s);
@@ -112,7 +108,7 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
 {
     std::vector<TagUse> materials, ndMaterials, sections, patterns;
     for (std::int32_t m = 1; m <= model.MaterialCount(); ++m)
-        if (At(model.Materials, m).Type == MatElastic) materials.push_back({m, MaterialName, m});
+        if (At(model.Materials, m).Type == MatElastic) materials.push_back({m, MaterialOf, m});
     for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const std::int32_t type = At(model.FrameSections, s).ElemType;
         if (WritesAggregatorMaterials(settings)) {
@@ -137,8 +133,7 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
         if (fibers) ndMaterials.push_back({PlateFiberMaterialTag(a), PlateMaterial, a});
         sections.push_back({PlateSectionTag(a), fibers ? PlateSection : ElasticPlate, a});
     }
-    for (const PatternCase& p : PatternCases(settings))
-        patterns.push_back({p.Case, Pattern, p.Case});
+    for (const std::int32_t c : PatternCases(settings)) patterns.push_back({c, Pattern, c});
 
     std::vector<std::string> warnings;
     Report(model, "uniaxial material", std::move(materials), warnings);

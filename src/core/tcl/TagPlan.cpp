@@ -18,15 +18,13 @@ std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings
     return mats;
 }
 
-std::vector<PatternCase> PatternCases(const Settings& s)
+std::vector<std::int32_t> PatternCases(const Settings& s)
 {
-    const PatternCase loadControl{"LcLoadCase", s.LcLoadCase};
-    const PatternCase dispControl{"DcLoadCase", s.DcLoadCase};
     switch (s.AnalysisType) {
-        case AnalysisLoadControl: return {loadControl};
-        case AnalysisDispControl: return {dispControl};
-        case AnalysisPushover: return {loadControl, dispControl};
-        case AnalysisGravityTimeHistory: return {loadControl};
+        case AnalysisLoadControl: return {s.LcLoadCase};
+        case AnalysisDispControl: return {s.DcLoadCase};
+        case AnalysisPushover: return {s.LcLoadCase, s.DcLoadCase};
+        case AnalysisGravityTimeHistory: return {s.LcLoadCase};
         default: return {};
     }
 }

@@ -105,14 +105,8 @@ inline bool WritesPlateFiberSection(const Settings& settings, const ShellSection
 // plate fibers: each needs an nD material of its own.
 std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings& settings);
 
-// A plain load pattern of the chosen procedure: its tag is the load case,
-// which `Setting` names.
-struct PatternCase {
-    const char* Setting;
-    std::int32_t Case;
-};
-
-// The plain patterns of the chosen procedure, in the order it applies them.
-std::vector<PatternCase> PatternCases(const Settings& settings);
+// The load cases whose plain patterns the chosen procedure applies, in
+// order; each pattern's tag is its load case.
+std::vector<std::int32_t> PatternCases(const Settings& settings);
 
 }  // namespace kelvo

@@ -101,19 +101,9 @@ std::string_view EigenCommand(bool fullGenLapack)
     return fullGenLapack ? "eigen -fullGenLapack" : "eigen";
 }
 
-void CheckLoadCase(const Model& model, const char* setting, std::int32_t c)
+// The plain pattern of a load case, which CheckSettings has held to the model.
+void WritePattern(const Model& model, std::int32_t c, TclScript& out)
 {
-    if (c >= 1 && c <= model.LoadCaseCount()) return;
-    throw Error(std::string(setting) + " is " + std::to_string(c) + ", but the model has " +
-                std::to_string(model.LoadCaseCount()) +
-                (model.LoadCaseCount() == 1 ? " load case" : " load cases"));
-}
-
-// The plain pattern of a load case, named by its setting in an error.
-void WritePattern(const Model& model, const PatternCase& pattern, TclScript& out)
-{
-    const std::int32_t c = pattern.Case;
-    CheckLoadCase(model, pattern.Setting, c);
     const std::string& name = At(model.LoadCaseNames, c - 1);
     const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Begin("## Load Case = ").CommentText(name).End();
@@ -250,7 +240,7 @@ std::vector<std::string> AnalysisWarnings(const Model& model, const Settings& se
 void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
 {
     // Cases from the tag plan, so that the overlap check sees these very tags.
-    const std::vector<PatternCase> patterns = PatternCases(s);
+    const std::vector<std::int32_t> patterns = PatternCases(s);
     switch (s.AnalysisType) {
         case AnalysisLoadControl:
             out.Line("puts \"loading\"");

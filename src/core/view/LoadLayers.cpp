@@ -30,9 +30,7 @@ void BeginLoadTexts(Canvas& canvas, RgbColor background)
 bool LoadInShownCase(const Model& m, const Settings& settings, const Load& load)
 {
     const std::int32_t shown = settings.ShowLoadCase;
-    if (shown < 1 || shown > m.LoadCaseCount() ||
-        static_cast<std::size_t>(shown) > m.LoadCaseNames.size())
-        return false;
+    if (shown < 1 || shown > m.LoadCaseCount()) return false;
     return load.CaseName == At(m.LoadCaseNames, shown - 1);
 }
 
