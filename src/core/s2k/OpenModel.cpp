@@ -4,7 +4,6 @@
 
 #include "core/Error.h"
 #include "core/s2k/ImportModel.h"
-#include "core/s2k/S2kTable.h"
 #include "core/text/LineFile.h"
 
 namespace kelvo {
@@ -12,16 +11,16 @@ namespace kelvo {
 void OpenModel(Workspace& ws, const std::string& path)
 {
     TextLines lines = LoadLines(path);
-    // Empty and binary files, and files whose every line is followed by a
-    // blank one (CR CR LF line ends), would otherwise give an empty model.
-    if (FindTable(lines, "JOINT").RowCount() == 0)
-        throw Error(path + " has no JOINT rows: is it a version-6 .s2k text file?");
     Model model;
     try {
         model = ImportModel(lines);
     } catch (const ImportError& e) {
         throw ImportError(e.Line(), e.Message(), path);
     }
+    // Empty and binary files, and files whose every line is followed by a
+    // blank one (CR CR LF line ends), import as an empty model.
+    if (model.JointCount() == 0)
+        throw Error(path + " has no JOINT rows: is it a version-6 .s2k text file?");
     ws.Model = std::move(model);
     ws.S2kLines = std::move(lines);
     ws.ModelPath = path;

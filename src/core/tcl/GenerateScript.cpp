@@ -39,9 +39,9 @@ std::vector<std::string> GenerateScript(const Model& model, const Settings& sett
     WriteShellElements(model, settings, out);
     WriteBrickElements(model, settings, out);
     WriteRecorders(model, settings, out);
-    WriteAnalysis(model, settings, out);
+    std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
     std::vector<std::string> warnings = FindTagOverlaps(model, settings);
-    for (std::string& w : AnalysisWarnings(model, settings)) warnings.push_back(std::move(w));
+    for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
 
     tclLines.swap(lines);
     return warnings;

@@ -31,8 +31,10 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
 void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
 // Takes settings that CheckSettings passed. Throws kelvo::Error when the
-// chosen procedure cannot be written (too few masses).
-void WriteAnalysis(const Model& model, const Settings& settings, TclScript& out);
+// chosen procedure cannot be written (too few masses); returns its warnings
+// (fewer modes than ModalNum asks for).
+std::vector<std::string> WriteAnalysis(const Model& model, const Settings& settings,
+                                       TclScript& out);
 
 // Whether the script gives joint i a "mass" line.
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i);
@@ -59,9 +61,6 @@ struct ModalModes {
     std::string Warning;
 };
 ModalModes CountModalModes(const Model& model, const Settings& settings);
-
-// Warnings about the analysis block (fewer modes than asked for).
-std::vector<std::string> AnalysisWarnings(const Model& model, const Settings& settings);
 
 // Material numbers (ascending, once each) of the solids that need an nD
 // material and do not share one with the plate fibers.

@@ -192,9 +192,10 @@ void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
     WriteLines(kRayleighTail, out);
 }
 
-void WriteModal(const Model& model, const Settings& s, TclScript& out)
+// Returns the warning of CountModalModes, empty when there is none.
+std::string WriteModal(const Model& model, const Settings& s, TclScript& out)
 {
-    const ModalModes counted = CountModalModes(model, s);
+    ModalModes counted = CountModalModes(model, s);
     const std::int32_t dofs = counted.Dofs, modes = counted.Count;
     if (dofs == 0) throw Error("Modal Analysis needs joint masses");
     out.Begin("set numModes").Int(modes).End();
@@ -207,6 +208,7 @@ void WriteModal(const Model& model, const Settings& s, TclScript& out)
     out.Line("puts $Periods \" $lambda\"");
     out.Line("close $Periods");
     out.Line("record");
+    return std::move(counted.Warning);
 }
 
 }  // namespace
@@ -229,16 +231,9 @@ ModalModes CountModalModes(const Model& model, const Settings& settings)
     return modes;
 }
 
-std::vector<std::string> AnalysisWarnings(const Model& model, const Settings& settings)
+std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
 {
-    if (settings.AnalysisType != AnalysisModal) return {};
-    std::string warning = CountModalModes(model, settings).Warning;
-    if (warning.empty()) return {};
-    return {std::move(warning)};
-}
-
-void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
-{
+    std::vector<std::string> warnings;
     // Cases from the tag plan, so that the overlap check sees these very tags.
     const std::vector<std::int32_t> patterns = PatternCases(s);
     switch (s.AnalysisType) {
@@ -260,7 +255,10 @@ void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
             WritePattern(model, patterns.at(1), out);
             WriteDispControl(s, out);
             break;
-        case AnalysisModal: WriteModal(model, s, out); break;
+        case AnalysisModal:
+            if (std::string w = WriteModal(model, s, out); !w.empty())
+                warnings.push_back(std::move(w));
+            break;
         case AnalysisTimeHistory:
             WriteRayleigh(model, s, out);
             WriteLines(kUniform, out);
@@ -281,6 +279,7 @@ void WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
             break;
         default: break;
     }
+    return warnings;
 }
 
 }  // namespace kelvo
