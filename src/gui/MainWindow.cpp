@@ -31,6 +31,7 @@
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
 #include "gui/ToolIcons.h"
+#include "gui/V14ConverterWindow.h"
 #include "gui/ViewOptionsDialog.h"
 #include "gui/ViewSurface.h"
 
@@ -105,7 +106,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
          "Sap2000V14toSap2000v6s2k1",
          nullptr,
          {},
-         nullptr},
+         &M::ShowConverter},
         {Pan, "Pan", "Pan1", "ToolButton3", ToolIcon::Pan, &M::ArmPanMode},
         {ZoomAll, "Zoom All", "ZoomAll1", "ToolButton13", ToolIcon::ZoomAll, &M::ZoomAllView},
         {Rotate, "Rotate View", "RotateView1", "ToolButton4", ToolIcon::Rotate, &M::ArmRotateMode},
@@ -186,6 +187,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     viewOptions_ = new ViewOptionsDialog(workspace_.Settings, this);
     loadDisplay_ = new LoadDisplayDialog(workspace_, this);
     frameProperties_ = new FrameProperties(workspace_, this);
+    converter_ = new V14ConverterWindow(this);
     connect(viewOptions_, &ViewOptionsDialog::RedrawRequested, this, redraw);
     connect(loadDisplay_, &LoadDisplayDialog::RedrawRequested, this, redraw);
     connect(frameProperties_, &FrameProperties::RedrawRequested, this, redraw);
@@ -502,6 +504,10 @@ void MainWindow::ShowLoadDisplay()
 void MainWindow::ShowViewOptions()
 {
     BringUp(viewOptions_);
+}
+void MainWindow::ShowConverter()
+{
+    BringUp(converter_);
 }
 
 void MainWindow::ClearResultsView()

@@ -18,6 +18,7 @@ namespace kelvo {
 
 class FrameProperties;
 class LoadDisplayDialog;
+class V14ConverterWindow;
 class ViewOptionsDialog;
 class ViewSurface;
 
@@ -89,6 +90,7 @@ public:
     ViewOptionsDialog* ViewOptions() const { return viewOptions_; }
     LoadDisplayDialog* LoadDisplay() const { return loadDisplay_; }
     FrameProperties* FramePropertiesWindow() const { return frameProperties_; }
+    V14ConverterWindow* Converter() const { return converter_; }
     Workspace& WorkspaceRef() const { return workspace_; }
 
 protected:
@@ -124,6 +126,7 @@ private:
     void RefreshView();
     void ShowLoadDisplay();
     void ShowViewOptions();
+    void ShowConverter();
     void ClearResultsView();
     void OpenTutorial();
     void ShowAbout();
@@ -133,6 +136,7 @@ private:
     ViewOptionsDialog* viewOptions_ = nullptr;
     LoadDisplayDialog* loadDisplay_ = nullptr;
     FrameProperties* frameProperties_ = nullptr;
+    V14ConverterWindow* converter_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     std::vector<std::pair<MainCommand, QAction*>> actions_;
     QString reloadPath_;

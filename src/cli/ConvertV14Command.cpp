@@ -1,0 +1,31 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandArgs.h"
+#include "cli/Commands.h"
+#include "core/Error.h"
+#include "core/s2k/ConvertV14.h"
+#include "core/text/LineFile.h"
+
+namespace kelvo {
+
+int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return RunGuarded(err, "usage: kelvo convert-v14 IN.s2k [-o OUT.s2k]", [&] {
+        const CommandArgs parsed = ParseCommandArgs(args, {{"-o"}});
+        const V14Conversion converted = ConvertV14File(parsed.Model);
+        const std::string output = parsed.Value("-o");
+        if (!output.empty()) {
+            WriteFileAtomically(output, converted.Text);
+        } else {
+            out << converted.Text;
+            out.flush();
+            if (!out) throw Error("Cannot write the converted model to standard output.");
+        }
+        for (const std::string& line : converted.Report) err << line << '\n';
+        return 0;
+    });
+}
+
+}  // namespace kelvo

@@ -1,0 +1,84 @@
+#include "gui/V14ConverterWindow.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/s2k/ConvertV14.h"
+#include "core/text/LineFile.h"
+#include "gui/DialogButtons.h"
+
+namespace kelvo {
+
+V14ConverterWindow::V14ConverterWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("TForm11");
+    setWindowTitle("Transfer Sap2000 V14 s2k file to Sap2000 V16");
+    resize(418, 356);
+
+    auto* useFor = new QGroupBox("Use For", this);
+    useFor->setObjectName("GroupBox1");
+    auto* line1 = new QLabel("Transfer 3D Solid model buildt in Sap2000 V14", useFor);
+    line1->setObjectName("Label1");
+    auto* line2 = new QLabel("to Be Sap2000 V6 S2K Format Which can Import to Kelvo", useFor);
+    line2->setObjectName("Label2");
+    auto* useForLayout = new QVBoxLayout(useFor);
+    useForLayout->addWidget(line1);
+    useForLayout->addWidget(line2);
+
+    report_ = new QPlainTextEdit(this);
+    report_->setObjectName("Memo1");
+    report_->setReadOnly(true);
+    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    report_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    QPushButton* open = MakeButton(this, "Open S2k", "Button1", [this] { Open(); });
+    save_ = MakeButton(this, "Save S2k", "Button2", [this] { Save(); });
+    save_->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(useFor);
+    layout->addWidget(report_, 1);
+    layout->addLayout(ButtonRow({open, save_}));
+}
+
+void V14ConverterWindow::ConvertFile(const QString& path)
+{
+    converted_.clear();
+    save_->setEnabled(false);
+    V14Conversion result = ConvertV14File(QFile::encodeName(path).toStdString());
+    converted_ = std::move(result.Text);
+    report_->clear();
+    for (const std::string& line : result.Report)
+        report_->appendPlainText(QString::fromLocal8Bit(line));
+    save_->setEnabled(true);
+}
+
+void V14ConverterWindow::SaveTo(const QString& path) const
+{
+    WriteFileAtomically(QFile::encodeName(path).toStdString(), converted_);
+}
+
+bool V14ConverterWindow::CanSave() const
+{
+    return save_->isEnabled();
+}
+
+void V14ConverterWindow::Open()
+{
+    const QString path = QFileDialog::getOpenFileName(this, "Open S2k");
+    if (!path.isEmpty()) ConvertFile(path);
+}
+
+void V14ConverterWindow::Save()
+{
+    const QString path = QFileDialog::getSaveFileName(this, "Save S2k");
+    if (!path.isEmpty()) SaveTo(path);
+}
+
+}  // namespace kelvo
