@@ -191,6 +191,18 @@ std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& set
 
 void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out)
 {
+    // Bricks need joints of 3 degrees of freedom, frames and shells of 6;
+    // one model block cannot hold both.
+    if (model.SolidCount() > 0 && NodeDofs(model) != 3)
+        throw Error(
+            "a model with solids beside frames or shells cannot be written: bricks take "
+            "joints of 3 degrees of freedom, frames and shells joints of 6");
+    for (std::int32_t b = 1; b <= model.SolidCount(); ++b) {
+        const std::int32_t m = At(model.Solids, b).MatNum;
+        if (m < 1 || m > model.MaterialCount())
+            throw Error("solid " + std::to_string(b) + ": material " + std::to_string(m) +
+                        " is not in the model, which has " + std::to_string(model.MaterialCount()));
+    }
     out.Line("puts \"SOLID element\"");
     // A brick takes an nD material; the plate fibers may have defined it.
     for (const std::int32_t m : BrickMaterials(model, settings)) {

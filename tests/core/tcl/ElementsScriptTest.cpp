@@ -115,19 +115,33 @@ TEST(ElementsScript, ShellsSkipTagsAndBricksFollowThem)
     test::AddShell(m, slab, {0, 1, 2, 3, 4});
     test::AddShell(m, other, {0, 1, 2, 3, 4});
     test::AddShell(m, slab, {0, 5, 6, 7, 8});
-    test::AddSolid(m, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8});
-    test::AddSolid(m, 3, {0, 8, 7, 6, 5, 4, 3, 2, 1});
     const Lines lines = test::Generate(m, NoAnalysis());
-    EXPECT_EQ(After(lines, "puts \"shell element\"", "puts \"recorder\""),
-              (Lines{"element ShellMITC4 11 1 2 3 4 701", "element ShellMITC4 13 5 6 7 8 701",
-                     "puts \"SOLID element\"", "element stdBrick 14 1 2 3 4 5 6 7 8 3",
-                     "element stdBrick 15 8 7 6 5 4 3 2 1 3"}));
+    EXPECT_EQ(After(lines, "puts \"shell element\"", "puts \"SOLID element\""),
+              (Lines{"element ShellMITC4 11 1 2 3 4 701", "element ShellMITC4 13 5 6 7 8 701"}));
 
     // Solids alone keep the tags 1, 2, ...
     Model solids = test::JointsAlongX(8);
+    test::AddMaterial(solids, "CONC", 25000, 0.2);
     test::AddSolid(solids, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_TRUE(
         test::Has(test::Generate(solids, NoAnalysis()), "element stdBrick 1 1 2 3 4 5 6 7 8 1"));
+}
+
+// What the solver would reject stops the generation with a message.
+TEST(ElementsScript, BricksOnlyWithTheirMaterialAndWithoutFramesOrShells)
+{
+    Model m = test::JointsAlongX(8);
+    test::AddMaterial(m, "CONC", 25000, 0.2);
+    test::AddSolid(m, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    test::AddSolid(m, 100, {0, 8, 7, 6, 5, 4, 3, 2, 1});
+    EXPECT_EQ(test::GenerateError(m, NoAnalysis()),
+              "solid 2: material 100 is not in the model, which has 1");
+
+    m.Solids[2].MatNum = 1;
+    test::AddFrame(m, 1, 2, test::AddSection(m, "E1", ElemElasticBeamColumn, 1));
+    EXPECT_EQ(test::GenerateError(m, NoAnalysis()),
+              "a model with solids beside frames or shells cannot be written: bricks take "
+              "joints of 3 degrees of freedom, frames and shells joints of 6");
 }
 
 TEST(ElementsScript, BricksTakeAnNdMaterialAndJointsOfThreeDofs)
@@ -156,18 +170,6 @@ TEST(ElementsScript, BricksTakeAnNdMaterialAndJointsOfThreeDofs)
         (Lines{"nDMaterial ElasticIsotropic 2 2.500E+004 2.000E-001",
                "element stdBrick 1 1 2 3 4 5 6 7 8 2", "element stdBrick 2 2 3 4 5 6 7 8 9 2"}));
     EXPECT_TRUE(test::Has(lines, "load 9 1.000E+000 2.000E+000 3.000E+000"));
-
-    // Beside frames the joints keep six; a material of the plate fibers is
-    // not defined twice.
-    const std::int32_t beam = test::AddSection(m, "E1", ElemElasticBeamColumn, 1);
-    test::AddFrame(m, 1, 9, beam);
-    const std::int32_t wall = test::AddShellSection(m, "WALL", 2, 200);
-    test::AddShell(m, wall, {0, 1, 2, 3, 4});
-    const Lines mixed = test::Generate(m);
-    EXPECT_EQ(mixed[2], "model basic -ndm 3 -ndf 6");
-    EXPECT_EQ(After(mixed, "puts \"SOLID element\"", "puts \"recorder\"").front(),
-              "element stdBrick 3 1 2 3 4 5 6 7 8 2");
-    EXPECT_TRUE(test::Has(mixed, "nDMaterial ElasticIsotropic 2 2.500E+004 2.000E-001"));
 }
 
 TEST(ElementsScript, ShellsWithoutPlateFibersTakeAnElasticPlate)

@@ -195,6 +195,7 @@ const GoldenCase kFrame3d[] = {
 const GoldenCase kWallAndBlock[] = {
     {"tcl_wall.tcl", "wall.s2k", {}, {}, false, {}},
     {"tcl_block.tcl", "block.s2k", {}, {}, false, {}},
+    {"tcl_prism.tcl", "prism.s2k", {}, {}, false, {}},
 };
 std::string CaseName(const testing::TestParamInfo<GoldenCase>& info)
 {

@@ -22,6 +22,7 @@ marker="kelvo-test: end of script"
 run() {  # run NAME: runs $scratch/NAME.tcl in a folder of its own
   local name=$1 dir
   dir=$(mktemp -d "$scratch/$name.XXXX")
+  last_dir=$dir
   mv "$scratch/$name.tcl" "$dir/"
   echo "puts \"$marker\"" >> "$dir/$name.tcl"
   # Small ground motions: an acceleration (mm/s2) and a support
@@ -40,10 +41,21 @@ run() {  # run NAME: runs $scratch/NAME.tcl in a folder of its own
   fi
 }
 
-for example in frame3d wall block; do
+for example in frame3d wall block prism; do
   cp "$data/tcl_$example.tcl" "$scratch/$example.tcl"
   run "$example"
 done
+
+# The prism (converted from its table-format file): 1E6 N on a section of
+# 1000 x 1000 mm, 4000 mm high, E = 30000 N/mm2, so its top joints 17 .. 20
+# sink by P L / (E A) = 0.1333 mm.
+top=$(tail -n 1 "$last_dir/node0.out" | awk '{ s = 0; for (n = 17; n <= 20; n++) s += $(1 + 3 * n); print -s / 4 }')
+if ! awk -v d="$top" 'BEGIN { e = 1e6 * 4000 / (30000 * 1e6); exit !(d > 0.99 * e && d < 1.01 * e) }'; then
+  echo "FAILED: the prism's top sinks by '$top' mm, not 0.1333 mm within 1 %"
+  fail=1
+else
+  echo "ok: the prism's top sinks by $top mm"
+fi
 
 # The frame3d golden ends with the load-control procedure.
 own=$data/tcl_procedure_1_load_control.tcl
