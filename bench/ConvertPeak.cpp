@@ -1,8 +1,7 @@
-#include <sys/resource.h>
-
 #include <chrono>
 #include <iostream>
 
+#include "PeakMemory.h"
 #include "core/s2k/ConvertV14.h"
 
 // Peak resident memory of converting one table-format file, beside the
@@ -18,10 +17,8 @@ int main(int argc, char** argv)
     const kelvo::V14Conversion result = kelvo::ConvertV14(lines);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     const double fileMb = static_cast<double>(lines.Bytes().size()) / 1e6;
-    const double peakMb = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+    const double peakMb = kelvo::bench::PeakMegabytes();
     std::cout << "joints " << result.JointCount << ", solids " << result.SolidCount << "\n"
               << "file " << fileMb << " MB, converted " << result.Text.size() / 1e6 << " MB, peak "
               << peakMb << " MB, ratio " << peakMb / fileMb << ", load+convert " << seconds

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 
+#include "BenchFiles.h"
 #include "V14BlockGenerator.h"
 #include "core/s2k/ConvertV14.h"
 
@@ -15,12 +15,8 @@ const std::string& BlockFile()
     static const std::string path = [] {
         const char* side = std::getenv("KELVO_BENCH_SOLIDS_SIDE");
         const int n = side ? std::atoi(side) : 100;
-        const std::string file = (std::filesystem::temp_directory_path() /
-                                  ("kelvo-bench-v14-" + std::to_string(n) + ".s2k"))
-                                     .string();
-        if (!std::filesystem::exists(file))
-            kelvo::WriteFileAtomically(file, kelvo::GenerateV14Block(n, n, n));
-        return file;
+        return kelvo::bench::CachedFile("kelvo-bench-v14-" + std::to_string(n) + ".s2k",
+                                        [&] { return kelvo::GenerateV14Block(n, n, n); });
     }();
     return path;
 }
@@ -28,14 +24,7 @@ const std::string& BlockFile()
 // Baseline: only read the file into lines.
 void BM_ReadV14Lines(benchmark::State& state)
 {
-    const std::string& file = BlockFile();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const kelvo::TextLines lines = kelvo::LoadLines(file);
-        bytes = lines.Bytes().size();
-        benchmark::DoNotOptimize(lines.size());
-    }
-    state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
+    kelvo::bench::ReadLinesBaseline(state, BlockFile());
 }
 
 void BM_ConvertV14(benchmark::State& state)

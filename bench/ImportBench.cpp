@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 
+#include "BenchFiles.h"
 #include "BuildingGenerator.h"
 #include "core/s2k/ImportModel.h"
 
@@ -21,13 +21,9 @@ const std::string& BuildingFile()
     static const std::string path = [] {
         const int storeys = EnvInt("KELVO_BENCH_STOREYS", 10);
         const int bays = EnvInt("KELVO_BENCH_BAYS", 316);
-        const std::string file =
-            (std::filesystem::temp_directory_path() /
-             ("kelvo-bench-" + std::to_string(storeys) + "x" + std::to_string(bays) + ".s2k"))
-                .string();
-        if (!std::filesystem::exists(file))
-            kelvo::WriteFileAtomically(file, kelvo::GenerateBuilding(storeys, bays, bays));
-        return file;
+        return kelvo::bench::CachedFile(
+            "kelvo-bench-" + std::to_string(storeys) + "x" + std::to_string(bays) + ".s2k",
+            [&] { return kelvo::GenerateBuilding(storeys, bays, bays); });
     }();
     return path;
 }
@@ -35,14 +31,7 @@ const std::string& BuildingFile()
 // Baseline: only read the file into lines.
 void BM_ReadLines(benchmark::State& state)
 {
-    const std::string& file = BuildingFile();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const kelvo::TextLines lines = kelvo::LoadLines(file);
-        bytes = lines.Bytes().size();
-        benchmark::DoNotOptimize(lines.size());
-    }
-    state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
+    kelvo::bench::ReadLinesBaseline(state, BuildingFile());
 }
 
 void BM_ImportModel(benchmark::State& state)

@@ -1,8 +1,7 @@
-#include <sys/resource.h>
-
 #include <chrono>
 #include <iostream>
 
+#include "PeakMemory.h"
 #include "core/s2k/ImportModel.h"
 
 // Peak resident memory of importing one file, beside the file's size.
@@ -17,10 +16,8 @@ int main(int argc, char** argv)
     const kelvo::Model model = kelvo::ImportModel(lines);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     const double fileMb = static_cast<double>(lines.Bytes().size()) / 1e6;
-    const double peakMb = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+    const double peakMb = kelvo::bench::PeakMegabytes();
     std::cout << "joints " << model.JointCount() << ", frames " << model.FrameCount() << ", shells "
               << model.ShellCount() << "\n"
               << "file " << fileMb << " MB, peak " << peakMb << " MB, ratio " << peakMb / fileMb
