@@ -12,7 +12,10 @@ const char* const kUsage =
     "       kelvo info MODEL.s2k\n"
     "       kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
     "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
-    "NAME=VALUE]...\n";
+    "NAME=VALUE]...\n"
+    "                    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]\n"
+    "       kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--set NAME=VALUE]... [--section "
+    "SEC.FIELD=VALUE]...\n";
 
 }  // namespace
 
