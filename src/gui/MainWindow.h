@@ -16,8 +16,11 @@ class QLabel;
 
 namespace kelvo {
 
+class DeformationDialog;
 class FrameProperties;
 class LoadDisplayDialog;
+class ScriptWindow;
+class SolverRunWindow;
 class ViewOptionsDialog;
 class ViewSurface;
 
@@ -89,6 +92,11 @@ public:
     ViewOptionsDialog* ViewOptions() const { return viewOptions_; }
     LoadDisplayDialog* LoadDisplay() const { return loadDisplay_; }
     FrameProperties* FramePropertiesWindow() const { return frameProperties_; }
+    ScriptWindow* Script() const { return script_; }
+    SolverRunWindow* SolverRun() const { return solverRun_; }
+    DeformationDialog* Deformation() const { return deformation_; }
+    // Runs the solver on `script` in the run window.
+    void RunSolverOn(const QString& script);
     Workspace& WorkspaceRef() const { return workspace_; }
 
 protected:
@@ -125,6 +133,9 @@ private:
     void ShowLoadDisplay();
     void ShowViewOptions();
     void ClearResultsView();
+    void ShowScriptWindow();
+    void ChooseAndRunSolver();
+    void ShowDeformation();
     void OpenTutorial();
     void ShowAbout();
 
@@ -133,6 +144,9 @@ private:
     ViewOptionsDialog* viewOptions_ = nullptr;
     LoadDisplayDialog* loadDisplay_ = nullptr;
     FrameProperties* frameProperties_ = nullptr;
+    ScriptWindow* script_ = nullptr;
+    SolverRunWindow* solverRun_ = nullptr;
+    DeformationDialog* deformation_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     std::vector<std::pair<MainCommand, QAction*>> actions_;
     QString reloadPath_;

@@ -221,6 +221,15 @@ std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Mode
     return out;
 }
 
+std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& history,
+                                         const std::string& timeName, const std::string& valueName)
+{
+    std::vector<std::string> lines{timeName + "," + valueName};
+    for (const HistoryPoint& p : history)
+        lines.push_back(FormatGeneral(p.Time) + "," + FormatGeneral(p.Value));
+    return lines;
+}
+
 std::vector<double> ReadEigenvalues(const std::string& path)
 {
     const std::string name = "Periods.txt";

@@ -62,6 +62,11 @@ struct HistoryPoint {
 std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Model& model,
                                            std::int32_t joint, int dof);
 
+// The history as comma-separated lines under a heading of the two column
+// names, numbers with '.' and up to 15 significant digits.
+std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& history,
+                                         const std::string& timeName, const std::string& valueName);
+
 // Periods.txt holds the eigenvalues (omega squared) of the modes, blank
 // separated; the period of each is 2 pi / sqrt(eigenvalue).
 std::vector<double> ReadEigenvalues(const std::string& path);
