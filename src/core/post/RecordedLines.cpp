@@ -41,6 +41,7 @@ bool RecordedLineReader::Fill()
     if (eof_) return false;
     end_ = std::fread(block_.data(), 1, block_.size(), file_.get());
     pos_ = 0;
+    crKnown_ = false;
     if (end_ < block_.size()) {
         if (std::ferror(file_.get())) throw Error("Cannot read file " + name_);
         eof_ = true;
@@ -69,9 +70,15 @@ bool RecordedLineReader::Next(std::string& line)
         const char* from = data + pos_;
         const std::size_t left = end_ - pos_;
         const void* lf = std::memchr(from, '\n', left);
-        const void* cr = std::memchr(from, '\r', left);
+        // Files without CR would otherwise have the rest of the block searched
+        // for one at every line; the next CR found stays valid until passed.
+        if (!crKnown_ || nextCr_ < pos_) {
+            const void* cr = std::memchr(from, '\r', left);
+            nextCr_ = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - data) : end_;
+            crKnown_ = true;
+        }
         const char* stop = static_cast<const char*>(lf);
-        if (cr && (!stop || cr < stop)) stop = static_cast<const char*>(cr);
+        if (nextCr_ < end_ && (!stop || data + nextCr_ < stop)) stop = data + nextCr_;
         if (!stop) {
             line.append(from, left);
             pos_ = end_;

@@ -42,6 +42,8 @@ private:
     std::vector<char> block_;
     std::size_t pos_ = 0, end_ = 0;
     bool eof_ = false;
+    std::size_t nextCr_ = 0;  // where the next CR of the block is (end_: none), once known
+    bool crKnown_ = false;
     bool pendingLf_ = false;  // a CR ended the last line; an LF right after it belongs to it
     std::string line_;
     std::int64_t lineNumber_ = 0;
