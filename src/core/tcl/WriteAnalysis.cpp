@@ -74,7 +74,11 @@ constexpr std::string_view kMultiSupport[] = {
     "  ",
     "constraints Transformation;",
     "numberer Plain; ",
-    "system SparseSPD;  ",
+    // SparseSPD stops converging at the first steps of a building with rigid
+    // diaphragms, where UmfPack, ProfileSPD and BandSPD all run the same
+    // script through: the system is symmetric positive definite, the fault
+    // is that solver's.
+    "system UmfPack;  ",
     "test EnergyIncr 1.0e-4 200; ",
     "algorithm Newton ",
     "integrator Newmark 0.5 0.25",

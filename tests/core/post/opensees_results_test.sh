@@ -53,4 +53,8 @@ check frame3d pushover "--dots ky" -- --set AnalysisType=3 --set RecSecDeform=1 
 for type in 5 6 7; do
   check frame3d "procedure-$type" "--dots axial" -- --set AnalysisType=$type --set RecSecDeform=1
 done
+# Two storeys with rigid diaphragms under the two-support motion, where a
+# sparse SPD solver stopped converging at the first steps.
+cp "$src/tests/data/results/two_storey.s2k" "$scratch/"
+check two_storey multiple-support "" -- --set AnalysisType=7
 exit $fail
