@@ -258,9 +258,9 @@ TEST(ReadJointHistory, EveryStepOfOneJointAndDirection)
     EXPECT_DOUBLE_EQ(h[1].Time, 0.2);
     EXPECT_DOUBLE_EQ(h[1].Value, -0.000589075);
     EXPECT_EQ(CountRecordedSteps(kResults + "building-static"), 3);
-    EXPECT_EQ(HistoryCsvLines({h.begin(), h.begin() + 2}, "time", "U1 of joint 180"),
-              (std::vector<std::string>{"time,U1 of joint 180", "0.1,-0.000294537",
-                                        "0.2,-0.000589075"}));
+    EXPECT_EQ(
+        HistoryCsvLines({h.begin(), h.begin() + 2}, "time", "U1 of joint 180"),
+        (std::vector<std::string>{"time,U1 of joint 180", "0.1,-0.000294537", "0.2,-0.000589075"}));
     EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-static", ws.Model, 181, 1); }),
               "joint 181 is not in the model");
 }
