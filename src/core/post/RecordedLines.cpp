@@ -97,7 +97,11 @@ bool RecordedLineReader::Next(std::string& line)
 
 const std::string& RecordedLineReader::Line(std::int64_t step)
 {
-    if (step < 1) throw Error("step " + std::to_string(step) + " was asked; steps start at 1");
+    if (step < 1)
+        throw Error(name_ + ": step " + std::to_string(step) + " was asked; steps start at 1");
+    // The reader only goes forward; an earlier line is gone.
+    if (step < lineNumber_)
+        throw Error(name_ + ": step " + std::to_string(step) + " is behind the line already read");
     while (lineNumber_ < step) {
         if (!Next(line_)) {
             throw Error(name_ + " holds " + std::to_string(lineNumber_) + " steps; step " +

@@ -25,7 +25,7 @@ public:
 
     // The next line into `line`; false at the end of the file.
     bool Next(std::string& line);
-    // Skips to line `step` (1-based) and returns it; throws
+    // Skips forward to line `step` (1-based) and returns it; throws
     // "node1.out holds 10 steps; step 12 was asked" when the file is shorter.
     const std::string& Line(std::int64_t step);
     // The number of the line last returned (1-based), 0 before the first.

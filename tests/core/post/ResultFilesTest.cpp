@@ -224,6 +224,8 @@ TEST(RecordedLineReader, LineEndsAndSteps)
     }
     EXPECT_EQ(ErrorOf([] { ReadRecordedStep("1 2\n3 4\n", 3, "f.out"); }),
               "f.out holds 2 steps; step 3 was asked");
+    EXPECT_EQ(ErrorOf([] { ReadRecordedStep("1 2\n", 0, "f.out"); }),
+              "f.out: step 0 was asked; steps start at 1");
     // Runs of blanks, as Periods.txt has them, and a leading blank.
     EXPECT_EQ(ReadRecordedStep("  0.5   1e-05\t-2\n", 1), (std::vector<double>{0.5, 1e-05, -2}));
     EXPECT_EQ(ErrorOf([] { ReadRecordedStep("0.1 nan\n", 1, "f.out"); }),
