@@ -75,9 +75,10 @@ constexpr std::string_view kMultiSupport[] = {
     "constraints Transformation;",
     "numberer Plain; ",
     // SparseSPD stops converging at the first steps of a building with rigid
-    // diaphragms, where UmfPack, ProfileSPD and BandSPD all run the same
-    // script through: the system is symmetric positive definite, the fault
-    // is that solver's.
+    // diaphragms (the same building without them runs), where UmfPack,
+    // ProfileSPD, BandSPD and BandGeneral all run the same script through:
+    // the system is symmetric positive definite, and that solver goes wrong
+    // on what the diaphragms' transformation makes of it.
     "system UmfPack;  ",
     "test EnergyIncr 1.0e-4 200; ",
     "algorithm Newton ",
