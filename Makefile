@@ -1,7 +1,7 @@
 # Thin wrapper around CMake: everything a fresh Debian machine needs.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
-DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev \
+DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libbenchmark-dev \
                 fonts-dejavu-core tcl xvfb xauth clang-format
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)

@@ -63,6 +63,25 @@ void BM_Redraw(benchmark::State& state)
     Count(state);
 }
 
+// The same redraw with every joint displaced (a sway growing with height):
+// it should cost what the undeformed one does.
+void BM_RedrawDeformed(benchmark::State& state)
+{
+    kelvo::Workspace ws = Building();
+    ws.Results.JointDisplacements.resize(ws.Model.Joints.size());
+    for (std::int32_t j = 1; j <= ws.Model.JointCount(); ++j)
+        ws.Results.JointDisplacements[std::size_t(j)] = {1e-3 * ws.Model.Joints[std::size_t(j)].Z,
+                                                         0, 0};
+    ws.Settings.DefScale = 10;
+    kelvo::ScreenPositions screen;
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        kelvo::RenderView(ws, screen, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    Count(state);
+}
+
 // Baseline: the same shapes straight onto a QPainter from screen positions
 // already projected, with the pen and brush changed only where the colour does.
 // Argument 0 strokes the frames with a two-pixel pen; argument 1 draws each as
@@ -150,6 +169,10 @@ void BM_BareQPainter(benchmark::State& state)
 }
 
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawDeformed)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareQPainter)
     ->Arg(0)
     ->Arg(1)

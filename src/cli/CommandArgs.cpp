@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "core/Error.h"
+#include "core/model/SectionFields.h"
 #include "core/s2k/OpenModel.h"
 
 namespace kelvo {
@@ -81,6 +82,14 @@ void LoadWorkspace(Workspace& ws, const CommandArgs& args)
     for (const std::string& assignment : args.Values("--set")) {
         const auto [name, value] = SplitAssignment("--set", assignment);
         SetOption(ws.Settings, ws.View, name, value);
+    }
+}
+
+void ApplySectionOptions(Workspace& ws, const CommandArgs& args)
+{
+    for (const std::string& assignment : args.Values("--section")) {
+        const auto [target, value] = SplitAssignment("--section", assignment);
+        SetSectionField(ws.Model, target, value);
     }
 }
 

@@ -46,6 +46,9 @@ bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out
 // Opens the model into `ws`, then applies the --set values.
 void LoadWorkspace(Workspace& ws, const CommandArgs& args);
 
+// Applies the --section values to the model's frame sections.
+void ApplySectionOptions(Workspace& ws, const CommandArgs& args);
+
 // Runs a subcommand's body: a UsageError prints its message and the usage
 // line and gives 2, any other error prints "kelvo: MESSAGE" and gives 1.
 int RunGuarded(std::ostream& err, std::string_view usage, const std::function<int()>& body);

@@ -10,6 +10,7 @@ Subcommand FindSubcommand(const std::string& name)
     if (name == "tcl") return &RunTcl;
     if (name == "render") return &RunRender;
     if (name == "convert-v14") return &RunConvertV14;
+    if (name == "run") return &RunRun;
     return nullptr;
 }
 

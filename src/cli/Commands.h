@@ -18,6 +18,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Shared by the subcommands: "kelvo: MESSAGE" on standard error.
 int ReportError(std::ostream& err, const std::string& message, int status);

@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/model/Workspace.h"
+#include "core/post/ResultFiles.h"
 #include "core/text/Numbers.h"
 #include "core/view/ViewTransform.h"
 #include "draw/HeadlessApplication.h"
@@ -16,7 +17,8 @@ namespace {
 
 const char* const kRenderUsage =
     "usage: kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
-    "NAME=VALUE]...";
+    "NAME=VALUE]...\n"
+    "       [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]";
 
 // The window's initial size; near enough to what its drawing surface shows.
 constexpr int DefaultWidth = 1116;
@@ -55,14 +57,75 @@ PictureSize ParseSize(const std::string& text)
     return size;
 }
 
+std::int32_t ParsePositive(const std::string& option, const std::string& text)
+{
+    try {
+        const std::int32_t n = ParseInt(text);
+        if (n >= 1) return n;
+    } catch (const Error&) {
+    }
+    throw UsageError(option + " takes a whole number from 1, not '" + text + "'");
+}
+
+SectionComponent ParseDots(const std::string& text)
+{
+    if (text == "axial") return SectionComponent::AxialStrain;
+    if (text == "kz") return SectionComponent::CurvatureZ;
+    if (text == "ky") return SectionComponent::CurvatureY;
+    throw UsageError("--dots takes axial, kz or ky, not '" + text + "'");
+}
+
+// Loads what --results asks for as the deformation window would: a step
+// (the last one unless --step says otherwise) or a mode, the scale, and the
+// section dots with their range.
+void LoadResultOptions(Workspace& ws, const CommandArgs& parsed)
+{
+    const std::string folder = parsed.Value("--results");
+    const std::string step = parsed.Value("--step"), mode = parsed.Value("--mode");
+    const std::string scale = parsed.Value("--scale"), dots = parsed.Value("--dots");
+    if (folder.empty()) {
+        if (!step.empty() || !mode.empty() || !scale.empty() || !dots.empty())
+            throw UsageError("--step, --mode, --scale and --dots need --results DIR");
+        return;
+    }
+    if (!step.empty() && !mode.empty()) throw UsageError("give --step or --mode, not both");
+    try {
+        ws.Settings.DefScale = scale.empty() ? 1 : ParseDouble(scale);
+    } catch (const Error&) {
+        throw UsageError("--scale takes a number, not '" + scale + "'");
+    }
+    if (!mode.empty()) {
+        LoadModeShape(folder, ws.Model, ParsePositive("--mode", mode), ws.Results);
+        if (dots.empty()) return;
+    }
+    const std::int64_t n =
+        step.empty() ? CountRecordedSteps(folder) : ParsePositive("--step", step);
+    if (mode.empty()) LoadJointDisplacements(folder, ws.Model, n, ws.Results);
+    if (!dots.empty()) {
+        const ValueRange range =
+            LoadSectionDeformations(folder, ws.Model, ws.Settings, n, ParseDots(dots), ws.Results);
+        ws.Settings.ColMin = range.Min;
+        ws.Settings.ColMax = range.Max;
+        ws.Settings.ShowHinge = true;
+    }
+    ws.Settings.ResultStep = static_cast<std::int32_t>(n);
+}
+
 }  // namespace
 
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     return RunGuarded(err, kRenderUsage, [&] {
         if (ListSettingsIfAsked(args, out)) return 0;
-        const CommandArgs parsed =
-            ParseCommandArgs(args, {{"-o"}, {"--view"}, {"--size"}, {"--set", true}});
+        const CommandArgs parsed = ParseCommandArgs(args, {{"-o"},
+                                                           {"--view"},
+                                                           {"--size"},
+                                                           {"--set", true},
+                                                           {"--results"},
+                                                           {"--step"},
+                                                           {"--mode"},
+                                                           {"--scale"},
+                                                           {"--dots"}});
         const std::string output = parsed.Value("-o");
         if (output.empty()) throw UsageError("no output file (-o OUT.png)");
         const PictureSize size = ParseSize(parsed.Value("--size"));
@@ -73,6 +136,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         LoadWorkspace(ws, parsed);
         CheckViewSettings(ws.Settings, ws.View, ws.Model);
         if (!view.empty()) SetPlaneView(ws.View, plane);
+        LoadResultOptions(ws, parsed);
 
         const HeadlessApplication app;
 

@@ -13,6 +13,9 @@ const char* const kUsage =
     "       kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
     "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
     "NAME=VALUE]...\n"
+    "                    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]\n"
+    "       kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--set NAME=VALUE]... [--section "
+    "SEC.FIELD=VALUE]...\n"
     "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n";
 
 }  // namespace

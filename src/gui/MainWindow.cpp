@@ -27,9 +27,12 @@
 #include "core/view/ViewTransform.h"
 #include "draw/PainterCanvas.h"
 #include "gui/CommandHandler.h"
+#include "gui/DeformationDialog.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
+#include "gui/ScriptWindow.h"
+#include "gui/SolverRunWindow.h"
 #include "gui/ToolIcons.h"
 #include "gui/V14ConverterWindow.h"
 #include "gui/ViewOptionsDialog.h"
@@ -128,11 +131,13 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {AnalysisCase, "Analysis Case", "AnalysisCase1", "ToolButton19", ToolIcon::Analysis,
          nullptr},
         {TclFile, "OpenSEES tcl File", "OpenSEEStclFile1", "ToolButton8", ToolIcon::Script,
-         nullptr},
-        {RunSolver, "Run OpenSEES", "RunOpenSEES1", "ToolButton26", ToolIcon::Run, nullptr},
+         &M::ShowScriptWindow},
+        {RunSolver, "Run OpenSEES", "RunOpenSEES1", "ToolButton26", ToolIcon::Run,
+         &M::ChooseAndRunSolver},
         {ClearResults, "Clear Results", nullptr, "ToolButton27", ToolIcon::ClearResults,
          &M::ClearResultsView},
-        {Deformation, "Deformation", "Deform1", "ToolButton25", ToolIcon::Deformation, nullptr},
+        {Deformation, "Deformation", "Deform1", "ToolButton25", ToolIcon::Deformation,
+         &M::ShowDeformation},
         // The menu keeps a place for it; it does nothing.
         {Force, "Force", "Force1", nullptr, {}, nullptr},
         {Tutorial, "Kelvo Tutorial", "Manuel1", nullptr, {}, &M::OpenTutorial},
@@ -191,6 +196,14 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     connect(viewOptions_, &ViewOptionsDialog::RedrawRequested, this, redraw);
     connect(loadDisplay_, &LoadDisplayDialog::RedrawRequested, this, redraw);
     connect(frameProperties_, &FrameProperties::RedrawRequested, this, redraw);
+    script_ = new ScriptWindow(workspace_, this);
+    solverRun_ = new SolverRunWindow(this);
+    deformation_ = new DeformationDialog(workspace_, this);
+    connect(deformation_, &DeformationDialog::RedrawRequested, this, redraw);
+    connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
+        deformation_->SetFolder(dir);
+        BringUp(deformation_);
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -514,6 +527,30 @@ void MainWindow::ClearResultsView()
 {
     workspace_.Results.Clear();
     RedrawView();
+}
+
+void MainWindow::ShowScriptWindow()
+{
+    BringUp(script_);
+}
+
+void MainWindow::ChooseAndRunSolver()
+{
+    const QString script = QFileDialog::getOpenFileName(this, "Run OpenSEES", script_->SavedPath(),
+                                                        "tcl file (*.tcl)");
+    if (script.isEmpty()) return;
+    RunSolverOn(script);
+}
+
+void MainWindow::RunSolverOn(const QString& script)
+{
+    BringUp(solverRun_);
+    solverRun_->Start(SolverPath(), script);
+}
+
+void MainWindow::ShowDeformation()
+{
+    BringUp(deformation_);
 }
 
 void MainWindow::OpenTutorial()

@@ -16,9 +16,12 @@ class QLabel;
 
 namespace kelvo {
 
+class DeformationDialog;
 class FrameProperties;
 class LoadDisplayDialog;
 class V14ConverterWindow;
+class ScriptWindow;
+class SolverRunWindow;
 class ViewOptionsDialog;
 class ViewSurface;
 
@@ -91,6 +94,11 @@ public:
     LoadDisplayDialog* LoadDisplay() const { return loadDisplay_; }
     FrameProperties* FramePropertiesWindow() const { return frameProperties_; }
     V14ConverterWindow* Converter() const { return converter_; }
+    ScriptWindow* Script() const { return script_; }
+    SolverRunWindow* SolverRun() const { return solverRun_; }
+    DeformationDialog* Deformation() const { return deformation_; }
+    // Runs the solver on `script` in the run window.
+    void RunSolverOn(const QString& script);
     Workspace& WorkspaceRef() const { return workspace_; }
 
 protected:
@@ -128,6 +136,9 @@ private:
     void ShowViewOptions();
     void ShowConverter();
     void ClearResultsView();
+    void ShowScriptWindow();
+    void ChooseAndRunSolver();
+    void ShowDeformation();
     void OpenTutorial();
     void ShowAbout();
 
@@ -137,6 +148,9 @@ private:
     LoadDisplayDialog* loadDisplay_ = nullptr;
     FrameProperties* frameProperties_ = nullptr;
     V14ConverterWindow* converter_ = nullptr;
+    ScriptWindow* script_ = nullptr;
+    SolverRunWindow* solverRun_ = nullptr;
+    DeformationDialog* deformation_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     std::vector<std::pair<MainCommand, QAction*>> actions_;
     QString reloadPath_;

@@ -74,7 +74,12 @@ constexpr std::string_view kMultiSupport[] = {
     "  ",
     "constraints Transformation;",
     "numberer Plain; ",
-    "system SparseSPD;  ",
+    // SparseSPD stops converging at the first steps of a building with rigid
+    // diaphragms (the same building without them runs), where UmfPack,
+    // ProfileSPD, BandSPD and BandGeneral all run the same script through:
+    // the system is symmetric positive definite, and that solver goes wrong
+    // on what the diaphragms' transformation makes of it.
+    "system UmfPack;  ",
     "test EnergyIncr 1.0e-4 200; ",
     "algorithm Newton ",
     "integrator Newmark 0.5 0.25",

@@ -31,6 +31,7 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
     if (s.ShowSolidLabel) DrawSolidLabels(scene, canvas);
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowPointForce) DrawPointLoads(scene, canvas);
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowElementLoad) DrawElementLoads(scene, canvas);
+    if (s.ShowHinge) DrawDeformationColorBar(scene, canvas, height);
 }
 
 }  // namespace kelvo

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/text/Numbers.h"
+#include "core/view/Layers.h"
+
 namespace kelvo {
 
 int DeformationColorIndex(double value, double colMin, double colMax)
@@ -34,6 +37,28 @@ void DrawSectionDeformation(const Scene& scene, Canvas& canvas)
         disc(value.I, p.Near.X, p.Near.Y);
         disc(value.J, p.Far.X, p.Far.Y);
     }
+}
+
+void DrawDeformationColorBar(const Scene& scene, Canvas& canvas, int height)
+{
+    const Settings& s = scene.Settings;
+    constexpr int Band = 25, BarHeight = 14, Margin = 10;
+    const int left = Margin, top = height - Margin - BarHeight;
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(Rgb(0, 0, 0));
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    for (int c = 1; c <= 6; ++c) {
+        canvas.SetBrushColor(At(s.ResultColors, c));
+        const int x = left + (c - 1) * Band;
+        canvas.Rectangle(x, top, x + Band, top + BarHeight);
+    }
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFontName(LabelFontName);
+    canvas.SetFontSize(8);
+    canvas.SetFontColor(Rgb(0, 0, 0));
+    canvas.TextOut(left, top - 16, "min " + FormatSignificant(s.ColMin, 4));
+    canvas.TextOut(left + 6 * Band + 6, top, "max " + FormatSignificant(s.ColMax, 4));
 }
 
 }  // namespace kelvo

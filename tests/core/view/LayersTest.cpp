@@ -305,6 +305,8 @@ void DrawInOrder(ViewFixture& fx, Canvas& canvas)
     DrawBackground(canvas, ViewFixture::W, ViewFixture::H);
     fx.Project();
     for (const Layer& layer : layers) layer(fx.View(), canvas);
+    // The legend of the dots comes last, over everything.
+    DrawDeformationColorBar(fx.View(), canvas, ViewFixture::H);
 }
 
 TEST(Redraw, EveryLayerInOrder)
@@ -329,6 +331,10 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
         DrawFrames(scene, c);
         DrawSelectedFrame(scene, c);
     };
+    const auto dots = [](const Scene& scene, Canvas& c) {
+        DrawSectionDeformation(scene, c);
+        DrawDeformationColorBar(scene, c, ViewFixture::H);
+    };
     const Case cases[] = {
         {"nodes", &Settings::ShowNode, DrawNodes},
         {"supports", &Settings::ShowSupport, DrawSupports},
@@ -337,7 +343,7 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
         {"frame labels", &Settings::ShowFrameLabel, DrawFrameLabels},
         {"axes", &Settings::ShowFrameAxis, DrawFrameAxes},
         {"diaphragms", &Settings::ShowDiaphragm, DrawDiaphragms},
-        {"hinges", &Settings::ShowHinge, DrawSectionDeformation},
+        {"hinges", &Settings::ShowHinge, dots},
         {"shells", &Settings::ShowShell, DrawShells},
         {"shell labels", &Settings::ShowShellLabel, DrawShellLabels},
         {"releases", &Settings::ShowRelease, DrawReleases},

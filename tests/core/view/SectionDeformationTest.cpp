@@ -53,5 +53,50 @@ TEST(DrawSectionDeformation, DiscsNearBothEndsWithABlackOutline)
     EXPECT_EQ(far.State.BrushStyle, BrushStyle::Solid);
 }
 
+TEST(DrawDeformationColorBar, SixBandsInTheCornerWithTheRange)
+{
+    ViewFixture fx;
+    fx.ws.Settings.ColMin = -2.5e-4;
+    fx.ws.Settings.ColMax = 0.012345;
+    fx.Project();
+    RecordingCanvas canvas;
+    DrawDeformationColorBar(fx.View(), canvas, ViewFixture::H);
+    std::vector<RgbColor> bands;
+    std::vector<std::string> texts;
+    for (const CanvasCall& call : canvas.Calls) {
+        if (call.Op == CanvasOp::Rectangle) {
+            bands.push_back(call.State.BrushColor);
+            EXPECT_EQ(call.Y2, ViewFixture::H - 10);
+        }
+        if (call.Op == CanvasOp::TextOut) texts.push_back(call.Text);
+    }
+    const std::vector<RgbColor> expected(fx.ws.Settings.ResultColors.begin() + 1,
+                                         fx.ws.Settings.ResultColors.end());
+    EXPECT_EQ(bands, expected);
+    EXPECT_EQ(texts, (std::vector<std::string>{"min -0.00025", "max 0.01235"}));
+}
+
+TEST(DrawSectionDeformation, DiscsFollowTheDisplacedChordAndClearResultsBringsThemBack)
+{
+    ViewFixture fx;
+    fx.AddNode(0, 0);
+    fx.AddNode(50, 0);
+    fx.AddFrame(1, 2, 0);
+    fx.ws.Results.JointDisplacements = {{}, {0, 0.1, 0}, {0, 0.1, 0}};
+    fx.ws.Settings.DefScale = 100;  // both joints 10 units up
+    fx.Project();
+    RecordingCanvas canvas;
+    DrawSectionDeformation(fx.View(), canvas);
+    ASSERT_EQ(canvas.Calls.size(), 2u);
+    EXPECT_EQ(canvas.Calls[0].Y1, 35);                            // 50 - 10 - 5
+    EXPECT_EQ(canvas.Calls[0].State.BrushColor, Rgb(0, 255, 0));  // 0 is green
+
+    fx.ws.Results.Clear();
+    fx.Project();
+    RecordingCanvas after;
+    DrawSectionDeformation(fx.View(), after);
+    EXPECT_EQ(after.Calls[0].Y1, 45);
+}
+
 }  // namespace
 }  // namespace kelvo

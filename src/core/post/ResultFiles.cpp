@@ -1,0 +1,259 @@
+#include "core/post/ResultFiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/Error.h"
+#include "core/post/RecordedLines.h"
+#include "core/tcl/TagPlan.h"
+#include "core/text/Numbers.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::int32_t GroupSize = 100;
+
+std::int32_t GroupCount(std::int32_t count)
+{
+    return count <= 0 ? 0 : (count - 1) / GroupSize + 1;
+}
+
+// Objects 100g+1 .. the last of group g.
+std::int32_t GroupFirst(std::int32_t group)
+{
+    return group * GroupSize + 1;
+}
+std::int32_t GroupLast(std::int32_t group, std::int32_t count)
+{
+    return std::min(count, (group + 1) * GroupSize);
+}
+
+std::string Str(long long v)
+{
+    return std::to_string(v);
+}
+
+// A line of another model, or one cut short, is refused whole.
+void CheckValueCount(const std::string& name, std::int64_t lineNumber,
+                     const std::vector<double>& values, std::size_t expected)
+{
+    if (values.size() == expected + 1) return;
+    const long long held = values.empty() ? 0 : static_cast<long long>(values.size()) - 1;
+    throw Error(name + " line " + Str(lineNumber) + " holds " + Str(held) +
+                " values after the time; the model asks for " +
+                Str(static_cast<long long>(expected)));
+}
+
+// Line `step` of one file, parsed, with exactly `expected` values after the
+// time column.
+void ReadGroupLine(const std::string& folder, const std::string& name, std::int64_t step,
+                   std::size_t expected, std::vector<double>& values)
+{
+    RecordedLineReader reader(InFolder(folder, name), name);
+    ParseRecordedLine(reader.Line(step), name, step, values);
+    CheckValueCount(name, step, values, expected);
+}
+
+// Joint values of every group file at one line: displacements or a mode.
+std::vector<Displacement> ReadJointGroups(const std::string& folder, const Model& model,
+                                          std::int64_t step,
+                                          std::string (*fileName)(std::int32_t, std::int32_t),
+                                          std::int32_t mode)
+{
+    const std::int32_t n = model.JointCount();
+    std::vector<Displacement> out(static_cast<std::size_t>(n) + 1);
+    std::vector<double> values;
+    for (std::int32_t g = 0; g < GroupCount(n); ++g) {
+        const std::int32_t first = GroupFirst(g), last = GroupLast(g, n);
+        ReadGroupLine(folder, fileName(mode, g), step, 3 * std::size_t(last - first + 1), values);
+        for (std::int32_t j = first; j <= last; ++j) {
+            const std::size_t k = 1 + 3 * std::size_t(j - first);
+            out[std::size_t(j)] = {values[k], values[k + 1], values[k + 2]};
+        }
+    }
+    return out;
+}
+
+std::string JointFileOfMode(std::int32_t, std::int32_t group)
+{
+    return JointResultFile(group);
+}
+
+}  // namespace
+
+std::string InFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty()) return name;
+    const char last = folder.back();
+    return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
+}
+
+std::string JointResultFile(std::int32_t group)
+{
+    return "node" + Str(group) + ".out";
+}
+
+std::string ModeShapeFile(std::int32_t mode, std::int32_t group)
+{
+    return "eigen" + Str(mode) + "_node" + Str(group) + ".out";
+}
+
+std::int32_t FrameFileNumber(const Model& model, std::int32_t frame)
+{
+    const std::int32_t group = (frame - 1) / GroupSize;
+    const bool partial = GroupLast(group, model.FrameCount()) - GroupFirst(group) + 1 < GroupSize;
+    return partial ? 0 : group + 1;
+}
+
+std::string SectionResultFile(const Model& model, std::int32_t group, SectionEnd end)
+{
+    return "ele" + Str(FrameFileNumber(model, GroupFirst(group))) +
+           (end == SectionEnd::First ? "_secs.out" : "_secn.out");
+}
+
+int SectionValueCount(const Model& model, const Settings& settings, std::int32_t frame,
+                      SectionEnd end)
+{
+    const Frame& f = At(model.Frames, frame);
+    const std::int32_t type = At(model.FrameSections, f.SecNum).ElemType;
+    const bool first = end == SectionEnd::First;
+    switch (type) {
+        case ElemNonlinearBeamColumn:
+        case ElemDispBeamColumn: return WritesAggregatorSection(settings, type) ? 6 : 4;
+        // Six points: the hinge sections at the ends, the elastic one inside.
+        case ElemBeamWithHinge: return first || settings.NumIntgrPts <= 6 ? 4 : 0;
+        case ElemTruss:
+        case ElemCorotTruss: return first || settings.NumIntgrPts == 1 ? 4 : 0;
+        default: return 0;
+    }
+}
+
+void LoadJointDisplacements(const std::string& folder, const Model& model, std::int64_t step,
+                            Results& results)
+{
+    std::vector<Displacement> d = ReadJointGroups(folder, model, step, &JointFileOfMode, 0);
+    results.JointDisplacements = std::move(d);
+    results.ModeShown = 0;
+}
+
+void LoadModeShape(const std::string& folder, const Model& model, std::int32_t mode,
+                   Results& results)
+{
+    if (mode < 1) throw Error("Mode Num must be 1 or more, not " + Str(mode));
+    std::vector<Displacement> d = ReadJointGroups(folder, model, 1, &ModeShapeFile, mode);
+    results.JointDisplacements = std::move(d);
+    results.ModeShown = mode;
+}
+
+ValueRange LoadSectionDeformations(const std::string& folder, const Model& model,
+                                   const Settings& settings, std::int64_t step,
+                                   SectionComponent component, Results& results)
+{
+    const std::int32_t n = model.FrameCount();
+    std::vector<SectionDeformationPair> out(static_cast<std::size_t>(n) + 1);
+    std::vector<double> values;
+    std::vector<int> counts;
+    ValueRange range;
+    bool any = false;
+    const auto take = [&](double v) {
+        range.Min = any ? std::min(range.Min, v) : v;
+        range.Max = any ? std::max(range.Max, v) : v;
+        any = true;
+    };
+    for (std::int32_t g = 0; g < GroupCount(n); ++g) {
+        const std::int32_t first = GroupFirst(g), last = GroupLast(g, n);
+        for (const SectionEnd end : {SectionEnd::First, SectionEnd::Last}) {
+            counts.clear();
+            std::size_t expected = 0;
+            for (std::int32_t f = first; f <= last; ++f) {
+                counts.push_back(SectionValueCount(model, settings, f, end));
+                expected += std::size_t(counts.back());
+            }
+            // A file of elastic members holds only the time column.
+            if (expected == 0) continue;
+            ReadGroupLine(folder, SectionResultFile(model, g, end), step, expected, values);
+            std::size_t k = 1;
+            for (std::int32_t f = first; f <= last; ++f) {
+                const int c = counts[std::size_t(f - first)];
+                if (c == 0) continue;
+                const double v = values[k + std::size_t(component)];
+                (end == SectionEnd::First ? out[std::size_t(f)].I : out[std::size_t(f)].J) = v;
+                take(v);
+                k += std::size_t(c);
+            }
+        }
+    }
+    results.SectionDeformations = std::move(out);
+    return range;
+}
+
+std::int64_t CountRecordedSteps(const std::string& folder)
+{
+    const std::string name = JointResultFile(0);
+    RecordedLineReader reader(InFolder(folder, name), name);
+    std::string line;
+    while (reader.Next(line)) {
+    }
+    return reader.LineNumber();
+}
+
+std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Model& model,
+                                           std::int32_t joint, int dof)
+{
+    if (joint < 1 || joint > model.JointCount())
+        throw Error("joint " + Str(joint) + " is not in the model");
+    if (dof < 1 || dof > 3) throw Error("the joint files hold directions 1 to 3, not " + Str(dof));
+    const std::int32_t group = (joint - 1) / GroupSize;
+    const std::int32_t first = GroupFirst(group), last = GroupLast(group, model.JointCount());
+    const std::string name = JointResultFile(group);
+    RecordedLineReader reader(InFolder(folder, name), name);
+    std::vector<HistoryPoint> out;
+    std::vector<double> values;
+    std::string line;
+    const std::size_t expected = 3 * std::size_t(last - first + 1);
+    while (reader.Next(line)) {
+        ParseRecordedLine(line, name, reader.LineNumber(), values);
+        CheckValueCount(name, reader.LineNumber(), values, expected);
+        out.push_back(
+            {values[0], values[1 + 3 * std::size_t(joint - first) + std::size_t(dof - 1)]});
+    }
+    return out;
+}
+
+std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& history,
+                                         const std::string& timeName, const std::string& valueName)
+{
+    std::vector<std::string> lines{timeName + "," + valueName};
+    for (const HistoryPoint& p : history)
+        lines.push_back(FormatGeneral(p.Time) + "," + FormatGeneral(p.Value));
+    return lines;
+}
+
+std::vector<double> ReadEigenvalues(const std::string& path)
+{
+    const std::string name = "Periods.txt";
+    RecordedLineReader reader(path, name);
+    std::vector<double> out, values;
+    std::string line;
+    while (reader.Next(line)) {
+        ParseRecordedLine(line, name, reader.LineNumber(), values);
+        out.insert(out.end(), values.begin(), values.end());
+    }
+    return out;
+}
+
+std::vector<double> PeriodsOf(const std::vector<double>& eigenvalues)
+{
+    std::vector<double> periods;
+    for (std::size_t i = 0; i < eigenvalues.size(); ++i) {
+        const double lambda = eigenvalues[i];
+        if (!(lambda > 0))
+            throw Error("Periods.txt: the eigenvalue of mode " + Str(long(i + 1)) + " is " +
+                        FormatGeneral(lambda) + "; only a positive one gives a period");
+        periods.push_back(2 * std::numbers::pi / std::sqrt(lambda));
+    }
+    return periods;
+}
+
+}  // namespace kelvo

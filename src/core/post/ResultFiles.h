@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/Model.h"
+#include "core/model/Settings.h"
+#include "core/post/Results.h"
+
+namespace kelvo {
+
+// The recorder files that a generated script asks the solver for, by the
+// names it writes them under. Joints come in groups of 100 from group 0
+// (node0.out: joints 1-100); frames too, but their full groups are files
+// 1, 2, ... and the partial last group is file 0.
+std::string JointResultFile(std::int32_t group);
+std::string ModeShapeFile(std::int32_t mode, std::int32_t group);
+enum class SectionEnd { First, Last };  // "_secs": section 1, "_secn": section NumIntgrPts
+std::string SectionResultFile(const Model& model, std::int32_t group, SectionEnd end);
+// The file that holds `frame`'s section values.
+std::int32_t FrameFileNumber(const Model& model, std::int32_t frame);
+
+// How many values the solver writes for one frame into a section file: only
+// elements with sections at that point answer, with their section's
+// components (4 for a fiber section with its torsion: axial strain,
+// curvature about z, curvature about y, twist; 6 when an aggregator adds the
+// two shears). Elastic beam-columns and zero-length springs write none; a
+// truss has its one section at point 1.
+int SectionValueCount(const Model& model, const Settings& settings, std::int32_t frame,
+                      SectionEnd end);
+
+// The components the deformation window offers, as the solver orders them.
+enum class SectionComponent { AxialStrain = 0, CurvatureZ = 1, CurvatureY = 2 };
+
+// Each load reads every group's file at one line and replaces what
+// `results` holds only when all of them were read: a missing file, a short
+// file or line, or a bad number leaves the earlier results as they were and
+// names the file and the line. Nothing holds a whole file.
+void LoadJointDisplacements(const std::string& folder, const Model& model, std::int64_t step,
+                            Results& results);
+void LoadModeShape(const std::string& folder, const Model& model, std::int32_t mode,
+                   Results& results);
+// Loads one component at both ends of every frame; frames without section
+// output read as zero. Returns the smallest and largest value loaded
+// (0 and 0 when the model has no frame with section output).
+struct ValueRange {
+    double Min = 0, Max = 0;
+};
+ValueRange LoadSectionDeformations(const std::string& folder, const Model& model,
+                                   const Settings& settings, std::int64_t step,
+                                   SectionComponent component, Results& results);
+
+// How many steps the joint files hold (the lines of node0.out).
+std::int64_t CountRecordedSteps(const std::string& folder);
+
+// One joint's displacement along `dof` (1..3) at every recorded step, with
+// the time column beside it (the load factor of a static procedure).
+struct HistoryPoint {
+    double Time = 0, Value = 0;
+};
+std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Model& model,
+                                           std::int32_t joint, int dof);
+
+// The history as comma-separated lines under a heading of the two column
+// names, numbers with '.' and up to 15 significant digits.
+std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& history,
+                                         const std::string& timeName, const std::string& valueName);
+
+// Periods.txt holds the eigenvalues (omega squared) of the modes, blank
+// separated; the period of each is 2 pi / sqrt(eigenvalue).
+std::vector<double> ReadEigenvalues(const std::string& path);
+std::vector<double> PeriodsOf(const std::vector<double>& eigenvalues);
+
+// The folder joined with a file name.
+std::string InFolder(const std::string& folder, const std::string& name);
+
+}  // namespace kelvo

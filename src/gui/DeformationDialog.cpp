@@ -1,0 +1,274 @@
+#include "gui/DeformationDialog.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/Error.h"
+#include "core/post/ResultFiles.h"
+#include "core/text/Numbers.h"
+#include "gui/CommandHandler.h"
+#include "gui/DialogButtons.h"
+#include "gui/HistoryWindow.h"
+
+namespace kelvo {
+namespace {
+
+std::string Std(const QString& text)
+{
+    return text.trimmed().toStdString();
+}
+
+// The legend of the dots: six bands from "min" to "max".
+QPixmap ColorBarPicture(const Settings& settings)
+{
+    QPixmap picture(155, 40);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    const int band = 155 / 6;
+    for (int c = 1; c <= 6; ++c) {
+        const RgbColor rgb = At(settings.ResultColors, c);
+        painter.fillRect((c - 1) * band, 18, band, 22,
+                         QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
+    }
+    painter.drawText(0, 14, "min");
+    painter.drawText(155 - painter.fontMetrics().horizontalAdvance("max"), 14, "max");
+    return picture;
+}
+
+}  // namespace
+
+DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
+    : QDialog(parent), workspace_(workspace)
+{
+    setObjectName("TForm10");
+    setWindowTitle("Deformation Shape");
+
+    const auto edit = [this](const char* name, const char* text) {
+        auto* e = new QLineEdit(text, this);
+        e->setObjectName(name);
+        return e;
+    };
+    folderLabel_ = new QLabel("(no result folder)", this);
+    folderLabel_->setObjectName("FolderLabel");
+    QPushButton* browse = MakeButton(this, "Folder...", "FolderButton", [this] {
+        const QString file = QFileDialog::getOpenFileName(this, "Result folder", folder_);
+        if (!file.isEmpty()) SetFolder(QFileInfo(file).absolutePath());
+    });
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderLabel_, 1);
+    folderRow->addWidget(browse);
+
+    QPushButton* loadNodes =
+        MakeButton(this, "Load Node Deform Data", "Button1", [this] { LoadNodeDeformation(); });
+    QPushButton* loadSections =
+        MakeButton(this, "Load Sec Deform Data", "Button4", [this] { LoadSectionDeformation(); });
+    QPushButton* loadMode =
+        MakeButton(this, "Load Model Shape", "Button5", [this] { LoadModeShape(); });
+
+    step_ = edit("Edit2", "1");
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName("StepSlider");
+    slider_->setRange(1, 1);
+    slider_->setEnabled(false);
+    connect(slider_, &QSlider::valueChanged, this,
+            [this](int v) { RunCommand(this, [this, v] { ShowStep(v); }); });
+    auto* stepBox = new QGroupBox("Load Step", this);
+    auto* stepForm = new QFormLayout(stepBox);
+    stepForm->addRow("Load Step", step_);
+    stepForm->addRow("Step", slider_);
+
+    scale_ = edit("Edit1", "1");
+    auto* scaleBox = new QGroupBox("Disp Scaling", this);
+    (new QFormLayout(scaleBox))->addRow("Scaling Factor", scale_);
+
+    component_ = new QComboBox(this);
+    component_->setObjectName("ComboBox1");
+    component_->addItems({"Axial Strain", "Curvature Kz", "Curvature Ky"});
+    max_ = edit("Edit3", "0.0001");
+    min_ = edit("Edit4", "-0.0001");
+    auto* bar = new QLabel(this);
+    bar->setObjectName("Image1");
+    bar->setPixmap(ColorBarPicture(workspace_.Settings));
+    auto* sectionBox = new QGroupBox("Section Deformation", this);
+    auto* sectionForm = new QFormLayout(sectionBox);
+    sectionForm->addRow("Deformation", component_);
+    sectionForm->addRow("Max Value", max_);
+    sectionForm->addRow("Min Value", min_);
+    sectionForm->addRow(bar);
+
+    mode_ = edit("Edit5", "1");
+    period_ = new QLabel(this);
+    period_->setObjectName("PeriodLabel");
+    auto* modeBox = new QGroupBox("Modal Shape", this);
+    auto* modeForm = new QFormLayout(modeBox);
+    modeForm->addRow("Mode Num", mode_);
+    modeForm->addRow(period_);
+
+    QPushButton* history =
+        MakeButton(this, "History Plot...", "HistoryButton", [this] { ShowHistory(); });
+    QPushButton* ok = MakeButton(this, "OK", "Button2", [this] { Accept(); });
+    ok->setDefault(true);
+    QPushButton* cancel = MakeButton(this, "Cancel", "Button3", [this] { close(); });
+
+    auto* loads = new QHBoxLayout;
+    loads->addWidget(loadNodes);
+    loads->addWidget(loadSections);
+    loads->addWidget(loadMode);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(folderRow);
+    layout->addLayout(loads);
+    layout->addWidget(stepBox);
+    layout->addWidget(scaleBox);
+    layout->addWidget(sectionBox);
+    layout->addWidget(modeBox);
+    layout->addLayout(ButtonRow({history, ok, cancel}));
+}
+
+void DeformationDialog::SetFolder(const QString& folder)
+{
+    folder_ = folder;
+    folderLabel_->setText(folder);
+    sectionsLoaded_ = false;
+    ReadSteps();
+}
+
+bool DeformationDialog::EnsureFolder()
+{
+    if (!folder_.isEmpty()) return true;
+    const QString file = QFileDialog::getOpenFileName(this, "Result folder");
+    if (file.isEmpty()) return false;
+    SetFolder(QFileInfo(file).absolutePath());
+    return true;
+}
+
+// The slider spans the steps of the joint files, when there are any.
+void DeformationDialog::ReadSteps()
+{
+    std::int64_t steps = 0;
+    try {
+        steps = CountRecordedSteps(Std(folder_));
+    } catch (const Error&) {
+    }
+    const QSignalBlocker block(slider_);
+    slider_->setRange(
+        1, static_cast<int>(std::max<std::int64_t>(1, std::min<std::int64_t>(steps, 1 << 30))));
+    slider_->setEnabled(steps > 1);
+}
+
+void DeformationDialog::ApplyScale()
+{
+    workspace_.Settings.DefScale = ParseDouble(Std(scale_->text()));
+}
+
+void DeformationDialog::LoadNodeDeformation()
+{
+    const std::int32_t step = ParseInt(Std(step_->text()));
+    if (!EnsureFolder()) return;
+    LoadJointDisplacements(Std(folder_), workspace_.Model, step, workspace_.Results);
+    workspace_.Settings.ResultStep = step;
+    period_->clear();
+    const QSignalBlocker block(slider_);
+    slider_->setValue(step);
+}
+
+void DeformationDialog::LoadSectionDeformation()
+{
+    const auto component = static_cast<SectionComponent>(component_->currentIndex());
+    const std::int32_t step = ParseInt(Std(step_->text()));
+    if (!EnsureFolder()) return;
+    const ValueRange range = LoadSectionDeformations(
+        Std(folder_), workspace_.Model, workspace_.Settings, step, component, workspace_.Results);
+    Settings& s = workspace_.Settings;
+    s.ColMax = range.Max;
+    s.ColMin = range.Min;
+    s.ResultStep = step;
+    max_->setText(QString::fromStdString(FormatGeneral(range.Max)));
+    min_->setText(QString::fromStdString(FormatGeneral(range.Min)));
+    sectionsLoaded_ = true;
+    emit RedrawRequested();
+}
+
+void DeformationDialog::LoadModeShape()
+{
+    const std::int32_t mode = ParseInt(Std(mode_->text()));
+    if (!EnsureFolder()) return;
+    kelvo::LoadModeShape(Std(folder_), workspace_.Model, mode, workspace_.Results);
+    // Periods.txt holds eigenvalues; a missing or odd one costs only the period.
+    period_->clear();
+    try {
+        const std::vector<double> periods =
+            PeriodsOf(ReadEigenvalues(InFolder(Std(folder_), "Periods.txt")));
+        if (mode <= static_cast<std::int32_t>(periods.size()))
+            period_->setText(QStringLiteral("Mode %1: T = %2 s")
+                                 .arg(mode)
+                                 .arg(QString::fromStdString(
+                                     FormatSignificant(periods[std::size_t(mode - 1)], 4))));
+    } catch (const Error& e) {
+        period_->setText(QString::fromStdString(e.what()));
+    }
+}
+
+void DeformationDialog::ShowStep(int step)
+{
+    if (folder_.isEmpty()) return;
+    step_->setText(QString::number(step));
+    LoadJointDisplacements(Std(folder_), workspace_.Model, step, workspace_.Results);
+    if (sectionsLoaded_) {
+        const auto component = static_cast<SectionComponent>(component_->currentIndex());
+        LoadSectionDeformations(Std(folder_), workspace_.Model, workspace_.Settings, step,
+                                component, workspace_.Results);
+    }
+    workspace_.Settings.ResultStep = step;
+    period_->clear();
+    ApplyScale();
+    emit RedrawRequested();
+}
+
+void DeformationDialog::Accept()
+{
+    Settings& s = workspace_.Settings;
+    s.ColMax = ParseDouble(Std(max_->text()));
+    s.ColMin = ParseDouble(Std(min_->text()));
+    ApplyScale();
+    emit RedrawRequested();
+    close();
+}
+
+void DeformationDialog::ShowHistory()
+{
+    if (!EnsureFolder()) return;
+    if (!history_) history_ = new HistoryWindow(workspace_, this);
+    history_->SetFolder(folder_);
+    history_->show();
+    history_->raise();
+}
+
+QString DeformationDialog::PeriodText() const
+{
+    return period_->text();
+}
+
+QString DeformationDialog::FieldText(const char* objectName) const
+{
+    const auto* e = findChild<QLineEdit*>(objectName);
+    return e ? e->text() : QString();
+}
+
+void DeformationDialog::SetFieldText(const char* objectName, const QString& text)
+{
+    if (auto* e = findChild<QLineEdit*>(objectName)) e->setText(text);
+}
+
+}  // namespace kelvo

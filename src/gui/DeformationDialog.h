@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+#include "core/model/Workspace.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+namespace kelvo {
+
+class HistoryWindow;
+
+// "Deformation Shape" ("TForm10"): loads joint displacements, section
+// deformations or a mode shape from a result folder, and sets the scale and
+// the colour range of the dots. A slider walks through the recorded steps
+// and redraws as it moves; a mode shape shows the mode's period beside it.
+class DeformationDialog : public QDialog {
+    Q_OBJECT
+public:
+    DeformationDialog(Workspace& workspace, QWidget* parent = nullptr);
+
+    // The folder the loads read from; a load asks for one while there is none.
+    void SetFolder(const QString& folder);
+    QString Folder() const { return folder_; }
+
+    void LoadNodeDeformation();
+    void LoadSectionDeformation();
+    void LoadModeShape();
+    void Accept();
+    // Shows step `step` (the slider's value): joints, and the dots when loaded.
+    void ShowStep(int step);
+
+    QSlider* StepSlider() const { return slider_; }
+    QString PeriodText() const;
+    QString FieldText(const char* objectName) const;
+    void SetFieldText(const char* objectName, const QString& text);
+
+signals:
+    void RedrawRequested();
+
+private:
+    bool EnsureFolder();
+    void ReadSteps();
+    void ApplyScale();
+    void ShowHistory();
+
+    Workspace& workspace_;
+    QString folder_;
+    QLabel* folderLabel_;
+    QLineEdit* step_;
+    QLineEdit* scale_;
+    QComboBox* component_;
+    QLineEdit* max_;
+    QLineEdit* min_;
+    QLineEdit* mode_;
+    QLabel* period_;
+    QSlider* slider_;
+    bool sectionsLoaded_ = false;
+    HistoryWindow* history_ = nullptr;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+
+#include "core/Error.h"
+#include "core/post/RecordedLines.h"
+#include "core/post/ResultFiles.h"
+#include "core/s2k/OpenModel.h"
+
+namespace kelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the real solver wrote for the 4-storey building (180 joints, 384
+// frames: nonlinear columns, elastic beams) and for frame3d (nonlinear,
+// displacement-based, elastic, truss and zero-length frames), cut to their
+// first lines.
+const std::string kResults = std::string(KELVO_TEST_DATA) + "/results/";
+
+Workspace Building(bool aggregator = false)
+{
+    Workspace ws;
+    OpenModel(ws, kResults + "building.s2k");
+    ws.Settings.GenAggregator = aggregator;
+    return ws;
+}
+
+std::string ErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A copy of a result folder whose files a test may break.
+struct ScratchFolder {
+    fs::path dir;
+    explicit ScratchFolder(const std::string& from)
+        : dir(fs::temp_directory_path() /
+              (std::string("kelvo-results-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const auto& e : fs::directory_iterator(kResults + from))
+            fs::copy_file(e.path(), dir / e.path().filename());
+    }
+    ~ScratchFolder() { fs::remove_all(dir); }
+    void Write(const char* name, const std::string& bytes)
+    {
+        std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::string Read(const char* name)
+    {
+        std::ifstream in(dir / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::string Path() const { return dir.string(); }
+};
+
+TEST(ResultFileNames, FramesNumberFullGroupsFromOneAndThePartialGroupZero)
+{
+    Workspace ws = Building();  // 384 frames: files 1, 2, 3 and 0
+    EXPECT_EQ(SectionResultFile(ws.Model, 0, SectionEnd::First), "ele1_secs.out");
+    EXPECT_EQ(SectionResultFile(ws.Model, 2, SectionEnd::Last), "ele3_secn.out");
+    EXPECT_EQ(SectionResultFile(ws.Model, 3, SectionEnd::First), "ele0_secs.out");
+    EXPECT_EQ(FrameFileNumber(ws.Model, 300), 3);
+    EXPECT_EQ(FrameFileNumber(ws.Model, 301), 0);
+    EXPECT_EQ(JointResultFile(1), "node1.out");
+    EXPECT_EQ(ModeShapeFile(2, 1), "eigen2_node1.out");
+}
+
+TEST(LoadJointDisplacements, ReadsEveryGroupAtTheStep)
+{
+    Workspace ws = Building();
+    LoadJointDisplacements(kResults + "building-static", ws.Model, 2, ws.Results);
+    ASSERT_EQ(ws.Results.JointDisplacements.size(), 181u);
+    // Joint 180 is the 80th of node1.out, the partial group.
+    const Displacement d = ws.Results.JointDisplacement(180);
+    EXPECT_DOUBLE_EQ(d.X, -0.000589075);
+    EXPECT_DOUBLE_EQ(d.Y, -8.34729e-05);
+    EXPECT_DOUBLE_EQ(d.Z, 0);
+    EXPECT_EQ(ws.Results.ModeShown, 0);
+}
+
+TEST(LoadSectionDeformations, TakesTheColumnsOfElementsWithSections)
+{
+    struct Case {
+        const char* Folder;
+        bool Aggregator;
+        std::int64_t Step;
+        SectionComponent Component;
+        double Frame1I;
+    };
+    const Case cases[] = {
+        // 4 values per column (axial strain, kz, ky, twist); beams write none.
+        {"building-static", false, 3, SectionComponent::AxialStrain, -3.29803e-06},
+        {"building-static", false, 3, SectionComponent::CurvatureY, 2.56947e-12},
+        // 6 with the aggregator; the section's own come first.
+        {"building-aggregator", true, 1, SectionComponent::CurvatureZ, 1.22026e-11},
+    };
+    for (const Case& c : cases) {
+        Workspace ws = Building(c.Aggregator);
+        const ValueRange range = LoadSectionDeformations(kResults + c.Folder, ws.Model, ws.Settings,
+                                                         c.Step, c.Component, ws.Results);
+        EXPECT_DOUBLE_EQ(ws.Results.SectionDeformation(1).I, c.Frame1I) << c.Folder;
+        EXPECT_LE(range.Min, c.Frame1I);
+        EXPECT_GE(range.Max, c.Frame1I);
+        EXPECT_LT(range.Min, range.Max);
+        // Frames 301-384 are elastic beams: nothing recorded, zero.
+        EXPECT_EQ(ws.Results.SectionDeformation(384).J, 0) << c.Folder;
+    }
+}
+
+TEST(LoadSectionDeformations, MixedFormulationsOfFrame3d)
+{
+    Workspace ws;
+    OpenModel(ws, std::string(KELVO_SOURCE_DIR) + "/examples/frame3d.s2k");
+    // The truss (frame 64) answers at its one section, so the first-section
+    // file holds 46 elements and the last-section file 45.
+    EXPECT_EQ(SectionValueCount(ws.Model, ws.Settings, 64, SectionEnd::First), 4);
+    EXPECT_EQ(SectionValueCount(ws.Model, ws.Settings, 64, SectionEnd::Last), 0);
+    EXPECT_EQ(SectionValueCount(ws.Model, ws.Settings, 65, SectionEnd::First), 0);
+    LoadSectionDeformations(kResults + "frame3d-static", ws.Model, ws.Settings, 2,
+                            SectionComponent::AxialStrain, ws.Results);
+    EXPECT_DOUBLE_EQ(ws.Results.SectionDeformation(64).I, -3.99191e-09);
+    EXPECT_EQ(ws.Results.SectionDeformation(64).J, 0);
+}
+
+TEST(LoadModeShape, ReadsTheFirstLineOfEachGroupOfTheMode)
+{
+    Workspace ws = Building();
+    LoadModeShape(kResults + "building-modal", ws.Model, 1, ws.Results);
+    EXPECT_EQ(ws.Results.ModeShown, 1);
+    const Displacement d = ws.Results.JointDisplacement(101);
+    EXPECT_DOUBLE_EQ(d.X, 0.0692245);
+    EXPECT_DOUBLE_EQ(d.Y, 0.577719);
+    EXPECT_DOUBLE_EQ(d.Z, 0.000172028);
+}
+
+TEST(Periods, AreTwoPiOverTheRootOfTheEigenvalues)
+{
+    const std::vector<double> lambda = ReadEigenvalues(kResults + "building-modal/Periods.txt");
+    ASSERT_EQ(lambda.size(), 6u);
+    EXPECT_DOUBLE_EQ(lambda[0], 1224.64205308305417929660);
+    const std::vector<double> t = PeriodsOf(lambda);
+    EXPECT_NEAR(t[0], 2 * std::numbers::pi / std::sqrt(1224.642053083054), 1e-15);
+    EXPECT_NEAR(t[0], 0.17955, 1e-5);
+    EXPECT_EQ(ErrorOf([] {
+                  PeriodsOf({100, 0});
+              }),
+              "Periods.txt: the eigenvalue of mode 2 is 0; only a positive one gives a period");
+}
+
+TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
+{
+    ScratchFolder folder("building-static");
+    Workspace ws = Building();
+    LoadJointDisplacements(folder.Path(), ws.Model, 1, ws.Results);
+    const Displacement before = ws.Results.JointDisplacement(180);
+    const std::string node1 = folder.Read("node1.out");
+    const std::string firstLine = node1.substr(0, node1.find('\n'));
+
+    struct Case {
+        const char* Name;
+        std::string Bytes;  // what node1.out becomes; empty: removed
+        std::int64_t Step;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"too few lines", node1.substr(0, node1.find('\n', firstLine.size() + 1) + 1), 3,
+         "node1.out holds 2 steps; step 3 was asked"},
+        {"empty file", "\n", 1,
+         "node1.out line 1 holds 0 values after the time; the model asks for 240"},
+        {"short line", firstLine.substr(0, firstLine.rfind(' ')) + "\n", 1,
+         "node1.out line 1 holds 239 values after the time; the model asks for 240"},
+        {"bad number", "0.1 abc" + firstLine.substr(firstLine.find(' ', 4)) + "\n", 1,
+         "node1.out line 1: 'abc' is not a valid floating point value"},
+        {"comma decimal", "0,1" + firstLine.substr(firstLine.find(' ')) + "\n", 1,
+         "node1.out line 1: '0,1' is not a valid floating point value"},
+        {"missing", "", 1, "Cannot open file"},
+    };
+    for (const Case& c : cases) {
+        if (c.Bytes.empty())
+            fs::remove(folder.dir / "node1.out");
+        else
+            folder.Write("node1.out", c.Bytes);
+        const std::string message =
+            ErrorOf([&] { LoadJointDisplacements(folder.Path(), ws.Model, c.Step, ws.Results); });
+        EXPECT_EQ(message.substr(0, c.Message.size()), c.Message) << c.Name;
+        EXPECT_DOUBLE_EQ(ws.Results.JointDisplacement(180).X, before.X) << c.Name;
+    }
+    EXPECT_EQ(ErrorOf([&] {
+                  LoadModeShape(kResults + "building-modal", ws.Model, 3, ws.Results);
+              }).substr(0, 16),
+              "Cannot open file");
+    EXPECT_EQ(ws.Results.ModeShown, 0);
+}
+
+TEST(RecordedLineReader, LineEndsAndSteps)
+{
+    struct Case {
+        std::string Bytes;
+        std::int64_t Step;
+        std::string Line;
+    };
+    const Case cases[] = {
+        {"1 2\n3 4\n", 2, "3 4"},
+        {"1 2\r\n3 4\r\n", 2, "3 4"},
+        {"1 2\r3 4", 2, "3 4"},
+        {"1 2\n\n5 6\n", 3, "5 6"},
+    };
+    for (const Case& c : cases) {
+        RecordedLineReader reader = RecordedLineReader::OverBytes(c.Bytes, "f.out");
+        EXPECT_EQ(reader.Line(c.Step), c.Line);
+    }
+    EXPECT_EQ(ErrorOf([] { ReadRecordedStep("1 2\n3 4\n", 3, "f.out"); }),
+              "f.out holds 2 steps; step 3 was asked");
+    EXPECT_EQ(ErrorOf([] { ReadRecordedStep("1 2\n", 0, "f.out"); }),
+              "f.out: step 0 was asked; steps start at 1");
+    // Runs of blanks, as Periods.txt has them, and a leading blank.
+    EXPECT_EQ(ReadRecordedStep("  0.5   1e-05\t-2\n", 1), (std::vector<double>{0.5, 1e-05, -2}));
+    EXPECT_EQ(ErrorOf([] { ReadRecordedStep("0.1 nan\n", 1, "f.out"); }),
+              "f.out line 1: 'nan' is not a valid floating point value");
+}
+
+TEST(RecordedLineReader, LongLinesAcrossBlocksFromAFile)
+{
+    ScratchFolder folder("frame3d-static");
+    std::string bytes;
+    for (int step = 1; step <= 3; ++step) {
+        bytes += std::to_string(step);
+        for (int k = 0; k < 30000; ++k) bytes += " 1.5";
+        bytes += "\r\n";
+    }
+    folder.Write("long.out", bytes);
+    RecordedLineReader reader((folder.dir / "long.out").string(), "long.out");
+    std::vector<double> values;
+    ParseRecordedLine(reader.Line(3), "long.out", 3, values);
+    EXPECT_EQ(values.size(), 30001u);
+    EXPECT_EQ(values[0], 3);
+    std::string line;
+    EXPECT_FALSE(reader.Next(line));
+}
+
+TEST(ReadJointHistory, EveryStepOfOneJointAndDirection)
+{
+    Workspace ws = Building();
+    const std::vector<HistoryPoint> h =
+        ReadJointHistory(kResults + "building-static", ws.Model, 180, 1);
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_DOUBLE_EQ(h[1].Time, 0.2);
+    EXPECT_DOUBLE_EQ(h[1].Value, -0.000589075);
+    EXPECT_EQ(CountRecordedSteps(kResults + "building-static"), 3);
+    EXPECT_EQ(
+        HistoryCsvLines({h.begin(), h.begin() + 2}, "time", "U1 of joint 180"),
+        (std::vector<std::string>{"time,U1 of joint 180", "0.1,-0.000294537", "0.2,-0.000589075"}));
+    EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-static", ws.Model, 181, 1); }),
+              "joint 181 is not in the model");
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,198 @@
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "core/s2k/OpenModel.h"
+#include "gui/CommandHandler.h"
+#include "gui/DeformationDialog.h"
+#include "gui/HistoryWindow.h"
+#include "gui/ScriptWindow.h"
+#include "gui/SolverRunWindow.h"
+
+namespace kelvo {
+
+// The loop after the model: the script window, the solver run with
+// stand-in solvers, the deformation window on real solver files and the
+// history plot.
+class ResultWindowsTest : public QObject {
+    Q_OBJECT
+
+    const QString results_ = QStringLiteral(KELVO_SOURCE_DIR "/tests/data/results/");
+    QTemporaryDir scratch_;
+
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    // A shell script that stands in for the solver.
+    QString FakeSolver(const char* name, const QByteArray& body)
+    {
+        const QString path = scratch_.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n" + body);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    QString Script(const char* folder)
+    {
+        QDir(scratch_.path()).mkpath(folder);
+        const QString path = scratch_.filePath(QString(folder) + "/model.tcl");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("puts \"analysis\"\r\n");
+        return path;
+    }
+
+    static void WaitForEnd(SolverRunWindow& run)
+    {
+        QSignalSpy finished(&run, &SolverRunWindow::Finished);
+        if (!run.Verdict()) QVERIFY(finished.wait(10000));
+    }
+
+private slots:
+    void ScriptWindowSavesTheTextAsItStands()
+    {
+        Workspace ws;
+        ScriptWindow window(ws);
+        // Before any generation: the one line of the empty window.
+        const QString empty = scratch_.filePath("empty.tcl");
+        window.SaveTo(empty);
+        QCOMPARE(ReadAll(empty), QByteArray("OpenSEES Tcl File\r\n"));
+
+        OpenModel(ws, KELVO_SOURCE_DIR "/examples/frame3d.s2k");
+        window.Generate();
+        QCOMPARE(window.Text().count('\n') + 1, qsizetype(ws.TclLines.size()));
+        // An edit is saved, and the next Generate discards it.
+        window.Memo()->setPlainText("# my edit\n" + window.Text());
+        const QString edited = scratch_.filePath("edited.tcl");
+        window.SaveTo(edited);
+        QVERIFY(ReadAll(edited).startsWith("# my edit\r\n" + QByteArray(ws.TclLines[0].c_str())));
+        window.Generate();
+        QVERIFY(!window.Text().contains("# my edit"));
+        QCOMPARE(window.SavedPath(), edited);
+        // A failed save says why.
+        const test::ShownBox box = test::CatchMessageBox([&] {
+            RunCommand(&window, [&] { window.SaveTo(scratch_.filePath("no/such/x.tcl")); });
+        });
+        QVERIFY(box.Text.contains("no/such"));
+    }
+
+    void RunWindowJudgesTheRun()
+    {
+        // Prints like the solver, writes a recorder file beside the script,
+        // and exits 0 after a WARNING.
+        const QString warns =
+            FakeSolver("warns",
+                       "echo analysis\necho '0.1 0 0 0' > node0.out\n"
+                       "echo 'WARNING: analysis .. StaticAnalysis already exists' >&2\nexit 0\n");
+        SolverRunWindow run;
+        QSignalSpy show(&run, &SolverRunWindow::ShowResultsRequested);
+        run.Start(warns, Script("a"));
+        WaitForEnd(run);
+        QCOMPARE(run.Verdict()->Outcome, RunOutcome::FinishedWithWarnings);
+        QVERIFY(run.VerdictText().startsWith("Finished with solver warnings:"));
+        QVERIFY(run.Output().contains("analysis"));
+        QVERIFY(QFile::exists(scratch_.filePath("a/node0.out")));
+        auto* showResults = run.findChild<QPushButton*>("ShowResultsButton");
+        QVERIFY(showResults->isEnabled());
+        QTest::mouseClick(showResults, Qt::LeftButton);
+        QCOMPARE(show.count(), 1);
+        QCOMPARE(show[0][0].toString(), scratch_.filePath("a"));
+
+        // Stop ends a run that would go on.
+        run.Start(FakeSolver("sleeps", "echo started\nexec sleep 60\n"), Script("b"));
+        QTRY_VERIFY(run.Output().contains("started"));
+        QVERIFY(run.IsRunning());
+        QTest::mouseClick(run.findChild<QPushButton*>("StopButton"), Qt::LeftButton);
+        WaitForEnd(run);
+        QCOMPARE(run.VerdictText(), QString("Stopped by the user."));
+
+        // A path that does not exist: said plainly, with the path.
+        const QString missing = scratch_.filePath("no-solver");
+        run.Start(missing, Script("c"));
+        WaitForEnd(run);
+        QCOMPARE(run.Verdict()->Outcome, RunOutcome::CouldNotStart);
+        QVERIFY(run.VerdictText().contains(missing));
+        QVERIFY(!showResults->isEnabled());
+    }
+
+    void DeformationWindowLoadsStepsAndModes()
+    {
+        Workspace ws;
+        OpenModel(ws, (results_ + "building.s2k").toStdString());
+        DeformationDialog dialog(ws);
+        QSignalSpy redraw(&dialog, &DeformationDialog::RedrawRequested);
+        dialog.SetFolder(results_ + "building-static");
+        QSlider* slider = dialog.StepSlider();
+        QCOMPARE(slider->maximum(), 3);
+
+        dialog.SetFieldText("Edit1", "100");
+        slider->setValue(2);
+        QCOMPARE(ws.Results.JointDisplacement(180).X, -0.000589075);
+        QCOMPARE(ws.Settings.DefScale, 100.0);
+        QCOMPARE(dialog.FieldText("Edit2"), QString("2"));
+        QCOMPARE(redraw.count(), 1);
+
+        // The section load fills the range boxes with what it read.
+        dialog.SetFieldText("Edit2", "3");
+        dialog.LoadSectionDeformation();
+        QCOMPARE(ws.Results.SectionDeformation(1).I, -3.29803e-06);
+        QCOMPARE(dialog.FieldText("Edit4").toDouble(), ws.Settings.ColMin);
+        QVERIFY(ws.Settings.ColMin < ws.Settings.ColMax);
+
+        // A step the files do not hold changes nothing and says so.
+        dialog.SetFieldText("Edit2", "12");
+        const test::ShownBox box = test::CatchMessageBox(
+            [&] { RunCommand(&dialog, [&] { dialog.LoadNodeDeformation(); }); });
+        QCOMPARE(box.Text, QString("node0.out holds 3 steps; step 12 was asked"));
+        QCOMPARE(ws.Results.JointDisplacement(180).X, -0.000589075);
+
+        dialog.SetFolder(results_ + "building-modal");
+        dialog.SetFieldText("Edit5", "1");
+        dialog.LoadModeShape();
+        QCOMPARE(ws.Results.ModeShown, 1);
+        QCOMPARE(dialog.PeriodText(), QString("Mode 1: T = 0.1795 s"));
+
+        dialog.SetFieldText("Edit3", "0.5");
+        dialog.SetFieldText("Edit4", "-0.5");
+        dialog.Accept();
+        QCOMPARE(ws.Settings.ColMax, 0.5);
+        QCOMPARE(ws.Settings.ColMin, -0.5);
+    }
+
+    void HistoryPlotSavesPngAndCsv()
+    {
+        Workspace ws;
+        OpenModel(ws, (results_ + "building.s2k").toStdString());
+        HistoryWindow window(ws);
+        window.SetFolder(results_ + "building-static");
+        window.SetJoint(180, 1);
+        window.resize(400, 300);
+        window.Plot();
+        QCOMPARE(window.Points().size(), std::size_t(3));
+        const QString csv = scratch_.filePath("h.csv");
+        window.SaveCsv(csv);
+        QVERIFY(ReadAll(csv).startsWith("time,U1 of joint 180\r\n0.1,-0.000294537\r\n"));
+        const QString png = scratch_.filePath("h.png");
+        window.SavePng(png);
+        QVERIFY(ReadAll(png).startsWith("\x89PNG"));
+    }
+};
+
+}  // namespace kelvo
+
+QTEST_MAIN(kelvo::ResultWindowsTest)
+#include "ResultWindowsTest.moc"
