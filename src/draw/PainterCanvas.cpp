@@ -11,7 +11,6 @@
 
 #include "core/Error.h"
 #include "core/text/LineFile.h"
-#include "core/view/Redraw.h"
 
 namespace kelvo {
 namespace {
@@ -172,6 +171,7 @@ void PainterCanvas::ApplyFont()
     font_.setPointSize(std::max(1, s.FontSize));
     painter_.setFont(font_);
     metrics_.emplace(font_, painter_.device());
+    asciiAdvances_.fill(-1);
 }
 
 void PainterCanvas::AddLine(int x1, int y1, int x2, int y2)
@@ -343,11 +343,32 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text)
     painter_.drawText(x, y + metrics_->ascent(), qtext);
 }
 
-void RenderView(const Workspace& ws, ScreenPositions& screen, QImage& image)
+CanvasSize PainterCanvas::TextSize(std::string_view text)
+{
+    ApplyFont();
+    // Thinning asks for many texts that are then left out: shaping each would
+    // cost more than drawing the model. Numbers and plain letters measure as
+    // the sum of their characters, which they are to a pixel.
+    int width = 0;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= asciiAdvances_.size()) {
+            const QString qtext =
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            return {metrics_->horizontalAdvance(qtext), metrics_->height()};
+        }
+        if (asciiAdvances_[code] < 0)
+            asciiAdvances_[code] = metrics_->horizontalAdvance(QChar(static_cast<char16_t>(code)));
+        width += asciiAdvances_[code];
+    }
+    return {width, metrics_->height()};
+}
+
+void RenderView(const Workspace& ws, ScreenPositions& screen, QImage& image, RedrawDetail detail)
 {
     QPainter painter(&image);
     PainterCanvas canvas(painter);
-    Redraw(ws, screen, canvas, image.width(), image.height());
+    Redraw(ws, screen, canvas, image.width(), image.height(), detail);
 }
 
 QImage RenderView(const Workspace& ws, int width, int height)
