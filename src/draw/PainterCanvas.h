@@ -71,7 +71,7 @@ private:
         friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
     };
     std::vector<std::pair<SpriteKey, QImage>> sprites_;
-    QImage hatch_;  // one period of the pattern
+    std::vector<std::vector<int>> hatch_;  // the columns set in each row of one period
 
     QPainter& painter_;
     QImage* direct_;  // the image drawn on, when its pixels can be written directly
