@@ -25,7 +25,7 @@ void ViewImage::Render(const Workspace& ws, RedrawDetail detail)
 RedrawDetail ViewImage::RenderMoving(const Workspace& ws)
 {
     const RedrawDetail detail =
-        lastFullMs_ > MoveBudgetMs ? RedrawDetail::Light : RedrawDetail::Full;
+        lastFullMs_ > moveBudgetMs_ ? RedrawDetail::Light : RedrawDetail::Full;
     Render(ws, detail);
     return detail;
 }

@@ -17,17 +17,18 @@ namespace kelvo {
 // surface and the redraw benchmark both paint through it.
 class ViewImage {
 public:
-    // A full redraw slower than this makes mouse drags draw the light picture.
-    static constexpr double MoveBudgetMs = 30;
-
     // A blank (white) image of the new size; false when it had that size.
     bool Resize(QSize size);
 
     void Render(const Workspace& ws, RedrawDetail detail = RedrawDetail::Full);
-    // One step of a mouse drag: the full picture when the last full one was
-    // drawn within MoveBudgetMs, else the light one. Returns which it drew;
-    // after a light one the caller owes a full redraw when the mouse stops.
+    // One step of a mouse drag: the full picture when the last full one took
+    // no longer than the move budget, else the light one. Returns which it
+    // drew; after a light one the caller owes a full redraw when the mouse
+    // stops.
     RedrawDetail RenderMoving(const Workspace& ws);
+    // How long a full redraw may take and still follow the mouse (30 ms:
+    // a smooth drag, with room for the copy to the screen).
+    void SetMoveBudget(double ms) { moveBudgetMs_ = ms; }
 
     // The copy onto the screen: the part `area` of the image at the same
     // place on the painter's device (a widget's backing store).
@@ -42,6 +43,7 @@ private:
     QImage image_;
     ScreenPositions screen_;
     double lastFullMs_ = 0;
+    double moveBudgetMs_ = 30;
 };
 
 }  // namespace kelvo

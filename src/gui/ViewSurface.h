@@ -24,6 +24,8 @@ public:
     ScreenPositions& Screen() { return view_.Screen(); }
     const ScreenPositions& Screen() const { return view_.Screen(); }
 
+    ViewImage& View() { return view_; }
+
     // Redraws the whole view and shows it.
     void Render(const Workspace& ws);
     // Redraws for one step of a drag: on a model too big to keep up, the
