@@ -8,9 +8,11 @@
 
 #include "BuildingGenerator.h"
 #include "core/s2k/ImportModel.h"
+#include "core/view/Navigation.h"
 #include "core/view/ViewTransform.h"
 #include "draw/HeadlessApplication.h"
 #include "draw/PainterCanvas.h"
+#include "draw/ViewImage.h"
 
 namespace {
 
@@ -23,16 +25,18 @@ int EnvInt(const char* name, int fallback)
     return v ? std::atoi(v) : fallback;
 }
 
-// 10 storeys of 58 x 58 bays: 103,250 frames, 38,291 joints, 33,640 shells,
-// seen from an angle as while rotating, fitted to the window.
+// 24 storeys of 38 x 103 bays: 101,400 joints, 288,600 frames, 93,936
+// shells, seen from an angle as while rotating, fitted to the window.
+// KELVO_BENCH_REDRAW_BAYS makes it square (CI runs a tiny one).
 kelvo::Workspace& Building()
 {
     static kelvo::Workspace ws = [] {
         kelvo::Workspace w;
-        const int storeys = EnvInt("KELVO_BENCH_STOREYS", 10);
-        const int bays = EnvInt("KELVO_BENCH_REDRAW_BAYS", 58);
+        const int storeys = EnvInt("KELVO_BENCH_STOREYS", 24);
+        const int baysX = EnvInt("KELVO_BENCH_REDRAW_BAYS", 38);
+        const int baysY = EnvInt("KELVO_BENCH_REDRAW_BAYS", 103);
         w.Model =
-            kelvo::ImportModel(kelvo::SplitLines(kelvo::GenerateBuilding(storeys, bays, bays)));
+            kelvo::ImportModel(kelvo::SplitLines(kelvo::GenerateBuilding(storeys, baysX, baysY)));
         w.View.PlanAngle = 30;
         w.View.TiltAngle = -60;
         kelvo::ZoomAll(w, Width, Height);
@@ -49,15 +53,46 @@ void Count(benchmark::State& state)
     state.counters["shells"] = m.ShellCount();
 }
 
-// The whole redraw with the default layers: projection, background, joints,
-// supports, frames, hatched shells, releases, through the Canvas interface.
-void BM_Redraw(benchmark::State& state)
+// What is shown besides the default layers.
+enum class Shown { Plain, PointLoads, ElementLoads, Labels };
+
+// The building's settings with `shown` switched on, restored when it goes.
+class ShowFor {
+public:
+    explicit ShowFor(Shown shown) : ws_(Building()), saved_(ws_.Settings)
+    {
+        kelvo::Settings& s = ws_.Settings;
+        switch (shown) {
+            case Shown::Plain: break;
+            case Shown::PointLoads:  // LIVE: a force on every roof joint
+                s.ShowLoadCase = 2, s.ShowLoadType = kelvo::ShowPointForce;
+                break;
+            case Shown::ElementLoads:  // DEAD: a load on every beam
+                s.ShowLoadCase = 1, s.ShowLoadType = kelvo::ShowElementLoad;
+                break;
+            case Shown::Labels: s.ShowNodeLabel = s.ShowFrameLabel = true; break;
+        }
+    }
+    ~ShowFor() { ws_.Settings = saved_; }
+    ShowFor(const ShowFor&) = delete;
+    ShowFor& operator=(const ShowFor&) = delete;
+
+private:
+    kelvo::Workspace& ws_;
+    kelvo::Settings saved_;
+};
+
+// The whole redraw: projection, background, then the default layers (joints,
+// supports, frames, hatched shells, releases) and what `shown` adds, through
+// the Canvas interface onto an image; or the light picture of a drag.
+void BM_Redraw(benchmark::State& state, Shown shown, kelvo::RedrawDetail detail)
 {
+    const ShowFor show(shown);
     kelvo::Workspace& ws = Building();
     kelvo::ScreenPositions screen;
     QImage image(Width, Height, QImage::Format_RGB32);
     for (auto _ : state) {
-        kelvo::RenderView(ws, screen, image);
+        kelvo::RenderView(ws, screen, image, detail);
         benchmark::DoNotOptimize(image.constBits());
     }
     Count(state);
@@ -79,6 +114,42 @@ void BM_RedrawDeformed(benchmark::State& state)
         kelvo::RenderView(ws, screen, image);
         benchmark::DoNotOptimize(image.constBits());
     }
+    Count(state);
+}
+
+// The window's path for one step of a rotate drag, as the view surface runs
+// it: the navigation step, the render (the light picture where the full one
+// is too slow to follow the mouse) and the copy onto the screen, measured as
+// drawing the image onto a window-sized RGB32 image through a fresh QPainter,
+// as a paint event does onto the backing store. Argument 1: the full picture
+// that follows when the mouse rests.
+void BM_WindowStep(benchmark::State& state)
+{
+    const bool settled = state.range(0) == 1;
+    kelvo::Workspace& ws = Building();
+    const kelvo::ViewState saved = ws.View;
+    kelvo::ViewImage view;
+    view.Resize(QSize(Width, Height));
+    view.Render(ws);  // as after the import: the window knows how long a full one takes
+    QImage backingStore(Width, Height, QImage::Format_RGB32);
+    ws.View.MouseMode = kelvo::MouseRotating;
+    ws.View.LastMouseX = Width / 2, ws.View.LastMouseY = Height / 2;
+    int step = 4;
+    bool light = false;
+    for (auto _ : state) {
+        step = -step;  // to and fro, so the view stays where it was
+        kelvo::MouseMove(ws.View, ws.View.LastMouseX + step, ws.View.LastMouseY, Width, Height);
+        if (settled)
+            view.Render(ws);
+        else
+            light = view.RenderMoving(ws) == kelvo::RedrawDetail::Light;
+        QPainter painter(&backingStore);
+        view.PaintOn(painter, QRect(0, 0, Width, Height));
+        painter.end();
+        benchmark::DoNotOptimize(backingStore.constBits());
+    }
+    ws.View = saved;
+    state.counters["light"] = light;
     Count(state);
 }
 
@@ -168,17 +239,22 @@ void BM_BareQPainter(benchmark::State& state)
     Count(state);
 }
 
-BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RedrawDeformed)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareQPainter)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+void Aggregated(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK_CAPTURE(BM_Redraw, plain, Shown::Plain, kelvo::RedrawDetail::Full)->Apply(Aggregated);
+BENCHMARK_CAPTURE(BM_Redraw, point_loads, Shown::PointLoads, kelvo::RedrawDetail::Full)
+    ->Apply(Aggregated);
+BENCHMARK_CAPTURE(BM_Redraw, element_loads, Shown::ElementLoads, kelvo::RedrawDetail::Full)
+    ->Apply(Aggregated);
+BENCHMARK_CAPTURE(BM_Redraw, labels, Shown::Labels, kelvo::RedrawDetail::Full)->Apply(Aggregated);
+BENCHMARK_CAPTURE(BM_Redraw, light, Shown::ElementLoads, kelvo::RedrawDetail::Light)
+    ->Apply(Aggregated);
+BENCHMARK(BM_RedrawDeformed)->Apply(Aggregated);
+BENCHMARK(BM_WindowStep)->Arg(0)->Arg(1)->Apply(Aggregated);
+BENCHMARK(BM_BareQPainter)->Arg(0)->Arg(1)->Apply(Aggregated);
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 
 #include "core/Error.h"
 #include "core/text/LineFile.h"
-#include "core/view/Redraw.h"
 
 namespace kelvo {
 namespace {
@@ -172,6 +171,7 @@ void PainterCanvas::ApplyFont()
     font_.setPointSize(std::max(1, s.FontSize));
     painter_.setFont(font_);
     metrics_.emplace(font_, painter_.device());
+    asciiAdvances_.fill(-1);
 }
 
 void PainterCanvas::AddLine(int x1, int y1, int x2, int y2)
@@ -262,12 +262,20 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void PainterCanvas::FillHatched(const QPolygon& polygon)
 {
-    if (hatch_.isNull()) {
-        // Qt's own pattern, which repeats every eight pixels from the origin.
-        hatch_ = QImage(8, 8, QImage::Format_ARGB32_Premultiplied);
-        hatch_.fill(Qt::transparent);
-        QPainter p(&hatch_);
+    if (hatch_.empty()) {
+        // Qt's own pattern, which repeats every eight pixels from the origin:
+        // the columns it sets in each row of a period.
+        QImage period(8, 8, QImage::Format_ARGB32_Premultiplied);
+        period.fill(Qt::transparent);
+        QPainter p(&period);
         p.fillRect(0, 0, 8, 8, QBrush(Qt::black, Qt::DiagCrossPattern));
+        p.end();
+        hatch_.resize(8);
+        for (int y = 0; y < 8; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(period.constScanLine(y));
+            for (int x = 0; x < 8; ++x)
+                if (qAlpha(row[x]) != 0) hatch_[static_cast<std::size_t>(y)].push_back(x);
+        }
     }
     const QRgb color = painter_.brush().color().rgb();
     const QRect area = polygon.boundingRect().intersected(direct_->rect());
@@ -283,14 +291,16 @@ void PainterCanvas::FillHatched(const QPolygon& polygon)
             crossings.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
         }
         std::sort(crossings.begin(), crossings.end());
-        const auto* pattern = reinterpret_cast<const QRgb*>(hatch_.constScanLine(y & 7));
+        const std::vector<int>& columns = hatch_[static_cast<std::size_t>(y & 7)];
         auto* row = reinterpret_cast<QRgb*>(direct_->scanLine(y));
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
             const int from = std::max(area.left(), static_cast<int>(std::ceil(crossings[k] - 0.5)));
             const int to =
                 std::min(area.right(), static_cast<int>(std::ceil(crossings[k + 1] - 0.5)) - 1);
-            for (int x = from; x <= to; ++x)
-                if (qAlpha(pattern[x & 7]) != 0) row[x] = color;
+            // Only the pattern's pixels, period by period.
+            for (int base = from & ~7; base <= to; base += 8)
+                for (const int column : columns)
+                    if (base + column >= from && base + column <= to) row[base + column] = color;
         }
     }
 }
@@ -343,11 +353,32 @@ void PainterCanvas::TextOut(int x, int y, std::string_view text)
     painter_.drawText(x, y + metrics_->ascent(), qtext);
 }
 
-void RenderView(const Workspace& ws, ScreenPositions& screen, QImage& image)
+CanvasSize PainterCanvas::TextSize(std::string_view text)
+{
+    ApplyFont();
+    // Thinning asks for many texts that are then left out: shaping each would
+    // cost more than drawing the model. Numbers and plain letters measure as
+    // the sum of their characters, which they are to a pixel.
+    int width = 0;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= asciiAdvances_.size()) {
+            const QString qtext =
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            return {metrics_->horizontalAdvance(qtext), metrics_->height()};
+        }
+        if (asciiAdvances_[code] < 0)
+            asciiAdvances_[code] = metrics_->horizontalAdvance(QChar(static_cast<char16_t>(code)));
+        width += asciiAdvances_[code];
+    }
+    return {width, metrics_->height()};
+}
+
+void RenderView(const Workspace& ws, ScreenPositions& screen, QImage& image, RedrawDetail detail)
 {
     QPainter painter(&image);
     PainterCanvas canvas(painter);
-    Redraw(ws, screen, canvas, image.width(), image.height());
+    Redraw(ws, screen, canvas, image.width(), image.height(), detail);
 }
 
 QImage RenderView(const Workspace& ws, int width, int height)

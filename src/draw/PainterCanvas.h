@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/model/Workspace.h"
 #include "core/view/Canvas.h"
 #include "core/view/Projection.h"
+#include "core/view/Redraw.h"
 
 namespace kelvo {
 
@@ -40,6 +42,7 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Polygon(const CanvasPoint* points, std::size_t count) override;
     void TextOut(int x, int y, std::string_view text) override;
+    CanvasSize TextSize(std::string_view text) override;
 
 private:
     void ApplyPen();
@@ -68,7 +71,7 @@ private:
         friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
     };
     std::vector<std::pair<SpriteKey, QImage>> sprites_;
-    QImage hatch_;  // one period of the pattern
+    std::vector<std::vector<int>> hatch_;  // the columns set in each row of one period
 
     QPainter& painter_;
     QImage* direct_;  // the image drawn on, when its pixels can be written directly
@@ -76,11 +79,13 @@ private:
     QHash<QString, QString> fontFamilies_;  // asked for: resolved
     QFont font_;
     std::optional<QFontMetrics> metrics_;
+    std::array<int, 128> asciiAdvances_{};  // of the current font; -1: not measured yet
 };
 
 // Paints the model view onto the whole image (Redraw at the image's size),
 // leaving the view's screen positions in `screen`.
-void RenderView(const Workspace& ws, ScreenPositions& screen, QImage& image);
+void RenderView(const Workspace& ws, ScreenPositions& screen, QImage& image,
+                RedrawDetail detail = RedrawDetail::Full);
 // A fresh image of that size with the model view on it.
 QImage RenderView(const Workspace& ws, int width, int height);
 

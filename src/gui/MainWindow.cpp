@@ -183,6 +183,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     connect(surface_, &ViewSurface::MousePressed, this, &MainWindow::OnMousePressed);
     connect(surface_, &ViewSurface::MouseMoved, this, &MainWindow::OnMouseMoved);
     connect(surface_, &ViewSurface::MouseReleased, this, &MainWindow::OnMouseReleased);
+    connect(surface_, &ViewSurface::Settled, this, redraw);
 
     CreateToolBar();
     CreateMenus();
@@ -391,8 +392,7 @@ void MainWindow::ImportFile(const QString& path)
 
 void MainWindow::RedrawView()
 {
-    RenderView(workspace_, surface_->Screen(), surface_->Image());
-    surface_->update();
+    surface_->Render(workspace_);
 }
 
 void MainWindow::ZoomAllView()
@@ -458,7 +458,9 @@ void MainWindow::OnMousePressed(Qt::MouseButton button, int x, int y)
 void MainWindow::OnMouseMoved(int x, int y)
 {
     const int w = surface_->Image().width(), h = surface_->Image().height();
-    Run([=, this] { ApplyNavigation(MouseMove(workspace_.View, x, y, w, h)); });
+    Run([=, this] {
+        if (MouseMove(workspace_.View, x, y, w, h).Redraw) surface_->RenderMoving(workspace_);
+    });
 }
 
 void MainWindow::OnMouseReleased(int x, int y)

@@ -1,6 +1,7 @@
 #include "gui/ViewSurface.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kelvo {
@@ -22,21 +23,35 @@ ViewSurface::ViewSurface(QWidget* parent) : QWidget(parent)
     setMouseTracking(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(1, 1);
+    // Long enough to outlast the gap between two mouse events of a drag.
+    settle_.setSingleShot(true);
+    settle_.setInterval(150);
+    connect(&settle_, &QTimer::timeout, this, &ViewSurface::Settled);
 }
 
-void ViewSurface::paintEvent(QPaintEvent*)
+void ViewSurface::Render(const Workspace& ws)
+{
+    settle_.stop();
+    view_.Render(ws);
+    update();
+}
+
+void ViewSurface::RenderMoving(const Workspace& ws)
+{
+    if (view_.RenderMoving(ws) == RedrawDetail::Light) settle_.start();
+    update();
+}
+
+void ViewSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    view_.PaintOn(painter, event->rect());
 }
 
 void ViewSurface::resizeEvent(QResizeEvent*)
 {
-    if (image_.size() == size()) return;
-    const QSize old = image_.size();
-    image_ = QImage(size(), QImage::Format_RGB32);
-    image_.fill(Qt::white);
-    emit Resized(old);
+    const QSize old = Image().size();
+    if (view_.Resize(size())) emit Resized(old);
 }
 
 void ViewSurface::mousePressEvent(QMouseEvent* event)

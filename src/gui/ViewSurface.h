@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
+#include "core/model/Workspace.h"
 #include "core/view/Projection.h"
+#include "draw/ViewImage.h"
 
 namespace kelvo {
 
@@ -15,11 +18,19 @@ class ViewSurface : public QWidget {
 public:
     explicit ViewSurface(QWidget* parent = nullptr);
 
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
+    QImage& Image() { return view_.Image(); }
+    const QImage& Image() const { return view_.Image(); }
     // Where the last redraw put each joint and frame: what picking reads.
-    ScreenPositions& Screen() { return screen_; }
-    const ScreenPositions& Screen() const { return screen_; }
+    ScreenPositions& Screen() { return view_.Screen(); }
+    const ScreenPositions& Screen() const { return view_.Screen(); }
+
+    ViewImage& View() { return view_; }
+
+    // Redraws the whole view and shows it.
+    void Render(const Workspace& ws);
+    // Redraws for one step of a drag: on a model too big to keep up, the
+    // light picture now and the full one (Settled) once the mouse rests.
+    void RenderMoving(const Workspace& ws);
 
 signals:
     // The image was re-created at a new size and holds nothing yet; `old` is
@@ -28,6 +39,8 @@ signals:
     void MousePressed(Qt::MouseButton button, int x, int y);
     void MouseMoved(int x, int y);
     void MouseReleased(int x, int y);
+    // The mouse rested after a light picture: time for the full one.
+    void Settled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,8 +50,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage image_;
-    ScreenPositions screen_;
+    ViewImage view_;
+    QTimer settle_;
 };
 
 }  // namespace kelvo

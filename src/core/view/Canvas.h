@@ -17,6 +17,10 @@ struct CanvasPoint {
     friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
 };
 
+struct CanvasSize {
+    int Width = 0, Height = 0;
+};
+
 // What a drawing call is drawn with. A layer sets what it needs and inherits
 // the rest from the layer before it, so the state lives in the canvas.
 struct CanvasState {
@@ -68,6 +72,10 @@ public:
     // A closed outline through the points, filled with the brush.
     virtual void Polygon(const CanvasPoint* points, std::size_t count) = 0;
     virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // The box TextOut covers with the text in the current font. This estimate
+    // (a sans face at 96 dots per inch, every character as wide as a digit)
+    // serves canvases that measure nothing; a painting canvas measures.
+    virtual CanvasSize TextSize(std::string_view text);
 
 protected:
     // Which parts of the state changed since the canvas last applied them.

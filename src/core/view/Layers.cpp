@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/view/LabelGrid.h"
+
 namespace kelvo {
 namespace {
 
@@ -34,16 +36,42 @@ void BeginLabels(Canvas& canvas, RgbColor background)
     canvas.SetFontSize(10);
 }
 
-void Label(Canvas& canvas, double x, double y, std::int32_t number)
+// Labels that would overlap one written before are left out. They are
+// placed from the last to the first, so where numbers would pile up, the one
+// kept is the one that would have ended on top.
+void Label(Canvas& canvas, LabelGrid& grid, double x, double y, std::int32_t number)
 {
-    canvas.TextOut(static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y)),
-                   std::to_string(number));
+    const int px = static_cast<int>(std::lrint(x)), py = static_cast<int>(std::lrint(y));
+    if (grid.MayFit(px, py)) PlaceText(canvas, grid, px, py, std::to_string(number));
 }
 
 void JointLine(const ScreenPositions& screen, Canvas& canvas, std::int32_t from, std::int32_t to)
 {
     const ScreenPoint a = screen.Joint(from), b = screen.Joint(to);
     canvas.Line(a.X, a.Y, b.X, b.Y);
+}
+
+// Every drawn shell as a polygon with a thin black outline, hatched in its
+// section's colour or left clear.
+void ShellPolygons(const Scene& scene, Canvas& canvas, bool hatched)
+{
+    const Model& m = scene.Model;
+    const ScreenPositions& screen = scene.Screen;
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenColor(Black);
+    canvas.SetBrushStyle(hatched ? BrushStyle::DiagonalCross : BrushStyle::Clear);
+    CanvasPoint corners[4];
+    for (std::int32_t s = 1; s <= m.ShellCount(); ++s) {
+        const Shell& shell = At(m.Shells, s);
+        if (!IsShellDrawn(m, shell)) continue;
+        if (hatched) canvas.SetBrushColor(At(m.ShellSections, shell.SecNum).Color);
+        for (int k = 0; k < 4; ++k) {
+            const ScreenPoint p = screen.Joint(At(shell.Node, k + 1));
+            corners[k] = {p.X, p.Y};
+        }
+        canvas.Polygon(corners, 4);
+    }
 }
 
 }  // namespace
@@ -131,8 +159,9 @@ void DrawNodeLabels(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Yellow);
-    for (std::int32_t n = 1; n <= m.JointCount(); ++n)
-        Label(canvas, screen.Joint(n).X, screen.Joint(n).Y, n);
+    LabelGrid grid(screen.Width, screen.Height);
+    for (std::int32_t n = m.JointCount(); n >= 1; --n)
+        Label(canvas, grid, screen.Joint(n).X, screen.Joint(n).Y, n);
 }
 
 void DrawFrameLabels(const Scene& scene, Canvas& canvas)
@@ -140,10 +169,11 @@ void DrawFrameLabels(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Lime);
-    for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
+    LabelGrid grid(screen.Width, screen.Height);
+    for (std::int32_t f = m.FrameCount(); f >= 1; --f) {
         const ScreenPoint i = screen.Joint(At(m.Frames, f).NodeI);
         const ScreenPoint j = screen.Joint(At(m.Frames, f).NodeJ);
-        Label(canvas, (i.X + j.X) / 2.0, (i.Y + j.Y) / 2.0, f);
+        Label(canvas, grid, (i.X + j.X) / 2.0, (i.Y + j.Y) / 2.0, f);
     }
 }
 
@@ -176,25 +206,14 @@ void DrawDiaphragms(const Scene& scene, Canvas& canvas)
 
 void DrawShells(const Scene& scene, Canvas& canvas)
 {
-    const Model& m = scene.Model;
-    const ScreenPositions& screen = scene.Screen;
-    canvas.SetPenWidth(1);
-    canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetPenColor(Black);
-    canvas.SetBrushStyle(BrushStyle::DiagonalCross);
-    CanvasPoint corners[4];
-    for (std::int32_t s = 1; s <= m.ShellCount(); ++s) {
-        const Shell& shell = At(m.Shells, s);
-        if (!IsShellDrawn(m, shell)) continue;
-        canvas.SetBrushColor(At(m.ShellSections, shell.SecNum).Color);
-        for (int k = 0; k < 4; ++k) {
-            const ScreenPoint p = screen.Joint(At(shell.Node, k + 1));
-            corners[k] = {p.X, p.Y};
-        }
-        canvas.Polygon(corners, 4);
-    }
+    ShellPolygons(scene, canvas, true);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetBrushStyle(BrushStyle::Solid);
+}
+
+void DrawShellOutlines(const Scene& scene, Canvas& canvas)
+{
+    ShellPolygons(scene, canvas, false);
 }
 
 void DrawShellLabels(const Scene& scene, Canvas& canvas)
@@ -202,7 +221,8 @@ void DrawShellLabels(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Gray);
-    for (std::int32_t s = 1; s <= m.ShellCount(); ++s) {
+    LabelGrid grid(screen.Width, screen.Height);
+    for (std::int32_t s = m.ShellCount(); s >= 1; --s) {
         const Shell& shell = At(m.Shells, s);
         if (!IsShellDrawn(m, shell)) continue;
         double sumX = 0, sumY = 0;
@@ -210,7 +230,7 @@ void DrawShellLabels(const Scene& scene, Canvas& canvas)
             sumX += screen.Joint(At(shell.Node, k)).X;
             sumY += screen.Joint(At(shell.Node, k)).Y;
         }
-        Label(canvas, sumX / 4, sumY / 4, s);
+        Label(canvas, grid, sumX / 4, sumY / 4, s);
     }
 }
 
@@ -261,13 +281,14 @@ void DrawSolidLabels(const Scene& scene, Canvas& canvas)
     const Model& m = scene.Model;
     const ScreenPositions& screen = scene.Screen;
     BeginLabels(canvas, Gray);
-    for (std::int32_t s = 1; s <= m.SolidCount(); ++s) {
+    LabelGrid grid(screen.Width, screen.Height);
+    for (std::int32_t s = m.SolidCount(); s >= 1; --s) {
         double sumX = 0, sumY = 0;
         for (int k = 1; k <= 8; ++k) {
             sumX += screen.Joint(At(At(m.Solids, s).Node, k)).X;
             sumY += screen.Joint(At(At(m.Solids, s).Node, k)).Y;
         }
-        Label(canvas, sumX / 8, sumY / 8, s);
+        Label(canvas, grid, sumX / 8, sumY / 8, s);
     }
 }
 

@@ -21,6 +21,8 @@ void DrawFrameLabels(const Scene& scene, Canvas& canvas);
 void DrawFrameAxes(const Scene& scene, Canvas& canvas);
 void DrawDiaphragms(const Scene& scene, Canvas& canvas);
 void DrawShells(const Scene& scene, Canvas& canvas);
+// The shells' outlines alone, for the light picture.
+void DrawShellOutlines(const Scene& scene, Canvas& canvas);
 void DrawShellLabels(const Scene& scene, Canvas& canvas);
 void DrawReleases(const Scene& scene, Canvas& canvas);
 void DrawSolids(const Scene& scene, Canvas& canvas);

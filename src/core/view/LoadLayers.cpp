@@ -1,11 +1,15 @@
 #include "core/view/LoadLayers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/Numbers.h"
+#include "core/view/LabelGrid.h"
 
 namespace kelvo {
 namespace {
+
+constexpr int MomentLine = 15;  // pixels below the forces
 
 std::string ThreeValues(const Load& load, int first, double factor)
 {
@@ -64,16 +68,27 @@ std::string ElementLoadText(const Load& load, const FileUnits& units)
     return text;
 }
 
+// A text that would overlap one written before is left out, so that a big
+// model shows what fits instead of a smear, and a hidden text costs one
+// look-up. Loads go from the last to the first: of several at one place, the
+// one kept is the one that would have ended on top.
 void DrawPointLoads(const Scene& scene, Canvas& canvas)
 {
     const Model& m = scene.Model;
     BeginLoadTexts(canvas, Rgb(240, 240, 240));
-    for (std::int32_t l = 1; l <= m.LoadCount(); ++l) {
+    LabelGrid grid(scene.Screen.Width, scene.Screen.Height);
+    for (std::int32_t l = m.LoadCount(); l >= 1; --l) {
         const Load& load = At(m.Loads, l);
         if (load.LoadType != LoadForce || !LoadInShownCase(m, scene.Settings, load)) continue;
         const ScreenPoint p = scene.Screen.Joint(load.Target);
-        canvas.TextOut(p.X, p.Y, ForceText(load, m.Units));
-        canvas.TextOut(p.X, p.Y + 15, MomentText(load, m.Units));
+        if (!grid.MayFit(p.X, p.Y)) continue;
+        const std::string forces = ForceText(load, m.Units);
+        const std::string moments = MomentText(load, m.Units);
+        const CanvasSize upper = canvas.TextSize(forces), lower = canvas.TextSize(moments);
+        if (!grid.Claim(p.X, p.Y, std::max(upper.Width, lower.Width), MomentLine + lower.Height))
+            continue;
+        canvas.TextOut(p.X, p.Y, forces);
+        canvas.TextOut(p.X, p.Y + MomentLine, moments);
     }
 }
 
@@ -81,11 +96,13 @@ void DrawElementLoads(const Scene& scene, Canvas& canvas)
 {
     const Model& m = scene.Model;
     BeginLoadTexts(canvas, Rgb(255, 255, 0));
-    for (std::int32_t l = 1; l <= m.LoadCount(); ++l) {
+    LabelGrid grid(scene.Screen.Width, scene.Screen.Height);
+    for (std::int32_t l = m.LoadCount(); l >= 1; --l) {
         const Load& load = At(m.Loads, l);
         if (load.LoadType != LoadDistributed || !LoadInShownCase(m, scene.Settings, load)) continue;
         const ScreenPoint p = scene.Screen.Frame(load.Target).Mid;
-        canvas.TextOut(p.X, p.Y, ElementLoadText(load, m.Units));
+        if (grid.MayFit(p.X, p.Y))
+            PlaceText(canvas, grid, p.X, p.Y, ElementLoadText(load, m.Units));
     }
 }
 

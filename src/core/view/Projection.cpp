@@ -47,6 +47,7 @@ void Project(const Model& model, const Results& results, const Settings& setting
 {
     const Projection project(view, width, height);
     const double k = settings.DefScale;
+    screen.Width = width, screen.Height = height;
     screen.Joints.resize(model.Joints.size());
     const bool displaced = k != 0 && !results.JointDisplacements.empty();
     for (std::int32_t n = 1; n <= model.JointCount(); ++n) {

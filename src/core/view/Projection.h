@@ -54,6 +54,7 @@ struct FrameScreen {
 struct ScreenPositions {
     std::vector<ScreenPoint> Joints;
     std::vector<FrameScreen> Frames;
+    int Width = 0, Height = 0;  // the surface they lie on
 
     const ScreenPoint& Joint(std::int32_t j) const { return At(Joints, j); }
     const FrameScreen& Frame(std::int32_t f) const { return At(Frames, f); }

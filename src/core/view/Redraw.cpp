@@ -6,19 +6,41 @@
 #include "core/view/SectionDeformation.h"
 
 namespace kelvo {
+namespace {
 
-void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int width, int height)
+void FramesAndSelection(const Scene& scene, Canvas& canvas)
+{
+    DrawFrames(scene, canvas);
+    if (scene.View.SelectedFrame != 0) DrawSelectedFrame(scene, canvas);
+}
+
+void RedrawLight(const Scene& scene, Canvas& canvas)
+{
+    const Settings& s = scene.Settings;
+    if (s.ShowFrame) {
+        FramesAndSelection(scene, canvas);
+    } else if (s.ShowShell) {
+        DrawShellOutlines(scene, canvas);
+    }
+    if (s.ShowSolid) DrawSolids(scene, canvas);
+}
+
+}  // namespace
+
+void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int width, int height,
+            RedrawDetail detail)
 {
     const Settings& s = ws.Settings;
     DrawBackground(canvas, width, height);
     Project(ws.Model, ws.Results, s, ws.View, width, height, screen);
     const Scene scene = SceneOf(ws, screen);
+    if (detail == RedrawDetail::Light) {
+        RedrawLight(scene, canvas);
+        return;
+    }
     if (s.ShowNode) DrawNodes(scene, canvas);
     if (s.ShowSupport) DrawSupports(scene, canvas);
-    if (s.ShowFrame) {
-        DrawFrames(scene, canvas);
-        if (ws.View.SelectedFrame != 0) DrawSelectedFrame(scene, canvas);
-    }
+    if (s.ShowFrame) FramesAndSelection(scene, canvas);
     if (s.ShowNodeLabel) DrawNodeLabels(scene, canvas);
     if (s.ShowFrameLabel) DrawFrameLabels(scene, canvas);
     if (s.ShowFrameAxis) DrawFrameAxes(scene, canvas);

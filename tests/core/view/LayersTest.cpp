@@ -161,14 +161,15 @@ TEST(DrawLabels, NumbersOnColouredPatches)
 {
     ViewFixture fx;
     fx.AddNode(0, 0);      // (100, 50)
-    fx.AddNode(3, -3);     // (103, 53)
-    fx.AddNode(1, -1);     // (101, 51)
-    fx.AddFrame(1, 2, 0);  // midpoint (101.5, 51.5): ties to even
-    fx.AddFrame(1, 3, 0);  // (100.5, 50.5)
+    fx.AddNode(-63, 33);   // (37, 17)
+    fx.AddNode(61, -29);   // (161, 79)
+    fx.AddFrame(1, 2, 0);  // midpoint (68.5, 33.5): ties to even
+    fx.AddFrame(1, 3, 0);  // (130.5, 64.5)
 
+    // Last to first, so that of labels that would pile up the top one stays.
     auto calls = DrawLayer(fx, DrawNodeLabels);
     ASSERT_EQ(calls.size(), 3u);
-    ExpectText(calls[1], 103, 53, "2");
+    ExpectText(calls[1], 37, 17, "2");
     EXPECT_EQ(calls[1].State.BrushColor, Yellow);
     EXPECT_EQ(calls[1].State.BrushStyle, BrushStyle::Solid);
     EXPECT_EQ(calls[1].State.FontSize, 10);
@@ -176,9 +177,34 @@ TEST(DrawLabels, NumbersOnColouredPatches)
 
     calls = DrawLayer(fx, DrawFrameLabels);
     ASSERT_EQ(calls.size(), 2u);
-    ExpectText(calls[0], 102, 52, "1");
-    ExpectText(calls[1], 100, 50, "2");
+    ExpectText(calls[0], 130, 64, "2");
+    ExpectText(calls[1], 68, 34, "1");
     EXPECT_EQ(calls[0].State.BrushColor, Rgb(0, 255, 0));
+}
+
+// The recording canvas sizes a size-10 label as 9 pixels a digit by 16.
+TEST(DrawLabels, OnlyLabelsThatFitAreWritten)
+{
+    ViewFixture fx;
+    fx.AddNode(0, 0);     // 1 at (100, 50): under 2, left out
+    fx.AddNode(3, -3);    // 2 at (103, 53)
+    fx.AddNode(20, 0);    // 3 at (120, 50): clear of 2's box 103..112
+    fx.AddNode(-150, 0);  // 4 at (-50, 50): off the surface
+    fx.AddNode(95, -45);  // 5 at (195, 95): runs off the edge, still written
+    fx.AddNode(20, 0);    // 6 on top of 3: 3 is left out
+    fx.AddNode(10, -22);  // 7 at (110, 72): clear of 2's box, which ends at row 68
+    std::vector<std::string> texts;
+    for (const CanvasCall& call : DrawLayer(fx, DrawNodeLabels)) texts.push_back(call.Text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"7", "6", "5", "2"}));
+
+    // Frames with their labels in one spot: the highest number only.
+    fx.AddFrame(1, 3, 0);  // (110, 50)
+    fx.AddFrame(1, 6, 0);  // (110, 50)
+    fx.AddFrame(5, 5, 0);  // (195, 95)
+    const auto calls = DrawLayer(fx, DrawFrameLabels);
+    ASSERT_EQ(calls.size(), 2u);
+    ExpectText(calls[0], 195, 95, "3");
+    ExpectText(calls[1], 110, 50, "2");
 }
 
 TEST(DrawShellAndSolidLabels, AtTheRoundedCentreOfTheCorners)
@@ -370,6 +396,39 @@ TEST(Redraw, EachSwitchShowsItsLayerAlone)
     RecordingCanvas canvas;
     Redraw(fx.ws, fx.screen, canvas, ViewFixture::W, ViewFixture::H);
     EXPECT_EQ(canvas.Calls.size(), 4u);
+}
+
+// While the mouse drags: the lines of the model and nothing else, whatever
+// else is switched on; shell outlines when the frames are off.
+TEST(Redraw, LightPictureIsFramesSelectionAndSolids)
+{
+    ViewFixture fx = Everything();
+    fx.AllFlags(true);
+    fx.ws.Settings.ShowLoadType = ShowElementLoad;
+    RecordingCanvas light, expected;
+    Redraw(fx.ws, fx.screen, light, ViewFixture::W, ViewFixture::H, RedrawDetail::Light);
+    DrawBackground(expected, ViewFixture::W, ViewFixture::H);
+    for (const Layer& layer : {Layer(DrawFrames), Layer(DrawSelectedFrame), Layer(DrawSolids)})
+        layer(fx.View(), expected);
+    EXPECT_EQ(light.Calls, expected.Calls);
+    for (std::size_t k = 4; k < light.Calls.size(); ++k) {
+        const CanvasOp op = light.Calls[k].Op;
+        EXPECT_TRUE(op == CanvasOp::Line || op == CanvasOp::MoveTo || op == CanvasOp::LineTo) << k;
+    }
+
+    fx.ws.Settings.ShowFrame = false;
+    fx.ws.Settings.ShowSolid = false;
+    RecordingCanvas outlines;
+    Redraw(fx.ws, fx.screen, outlines, ViewFixture::W, ViewFixture::H, RedrawDetail::Light);
+    ASSERT_EQ(outlines.Calls.size(), 5u);
+    EXPECT_EQ(outlines.Calls[4].Op, CanvasOp::Polygon);
+    EXPECT_EQ(outlines.Calls[4].State.BrushStyle, BrushStyle::Clear);
+    EXPECT_EQ(outlines.Calls[4].State.PenColor, Black);
+
+    fx.ws.Settings.ShowShell = false;
+    RecordingCanvas bare;
+    Redraw(fx.ws, fx.screen, bare, ViewFixture::W, ViewFixture::H, RedrawDetail::Light);
+    EXPECT_EQ(bare.Calls.size(), 4u);
 }
 
 TEST(Redraw, ReleaseDiscsAreHollowWhenNoFilledLayerRanBefore)

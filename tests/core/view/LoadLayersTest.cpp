@@ -145,6 +145,40 @@ TEST_F(LoadLayers, ElementLoadsAtTheFrameMidpoint)
     EXPECT_TRUE(Draw(2, DrawElementLoads).empty());
 }
 
+// The recording canvas sizes a size-10 text as 9 pixels a character by 16.
+TEST_F(LoadLayers, OnlyTextsThatFitAreWrittenTheLaterOnTop)
+{
+    // A second load on joint 2 hides the first; a later one on joint 1 at
+    // (100, 50), 43 pixels wide and 31 high, runs into joint 2's texts at
+    // (140, 30), which give way.
+    fx.AddLoad(LoadForce, "DEAD", 2).Value[1] = 3000;
+    auto calls = Draw(1, DrawPointLoads);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].Text, "3,0,0");
+    EXPECT_EQ(calls[1].Text, "0,0,0");
+    EXPECT_EQ(calls[1].Y1, 45);
+    fx.AddLoad(LoadForce, "DEAD", 1).Value[1] = 2000;
+    calls = Draw(1, DrawPointLoads);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].Text, "2,0,0");
+    EXPECT_EQ(calls[0].X1, 100);
+
+    // Two element loads on one frame: the later one shows.
+    Load& second = fx.AddLoad(LoadDistributed, "DEAD", 1);
+    second = Distributed(1, 0, 1, 4, 4);
+    second.CaseName = "DEAD", second.Target = 1;
+    calls = Draw(1, DrawElementLoads);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Text, "1,4");
+
+    // A load on a joint off the surface writes nothing.
+    fx.AddLoad(LoadForce, "LIVE", fx.AddNode(-500, 0)).Value[1] = 1000;
+    fx.Project();
+    calls = Draw(2, DrawPointLoads);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].X1, 100);
+}
+
 TEST_F(LoadLayers, ACaseOutsideTheModelShowsNothing)
 {
     for (const std::int32_t loadCase : {0, 3, -1, 11}) {
