@@ -1,5 +1,6 @@
 #include "core/view/Redraw.h"
 
+#include "core/view/AxisTriad.h"
 #include "core/view/Layers.h"
 #include "core/view/LoadLayers.h"
 #include "core/view/Scene.h"
@@ -31,6 +32,7 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
     if (s.ShowSolidLabel) DrawSolidLabels(scene, canvas);
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowPointForce) DrawPointLoads(scene, canvas);
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowElementLoad) DrawElementLoads(scene, canvas);
+    DrawAxisTriad(ws.View, canvas, width, height);
 }
 
 }  // namespace kelvo
