@@ -27,7 +27,7 @@ signals:
     void Resized(QSize old);
     void MousePressed(Qt::MouseButton button, int x, int y);
     void MouseMoved(int x, int y);
-    void MouseReleased(int x, int y);
+    void MouseReleased(Qt::MouseButton button, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
