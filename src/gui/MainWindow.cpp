@@ -340,7 +340,8 @@ void MainWindow::CreateStatusBar()
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(kPanels[k].second);
         panels_[k] = label;
-        bar->addWidget(label);
+        // The last panel takes what room is left.
+        bar->addWidget(label, k == kPanelCount - 1 ? 1 : 0);
     }
     // The mouse-mode panel grows to its longest text, which 50 pixels cut off.
     QLabel* mode = panels_[1];
@@ -352,16 +353,14 @@ void MainWindow::CreateStatusBar()
         modeWidth = std::max(modeWidth, needed);
     }
     mode->setFixedWidth(modeWidth);
-    // The last panel says what a pick found.
-    QLabel* pick = panels_[kPanelCount - 1];
-    pick->setFixedWidth(
-        std::max(pick->width(), pick->fontMetrics().horizontalAdvance(kNoFrameHere) +
-                                    2 * pick->frameWidth() + 2 * pick->margin() + 4));
-    message_ = new QLabel(bar);
-    message_->setObjectName("StatusMessage");
-    // A long note is cut short rather than widening the window.
-    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bar->addWidget(message_, 1);
+    // The last panel says what happened last: what a pick found, what was
+    // loaded or exported. A long note is cut short rather than widening the
+    // window; its tip holds all of it.
+    QLabel* note = panels_[kPanelCount - 1];
+    note->setMinimumWidth(
+        std::max(note->width(), note->fontMetrics().horizontalAdvance(kNoFrameHere) +
+                                    2 * note->frameWidth() + 2 * note->margin() + 4));
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 QString MainWindow::PanelText(int panel) const
@@ -371,12 +370,13 @@ QString MainWindow::PanelText(int panel) const
 
 QString MainWindow::MessageText() const
 {
-    return message_->text();
+    return panels_[kPanelCount - 1]->text();
 }
 
 void MainWindow::ShowMessage(const QString& text)
 {
-    message_->setText(text);
+    panels_[kPanelCount - 1]->setText(text);
+    panels_[kPanelCount - 1]->setToolTip(text);
 }
 
 bool MainWindow::Run(const std::function<void()>& command)
@@ -606,7 +606,7 @@ void MainWindow::ApplyNavigation(const NavigationResult& result)
 {
     if (result.Status) panels_[1]->setText(QString::fromStdString(*result.Status));
     if (result.PickMessage) {
-        panels_[kPanelCount - 1]->setText(QString::fromStdString(*result.PickMessage));
+        ShowMessage(QString::fromStdString(*result.PickMessage));
         if (frameProperties_->isVisible())
             frameProperties_->ShowFrame(workspace_.View.SelectedFrame);
     }

@@ -101,7 +101,7 @@ public:
     void ShowCounts();
 
     QString PanelText(int panel) const;
-    // The note beside the panels: what was loaded, exported or dropped.
+    // The last panel's note: what a pick found, what was loaded, exported or dropped.
     QString MessageText() const;
     ViewSurface* Surface() const { return surface_; }
     ViewOptionsDialog* ViewOptions() const { return viewOptions_; }
@@ -166,7 +166,6 @@ private:
     LoadDisplayDialog* loadDisplay_ = nullptr;
     FrameProperties* frameProperties_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
-    QLabel* message_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QRubberBand* band_ = nullptr;
     std::vector<std::pair<MainCommand, QAction*>> actions_;

@@ -252,10 +252,12 @@ private slots:
         QCOMPARE(Panels(), blank);
 
         QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
-        const QStringList counts = {"Operation", "",  "Node",  "37", "Frame", "65",
-                                    "Shell",     "0", "Solid", "0",  "Mat",   "2",
-                                    "Fsec",      "6", "Wsec",  "0",  ""};
+        // The last panel says what was loaded.
+        const QStringList counts = {"Operation", "",  "Node",  "37", "Frame",        "65",
+                                    "Shell",     "0", "Solid", "0",  "Mat",          "2",
+                                    "Fsec",      "6", "Wsec",  "0",  Panels().last()};
         QCOMPARE(Panels(), counts);
+        QVERIFY2(counts.last().startsWith("Loaded frame3d.s2k in "), qPrintable(counts.last()));
         QVERIFY(Action("Reload1")->isEnabled());
     }
 
