@@ -30,13 +30,16 @@ void DrawAxisTriad(const ViewState& view, Canvas& canvas, int width, int height)
     for (const Axis& axis : kAxes) {
         const Projection::ViewPoint d = turn.ToView(axis.X, axis.Y, axis.Z);
         const int tipX = at(cx, kTriadArm * d.U), tipY = at(cy, kTriadArm * d.W);
-        if (tipX != cx || tipY != cy) {
-            canvas.SetPenColor(axis.Color);
-            canvas.Line(cx, cy, tipX, tipY);
+        canvas.SetFontColor(axis.Color);
+        if (tipX == cx && tipY == cy) {
+            // Along the line of sight: the letter beside the centre, off the other arms.
+            canvas.TextOut(cx - 14, cy + 2, axis.Letter);
+            continue;
         }
+        canvas.SetPenColor(axis.Color);
+        canvas.Line(cx, cy, tipX, tipY);
         // The letter's top-left corner, so that the letter centres a little
         // beyond the tip.
-        canvas.SetFontColor(axis.Color);
         canvas.TextOut(at(cx, (kTriadArm + 8) * d.U) - 3, at(cy, (kTriadArm + 8) * d.W) - 6,
                        axis.Letter);
     }
