@@ -395,7 +395,8 @@ void SavePng(const QImage& image, const std::string& path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw Error("Cannot encode the picture as PNG");
+    if (!image.save(&buffer, "PNG"))
+        throw Error("Cannot encode the picture for \"" + path + "\" as PNG");
     WriteFileAtomically(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -17,10 +17,10 @@ inline constexpr const char* kLicenceKey = "Help/Licence";
 QString TutorialTarget();
 QString LicenceText();
 
-// The product, the author and the version text of the main window's caption.
+// The product and the author of the main window's caption (the version
+// comes from the build: core/Version.h).
 inline constexpr const char* kProductName = "Kelvo";
 inline constexpr const char* kAuthorName = "Morven";
-inline constexpr const char* kCaptionVersion = "Ver 20160801";
 
 // The name the application goes by (task bar, message boxes, settings file).
 inline constexpr const char* kApplicationTitle = "Tundra";

@@ -2,13 +2,17 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRubberBand>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,15 +26,18 @@
 #include <stdexcept>
 
 #include "core/Error.h"
+#include "core/Version.h"
 #include "core/s2k/OpenModel.h"
 #include "core/view/Picking.h"
 #include "core/view/ViewTransform.h"
 #include "draw/PainterCanvas.h"
+#include "gui/BusyWork.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
+#include "gui/RecentFiles.h"
 #include "gui/ScriptWindow.h"
 #include "gui/SolverRunWindow.h"
 #include "gui/ToolIcons.h"
@@ -104,6 +111,8 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {Open, "Import Sap2000 txt file", "ImportSap2000txtfile1", "ToolButton1", ToolIcon::Open,
          &M::OpenModel},
         {Reload, "Reload", "Reload1", nullptr, {}, &M::ReloadModel},
+        {ExportView, "Export View", "ExportView1", nullptr, {}, &M::ExportView},
+        {Quit, "Quit", "Quit1", nullptr, {}, &M::QuitProgram},
         {ConvertV14,
          "Sap2000V14 to Sap2000 v6 (s2k)",
          "Sap2000V14toSap2000v6s2k1",
@@ -112,11 +121,14 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
          &M::ShowConverter},
         {Pan, "Pan", "Pan1", "ToolButton3", ToolIcon::Pan, &M::ArmPanMode},
         {ZoomAll, "Zoom All", "ZoomAll1", "ToolButton13", ToolIcon::ZoomAll, &M::ZoomAllView},
+        {ZoomWindow, "Zoom Window", "ZoomWindow1", "ZoomWindowButton", ToolIcon::ZoomWindow,
+         &M::ArmZoomWindowMode},
         {Rotate, "Rotate View", "RotateView1", "ToolButton4", ToolIcon::Rotate, &M::ArmRotateMode},
         {Refresh, "Refresh", "Refresh1", "ToolButton2", ToolIcon::Refresh, &M::RefreshView},
         {PlaneXY, "XY View", "XYView1", "ToolButton10", ToolIcon::XYView, &M::ShowPlaneXY},
         {PlaneXZ, "XZ View", "XZView1", "ToolButton11", ToolIcon::XZView, &M::ShowPlaneXZ},
         {PlaneYZ, "YZ View", "YZView1", "ToolButton12", ToolIcon::YZView, &M::ShowPlaneYZ},
+        {View3D, "3-D View", "View3D1", "View3DButton", ToolIcon::View3D, &M::ShowView3D},
         {ViewOption, "View Option", "ViewOption1", "ToolButton9", ToolIcon::ViewOption,
          &M::ShowViewOptions},
         {ShowLoad, "Show Load", "ShowLoads1", "ToolButton16", ToolIcon::ShowLoad,
@@ -155,7 +167,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     setObjectName("TForm1");
     // No pop-up to hide the tool bar, which has no other way back.
     setContextMenuPolicy(Qt::NoContextMenu);
-    setWindowTitle(QStringLiteral("%1 by %2  %3").arg(kProductName, kAuthorName, kCaptionVersion));
+    setWindowTitle(TitleText());
     resize(1116, 739);
 
     auto* panel = new QFrame(this);
@@ -184,9 +196,12 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     connect(surface_, &ViewSurface::MouseMoved, this, &MainWindow::OnMouseMoved);
     connect(surface_, &ViewSurface::MouseReleased, this, &MainWindow::OnMouseReleased);
     connect(surface_, &ViewSurface::Settled, this, redraw);
+    band_ = new QRubberBand(QRubberBand::Rectangle, surface_);
 
     CreateToolBar();
     CreateMenus();
+    CreateRecentFilesMenu();
+    AddKeys();
     CreateStatusBar();
 
     // The other windows, once, in their fixed order.
@@ -247,7 +262,7 @@ void MainWindow::CreateToolBar()
     const std::initializer_list<MainCommand> kGroups[] = {
         {Open},
         {FrameSection, Material},
-        {PlaneXY, PlaneXZ, PlaneYZ, ZoomAll, Rotate, Pan, Refresh},
+        {PlaneXY, PlaneXZ, PlaneYZ, View3D, ZoomAll, ZoomWindow, Rotate, Pan, Refresh},
         {ShowLoad, ViewOption, Select, Inert},
         {AnalysisCase, RecorderSetting, TclFile},
         {RunSolver, ClearResults, Deformation},
@@ -289,26 +304,30 @@ void MainWindow::CreateMenus()
         std::initializer_list<Entry> Items;
     };
     const Menu kMenus[] = {
-        {"File1", "File", {{Open}, {Reload}, separator("N8"), {ConvertV14}}},
+        {"File1",
+         "&File",
+         {{Open}, {Reload}, {ExportView}, separator("N8"), {ConvertV14}, separator("N9"), {Quit}}},
         {"View1",
-         "View",
+         "&View",
          {{Pan},
           {ZoomAll},
+          {ZoomWindow},
           {Rotate},
           {Refresh},
           separator("N2"),
           {PlaneXY},
           {PlaneXZ},
           {PlaneYZ},
+          {View3D},
           separator("N3"),
           {ViewOption},
           {ShowLoad}}},
         {"Define1",
-         "Define",
+         "&Define",
          {{FrameSection}, {Material}, separator("N5"), {RecorderSetting}, {AnalysisCase}}},
-        {"Gen_tcl1", "Gen_tcl", {{TclFile}, separator("N4"), {RunSolver}}},
-        {"Post1", "Post", {{Deformation}, {Force}}},
-        {"Help1", "Help", {{Tutorial}, separator("N7"), {About}}},
+        {"Gen_tcl1", "&Gen_tcl", {{TclFile}, separator("N4"), {RunSolver}}},
+        {"Post1", "&Post", {{Deformation}, {Force}}},
+        {"Help1", "&Help", {{Tutorial}, separator("N7"), {About}}},
     };
 
     QMenuBar* bar = menuBar();
@@ -337,27 +356,43 @@ void MainWindow::CreateStatusBar()
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(kPanels[k].second);
         panels_[k] = label;
-        bar->addWidget(label);
+        // The last panel takes what room is left.
+        bar->addWidget(label, k == kPanelCount - 1 ? 1 : 0);
     }
     // The mouse-mode panel grows to its longest text, which 50 pixels cut off.
     QLabel* mode = panels_[1];
     int modeWidth = mode->width();
-    for (const char* text : {"Pan", "Rotate View", "Select Elem", "None"}) {
+    for (const char* text :
+         {"Pan", "Rotate View", "Zoom Window", "Select Elem", "No Mouse Action", "None"}) {
         const int needed = mode->fontMetrics().horizontalAdvance(text) + 2 * mode->frameWidth() +
                            2 * mode->margin() + 4;
         modeWidth = std::max(modeWidth, needed);
     }
     mode->setFixedWidth(modeWidth);
-    // The last panel says what a pick found.
-    QLabel* pick = panels_[kPanelCount - 1];
-    pick->setFixedWidth(
-        std::max(pick->width(), pick->fontMetrics().horizontalAdvance(kNoFrameHere) +
-                                    2 * pick->frameWidth() + 2 * pick->margin() + 4));
+    // The last panel says what happened last: what a pick found, what was
+    // loaded or exported. A long note is cut short rather than widening the
+    // window; its tip holds all of it.
+    QLabel* note = panels_[kPanelCount - 1];
+    note->setMinimumWidth(
+        std::max(note->width(), note->fontMetrics().horizontalAdvance(kNoFrameHere) +
+                                    2 * note->frameWidth() + 2 * note->margin() + 4));
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 QString MainWindow::PanelText(int panel) const
 {
     return panels_.at(panel)->text();
+}
+
+QString MainWindow::MessageText() const
+{
+    return panels_[kPanelCount - 1]->text();
+}
+
+void MainWindow::ShowMessage(const QString& text)
+{
+    panels_[kPanelCount - 1]->setText(text);
+    panels_[kPanelCount - 1]->setToolTip(text);
 }
 
 bool MainWindow::Run(const std::function<void()>& command)
@@ -383,11 +418,152 @@ void MainWindow::ImportFile(const QString& path)
 {
     reloadPath_ = path;
     SetEnabled(MainCommand::Reload, true);
-    kelvo::OpenModel(workspace_, QFile::encodeName(path).toStdString());
+    const std::string file = QFile::encodeName(path).toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    // The window goes on drawing the model it has until the new one is whole.
+    OpenedModel opened;
+    RunBusy(statusBar(), [&] { opened = ReadModelFile(file); });
+    const double seconds = clock.elapsed() / 1000.0;
+    InstallModel(workspace_, std::move(opened));
     frameProperties_->close();
     ShowCounts();
     RedrawView();
     ZoomAllView();
+    AddRecentFile(path);
+    setWindowTitle(TitleText());
+    // The counts are in the panels beside it.
+    ShowMessage(QStringLiteral("Loaded %1 in %2 s")
+                    .arg(QFileInfo(path).fileName(), QString::number(seconds, 'f', 2)));
+}
+
+QString MainWindow::TitleText() const
+{
+    const QString program =
+        QStringLiteral("%1 by %2  Ver %3").arg(kProductName, kAuthorName, kVersion);
+    if (workspace_.ModelPath.empty()) return program;
+    const QString file = QFileInfo(QFile::decodeName(workspace_.ModelPath.c_str())).fileName();
+    return file + " - " + program;
+}
+
+void MainWindow::ExportView()
+{
+    QString start = QStringLiteral("view.png");
+    if (!workspace_.ModelPath.empty()) {
+        const QFileInfo model(QFile::decodeName(workspace_.ModelPath.c_str()));
+        start = model.dir().filePath(model.completeBaseName() + ".png");
+    }
+    QFileDialog dialog(this, "Export View", start, "PNG picture (*.png)");
+    dialog.setObjectName("ExportViewDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("png");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    SaveViewPng(dialog.selectedFiles().front());
+}
+
+void MainWindow::SaveViewPng(const QString& path)
+{
+    const QString file = QFileInfo(path).suffix().isEmpty() ? path + ".png" : path;
+    SavePng(surface_->Image(), QFile::encodeName(file).toStdString());
+    ShowMessage("Exported the view to " + file);
+}
+
+void MainWindow::QuitProgram()
+{
+    close();
+}
+
+void MainWindow::CreateRecentFilesMenu()
+{
+    recentMenu_ = new QMenu("Recent Files", this);
+    recentMenu_->setObjectName("RecentFiles1");
+    findChild<QMenu*>("File1")->insertMenu(MenuAction(MainCommand::ExportView), recentMenu_);
+    // Filled as it opens, so that it shows what another window added too.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFilesMenu);
+    FillRecentFilesMenu();
+}
+
+void MainWindow::FillRecentFilesMenu()
+{
+    recentMenu_->clear();
+    const QStringList files = RecentFiles();
+    for (int k = 0; k < files.size(); ++k) {
+        const QString path = files[k];
+        QAction* item = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(path).fileName()));
+        item->setObjectName(QStringLiteral("RecentFile%1").arg(k + 1));
+        item->setToolTip(path);
+        item->setStatusTip(path);
+        connect(item, &QAction::triggered, this,
+                [this, path] { Run([this, path] { OpenRecentFile(path); }); });
+    }
+    if (files.isEmpty()) recentMenu_->addAction("(none)")->setEnabled(false);
+}
+
+void MainWindow::OpenRecentFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        // The menu is filled afresh when it next opens; this item is still running.
+        RemoveRecentFile(path);
+        ShowMessage(path + " no longer exists; it was taken off Recent Files");
+        return;
+    }
+    ImportFile(path);
+}
+
+QAction* MainWindow::MenuAction(MainCommand command) const
+{
+    const char* name = Row(command).MenuItem;
+    for (const auto& [c, action] : actions_)
+        if (c == command && name && action->objectName() == name) return action;
+    return nullptr;
+}
+
+void MainWindow::AddKeys()
+{
+    using enum MainCommand;
+    const std::pair<MainCommand, QKeySequence> shortcuts[] = {
+        {Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {Reload, QKeySequence(Qt::Key_F5)},
+        {Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ZoomAll, QKeySequence(Qt::Key_Home)},
+    };
+    for (const auto& [command, keys] : shortcuts) MenuAction(command)->setShortcut(keys);
+
+    // Each item gets the first letter of its caption that no item before it
+    // in its menu has: a word's first letter if it can, else any.
+    for (QAction* top : menuBar()->actions()) {
+        QString used;
+        for (QAction* item : top->menu()->actions()) {
+            QString text = item->text();
+            if (item->isSeparator() || text.contains('&')) continue;
+            qsizetype at = -1;
+            for (int pass = 0; pass < 2 && at < 0; ++pass) {
+                for (qsizetype k = 0; k < text.size() && at < 0; ++k) {
+                    const bool wordStart = k == 0 || text[k - 1] == ' ';
+                    if (text[k].isLetterOrNumber() && (pass == 1 || wordStart) &&
+                        !used.contains(text[k].toLower()))
+                        at = k;
+                }
+            }
+            if (at < 0) continue;
+            used += text[at].toLower();
+            item->setText(text.insert(at, '&'));
+        }
+    }
+}
+
+void MainWindow::UpdateBand()
+{
+    const ViewState& view = workspace_.View;
+    if (view.MouseMode != MouseZoomWindowDragging) {
+        band_->hide();
+        return;
+    }
+    band_->setGeometry(
+        QRect(QPoint(view.DragStartX, view.DragStartY), QPoint(view.LastMouseX, view.LastMouseY))
+            .normalized());
+    band_->show();
 }
 
 void MainWindow::RedrawView()
@@ -429,9 +605,14 @@ void MainWindow::wheelEvent(QWheelEvent* event)
     const int steps = wheelAngle_ / kWheelStep;
     if (steps == 0) return;
     wheelAngle_ -= steps * kWheelStep;
-    Run([this, steps] {
-        for (int k = 0; k < std::abs(steps); ++k) WheelZoom(workspace_.View, steps < 0);
-        RedrawView();
+    // About the pointer when it is over the drawing, else about the centre.
+    const int w = surface_->Image().width(), h = surface_->Image().height();
+    QPointF at = surface_->mapFrom(this, event->position());
+    if (!QRectF(0, 0, w, h).contains(at)) at = QPointF(w / 2.0, h / 2.0);
+    Run([=, this] {
+        for (int k = 0; k < std::abs(steps); ++k)
+            WheelZoom(workspace_.View, steps < 0, at.x(), at.y(), w, h);
+        surface_->RenderMoving(workspace_);
     });
     event->accept();
 }
@@ -440,12 +621,13 @@ void MainWindow::ApplyNavigation(const NavigationResult& result)
 {
     if (result.Status) panels_[1]->setText(QString::fromStdString(*result.Status));
     if (result.PickMessage) {
-        panels_[kPanelCount - 1]->setText(QString::fromStdString(*result.PickMessage));
+        ShowMessage(QString::fromStdString(*result.PickMessage));
         if (frameProperties_->isVisible())
             frameProperties_->ShowFrame(workspace_.View.SelectedFrame);
     }
     if (result.ShowFrameProperties) BringUp(frameProperties_);
     if (result.Redraw) RedrawView();
+    UpdateBand();
 }
 
 void MainWindow::OnMousePressed(Qt::MouseButton button, int x, int y)
@@ -459,14 +641,18 @@ void MainWindow::OnMouseMoved(int x, int y)
 {
     const int w = surface_->Image().width(), h = surface_->Image().height();
     Run([=, this] {
-        if (MouseMove(workspace_.View, x, y, w, h).Redraw) surface_->RenderMoving(workspace_);
+        // A drag step may draw the light picture; the full one follows when the mouse rests.
+        NavigationResult result = MouseMove(workspace_.View, x, y, w, h);
+        if (result.Redraw) surface_->RenderMoving(workspace_);
+        result.Redraw = false;
+        ApplyNavigation(result);
     });
 }
 
-void MainWindow::OnMouseReleased(int x, int y)
+void MainWindow::OnMouseReleased(Qt::MouseButton button, int x, int y)
 {
     const int w = surface_->Image().width(), h = surface_->Image().height();
-    Run([=, this] { ApplyNavigation(MouseUp(workspace_.View, x, y, w, h)); });
+    Run([=, this] { ApplyNavigation(MouseUp(workspace_.View, x, y, w, h, ButtonOf(button))); });
 }
 
 void MainWindow::ShowPlane(PlaneView plane)
@@ -488,6 +674,10 @@ void MainWindow::ShowPlaneYZ()
 {
     ShowPlane(PlaneView::YZ);
 }
+void MainWindow::ShowView3D()
+{
+    ShowPlane(PlaneView::ThreeD);
+}
 
 void MainWindow::ArmPanMode()
 {
@@ -496,6 +686,10 @@ void MainWindow::ArmPanMode()
 void MainWindow::ArmRotateMode()
 {
     ApplyNavigation(ArmRotate(workspace_.View));
+}
+void MainWindow::ArmZoomWindowMode()
+{
+    ApplyNavigation(ArmZoomWindow(workspace_.View));
 }
 void MainWindow::ArmSelectMode()
 {
@@ -570,11 +764,10 @@ void MainWindow::OpenTutorial()
 
 void MainWindow::ShowAbout()
 {
-    QMessageBox box(
-        QMessageBox::Information, kApplicationTitle,
-        QStringLiteral("<b>%1</b><p>Version %2</p><p>by %3</p><p>Licence: %4</p>")
-            .arg(kProductName, KELVO_VERSION, kAuthorName, LicenceText().toHtmlEscaped()),
-        QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, kApplicationTitle,
+                    QStringLiteral("<b>%1</b><p>Version %2</p><p>by %3</p><p>Licence: %4</p>")
+                        .arg(kProductName, kVersion, kAuthorName, LicenceText().toHtmlEscaped()),
+                    QMessageBox::Ok, this);
     box.setObjectName("AboutBox");
     box.setTextFormat(Qt::RichText);
     box.exec();

@@ -13,6 +13,8 @@
 
 class QAction;
 class QLabel;
+class QMenu;
+class QRubberBand;
 
 namespace kelvo {
 
@@ -30,14 +32,18 @@ class ViewSurface;
 enum class MainCommand {
     Open,
     Reload,
+    ExportView,
+    Quit,
     ConvertV14,
     Pan,
     ZoomAll,
+    ZoomWindow,
     Rotate,
     Refresh,
     PlaneXY,
     PlaneXZ,
     PlaneYZ,
+    View3D,
     ViewOption,
     ShowLoad,
     Select,
@@ -78,10 +84,20 @@ public:
     void OpenModel();
     // Imports the file last chosen again, from disk.
     void ReloadModel();
-    // Reads and imports the file. The model, the lines and the path are
-    // replaced only when the import succeeds; then the selection ends, the
-    // counts are shown and the view is redrawn and fitted. Throws on failure.
+    // Reads and imports the file, on a thread of its own while the window
+    // stays painted. The model, the lines and the path are replaced only when
+    // the import succeeds; then the selection ends, the counts are shown, the
+    // view is redrawn and fitted, the file heads Recent Files, the title
+    // names it and the status bar says what was loaded in how long. Throws
+    // on failure.
     void ImportFile(const QString& path);
+    // Asks where, then writes the view as it is on the screen as a PNG.
+    void ExportView();
+    // Writes the view as a PNG to `path` (".png" added when it has no suffix).
+    void SaveViewPng(const QString& path);
+    // "frame3d.s2k - Kelvo by Morven  Ver 0.1.0"; without a model the part
+    // after the dash.
+    QString TitleText() const;
 
     // One full repaint of the surface from the workspace.
     void RedrawView();
@@ -89,6 +105,8 @@ public:
     void ShowCounts();
 
     QString PanelText(int panel) const;
+    // The last panel's note: what a pick found, what was loaded, exported or dropped.
+    QString MessageText() const;
     ViewSurface* Surface() const { return surface_; }
     ViewOptionsDialog* ViewOptions() const { return viewOptions_; }
     LoadDisplayDialog* LoadDisplay() const { return loadDisplay_; }
@@ -103,6 +121,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The wheel zooms about the model point under the pointer.
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -116,19 +135,32 @@ private:
     // The action of one menu item or tool button, named `name`.
     QAction* MakeAction(MainCommand command, const char* name);
     void SetEnabled(MainCommand command, bool enabled);
+    // The menu's action of a command (the tool bar has its own).
+    QAction* MenuAction(MainCommand command) const;
+    // Keyboard: the menus' and items' mnemonics, and the shortcuts.
+    void AddKeys();
+    void CreateRecentFilesMenu();
+    void FillRecentFilesMenu();
+    void OpenRecentFile(const QString& path);
+    void ShowMessage(const QString& text);
+    // The zoom window's band, shown while it is dragged.
+    void UpdateBand();
 
     void ApplyNavigation(const NavigationResult& result);
     void OnMousePressed(Qt::MouseButton button, int x, int y);
     void OnMouseMoved(int x, int y);
-    void OnMouseReleased(int x, int y);
+    void OnMouseReleased(Qt::MouseButton button, int x, int y);
 
     // The commands of the tool buttons and menu items.
     void ShowPlane(PlaneView plane);
     void ShowPlaneXY();
     void ShowPlaneXZ();
     void ShowPlaneYZ();
+    void ShowView3D();
     void ArmPanMode();
     void ArmRotateMode();
+    void ArmZoomWindowMode();
+    void QuitProgram();
     void ArmSelectMode();
     void ArmInertMode();
     void RefreshView();
@@ -152,6 +184,8 @@ private:
     SolverRunWindow* solverRun_ = nullptr;
     DeformationDialog* deformation_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
+    QMenu* recentMenu_ = nullptr;
+    QRubberBand* band_ = nullptr;
     std::vector<std::pair<MainCommand, QAction*>> actions_;
     QString reloadPath_;
     int wheelAngle_ = 0;  // eighths of a degree not yet turned into a zoom step

@@ -121,6 +121,33 @@ void Draw(QPainter& p, ToolIcon which)
             p.drawLine(QPointF(12, 12), QPointF(15.5, 15.5));
             break;
         }
+        case ToolIcon::View3D: {
+            // A box seen from above and in front.
+            p.setPen(Pen(kSteel, 1));
+            p.setBrush(QColor(220, 230, 245));
+            const QPointF top[] = {{3, 7}, {10, 3.5}, {17, 7}, {10, 10.5}};
+            p.drawPolygon(top, 4);
+            p.setBrush(QColor(180, 195, 220));
+            const QPointF left[] = {{3, 7}, {10, 10.5}, {10, 17.5}, {3, 14}};
+            p.drawPolygon(left, 4);
+            p.setBrush(QColor(150, 170, 205));
+            const QPointF right[] = {{10, 10.5}, {17, 7}, {17, 14}, {10, 17.5}};
+            p.drawPolygon(right, 4);
+            break;
+        }
+        case ToolIcon::ZoomWindow: {
+            QPen dashed = Pen(kBlue, 1);
+            dashed.setStyle(Qt::DashLine);
+            p.setPen(dashed);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(1.5, 1.5, 13, 10));
+            p.setPen(Pen(kInk, 1.5));
+            p.setBrush(QColor(210, 230, 250));
+            p.drawEllipse(QPointF(11, 11), 3.5, 3.5);
+            p.setPen(Pen(kInk, 2.5));
+            p.drawLine(QPointF(13.5, 13.5), QPointF(17.5, 17.5));
+            break;
+        }
         case ToolIcon::Rotate: CircleArrow(p, kBlue, 110, -300); break;
         case ToolIcon::Pan: {
             p.setPen(Pen(kInk, 1.5));

@@ -69,7 +69,7 @@ void ViewSurface::mouseMoveEvent(QMouseEvent* event)
 void ViewSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = PixelOf(event);
-    emit MouseReleased(p.x(), p.y());
+    emit MouseReleased(event->button(), p.x(), p.y());
 }
 
 }  // namespace kelvo

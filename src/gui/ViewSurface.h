@@ -38,7 +38,7 @@ signals:
     void Resized(QSize old);
     void MousePressed(Qt::MouseButton button, int x, int y);
     void MouseMoved(int x, int y);
-    void MouseReleased(int x, int y);
+    void MouseReleased(Qt::MouseButton button, int x, int y);
     // The mouse rested after a light picture: time for the full one.
     void Settled();
 

@@ -14,6 +14,7 @@
 
 #include "GuiTestSupport.h"
 #include "core/Error.h"
+#include "core/Version.h"
 #include "core/view/Navigation.h"
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
@@ -69,9 +70,8 @@ private slots:
     {
         QCOMPARE(window_->objectName(), QString("TForm1"));
         const QString caption = window_->windowTitle();
-        QVERIFY2(caption.contains("Kelvo") && caption.contains("Morven") &&
-                     caption.contains("Ver 20160801"),
-                 qPrintable(caption));
+        // One version, the build's, in the caption as in About.
+        QCOMPARE(caption, QStringLiteral("Kelvo by Morven  Ver %1").arg(kVersion));
         QCOMPARE(window_->size(), QSize(1116, 739));
         // The surface is an image of its own size, re-made when it changes.
         QCOMPARE(window_->Surface()->Image().size(), window_->Surface()->size());
@@ -89,7 +89,9 @@ private slots:
                                       "ToolButton10",
                                       "ToolButton11",
                                       "ToolButton12",
+                                      "View3DButton",
                                       "ToolButton13",
+                                      "ZoomWindowButton",
                                       "ToolButton4",
                                       "ToolButton3",
                                       "ToolButton2",
@@ -128,20 +130,38 @@ private slots:
     void MenusWithEveryItem()
     {
         const QStringList expected = {
-            "File: Import Sap2000 txt file, Reload, -, Sap2000V14 to Sap2000 v6 (s2k)",
-            "View: Pan, Zoom All, Rotate View, Refresh, -, XY View, XZ View, YZ View, -, "
-            "View Option, Show Load",
+            "File: Import Sap2000 txt file, Reload, Recent Files, Export View, -, "
+            "Sap2000V14 to Sap2000 v6 (s2k), -, Quit",
+            "View: Pan, Zoom All, Zoom Window, Rotate View, Refresh, -, XY View, XZ View, "
+            "YZ View, 3-D View, -, View Option, Show Load",
             "Define: Frame Section, Material, -, Recorder Setting, Analysis Case",
             "Gen_tcl: OpenSEES tcl File, -, Run OpenSEES",
             "Post: Deformation, Force",
             "Help: Kelvo Tutorial, -, About"};
+        // The captions as given, each with a mnemonic of its own in its menu.
         QStringList seen;
+        QString menuKeys;
+        const auto mnemonic = [](const QString& text) {
+            const qsizetype at = text.indexOf('&');
+            return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+        };
         for (QAction* top : window_->menuBar()->actions()) {
             QStringList items;
+            QString keys;
             for (QAction* item : top->menu()->actions()) {
-                items << (item->isSeparator() ? QString("-") : item->text());
+                if (item->isSeparator()) {
+                    items << "-";
+                    continue;
+                }
+                items << QString(item->text()).remove('&');
+                const QChar key = mnemonic(item->text());
+                QVERIFY2(!key.isNull() && !keys.contains(key), qPrintable(item->text()));
+                keys += key;
             }
-            seen << top->text() + ": " + items.join(", ");
+            seen << QString(top->text()).remove('&') + ": " + items.join(", ");
+            const QChar key = mnemonic(top->text());
+            QVERIFY2(!key.isNull() && !menuKeys.contains(key), qPrintable(top->text()));
+            menuKeys += key;
         }
         QCOMPARE(seen, expected);
     }
@@ -226,10 +246,12 @@ private slots:
         QCOMPARE(Panels(), blank);
 
         QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
-        const QStringList counts = {"Operation", "",  "Node",  "37", "Frame", "65",
-                                    "Shell",     "0", "Solid", "0",  "Mat",   "2",
-                                    "Fsec",      "6", "Wsec",  "0",  ""};
+        // The last panel says what was loaded.
+        const QStringList counts = {"Operation", "",  "Node",  "37", "Frame",        "65",
+                                    "Shell",     "0", "Solid", "0",  "Mat",          "2",
+                                    "Fsec",      "6", "Wsec",  "0",  Panels().last()};
         QCOMPARE(Panels(), counts);
+        QVERIFY2(counts.last().startsWith("Loaded frame3d.s2k in "), qPrintable(counts.last()));
         QVERIFY(Action("Reload1")->isEnabled());
     }
 
@@ -360,7 +382,7 @@ private slots:
     {
         const auto box = CatchMessageBox([&] { Action("About1")->trigger(); });
         QCOMPARE(box.Title, QString("Tundra"));
-        QVERIFY2(box.Text.contains("Kelvo") && box.Text.contains(KELVO_VERSION) &&
+        QVERIFY2(box.Text.contains("Kelvo") && box.Text.contains(kVersion) &&
                      box.Text.contains(LicenceText()),
                  qPrintable(box.Text));
     }

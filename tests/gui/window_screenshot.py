@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Takes docs/window.png from the real kelvo window under Xvfb.
 
-Starts Xvfb with its screen kept in a file, opens MODEL in kelvo, turns the
-view with a mouse drag, fits it, picks a steel roof beam, moves the "Frame
+Starts Xvfb with its screen kept in a file, opens MODEL in kelvo, turns to the
+3-D view with its tool button, picks a steel roof beam, moves the "Frame
 Properties" window beside the building and saves the main window's part of
 the screen as a PNG. The mouse is driven through the XTEST extension (libXtst),
 so kelvo sees the same events a user makes. Tool-button positions are those of
@@ -20,9 +20,10 @@ import tempfile
 import time
 import zlib
 
-DISPLAY = ":97"
+# The first display number from 97 on that no other X server holds.
+DISPLAY = ":%d" % next(n for n in range(97, 200) if not os.path.exists("/tmp/.X%d-lock" % n))
 WINDOW = (1116, 739)
-BUTTONS = {"rotate": (226, 36), "zoomall": (199, 36), "select": (374, 36)}
+BUTTONS = {"view3d": (199, 36), "select": (428, 36)}
 ROOF_BEAM = (0, 94, 31)  # colour of the fourth frame section, the steel beam EW310
 
 
@@ -85,14 +86,6 @@ class Mouse:
         self.button(False)
         time.sleep(0.3)
 
-    def drag(self, x0, y0, x1, y1, steps=12):
-        self.move(x0, y0)
-        self.button(True)
-        for i in range(1, steps + 1):
-            self.move(x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
-        self.button(False)
-        time.sleep(0.3)
-
     def move_window(self, title, x, y):
         """Moves the top-level window of that title (no window manager is there to do it)."""
         x11, d = self.x11, self.display
@@ -122,13 +115,12 @@ def main():
         app = None
         try:
             time.sleep(1.5)
-            env = dict(os.environ, DISPLAY=DISPLAY, QT_QPA_PLATFORM="xcb")
+            # Settings (Recent Files) in the scratch folder, not the user's.
+            env = dict(os.environ, DISPLAY=DISPLAY, QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=fbdir)
             app = subprocess.Popen([kelvo, model], env=env, stderr=subprocess.DEVNULL)
             time.sleep(2.5)
             mouse, screen = Mouse(), Screen(os.path.join(fbdir, "Xvfb_screen0"))
-            mouse.click(*BUTTONS["rotate"])
-            mouse.drag(500, 400, 700, 250)
-            mouse.click(*BUTTONS["zoomall"])
+            mouse.click(*BUTTONS["view3d"])
             mouse.click(*BUTTONS["select"])
             screen.grab()
             beam = [(x, y) for y in range(60, WINDOW[1] - 30) for x in range(10, WINDOW[0] - 10)

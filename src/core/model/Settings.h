@@ -98,6 +98,10 @@ struct ViewState {
     // (Zoom All's box with its margin, scaled by each wheel step); 0 until
     // then, when the first resize takes what the surface showed.
     double KeepWidth = 0, KeepHeight = 0;
+    // Where a zoom-window drag started, in pixels; the mode a middle-button
+    // pan goes back to when the button comes up.
+    std::int32_t DragStartX = 0, DragStartY = 0;
+    std::int32_t ResumeMode = 0;
 };
 
 // The table of every setting and view-state value by name: what it is, its

@@ -8,23 +8,34 @@
 
 namespace kelvo {
 
-void OpenModel(Workspace& ws, const std::string& path)
+OpenedModel ReadModelFile(const std::string& path)
 {
-    TextLines lines = LoadLines(path);
-    Model model;
+    OpenedModel opened;
+    opened.Lines = LoadLines(path);
     try {
-        model = ImportModel(lines);
+        opened.Model = ImportModel(opened.Lines);
     } catch (const ImportError& e) {
         throw ImportError(e.Line(), e.Message(), path);
     }
     // Empty and binary files, and files whose every line is followed by a
     // blank one (CR CR LF line ends), import as an empty model.
-    if (model.JointCount() == 0)
+    if (opened.Model.JointCount() == 0)
         throw Error(path + " has no JOINT rows: is it a version-6 .s2k text file?");
-    ws.Model = std::move(model);
-    ws.S2kLines = std::move(lines);
-    ws.ModelPath = path;
+    opened.Path = path;
+    return opened;
+}
+
+void InstallModel(Workspace& ws, OpenedModel&& opened)
+{
+    ws.Model = std::move(opened.Model);
+    ws.S2kLines = std::move(opened.Lines);
+    ws.ModelPath = std::move(opened.Path);
     ws.View.SelectedFrame = 0;  // it may lie past the new frame array
+}
+
+void OpenModel(Workspace& ws, const std::string& path)
+{
+    InstallModel(ws, ReadModelFile(path));
 }
 
 }  // namespace kelvo

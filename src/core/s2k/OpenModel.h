@@ -6,11 +6,23 @@
 
 namespace kelvo {
 
-// Loads the model file at `path` (as the user gave it) and imports it. Only
-// when both succeed are the workspace's Model, S2kLines and ModelPath
-// replaced and the selection cleared; on any error the workspace stays as it
-// was. A fault on a line reads "PATH:LINE: MESSAGE". Fitting the view to
-// the new model is the caller's.
+// A model file read and imported, not yet the workspace's: what a
+// background import hands back to the window.
+struct OpenedModel {
+    kelvo::Model Model;
+    TextLines Lines;
+    std::string Path;
+};
+
+// Loads the model file at `path` (as the user gave it) and imports it,
+// touching nothing else. A fault on a line reads "PATH:LINE: MESSAGE".
+OpenedModel ReadModelFile(const std::string& path);
+
+// Makes it the workspace's Model, S2kLines and ModelPath, and clears the
+// selection. Fitting the view to the new model is the caller's.
+void InstallModel(Workspace& ws, OpenedModel&& opened);
+
+// Both: on any error the workspace stays as it was.
 void OpenModel(Workspace& ws, const std::string& path);
 
 }  // namespace kelvo

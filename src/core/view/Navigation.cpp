@@ -8,12 +8,18 @@
 namespace kelvo {
 namespace {
 
-NavigationResult Arm(ViewState& view, std::int32_t mode, const char* status)
+NavigationResult Arm(ViewState& view, std::int32_t mode)
 {
     view.MouseMode = mode;
     NavigationResult result;
-    if (status) result.Status = status;
+    result.Status = ModeText(view);
     return result;
+}
+
+bool Dragging(std::int32_t mode)
+{
+    return mode == MousePanning || mode == MouseRotating || mode == MouseZoomWindowDragging ||
+           mode == MouseMiddlePanning;
 }
 
 void PanStep(ViewState& view, int x, int y)
@@ -42,21 +48,45 @@ void RotateStep(ViewState& view, int x, int y, int width, int height)
 
 }  // namespace
 
+const char* ModeText(const ViewState& view)
+{
+    switch (view.MouseMode) {
+        case MousePanArmed:
+        case MousePanning: return "Pan";
+        case MouseRotateArmed:
+        case MouseRotating: return "Rotate View";
+        case MouseZoomWindowArmed:
+        case MouseZoomWindowDragging: return "Zoom Window";
+        case MouseSelectElem: return "Select Elem";
+        case MouseInert: return "No Mouse Action";
+        case MouseMiddlePanning: {
+            ViewState resumed;
+            resumed.MouseMode = view.ResumeMode == MouseMiddlePanning ? MouseNone : view.ResumeMode;
+            return ModeText(resumed);
+        }
+        default: return "None";
+    }
+}
+
 NavigationResult ArmPan(ViewState& view)
 {
-    return Arm(view, MousePanArmed, "Pan");
+    return Arm(view, MousePanArmed);
 }
 NavigationResult ArmRotate(ViewState& view)
 {
-    return Arm(view, MouseRotateArmed, "Rotate View");
+    return Arm(view, MouseRotateArmed);
+}
+NavigationResult ArmZoomWindow(ViewState& view)
+{
+    return Arm(view, MouseZoomWindowArmed);
 }
 NavigationResult ArmSelectElem(ViewState& view)
 {
-    return Arm(view, MouseSelectElem, "Select Elem");
+    return Arm(view, MouseSelectElem);
 }
 NavigationResult ArmInert(ViewState& view)
 {
-    return Arm(view, MouseInert, nullptr);
+    return Arm(view, MouseInert);
 }
 
 NavigationResult MouseDown(Workspace& ws, const ScreenPositions& screen, MouseButton button, int x,
@@ -64,6 +94,16 @@ NavigationResult MouseDown(Workspace& ws, const ScreenPositions& screen, MouseBu
 {
     ViewState& view = ws.View;
     NavigationResult result;
+    if (button == MouseButton::Middle) {
+        if (!Dragging(view.MouseMode)) {
+            view.ResumeMode = view.MouseMode;
+            view.MouseMode = MouseMiddlePanning;
+            view.LastMouseX = x, view.LastMouseY = y;
+        }
+        return result;
+    }
+    // The other buttons wait until the middle one lets the view go.
+    if (view.MouseMode == MouseMiddlePanning) return result;
     // The checks run one after the other, so a right click in select mode
     // still picks before it ends the mode.
     if (view.MouseMode == MouseSelectElem) {
@@ -92,9 +132,14 @@ NavigationResult MouseDown(Workspace& ws, const ScreenPositions& screen, MouseBu
         view.LastMouseX = x, view.LastMouseY = y;
         view.MouseMode = MouseRotating;
     }
+    if (view.MouseMode == MouseZoomWindowArmed) {
+        view.DragStartX = view.LastMouseX = x;
+        view.DragStartY = view.LastMouseY = y;
+        view.MouseMode = MouseZoomWindowDragging;
+    }
     if (button == MouseButton::Right) {
         view.MouseMode = MouseNone;
-        result.Status = "None";
+        result.Status = ModeText(view);
     }
     return result;
 }
@@ -102,30 +147,43 @@ NavigationResult MouseDown(Workspace& ws, const ScreenPositions& screen, MouseBu
 NavigationResult MouseMove(ViewState& view, int x, int y, int width, int height)
 {
     NavigationResult result;
-    if (view.MouseMode == MousePanning) {
+    if (view.MouseMode == MousePanning || view.MouseMode == MouseMiddlePanning) {
         PanStep(view, x, y);
     } else if (view.MouseMode == MouseRotating) {
         RotateStep(view, x, y, width, height);
-    } else {
+    } else if (view.MouseMode != MouseZoomWindowDragging) {
         return result;
     }
     view.LastMouseX = x, view.LastMouseY = y;
-    result.Redraw = true;
+    // A zoom window only moves its band; the view waits for the release.
+    result.Redraw = view.MouseMode != MouseZoomWindowDragging;
     return result;
 }
 
-NavigationResult MouseUp(ViewState& view, int x, int y, int width, int height)
+NavigationResult MouseUp(ViewState& view, int x, int y, int width, int height, MouseButton button)
 {
     NavigationResult result;
+    // A middle-button pan ends with its own button only, and no other drag
+    // ends with that one.
+    if ((view.MouseMode == MouseMiddlePanning) != (button == MouseButton::Middle)) return result;
     // The release position moves the view once more but is not remembered.
-    if (view.MouseMode == MousePanning) {
+    if (view.MouseMode == MouseMiddlePanning) {
+        PanStep(view, x, y);
+        view.MouseMode = view.ResumeMode;
+        result.Status = ModeText(view);
+    } else if (view.MouseMode == MouseZoomWindowDragging) {
+        view.MouseMode = MouseZoomWindowArmed;
+        result.Status = ModeText(view);
+        result.Redraw = ZoomToWindow(view, view.DragStartX, view.DragStartY, x, y, width, height);
+        return result;
+    } else if (view.MouseMode == MousePanning) {
         PanStep(view, x, y);
         view.MouseMode = MousePanArmed;
-        result.Status = "Pan";
+        result.Status = ModeText(view);
     } else if (view.MouseMode == MouseRotating) {
         RotateStep(view, x, y, width, height);
         view.MouseMode = MouseRotateArmed;
-        result.Status = "Rotate View";
+        result.Status = ModeText(view);
     } else {
         return result;
     }

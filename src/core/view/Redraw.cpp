@@ -1,5 +1,6 @@
 #include "core/view/Redraw.h"
 
+#include "core/view/AxisTriad.h"
 #include "core/view/Layers.h"
 #include "core/view/LoadLayers.h"
 #include "core/view/Scene.h"
@@ -36,6 +37,7 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
     const Scene scene = SceneOf(ws, screen);
     if (detail == RedrawDetail::Light) {
         RedrawLight(scene, canvas);
+        DrawAxisTriad(ws.View, canvas, width, height);
         return;
     }
     if (s.ShowNode) DrawNodes(scene, canvas);
@@ -54,6 +56,7 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowPointForce) DrawPointLoads(scene, canvas);
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowElementLoad) DrawElementLoads(scene, canvas);
     if (s.ShowHinge) DrawDeformationColorBar(scene, canvas, height);
+    DrawAxisTriad(ws.View, canvas, width, height);
 }
 
 }  // namespace kelvo

@@ -106,18 +106,45 @@ void SetPlaneView(ViewState& view, PlaneView plane)
         case PlaneView::XY: view.PlanAngle = 0, view.TiltAngle = 0; break;
         case PlaneView::XZ: view.PlanAngle = 0, view.TiltAngle = -90; break;
         case PlaneView::YZ: view.PlanAngle = 90, view.TiltAngle = -90; break;
+        case PlaneView::ThreeD:
+            view.PlanAngle = kView3DPlanAngle, view.TiltAngle = kView3DTiltAngle;
+            break;
     }
+}
+
+void ZoomAbout(ViewState& view, double scale, double x, double y, int width, int height)
+{
+    if (!(scale > 0) || !std::isfinite(scale)) return;
+    // The view point under (x, y) is (x - width / 2) * scale + pan before and after.
+    const double dx = x - width / 2.0, dy = y - height / 2.0;
+    view.PanX += dx * (view.ViewScale - scale);
+    view.PanY += dy * (view.ViewScale - scale);
+    const double ratio = scale / view.ViewScale;
+    view.KeepWidth *= ratio, view.KeepHeight *= ratio;
+    view.ViewScale = scale;
+}
+
+void WheelZoom(ViewState& view, bool wheelDown, double x, double y, int width, int height)
+{
+    ZoomAbout(view, wheelDown ? view.ViewScale * 0.9 : view.ViewScale / 0.9, x, y, width, height);
 }
 
 void WheelZoom(ViewState& view, bool wheelDown)
 {
-    if (wheelDown) {
-        view.ViewScale *= 0.9;
-        view.KeepWidth *= 0.9, view.KeepHeight *= 0.9;
-    } else {
-        view.ViewScale /= 0.9;
-        view.KeepWidth /= 0.9, view.KeepHeight /= 0.9;
-    }
+    WheelZoom(view, wheelDown, 0, 0, 0, 0);
+}
+
+bool ZoomToWindow(ViewState& view, int x1, int y1, int x2, int y2, int width, int height)
+{
+    const double across = std::abs(x2 - x1), down = std::abs(y2 - y1);
+    if (width <= 0 || height <= 0) return false;
+    if (across < kMinZoomWindow && down < kMinZoomWindow) return false;
+    const double s = view.ViewScale;
+    view.PanX += ((x1 + x2) / 2.0 - width / 2.0) * s;
+    view.PanY += ((y1 + y2) / 2.0 - height / 2.0) * s;
+    view.KeepWidth = across * s, view.KeepHeight = down * s;
+    view.ViewScale = s * std::max(across / width, down / height);
+    return true;
 }
 
 }  // namespace kelvo

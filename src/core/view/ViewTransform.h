@@ -43,12 +43,33 @@ std::optional<ModelPoint> ModelCentre(const Model& model, const Results& results
 // shown yet.
 bool ResizeView(ViewState& view, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
-enum class PlaneView { XY, XZ, YZ };
+// The three plane views, and the 3-D view a new window starts from: seen
+// from above, in front and to the right of the model, +Z up.
+enum class PlaneView { XY, XZ, YZ, ThreeD };
+inline constexpr double kView3DPlanAngle = -30;
+inline constexpr double kView3DTiltAngle = -60;
 
 // Sets the angles of a plane view; the caller then redraws and zooms all.
 void SetPlaneView(ViewState& view, PlaneView plane);
 
-// One wheel step: down enlarges the drawing (scale x 0.9), up shrinks it.
+// Sets the scale to `scale` keeping the model point under pixel (x, y) of a
+// width x height surface where it is; what a resize keeps in sight scales
+// with it. A scale that is not a positive finite number changes nothing.
+void ZoomAbout(ViewState& view, double scale, double x, double y, int width, int height);
+
+// One wheel step: down enlarges the drawing (scale x 0.9), up shrinks it,
+// about the pixel (x, y) under the pointer; without one, about the centre.
+void WheelZoom(ViewState& view, bool wheelDown, double x, double y, int width, int height);
 void WheelZoom(ViewState& view, bool wheelDown);
+
+// A zoom window smaller than this many pixels both ways is taken for a click.
+inline constexpr int kMinZoomWindow = 4;
+
+// Zooms to the rectangle between the pixels (x1, y1) and (x2, y2), corners in
+// any order: its centre comes to the centre of the surface and it fills the
+// surface's width or height, whichever it reaches first. Returns false,
+// changing nothing, for a rectangle under kMinZoomWindow pixels both ways or
+// a surface without area.
+bool ZoomToWindow(ViewState& view, int x1, int y1, int x2, int y2, int width, int height);
 
 }  // namespace kelvo

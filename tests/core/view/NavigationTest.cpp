@@ -12,7 +12,19 @@ namespace {
 
 using test::ViewFixture;
 
-enum class Event { ArmPan, ArmRotate, ArmSelect, ArmInert, LeftDown, RightDown, Move, Up };
+enum class Event {
+    ArmPan,
+    ArmRotate,
+    ArmZoomWindow,
+    ArmSelect,
+    ArmInert,
+    LeftDown,
+    RightDown,
+    MiddleDown,
+    Move,
+    Up,
+    MiddleUp
+};
 
 NavigationResult Send(Workspace& ws, Event e)
 {
@@ -21,11 +33,14 @@ NavigationResult Send(Workspace& ws, Event e)
         case Event::ArmPan: return ArmPan(ws.View);
         case Event::ArmRotate: return ArmRotate(ws.View);
         case Event::ArmSelect: return ArmSelectElem(ws.View);
+        case Event::ArmZoomWindow: return ArmZoomWindow(ws.View);
         case Event::ArmInert: return ArmInert(ws.View);
         case Event::LeftDown: return MouseDown(ws, {}, MouseButton::Left, 60, 40);
         case Event::RightDown: return MouseDown(ws, {}, MouseButton::Right, 60, 40);
+        case Event::MiddleDown: return MouseDown(ws, {}, MouseButton::Middle, 60, 40);
         case Event::Move: return MouseMove(ws.View, 60, 40, 200, 100);
         case Event::Up: return MouseUp(ws.View, 60, 40, 200, 100);
+        case Event::MiddleUp: return MouseUp(ws.View, 60, 40, 200, 100, MouseButton::Middle);
     }
     return {};
 }
@@ -41,12 +56,13 @@ TEST(Navigation, StateMachine)
     };
     const std::optional<std::string> same;
     const Row rows[] = {
-        // The commands work from any state; the inert one leaves the text.
+        // The commands work from any state, and each names its mode.
         {MouseNone, Event::ArmPan, MousePanArmed, "Pan", false},
         {MouseRotating, Event::ArmPan, MousePanArmed, "Pan", false},
         {MousePanning, Event::ArmRotate, MouseRotateArmed, "Rotate View", false},
+        {MouseInert, Event::ArmZoomWindow, MouseZoomWindowArmed, "Zoom Window", false},
         {MouseNone, Event::ArmSelect, MouseSelectElem, "Select Elem", false},
-        {MouseSelectElem, Event::ArmInert, MouseInert, same, false},
+        {MouseSelectElem, Event::ArmInert, MouseInert, "No Mouse Action", false},
         // A press starts the drag, a move drags, a release re-arms.
         {MousePanArmed, Event::LeftDown, MousePanning, same, false},
         {MousePanning, Event::Move, MousePanning, same, true},
@@ -54,6 +70,23 @@ TEST(Navigation, StateMachine)
         {MouseRotateArmed, Event::LeftDown, MouseRotating, same, false},
         {MouseRotating, Event::Move, MouseRotating, same, true},
         {MouseRotating, Event::Up, MouseRotateArmed, "Rotate View", true},
+        // A zoom window moves only its band until the release zooms.
+        {MouseZoomWindowArmed, Event::LeftDown, MouseZoomWindowDragging, same, false},
+        {MouseZoomWindowDragging, Event::Move, MouseZoomWindowDragging, same, false},
+        {MouseZoomWindowDragging, Event::Up, MouseZoomWindowArmed, "Zoom Window", true},
+        {MouseZoomWindowDragging, Event::RightDown, MouseNone, "None", false},
+        // The middle button pans from any mode but during another drag, and
+        // only its own release ends that pan.
+        {MouseNone, Event::MiddleDown, MouseMiddlePanning, same, false},
+        {MouseInert, Event::MiddleDown, MouseMiddlePanning, same, false},
+        {MouseSelectElem, Event::MiddleDown, MouseMiddlePanning, same, false},
+        {MouseRotating, Event::MiddleDown, MouseRotating, same, false},
+        {MouseZoomWindowDragging, Event::MiddleDown, MouseZoomWindowDragging, same, false},
+        {MouseMiddlePanning, Event::Move, MouseMiddlePanning, same, true},
+        {MouseMiddlePanning, Event::LeftDown, MouseMiddlePanning, same, false},
+        {MouseMiddlePanning, Event::RightDown, MouseMiddlePanning, same, false},
+        {MouseMiddlePanning, Event::Up, MouseMiddlePanning, same, false},
+        {MousePanning, Event::MiddleUp, MousePanning, same, false},
         // A right press ends every mode, even one it has just started.
         {MousePanArmed, Event::RightDown, MouseNone, "None", false},
         {MouseRotateArmed, Event::RightDown, MouseNone, "None", false},
@@ -181,6 +214,68 @@ TEST(Navigation, SelectModePicksOnAnyButtonThenARightPressLeavesIt)
     EXPECT_EQ(fx.ws.View.SelectedFrame, 1);
     EXPECT_EQ(fx.ws.View.MouseMode, MouseNone);
     EXPECT_EQ(r.Status, "None");
+}
+
+TEST(Navigation, MiddleButtonPansInEveryModeAndGivesTheModeBack)
+{
+    struct Case {
+        std::int32_t Mode;
+        const char* Status;
+    };
+    const Case cases[] = {{MouseNone, "None"},
+                          {MousePanArmed, "Pan"},
+                          {MouseRotateArmed, "Rotate View"},
+                          {MouseZoomWindowArmed, "Zoom Window"},
+                          {MouseSelectElem, "Select Elem"},
+                          {MouseInert, "No Mouse Action"}};
+    for (const Case& c : cases) {
+        ViewFixture fx;
+        fx.AddNode(-40, 10);  // (60, 40)
+        fx.AddNode(-30, 10);  // (70, 40)
+        fx.AddFrame(1, 2, 0);
+        fx.Project();
+        fx.ws.View.ViewScale = 2;
+        fx.ws.View.MouseMode = c.Mode;
+        // On the frame: select mode would pick it with another button.
+        EXPECT_FALSE(MouseDown(fx.ws, fx.screen, MouseButton::Middle, 62, 40).PickMessage);
+        EXPECT_EQ(ModeText(fx.ws.View), std::string(c.Status));
+        MouseMove(fx.ws.View, 65, 38, 200, 100);
+        const NavigationResult r = MouseUp(fx.ws.View, 66, 38, 200, 100, MouseButton::Middle);
+        SCOPED_TRACE(c.Status);
+        EXPECT_DOUBLE_EQ(fx.ws.View.PanX, -8);
+        EXPECT_DOUBLE_EQ(fx.ws.View.PanY, 4);
+        EXPECT_EQ(fx.ws.View.MouseMode, c.Mode);
+        EXPECT_EQ(r.Status, c.Status);
+        EXPECT_TRUE(r.Redraw);
+        EXPECT_EQ(fx.ws.View.SelectedFrame, 0);
+    }
+}
+
+TEST(Navigation, ZoomWindowZoomsToTheDraggedRectangle)
+{
+    ViewFixture fx;
+    fx.AddNode(-60, 30);  // (40, 20): the top-left corner of the window
+    fx.AddNode(0, 10);    // (100, 40): its bottom-right corner
+    ArmZoomWindow(fx.ws.View);
+    MouseDown(fx.ws, fx.screen, MouseButton::Left, 40, 20);
+    EXPECT_FALSE(MouseMove(fx.ws.View, 70, 30, 200, 100).Redraw);
+    EXPECT_EQ(fx.ws.View.MouseMode, MouseZoomWindowDragging);
+    EXPECT_EQ(fx.ws.View.DragStartX, 40);
+    EXPECT_EQ(fx.ws.View.LastMouseX, 70);
+    const NavigationResult r = MouseUp(fx.ws.View, 100, 40, 200, 100);
+    EXPECT_TRUE(r.Redraw);
+    EXPECT_EQ(fx.ws.View.MouseMode, MouseZoomWindowArmed);
+    // 60 x 20 pixels: its width fills the 200 pixels first.
+    fx.Project();
+    EXPECT_EQ(fx.screen.Joint(1), (ScreenPoint{0, 50 - 100 / 3}));
+    EXPECT_EQ(fx.screen.Joint(2), (ScreenPoint{200, 50 + 100 / 3}));
+
+    // A click is no window: the view stays.
+    const ViewState zoomed = fx.ws.View;
+    MouseDown(fx.ws, fx.screen, MouseButton::Left, 50, 50);
+    EXPECT_FALSE(MouseUp(fx.ws.View, 52, 51, 200, 100).Redraw);
+    EXPECT_EQ(fx.ws.View.ViewScale, zoomed.ViewScale);
+    EXPECT_EQ(fx.ws.View.PanX, zoomed.PanX);
 }
 
 }  // namespace

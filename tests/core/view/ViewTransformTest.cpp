@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ViewFixture.h"
 #include "core/view/ViewTransform.h"
@@ -22,6 +23,9 @@ TEST(Project, PlaneViewsPointTheAxesAsAnEngineerExpects)
         {PlaneView::XY, {110, 50}, {100, 40}, {100, 50}},  // +Y up the screen
         {PlaneView::XZ, {110, 50}, {100, 50}, {100, 40}},  // +Z up
         {PlaneView::YZ, {100, 50}, {90, 50}, {100, 40}},   // +Y to the left, X at the eye
+        // From above, in front and to the right: +X right and nearer, +Y
+        // right and away, +Z up.
+        {PlaneView::ThreeD, {109, 52}, {105, 46}, {100, 41}},
     };
     for (const Case& c : cases) {
         ViewFixture fx;
@@ -284,6 +288,75 @@ TEST(WheelZoom, DownEnlargesUpShrinks)
     EXPECT_DOUBLE_EQ(view.ViewScale, 9);
     WheelZoom(view, false);
     EXPECT_DOUBLE_EQ(view.ViewScale, 10);
+}
+
+TEST(WheelZoom, ThePointUnderThePointerStaysThere)
+{
+    struct Case {
+        int X, Y;   // the pointer, on a joint
+        bool Down;  // wheel direction
+        int Notches;
+    };
+    const Case cases[] = {{130, 30, true, 5},
+                          {130, 30, false, 5},
+                          {0, 99, true, 12},
+                          {199, 0, false, 3},
+                          {100, 50, true, 4}};
+    for (const Case& c : cases) {
+        ViewFixture fx;
+        // 200 km away and off-centre: the pan is far from 0.
+        fx.ws.View.PanX = 2.0e8, fx.ws.View.PanY = -1.0e8;
+        fx.ws.View.KeepWidth = 200, fx.ws.View.KeepHeight = 100;
+        const std::int32_t under = fx.AddNode(2.0e8 + c.X - 100, 1.0e8 + 50 - c.Y);
+        const std::int32_t other = fx.AddNode(2.0e8 + 10, 1.0e8 - 20);  // (110, 70)
+        for (int k = 0; k < c.Notches; ++k) WheelZoom(fx.ws.View, c.Down, c.X, c.Y, 200, 100);
+        fx.Project();
+        SCOPED_TRACE(testing::Message() << c.X << "," << c.Y << " down " << c.Down);
+        EXPECT_EQ(fx.screen.Joint(under), (Screen{c.X, c.Y}));
+        // Everything else moves away from the pointer, or towards it.
+        const double f = std::pow(c.Down ? 1 / 0.9 : 0.9, c.Notches);
+        EXPECT_NEAR(fx.screen.Joint(other).X, c.X + (110 - c.X) * f, 0.5);
+        EXPECT_NEAR(fx.screen.Joint(other).Y, c.Y + (70 - c.Y) * f, 0.5);
+        // A resize afterwards keeps this zoom.
+        EXPECT_NEAR(fx.ws.View.KeepWidth / 200, fx.ws.View.ViewScale, 1e-12);
+    }
+}
+
+TEST(ZoomToWindow, TheRectangleFillsTheSurfaceCentred)
+{
+    struct Case {
+        int X1, Y1, X2, Y2;
+        double Scale;  // afterwards, from 1
+    };
+    const Case cases[] = {
+        {40, 20, 140, 40, 0.5},  // wide: its width fills the surface
+        {140, 40, 40, 20, 0.5},  // dragged up and to the left
+        {90, 10, 110, 90, 0.8},  // tall: its height does
+        {50, 30, 150, 30, 0.5},  // a line across has a width to fit
+        {60, 60, 60, 80, 0.2},   // and one down a height
+    };
+    for (const Case& c : cases) {
+        ViewFixture fx;
+        const std::int32_t centre = fx.AddNode((c.X1 + c.X2) / 2.0 - 100, 50 - (c.Y1 + c.Y2) / 2.0);
+        SCOPED_TRACE(testing::Message() << c.X1 << "," << c.Y1 << " " << c.X2 << "," << c.Y2);
+        ASSERT_TRUE(ZoomToWindow(fx.ws.View, c.X1, c.Y1, c.X2, c.Y2, 200, 100));
+        EXPECT_DOUBLE_EQ(fx.ws.View.ViewScale, c.Scale);
+        fx.Project();
+        EXPECT_EQ(fx.screen.Joint(centre), (Screen{100, 50}));
+        // What a resize keeps in sight is the rectangle.
+        const ViewState zoomed = fx.ws.View;
+        ASSERT_TRUE(ResizeView(fx.ws.View, 200, 100, 200, 100));
+        EXPECT_DOUBLE_EQ(fx.ws.View.ViewScale, zoomed.ViewScale);
+    }
+
+    // A click, or a window with no area to show, zooms nothing.
+    ViewState view;
+    const ViewState before = view;
+    EXPECT_FALSE(ZoomToWindow(view, 50, 50, 53, 47, 200, 100));
+    EXPECT_FALSE(ZoomToWindow(view, 50, 50, 90, 90, 0, 100));
+    EXPECT_EQ(view.ViewScale, before.ViewScale);
+    EXPECT_EQ(view.PanX, before.PanX);
+    EXPECT_EQ(view.KeepWidth, before.KeepWidth);
 }
 
 }  // namespace
