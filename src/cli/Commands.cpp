@@ -9,6 +9,7 @@ Subcommand FindSubcommand(const std::string& name)
     if (name == "info") return &RunInfo;
     if (name == "tcl") return &RunTcl;
     if (name == "render") return &RunRender;
+    if (name == "section") return &RunSection;
     return nullptr;
 }
 

@@ -17,6 +17,7 @@ Subcommand FindSubcommand(const std::string& name);
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Shared by the subcommands: "kelvo: MESSAGE" on standard error.
 int ReportError(std::ostream& err, const std::string& message, int status);

@@ -5,7 +5,6 @@
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "core/Error.h"
-#include "core/model/SectionFields.h"
 #include "core/model/Workspace.h"
 #include "core/tcl/GenerateScript.h"
 #include "core/text/LineFile.h"
@@ -26,10 +25,6 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
             ParseCommandArgs(args, {{"-o"}, {"--set", true}, {"--section", true}});
         Workspace ws;
         LoadWorkspace(ws, parsed);
-        for (const std::string& assignment : parsed.Values("--section")) {
-            const auto [target, value] = SplitAssignment("--section", assignment);
-            SetSectionField(ws.Model, target, value);
-        }
 
         for (const std::string& warning : GenerateScript(ws))
             err << "kelvo: warning: " << warning << '\n';

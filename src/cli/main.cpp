@@ -12,7 +12,8 @@ const char* const kUsage =
     "       kelvo info MODEL.s2k\n"
     "       kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
     "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
-    "NAME=VALUE]...\n";
+    "NAME=VALUE]...\n"
+    "       kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...\n";
 
 }  // namespace
 

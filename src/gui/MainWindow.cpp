@@ -22,14 +22,19 @@
 #include <stdexcept>
 
 #include "core/Error.h"
+#include "core/model/SettingsFile.h"
 #include "core/s2k/OpenModel.h"
 #include "core/view/Picking.h"
 #include "core/view/ViewTransform.h"
 #include "draw/PainterCanvas.h"
+#include "gui/AnalysisSettingsDialog.h"
 #include "gui/CommandHandler.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
+#include "gui/MaterialViewer.h"
+#include "gui/RecorderSettingsDialog.h"
+#include "gui/SectionEditor.h"
 #include "gui/ToolIcons.h"
 #include "gui/ViewOptionsDialog.h"
 #include "gui/ViewSurface.h"
@@ -100,6 +105,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {Open, "Import Sap2000 txt file", "ImportSap2000txtfile1", "ToolButton1", ToolIcon::Open,
          &M::OpenModel},
         {Reload, "Reload", "Reload1", nullptr, {}, &M::ReloadModel},
+        {SaveSettings, "Save Settings", "SaveSettings1", nullptr, {}, &M::SaveModelSettings},
         {ConvertV14,
          "Sap2000V14 to Sap2000 v6 (s2k)",
          "Sap2000V14toSap2000v6s2k1",
@@ -120,12 +126,13 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {Select, "Select Element", nullptr, "ToolButton17", ToolIcon::Select, &M::ArmSelectMode},
         {Inert, "No Mouse Action", nullptr, "ToolButton30", ToolIcon::Inert, &M::ArmInertMode},
         {FrameSection, "Frame Section", "FrameSection1", "ToolButton5", ToolIcon::FrameSection,
-         nullptr},
-        {Material, "Material", "Material1", "ToolButton6", ToolIcon::Material, nullptr},
+         &M::ShowSectionEditor},
+        {Material, "Material", "Material1", "ToolButton6", ToolIcon::Material,
+         &M::ShowMaterialViewer},
         {RecorderSetting, "Recorder Setting", "RecorderSetting1", "ToolButton24",
-         ToolIcon::Recorder, nullptr},
+         ToolIcon::Recorder, &M::ShowRecorderSettings},
         {AnalysisCase, "Analysis Case", "AnalysisCase1", "ToolButton19", ToolIcon::Analysis,
-         nullptr},
+         &M::ShowAnalysisSettings},
         {TclFile, "OpenSEES tcl File", "OpenSEEStclFile1", "ToolButton8", ToolIcon::Script,
          nullptr},
         {RunSolver, "Run OpenSEES", "RunOpenSEES1", "ToolButton26", ToolIcon::Run, nullptr},
@@ -186,6 +193,11 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     viewOptions_ = new ViewOptionsDialog(workspace_.Settings, this);
     loadDisplay_ = new LoadDisplayDialog(workspace_, this);
     frameProperties_ = new FrameProperties(workspace_, this);
+    sectionEditor_ = new SectionEditor(workspace_, this);
+    materialViewer_ = new MaterialViewer(workspace_.Model, this);
+    recorderSettings_ = new RecorderSettingsDialog(workspace_.Settings, this);
+    analysisSettings_ = new AnalysisSettingsDialog(workspace_, this);
+    connect(sectionEditor_, &SectionEditor::RedrawRequested, this, redraw);
     connect(viewOptions_, &ViewOptionsDialog::RedrawRequested, this, redraw);
     connect(loadDisplay_, &LoadDisplayDialog::RedrawRequested, this, redraw);
     connect(frameProperties_, &FrameProperties::RedrawRequested, this, redraw);
@@ -273,7 +285,7 @@ void MainWindow::CreateMenus()
         std::initializer_list<Entry> Items;
     };
     const Menu kMenus[] = {
-        {"File1", "File", {{Open}, {Reload}, separator("N8"), {ConvertV14}}},
+        {"File1", "File", {{Open}, {Reload}, {SaveSettings}, separator("N8"), {ConvertV14}}},
         {"View1",
          "View",
          {{Pan},
@@ -309,6 +321,7 @@ void MainWindow::CreateMenus()
     }
     // Until there is a file to read again.
     SetEnabled(Reload, false);
+    SetEnabled(SaveSettings, false);
 }
 
 void MainWindow::CreateStatusBar()
@@ -368,10 +381,45 @@ void MainWindow::ImportFile(const QString& path)
     reloadPath_ = path;
     SetEnabled(MainCommand::Reload, true);
     kelvo::OpenModel(workspace_, QFile::encodeName(path).toStdString());
-    frameProperties_->close();
+    SetEnabled(MainCommand::SaveSettings, true);
+    // Windows that list what the model had.
+    for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
+                                                           materialViewer_, analysisSettings_})
+        window->close();
+    // The model's own settings file, when it has one; a bad one is shown
+    // once the model is in and applies nothing.
+    std::string settingsFault;
+    QString settingsNote;
+    try {
+        const std::string read = ReadModelSettings(workspace_);
+        if (!read.empty())
+            settingsNote = "settings from " + QFileInfo(QFile::decodeName(read.c_str())).fileName();
+    } catch (const Error& e) {
+        settingsFault = e.what();
+        settingsNote = "settings not applied";
+    }
+    ShowNote(settingsNote);
     ShowCounts();
     RedrawView();
     ZoomAllView();
+    if (!settingsFault.empty()) throw Error(settingsFault);
+}
+
+void MainWindow::SaveModelSettings()
+{
+    if (workspace_.ModelPath.empty()) throw Error("No model is open.");
+    const std::string path = SettingsPathFor(workspace_.ModelPath);
+    SaveSettingsFile(path, workspace_.Settings, workspace_.Model);
+    ShowNote("settings saved to " + QFileInfo(QFile::decodeName(path.c_str())).fileName());
+}
+
+void MainWindow::ShowNote(const QString& text)
+{
+    QLabel* note = panels_[kPanelCount - 1];
+    note->setText(text);
+    const int needed = note->fontMetrics().horizontalAdvance(text) + 2 * note->frameWidth() +
+                       2 * note->margin() + 4;
+    if (needed > note->width()) note->setFixedWidth(needed);
 }
 
 void MainWindow::RedrawView()
@@ -508,6 +556,23 @@ void MainWindow::ClearResultsView()
 {
     workspace_.Results.Clear();
     RedrawView();
+}
+
+void MainWindow::ShowSectionEditor()
+{
+    BringUp(sectionEditor_);
+}
+void MainWindow::ShowMaterialViewer()
+{
+    BringUp(materialViewer_);
+}
+void MainWindow::ShowAnalysisSettings()
+{
+    BringUp(analysisSettings_);
+}
+void MainWindow::ShowRecorderSettings()
+{
+    BringUp(recorderSettings_);
 }
 
 void MainWindow::OpenTutorial()

@@ -16,8 +16,12 @@ class QLabel;
 
 namespace kelvo {
 
+class AnalysisSettingsDialog;
 class FrameProperties;
 class LoadDisplayDialog;
+class MaterialViewer;
+class RecorderSettingsDialog;
+class SectionEditor;
 class ViewOptionsDialog;
 class ViewSurface;
 
@@ -26,6 +30,7 @@ class ViewSurface;
 enum class MainCommand {
     Open,
     Reload,
+    SaveSettings,
     ConvertV14,
     Pan,
     ZoomAll,
@@ -83,12 +88,18 @@ public:
     void RedrawView();
     void ZoomAllView();
     void ShowCounts();
+    // A short note in the last panel of the status bar.
+    void ShowNote(const QString& text);
 
     QString PanelText(int panel) const;
     ViewSurface* Surface() const { return surface_; }
     ViewOptionsDialog* ViewOptions() const { return viewOptions_; }
     LoadDisplayDialog* LoadDisplay() const { return loadDisplay_; }
     FrameProperties* FramePropertiesWindow() const { return frameProperties_; }
+    SectionEditor* SectionEditorWindow() const { return sectionEditor_; }
+    MaterialViewer* MaterialViewerWindow() const { return materialViewer_; }
+    AnalysisSettingsDialog* AnalysisSettingsWindow() const { return analysisSettings_; }
+    RecorderSettingsDialog* RecorderSettingsWindow() const { return recorderSettings_; }
     Workspace& WorkspaceRef() const { return workspace_; }
 
 protected:
@@ -125,6 +136,11 @@ private:
     void ShowLoadDisplay();
     void ShowViewOptions();
     void ClearResultsView();
+    void SaveModelSettings();
+    void ShowSectionEditor();
+    void ShowMaterialViewer();
+    void ShowAnalysisSettings();
+    void ShowRecorderSettings();
     void OpenTutorial();
     void ShowAbout();
 
@@ -133,6 +149,10 @@ private:
     ViewOptionsDialog* viewOptions_ = nullptr;
     LoadDisplayDialog* loadDisplay_ = nullptr;
     FrameProperties* frameProperties_ = nullptr;
+    SectionEditor* sectionEditor_ = nullptr;
+    MaterialViewer* materialViewer_ = nullptr;
+    AnalysisSettingsDialog* analysisSettings_ = nullptr;
+    RecorderSettingsDialog* recorderSettings_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     std::vector<std::pair<MainCommand, QAction*>> actions_;
     QString reloadPath_;

@@ -15,9 +15,13 @@
 #include "GuiTestSupport.h"
 #include "core/Error.h"
 #include "core/view/Navigation.h"
+#include "gui/AnalysisSettingsDialog.h"
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
 #include "gui/MainWindow.h"
+#include "gui/MaterialViewer.h"
+#include "gui/RecorderSettingsDialog.h"
+#include "gui/SectionEditor.h"
 #include "gui/ViewOptionsDialog.h"
 #include "gui/ViewSurface.h"
 
@@ -128,7 +132,8 @@ private slots:
     void MenusWithEveryItem()
     {
         const QStringList expected = {
-            "File: Import Sap2000 txt file, Reload, -, Sap2000V14 to Sap2000 v6 (s2k)",
+            "File: Import Sap2000 txt file, Reload, Save Settings, -, Sap2000V14 to Sap2000 v6 "
+            "(s2k)",
             "View: Pan, Zoom All, Rotate View, Refresh, -, XY View, XZ View, YZ View, -, "
             "View Option, Show Load",
             "Define: Frame Section, Material, -, Recorder Setting, Analysis Case",
@@ -148,13 +153,16 @@ private slots:
 
     void LaterWindowsAreDisabled()
     {
-        const char* const disabled[] = {
-            "ToolButton5",      "ToolButton6",   "ToolButton19",
-            "ToolButton24",     "ToolButton8",   "ToolButton26",
-            "ToolButton25",     "FrameSection1", "Material1",
-            "RecorderSetting1", "AnalysisCase1", "OpenSEEStclFile1",
-            "RunOpenSEES1",     "Deform1",       "Sap2000V14toSap2000v6s2k1",
-            "Force1",           "Reload1"};
+        const char* const disabled[] = {"ToolButton8",
+                                        "ToolButton26",
+                                        "ToolButton25",
+                                        "OpenSEEStclFile1",
+                                        "RunOpenSEES1",
+                                        "Deform1",
+                                        "Sap2000V14toSap2000v6s2k1",
+                                        "Force1",
+                                        "Reload1",
+                                        "SaveSettings1"};
         const char* const enabled[] = {"ToolButton1",  "ToolButton10",
                                        "ToolButton11", "ToolButton12",
                                        "ToolButton13", "ToolButton4",
@@ -167,7 +175,11 @@ private slots:
                                        "XYView1",      "XZView1",
                                        "YZView1",      "ViewOption1",
                                        "ShowLoads1",   "Manuel1",
-                                       "About1"};
+                                       "About1",       "ToolButton5",
+                                       "ToolButton6",  "ToolButton19",
+                                       "ToolButton24", "FrameSection1",
+                                       "Material1",    "RecorderSetting1",
+                                       "AnalysisCase1"};
         for (const char* name : disabled) QVERIFY2(!Action(name)->isEnabled(), name);
         for (const char* name : enabled) QVERIFY2(Action(name)->isEnabled(), name);
         for (const char* name : disabled) {
@@ -190,11 +202,22 @@ private slots:
              [&] { return workspace_.View.MouseMode == MouseRotateArmed; }},
             {"ViewOption1", "ToolButton9", [&] { return window_->ViewOptions()->isVisible(); }},
             {"ShowLoads1", "ToolButton16", [&] { return window_->LoadDisplay()->isVisible(); }},
+            {"FrameSection1", "ToolButton5",
+             [&] { return window_->SectionEditorWindow()->isVisible(); }},
+            {"Material1", "ToolButton6",
+             [&] { return window_->MaterialViewerWindow()->isVisible(); }},
+            {"AnalysisCase1", "ToolButton19",
+             [&] { return window_->AnalysisSettingsWindow()->isVisible(); }},
+            {"RecorderSetting1", "ToolButton24",
+             [&] { return window_->RecorderSettingsWindow()->isVisible(); }},
         };
         for (const Case& c : cases) {
             for (const char* control : {c.Item, c.Button}) {
-                window_->ViewOptions()->hide();
-                window_->LoadDisplay()->hide();
+                for (QWidget* w : std::initializer_list<QWidget*>{
+                         window_->ViewOptions(), window_->LoadDisplay(),
+                         window_->SectionEditorWindow(), window_->MaterialViewerWindow(),
+                         window_->AnalysisSettingsWindow(), window_->RecorderSettingsWindow()})
+                    w->hide();
                 QVERIFY(window_->Run(MainCommand::Inert));
                 QVERIFY2(!c.Ran(), control);
                 Action(control)->trigger();
@@ -202,8 +225,8 @@ private slots:
             }
         }
         // A command not built yet does not run, whichever way it is asked for.
-        QVERIFY(!window_->IsEnabled(MainCommand::FrameSection));
-        QVERIFY(!window_->Run(MainCommand::FrameSection));
+        QVERIFY(!window_->IsEnabled(MainCommand::TclFile));
+        QVERIFY(!window_->Run(MainCommand::TclFile));
         QVERIFY(!window_->Run(MainCommand::Reload));
     }
 
