@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/model/SectionFields.h"
+#include "core/model/SettingsFile.h"
 #include "core/s2k/OpenModel.h"
 
 namespace kelvo {
@@ -25,7 +26,7 @@ std::vector<std::string> CommandArgs::Values(std::string_view option) const
 }
 
 CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
-                             std::initializer_list<OptionSpec> options)
+                             std::initializer_list<OptionSpec> options, std::size_t operands)
 {
     CommandArgs parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -35,8 +36,14 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
             if (a == o.Name) match = &o;
         if (!match) {
             if (!a.empty() && a[0] == '-') throw UsageError("unknown option '" + a + "'");
-            if (!parsed.Model.empty()) throw UsageError("more than one model file");
-            parsed.Model = a;
+            if (parsed.Model.empty()) {
+                parsed.Model = a;
+            } else if (parsed.Operands.size() < operands) {
+                parsed.Operands.push_back(a);
+            } else {
+                throw UsageError(operands ? "too many arguments at '" + a + "'"
+                                          : "more than one model file");
+            }
             continue;
         }
         if (i + 1 == args.size()) throw UsageError(a + " needs a value");
@@ -79,14 +86,11 @@ void LoadWorkspace(Workspace& ws, const CommandArgs& args)
 {
     // The open clears the selection, so settings come after it.
     OpenModel(ws, args.Model);
+    ReadModelSettings(ws);
     for (const std::string& assignment : args.Values("--set")) {
         const auto [name, value] = SplitAssignment("--set", assignment);
         SetOption(ws.Settings, ws.View, name, value);
     }
-}
-
-void ApplySectionOptions(Workspace& ws, const CommandArgs& args)
-{
     for (const std::string& assignment : args.Values("--section")) {
         const auto [target, value] = SplitAssignment("--section", assignment);
         SetSectionField(ws.Model, target, value);

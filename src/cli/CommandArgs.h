@@ -22,6 +22,7 @@ struct OptionSpec {
 // values in the order given.
 struct CommandArgs {
     std::string Model;
+    std::vector<std::string> Operands;  // what follows the model file (a section's name)
     std::vector<std::pair<std::string, std::string>> Options;
 
     // The value of a single option, or "" when it was not given.
@@ -30,9 +31,10 @@ struct CommandArgs {
     std::vector<std::string> Values(std::string_view option) const;
 };
 
-// Anything but the listed options and one model file is a UsageError.
+// Anything but the listed options, one model file and up to `operands`
+// further words is a UsageError.
 CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
-                             std::initializer_list<OptionSpec> options);
+                             std::initializer_list<OptionSpec> options, std::size_t operands = 0);
 
 // "NAME=VALUE" into its two parts; `option` names the flag in the message.
 std::pair<std::string, std::string> SplitAssignment(std::string_view option,
@@ -43,11 +45,9 @@ std::pair<std::string, std::string> SplitAssignment(std::string_view option,
 // gives true. Throws UsageError for an unknown name.
 bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out);
 
-// Opens the model into `ws`, then applies the --set values.
+// Opens the model into `ws`, applies its settings file when there is one
+// (house.kelvo beside house.s2k), then the --set and --section values.
 void LoadWorkspace(Workspace& ws, const CommandArgs& args);
-
-// Applies the --section values to the model's frame sections.
-void ApplySectionOptions(Workspace& ws, const CommandArgs& args);
 
 // Runs a subcommand's body: a UsageError prints its message and the usage
 // line and gives 2, any other error prints "kelvo: MESSAGE" and gives 1.

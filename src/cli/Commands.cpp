@@ -11,6 +11,7 @@ Subcommand FindSubcommand(const std::string& name)
     if (name == "render") return &RunRender;
     if (name == "convert-v14") return &RunConvertV14;
     if (name == "run") return &RunRun;
+    if (name == "section") return &RunSection;
     return nullptr;
 }
 

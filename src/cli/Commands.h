@@ -19,6 +19,7 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Shared by the subcommands: "kelvo: MESSAGE" on standard error.
 int ReportError(std::ostream& err, const std::string& message, int status);

@@ -81,7 +81,6 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
             ParseCommandArgs(args, {{"-d"}, {"--solver"}, {"--set", true}, {"--section", true}});
         Workspace ws;
         LoadWorkspace(ws, parsed);
-        ApplySectionOptions(ws, parsed);
         for (const std::string& warning : GenerateScript(ws))
             err << "kelvo: warning: " << warning << '\n';
 

@@ -25,7 +25,6 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
             ParseCommandArgs(args, {{"-o"}, {"--set", true}, {"--section", true}});
         Workspace ws;
         LoadWorkspace(ws, parsed);
-        ApplySectionOptions(ws, parsed);
 
         for (const std::string& warning : GenerateScript(ws))
             err << "kelvo: warning: " << warning << '\n';

@@ -16,7 +16,9 @@ const char* const kUsage =
     "                    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]\n"
     "       kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--set NAME=VALUE]... [--section "
     "SEC.FIELD=VALUE]...\n"
-    "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n";
+    "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n"
+
+    "       kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...\n";
 
 }  // namespace
 

@@ -27,18 +27,23 @@
 
 #include "core/Error.h"
 #include "core/Version.h"
+#include "core/model/SettingsFile.h"
 #include "core/s2k/OpenModel.h"
 #include "core/view/Picking.h"
 #include "core/view/ViewTransform.h"
 #include "draw/PainterCanvas.h"
+#include "gui/AnalysisSettingsDialog.h"
 #include "gui/BusyWork.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
+#include "gui/MaterialViewer.h"
 #include "gui/RecentFiles.h"
+#include "gui/RecorderSettingsDialog.h"
 #include "gui/ScriptWindow.h"
+#include "gui/SectionEditor.h"
 #include "gui/SolverRunWindow.h"
 #include "gui/ToolIcons.h"
 #include "gui/V14ConverterWindow.h"
@@ -111,6 +116,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {Open, "Import Sap2000 txt file", "ImportSap2000txtfile1", "ToolButton1", ToolIcon::Open,
          &M::OpenModel},
         {Reload, "Reload", "Reload1", nullptr, {}, &M::ReloadModel},
+        {SaveSettings, "Save Settings", "SaveSettings1", nullptr, {}, &M::SaveModelSettings},
         {ExportView, "Export View", "ExportView1", nullptr, {}, &M::ExportView},
         {Quit, "Quit", "Quit1", nullptr, {}, &M::QuitProgram},
         {ConvertV14,
@@ -136,12 +142,13 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {Select, "Select Element", nullptr, "ToolButton17", ToolIcon::Select, &M::ArmSelectMode},
         {Inert, "No Mouse Action", nullptr, "ToolButton30", ToolIcon::Inert, &M::ArmInertMode},
         {FrameSection, "Frame Section", "FrameSection1", "ToolButton5", ToolIcon::FrameSection,
-         nullptr},
-        {Material, "Material", "Material1", "ToolButton6", ToolIcon::Material, nullptr},
+         &M::ShowSectionEditor},
+        {Material, "Material", "Material1", "ToolButton6", ToolIcon::Material,
+         &M::ShowMaterialViewer},
         {RecorderSetting, "Recorder Setting", "RecorderSetting1", "ToolButton24",
-         ToolIcon::Recorder, nullptr},
+         ToolIcon::Recorder, &M::ShowRecorderSettings},
         {AnalysisCase, "Analysis Case", "AnalysisCase1", "ToolButton19", ToolIcon::Analysis,
-         nullptr},
+         &M::ShowAnalysisSettings},
         {TclFile, "OpenSEES tcl File", "OpenSEEStclFile1", "ToolButton8", ToolIcon::Script,
          &M::ShowScriptWindow},
         {RunSolver, "Run OpenSEES", "RunOpenSEES1", "ToolButton26", ToolIcon::Run,
@@ -209,6 +216,11 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     loadDisplay_ = new LoadDisplayDialog(workspace_, this);
     frameProperties_ = new FrameProperties(workspace_, this);
     converter_ = new V14ConverterWindow(this);
+    sectionEditor_ = new SectionEditor(workspace_, this);
+    materialViewer_ = new MaterialViewer(workspace_.Model, this);
+    recorderSettings_ = new RecorderSettingsDialog(workspace_.Settings, this);
+    analysisSettings_ = new AnalysisSettingsDialog(workspace_, this);
+    connect(sectionEditor_, &SectionEditor::RedrawRequested, this, redraw);
     connect(viewOptions_, &ViewOptionsDialog::RedrawRequested, this, redraw);
     connect(loadDisplay_, &LoadDisplayDialog::RedrawRequested, this, redraw);
     connect(frameProperties_, &FrameProperties::RedrawRequested, this, redraw);
@@ -306,7 +318,14 @@ void MainWindow::CreateMenus()
     const Menu kMenus[] = {
         {"File1",
          "&File",
-         {{Open}, {Reload}, {ExportView}, separator("N8"), {ConvertV14}, separator("N9"), {Quit}}},
+         {{Open},
+          {Reload},
+          {SaveSettings},
+          {ExportView},
+          separator("N8"),
+          {ConvertV14},
+          separator("N9"),
+          {Quit}}},
         {"View1",
          "&View",
          {{Pan},
@@ -344,6 +363,7 @@ void MainWindow::CreateMenus()
     }
     // Until there is a file to read again.
     SetEnabled(Reload, false);
+    SetEnabled(SaveSettings, false);
 }
 
 void MainWindow::CreateStatusBar()
@@ -426,7 +446,24 @@ void MainWindow::ImportFile(const QString& path)
     RunBusy(statusBar(), [&] { opened = ReadModelFile(file); });
     const double seconds = clock.elapsed() / 1000.0;
     InstallModel(workspace_, std::move(opened));
-    frameProperties_->close();
+    SetEnabled(MainCommand::SaveSettings, true);
+    // Windows that list what the model had.
+    for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
+                                                           materialViewer_, analysisSettings_})
+        window->close();
+    // The model's own settings file, when it has one; a bad one is shown
+    // once the model is in and applies nothing.
+    std::string settingsFault;
+    QString settingsNote;
+    try {
+        const std::string read = ReadModelSettings(workspace_);
+        if (!read.empty())
+            settingsNote =
+                "; settings from " + QFileInfo(QFile::decodeName(read.c_str())).fileName();
+    } catch (const Error& e) {
+        settingsFault = e.what();
+        settingsNote = "; settings not applied";
+    }
     ShowCounts();
     RedrawView();
     ZoomAllView();
@@ -434,7 +471,9 @@ void MainWindow::ImportFile(const QString& path)
     setWindowTitle(TitleText());
     // The counts are in the panels beside it.
     ShowMessage(QStringLiteral("Loaded %1 in %2 s")
-                    .arg(QFileInfo(path).fileName(), QString::number(seconds, 'f', 2)));
+                    .arg(QFileInfo(path).fileName(), QString::number(seconds, 'f', 2)) +
+                settingsNote);
+    if (!settingsFault.empty()) throw Error(settingsFault);
 }
 
 QString MainWindow::TitleText() const
@@ -477,7 +516,7 @@ void MainWindow::CreateRecentFilesMenu()
 {
     recentMenu_ = new QMenu("Recent Files", this);
     recentMenu_->setObjectName("RecentFiles1");
-    findChild<QMenu*>("File1")->insertMenu(MenuAction(MainCommand::ExportView), recentMenu_);
+    findChild<QMenu*>("File1")->insertMenu(MenuAction(MainCommand::SaveSettings), recentMenu_);
     // Filled as it opens, so that it shows what another window added too.
     connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentFilesMenu);
     FillRecentFilesMenu();
@@ -564,6 +603,14 @@ void MainWindow::UpdateBand()
         QRect(QPoint(view.DragStartX, view.DragStartY), QPoint(view.LastMouseX, view.LastMouseY))
             .normalized());
     band_->show();
+}
+
+void MainWindow::SaveModelSettings()
+{
+    if (workspace_.ModelPath.empty()) throw Error("No model is open.");
+    const std::string path = SettingsPathFor(workspace_.ModelPath);
+    SaveSettingsFile(path, workspace_.Settings, workspace_.Model);
+    ShowMessage("settings saved to " + QFileInfo(QFile::decodeName(path.c_str())).fileName());
 }
 
 void MainWindow::RedrawView()
@@ -747,6 +794,26 @@ void MainWindow::RunSolverOn(const QString& script)
 void MainWindow::ShowDeformation()
 {
     BringUp(deformation_);
+}
+
+void MainWindow::ShowSectionEditor()
+{
+    BringUp(sectionEditor_);
+}
+
+void MainWindow::ShowMaterialViewer()
+{
+    BringUp(materialViewer_);
+}
+
+void MainWindow::ShowAnalysisSettings()
+{
+    BringUp(analysisSettings_);
+}
+
+void MainWindow::ShowRecorderSettings()
+{
+    BringUp(recorderSettings_);
 }
 
 void MainWindow::OpenTutorial()

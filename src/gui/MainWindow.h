@@ -18,12 +18,16 @@ class QRubberBand;
 
 namespace kelvo {
 
+class AnalysisSettingsDialog;
 class DeformationDialog;
 class FrameProperties;
 class LoadDisplayDialog;
-class V14ConverterWindow;
+class MaterialViewer;
+class RecorderSettingsDialog;
 class ScriptWindow;
+class SectionEditor;
 class SolverRunWindow;
+class V14ConverterWindow;
 class ViewOptionsDialog;
 class ViewSurface;
 
@@ -34,6 +38,7 @@ enum class MainCommand {
     Reload,
     ExportView,
     Quit,
+    SaveSettings,
     ConvertV14,
     Pan,
     ZoomAll,
@@ -117,6 +122,10 @@ public:
     DeformationDialog* Deformation() const { return deformation_; }
     // Runs the solver on `script` in the run window.
     void RunSolverOn(const QString& script);
+    SectionEditor* SectionEditorWindow() const { return sectionEditor_; }
+    MaterialViewer* MaterialViewerWindow() const { return materialViewer_; }
+    AnalysisSettingsDialog* AnalysisSettingsWindow() const { return analysisSettings_; }
+    RecorderSettingsDialog* RecorderSettingsWindow() const { return recorderSettings_; }
     Workspace& WorkspaceRef() const { return workspace_; }
 
 protected:
@@ -171,6 +180,11 @@ private:
     void ShowScriptWindow();
     void ChooseAndRunSolver();
     void ShowDeformation();
+    void SaveModelSettings();
+    void ShowSectionEditor();
+    void ShowMaterialViewer();
+    void ShowAnalysisSettings();
+    void ShowRecorderSettings();
     void OpenTutorial();
     void ShowAbout();
 
@@ -183,6 +197,10 @@ private:
     ScriptWindow* script_ = nullptr;
     SolverRunWindow* solverRun_ = nullptr;
     DeformationDialog* deformation_ = nullptr;
+    SectionEditor* sectionEditor_ = nullptr;
+    MaterialViewer* materialViewer_ = nullptr;
+    AnalysisSettingsDialog* analysisSettings_ = nullptr;
+    RecorderSettingsDialog* recorderSettings_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     QMenu* recentMenu_ = nullptr;
     QRubberBand* band_ = nullptr;

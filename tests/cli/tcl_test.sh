@@ -130,4 +130,19 @@ usage_case "LcSteps: 'many' is not a valid integer value" "$frame" --set LcSteps
 usage_case "more than one model file" "$frame" "$frame"
 usage_case "NOPE" "$frame" --section NOPE.DivideFX=3
 usage_case "unknown section field 'Colour'" "$frame" --section NC50X50.Colour=3
+# The settings file beside the model gives what the same --set and
+# --section give; --set goes on top of it.
+cp "$frame" "$tmp/house.s2k"
+printf '%s\n' 'kelvo-settings 1' '[settings]' 'GenAggregator = 1' 'NumIntgrPts = 5' \
+  'RecFrameForce = 1' 'RecSecDeform = 1' 'RebarMatNum = 2' '[section DB30X60]' 'SecType = 1' \
+  '[section EB30X50]' 'GeoTransf = 2' '[section NC50X50]' 'GeoTransf = 3' '[section EW310]' \
+  'ElemType = 4' > "$tmp/house.kelvo"
+"$kelvo" tcl "$tmp/house.s2k" | tr -d '\r' | cmp -s - "$data/tcl_frame3d.tcl"
+check "the settings file gives the reviewed script" $?
+"$kelvo" tcl "$tmp/house.s2k" --set NumIntgrPts=4 | grep -q 'nonlinearBeamColumn .* 4 '
+check "--set over the settings file" $?
+printf 'kelvo-settings 1\n[section NOPE]\n' > "$tmp/house.kelvo"
+"$kelvo" tcl "$tmp/house.s2k" > /dev/null 2> "$tmp/err"
+check "unknown section in the settings file: $(cat "$tmp/err")" \
+  "$([ "$(cat "$tmp/err")" = "kelvo: $tmp/house.kelvo:2: the model has no frame section 'NOPE'" ] && echo 0 || echo 1)"
 exit $fail

@@ -16,9 +16,13 @@
 #include "core/Error.h"
 #include "core/Version.h"
 #include "core/view/Navigation.h"
+#include "gui/AnalysisSettingsDialog.h"
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
 #include "gui/MainWindow.h"
+#include "gui/MaterialViewer.h"
+#include "gui/RecorderSettingsDialog.h"
+#include "gui/SectionEditor.h"
 #include "gui/ViewOptionsDialog.h"
 #include "gui/ViewSurface.h"
 
@@ -130,7 +134,7 @@ private slots:
     void MenusWithEveryItem()
     {
         const QStringList expected = {
-            "File: Import Sap2000 txt file, Reload, Recent Files, Export View, -, "
+            "File: Import Sap2000 txt file, Reload, Recent Files, Save Settings, Export View, -, "
             "Sap2000V14 to Sap2000 v6 (s2k), -, Quit",
             "View: Pan, Zoom All, Zoom Window, Rotate View, Refresh, -, XY View, XZ View, "
             "YZ View, 3-D View, -, View Option, Show Load",
@@ -168,20 +172,18 @@ private slots:
 
     void LaterWindowsAreDisabled()
     {
-        const char* const disabled[] = {
-            "ToolButton5",      "ToolButton6",   "ToolButton19",
-            "ToolButton24",     "FrameSection1", "Material1",
-            "RecorderSetting1", "AnalysisCase1", "Force1",
-            "Reload1"};
+        const char* const disabled[] = {"Force1", "Reload1", "SaveSettings1"};
         const char* const enabled[] = {
-            "ToolButton8",  "ToolButton26", "ToolButton25", "OpenSEEStclFile1",
-            "RunOpenSEES1", "Deform1",      "ToolButton1",  "ToolButton10",
-            "ToolButton11", "ToolButton12", "ToolButton13", "ToolButton4",
-            "ToolButton3",  "ToolButton2",  "ToolButton16", "ToolButton9",
-            "ToolButton17", "ToolButton30", "ToolButton27", "ImportSap2000txtfile1",
-            "Pan1",         "ZoomAll1",     "RotateView1",  "Refresh1",
-            "XYView1",      "XZView1",      "YZView1",      "ViewOption1",
-            "ShowLoads1",   "Manuel1",      "About1",       "Sap2000V14toSap2000v6s2k1"};
+            "ToolButton8",   "ToolButton26", "ToolButton25",     "OpenSEEStclFile1",
+            "RunOpenSEES1",  "Deform1",      "ToolButton1",      "ToolButton10",
+            "ToolButton11",  "ToolButton12", "ToolButton13",     "ToolButton4",
+            "ToolButton3",   "ToolButton2",  "ToolButton16",     "ToolButton9",
+            "ToolButton17",  "ToolButton30", "ToolButton27",     "ImportSap2000txtfile1",
+            "Pan1",          "ZoomAll1",     "RotateView1",      "Refresh1",
+            "XYView1",       "XZView1",      "YZView1",          "ViewOption1",
+            "ShowLoads1",    "Manuel1",      "About1",           "Sap2000V14toSap2000v6s2k1",
+            "ToolButton5",   "ToolButton6",  "ToolButton19",     "ToolButton24",
+            "FrameSection1", "Material1",    "RecorderSetting1", "AnalysisCase1"};
         for (const char* name : disabled) QVERIFY2(!Action(name)->isEnabled(), name);
         for (const char* name : enabled) QVERIFY2(Action(name)->isEnabled(), name);
         for (const char* name : disabled) {
@@ -204,11 +206,22 @@ private slots:
              [&] { return workspace_.View.MouseMode == MouseRotateArmed; }},
             {"ViewOption1", "ToolButton9", [&] { return window_->ViewOptions()->isVisible(); }},
             {"ShowLoads1", "ToolButton16", [&] { return window_->LoadDisplay()->isVisible(); }},
+            {"FrameSection1", "ToolButton5",
+             [&] { return window_->SectionEditorWindow()->isVisible(); }},
+            {"Material1", "ToolButton6",
+             [&] { return window_->MaterialViewerWindow()->isVisible(); }},
+            {"AnalysisCase1", "ToolButton19",
+             [&] { return window_->AnalysisSettingsWindow()->isVisible(); }},
+            {"RecorderSetting1", "ToolButton24",
+             [&] { return window_->RecorderSettingsWindow()->isVisible(); }},
         };
         for (const Case& c : cases) {
             for (const char* control : {c.Item, c.Button}) {
-                window_->ViewOptions()->hide();
-                window_->LoadDisplay()->hide();
+                for (QWidget* w : std::initializer_list<QWidget*>{
+                         window_->ViewOptions(), window_->LoadDisplay(),
+                         window_->SectionEditorWindow(), window_->MaterialViewerWindow(),
+                         window_->AnalysisSettingsWindow(), window_->RecorderSettingsWindow()})
+                    w->hide();
                 QVERIFY(window_->Run(MainCommand::Inert));
                 QVERIFY2(!c.Ran(), control);
                 Action(control)->trigger();
@@ -216,8 +229,8 @@ private slots:
             }
         }
         // A command not built yet does not run, whichever way it is asked for.
-        QVERIFY(!window_->IsEnabled(MainCommand::FrameSection));
-        QVERIFY(!window_->Run(MainCommand::FrameSection));
+        QVERIFY(!window_->IsEnabled(MainCommand::Force));
+        QVERIFY(!window_->Run(MainCommand::Force));
         QVERIFY(!window_->Run(MainCommand::Reload));
     }
 

@@ -10,7 +10,8 @@ namespace {
 
 struct FieldEntry {
     const char* Name;
-    std::variant<std::int32_t FrameSection::*, double FrameSection::*> Member;
+    std::variant<std::int32_t FrameSection::*, double FrameSection::*, RgbColor FrameSection::*>
+        Member;
     int Min;  // smallest allowed value of an integer field
     int Max;
 };
@@ -26,6 +27,7 @@ const FieldEntry kFields[] = {
     {"Cover", &FrameSection::Cover, 0, 0},
     {"XBarTop", &FrameSection::XBarTop, 0, 0},
     {"YBarBot", &FrameSection::YBarBot, 0, 0},
+    {"Color", &FrameSection::Color, 0, 0},
 };
 
 template <class List>
@@ -39,6 +41,22 @@ std::string Join(const List& names)
     return out;
 }
 
+const FieldEntry& FindField(std::string_view name)
+{
+    for (const auto& f : kFields)
+        if (name == f.Name) return f;
+    throw UsageError("unknown section field '" + std::string(name) +
+                     "'; fields are: " + Join(SectionFieldNames()));
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 }  // namespace
 
 std::vector<std::string> SectionFieldNames()
@@ -48,6 +66,56 @@ std::vector<std::string> SectionFieldNames()
     return names;
 }
 
+std::string ColorText(RgbColor color)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (const int part : {RedOf(color), GreenOf(color), BlueOf(color)}) {
+        text += kHex[part >> 4];
+        text += kHex[part & 15];
+    }
+    return text;
+}
+
+RgbColor ParseColor(std::string_view text)
+{
+    int parts[3] = {};
+    bool ok = text.size() == 7 && text[0] == '#';
+    for (int k = 0; ok && k < 3; ++k) {
+        const int high = HexDigit(text[1 + 2 * k]), low = HexDigit(text[2 + 2 * k]);
+        ok = high >= 0 && low >= 0;
+        parts[k] = high * 16 + low;
+    }
+    if (!ok) throw Error("'" + std::string(text) + "' is not a colour (#RRGGBB)");
+    return Rgb(parts[0], parts[1], parts[2]);
+}
+
+void SetSectionFieldOf(FrameSection& section, std::string_view field, std::string_view value)
+{
+    const FieldEntry& entry = FindField(field);
+    if (auto* intMember = std::get_if<std::int32_t FrameSection::*>(&entry.Member)) {
+        const std::int32_t v = ParseInt(value);
+        if (v < entry.Min || v > entry.Max)
+            throw Error(std::to_string(v) + " is outside " + std::to_string(entry.Min) + " .. " +
+                        std::to_string(entry.Max));
+        section.*(*intMember) = v;
+    } else if (auto* realMember = std::get_if<double FrameSection::*>(&entry.Member)) {
+        section.*(*realMember) = ParseDouble(value);
+    } else {
+        section.*std::get<RgbColor FrameSection::*>(entry.Member) = ParseColor(value);
+    }
+}
+
+std::string SectionFieldText(const FrameSection& section, std::string_view field)
+{
+    const FieldEntry& entry = FindField(field);
+    if (auto* intMember = std::get_if<std::int32_t FrameSection::*>(&entry.Member))
+        return std::to_string(section.*(*intMember));
+    if (auto* realMember = std::get_if<double FrameSection::*>(&entry.Member))
+        return FormatGeneralExact(section.*(*realMember));
+    return ColorText(section.*std::get<RgbColor FrameSection::*>(entry.Member));
+}
+
 void SetSectionField(Model& model, std::string_view target, std::string_view value)
 {
     const std::size_t dot = target.rfind('.');
@@ -55,13 +123,7 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
         throw UsageError("--section takes SEC.FIELD=VALUE, not '" + std::string(target) + "'");
     const std::string_view secName = target.substr(0, dot);
     const std::string_view fieldName = target.substr(dot + 1);
-
-    const FieldEntry* field = nullptr;
-    for (const auto& f : kFields)
-        if (fieldName == f.Name) field = &f;
-    if (!field)
-        throw UsageError("unknown section field '" + std::string(fieldName) +
-                         "'; fields are: " + Join(SectionFieldNames()));
+    FindField(fieldName);
 
     bool found = false;
     for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k) {
@@ -69,16 +131,7 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
         if (sec.Name != secName) continue;
         found = true;
         try {
-            if (auto* intMember = std::get_if<std::int32_t FrameSection::*>(&field->Member)) {
-                const std::int32_t v = ParseInt(value);
-                if (v < field->Min || v > field->Max)
-                    throw UsageError(std::string(target) + ": " + std::to_string(v) +
-                                     " is outside " + std::to_string(field->Min) + " .. " +
-                                     std::to_string(field->Max));
-                sec.*(*intMember) = v;
-            } else {
-                sec.*std::get<double FrameSection::*>(field->Member) = ParseDouble(value);
-            }
+            SetSectionFieldOf(sec, fieldName, value);
         } catch (const UsageError&) {
             throw;
         } catch (const Error& e) {

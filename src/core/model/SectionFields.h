@@ -8,12 +8,25 @@
 
 namespace kelvo {
 
-// Named access to the user-editable fields of a frame section, for the
-// command line's --section SEC.FIELD=VALUE.
+// Named access to the user-editable fields of a frame section: what the
+// section window edits, --section SEC.FIELD=VALUE sets and the settings file
+// keeps. Colours are written "#RRGGBB".
 std::vector<std::string> SectionFieldNames();
 
 // `target` is "SEC.FIELD"; every section of that name gets the value.
 // Throws UsageError for an unknown section, field or value.
 void SetSectionField(Model& model, std::string_view target, std::string_view value);
+
+// One field of one section from its text. Throws UsageError for an unknown
+// field, and kelvo::Error without a prefix ("'x' is not a valid integer
+// value", "0 is outside 1 .. 100000") for a value that is not one.
+void SetSectionFieldOf(FrameSection& section, std::string_view field, std::string_view value);
+
+// The text of one field, as SetSectionFieldOf reads it back to the same value.
+std::string SectionFieldText(const FrameSection& section, std::string_view field);
+
+// "#RRGGBB" and back; a text of another form throws kelvo::Error.
+std::string ColorText(RgbColor color);
+RgbColor ParseColor(std::string_view text);
 
 }  // namespace kelvo

@@ -247,9 +247,7 @@ void Check(SettingGroup group, const Settings& settings, const ViewState& view, 
         if (count < info.Min)
             throw Error(std::string(info.Name) + "=" + NumberText(info, value) +
                         " is out of range: the model has no " + std::string(CountNoun(info.Limit)));
-        throw Error(OutOfRange(info, value,
-                               NumberText(info, info.Min) + " .. " + std::to_string(count) +
-                                   ", the model's " + std::string(CountNoun(info.Limit))));
+        throw Error(OutOfRange(info, value, RangeText(info, model)));
     }
 }
 
@@ -276,6 +274,22 @@ std::string RangeText(const SettingInfo& info)
     if (info.Min == -DBL_MAX) return "any number";
     if (info.Max == IntMax || info.Max == DBL_MAX) return min + " or more";
     return min + " .. " + NumberText(info, info.Max);
+}
+
+bool SettingValueFits(const SettingInfo& info, double value, const Model& model)
+{
+    if (!WithinFixed(info, value)) return false;
+    if (info.Limit == None) return true;
+    const std::int32_t count = ModelCount(info.Limit, model);
+    return count < info.Min || value <= count;
+}
+
+std::string RangeText(const SettingInfo& info, const Model& model)
+{
+    const std::int32_t count = ModelCount(info.Limit, model);
+    if (info.Limit == None || count < info.Min) return RangeText(info);
+    return NumberText(info, info.Min) + " .. " + std::to_string(count) + ", the model's " +
+           std::string(CountNoun(info.Limit));
 }
 
 std::vector<std::string> OptionNames()

@@ -138,6 +138,13 @@ const SettingInfo* FindSetting(std::string_view name);
 // "1 .. 7", "1 or more", "1 .. load cases", "greater than 0", "0 or 1" ...
 std::string RangeText(const SettingInfo& info);
 
+// Where a window checks what was typed: whether `value` lies in the
+// setting's range and, where the model has any of what caps it, within the
+// model's count; and the range as the messages give it ("1 .. 37, the
+// model's joints").
+bool SettingValueFits(const SettingInfo& info, double value, const Model& model);
+std::string RangeText(const SettingInfo& info, const Model& model);
+
 std::vector<std::string> OptionNames();
 
 // Sets a setting by name from the command line's text. Flags take 0 or 1

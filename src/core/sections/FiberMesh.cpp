@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "core/Error.h"
 
@@ -24,10 +25,10 @@ public:
         fibers_.reserve(static_cast<std::size_t>(capacity));
     }
 
-    void Place(Real y, Real z, Real area, std::int32_t mat)
+    void Place(Real y, Real z, Real area, std::int32_t mat, FiberPart part = FiberPart::Body)
     {
         fibers_.push_back(
-            {static_cast<double>(y), static_cast<double>(z), static_cast<double>(area), mat});
+            {static_cast<double>(y), static_cast<double>(z), static_cast<double>(area), mat, part});
     }
 
 private:
@@ -66,19 +67,22 @@ void Rectangle(const FrameSection& s, std::int32_t rebarMat, std::vector<Fiber>&
                        (w / nx) * (h / ny), s.MatNum);
 
     const Real barY = w / 2 - c, barZ = h / 2 - c;
+    using enum FiberPart;
     if (beam) {
         for (long long j = 0; j < barsX; ++j)
-            mesh.Place(RowPosition(j, barsX, barY), barZ, s.XBarTop / Real(barsX), rebarMat);
+            mesh.Place(RowPosition(j, barsX, barY), barZ, s.XBarTop / Real(barsX), rebarMat,
+                       TopBar);
         for (long long j = 0; j < barsY; ++j)
-            mesh.Place(RowPosition(j, barsY, barY), -barZ, s.YBarBot / Real(barsY), rebarMat);
+            mesh.Place(RowPosition(j, barsY, barY), -barZ, s.YBarBot / Real(barsY), rebarMat,
+                       BottomBar);
     } else {
-        for (const Real z : {-barZ, barZ})
+        for (const auto& [z, part] : {std::pair{-barZ, BottomBar}, {barZ, TopBar}})
             for (long long j = 0; j < barsX; ++j)
-                mesh.Place(RowPosition(j, barsX, barY), z, s.XBarTop / Real(barsX), rebarMat);
+                mesh.Place(RowPosition(j, barsX, barY), z, s.XBarTop / Real(barsX), rebarMat, part);
         for (const Real y : {-barY, barY})
             for (long long j = 1; j <= barsY; ++j)
                 mesh.Place(y, j * (h - 2 * c) / (barsY + 1) - barZ, s.YBarBot / Real(barsY),
-                           rebarMat);
+                           rebarMat, SideBar);
     }
 }
 
@@ -141,8 +145,13 @@ bool UsesFiberSection(std::int32_t elemType)
 
 std::vector<Fiber> DiscretizeFiberSection(const FrameSection& section, std::int32_t rebarMatNum)
 {
+    if (!UsesFiberSection(section.ElemType)) return {};
+    return MeshFiberSection(section, rebarMatNum);
+}
+
+std::vector<Fiber> MeshFiberSection(const FrameSection& section, std::int32_t rebarMatNum)
+{
     std::vector<Fiber> fibers;
-    if (!UsesFiberSection(section.ElemType)) return fibers;
     switch (section.Shape) {
         case ShapeRect: Rectangle(section, rebarMatNum, fibers); break;
         case ShapeI: IShape(section, fibers); break;

@@ -7,11 +7,15 @@
 
 namespace kelvo {
 
+// What a fiber stands for; the section picture colours the bars by it.
+enum class FiberPart : std::int32_t { Body, TopBar, BottomBar, SideBar };
+
 struct Fiber {
     double Y = 0;  // along the width
     double Z = 0;  // along the depth
     double FiberArea = 0;
     std::int32_t FiberMat = 0;
+    FiberPart Part = FiberPart::Body;
 };
 
 // The fibers of one frame section, in the order the script lists them. Only
@@ -21,6 +25,11 @@ struct Fiber {
 // Throws kelvo::Error naming the section when the counts ask for more fibers
 // than a section can hold.
 std::vector<Fiber> DiscretizeFiberSection(const FrameSection& section, std::int32_t rebarMatNum);
+
+// The mesh of the section's shape and settings whatever its formulation: what
+// DiscretizeFiberSection gives once the formulation takes a fiber section,
+// and what the section picture draws and counts.
+std::vector<Fiber> MeshFiberSection(const FrameSection& section, std::int32_t rebarMatNum);
 
 // True for the formulations that take a fiber section.
 bool UsesFiberSection(std::int32_t elemType);

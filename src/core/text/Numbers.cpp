@@ -187,6 +187,31 @@ std::string FormatSignificant(double value, int significant)
     return out;
 }
 
+namespace {
+
+template <class Format>
+std::string ShortestExact(double value, int from, Format format)
+{
+    std::string text;
+    for (int digits = from; digits <= 17; ++digits) {
+        text = format(value, digits);
+        if (ParseDouble(text) == value) break;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string FormatGeneralExact(double value)
+{
+    return ShortestExact(value, 15, FormatSignificant);
+}
+
+std::string FormatEExact(double value, int significant)
+{
+    return ShortestExact(value, std::clamp(significant, 1, 17), FormatE);
+}
+
 void AppendInt(std::string& out, long long value)
 {
     char buf[24];

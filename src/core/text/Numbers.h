@@ -32,6 +32,12 @@ std::string FormatGeneral(double value);
 // FormatSignificant(0.012345, 3) is "0.0123", (12345, 3) "12300".
 std::string FormatSignificant(double value, int significant);
 
+// The same forms with as many more digits as it takes to read back as the
+// very same value: what a window shows for a number that it stores again on
+// OK. FormatEExact(1234.5, 3) is "1.2345E+003", FormatEExact(1, 3) "1.00E+000".
+std::string FormatGeneralExact(double value);
+std::string FormatEExact(double value, int significant);
+
 void AppendInt(std::string& out, long long value);
 
 // A value that prints as zero prints without a sign in both formats, and a

@@ -85,6 +85,28 @@ TEST(FormatFixed, RoundsToTheDecimalsAndNeverPrintsNegativeZero)
     for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
+// What a window shows it must read back as the same value.
+TEST(FormatExact, AddsDigitsUntilTheTextReadsBackTheSameValue)
+{
+    const struct {
+        double value;
+        const char* e;
+        const char* general;
+    } cases[] = {
+        {1.0, "1.00E+000", "1"},
+        {0.05, "5.00E-002", "0.05"},
+        {1234.5, "1.2345E+003", "1234.5"},
+        {0.1 + 0.2, "3.0000000000000004E-001", "0.30000000000000004"},
+        {-2.0 / 3, "-6.666666666666666E-001", "-0.6666666666666666"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatEExact(c.value, 3), c.e) << c.value;
+        EXPECT_EQ(FormatGeneralExact(c.value), c.general) << c.value;
+        EXPECT_EQ(ParseDouble(FormatEExact(c.value, 3)), c.value);
+        EXPECT_EQ(ParseDouble(FormatGeneralExact(c.value)), c.value);
+    }
+}
+
 TEST(FormatNumbers, RefuseValuesThatAreNotFinite)
 {
     EXPECT_THROW(FormatE(std::numeric_limits<double>::infinity(), 4), Error);

@@ -1,0 +1,65 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/CommandArgs.h"
+#include "cli/Commands.h"
+#include "core/Error.h"
+#include "core/model/Workspace.h"
+#include "core/sections/FiberMesh.h"
+#include "core/sections/SectionProperties.h"
+#include "core/text/Numbers.h"
+#include "core/view/Picking.h"
+#include "draw/HeadlessApplication.h"
+#include "draw/PainterCanvas.h"
+#include "draw/SectionImage.h"
+
+namespace kelvo {
+namespace {
+
+const char* const kSectionUsage =
+    "usage: kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...";
+
+std::int32_t FindSection(const Model& model, const std::string& name)
+{
+    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k)
+        if (At(model.FrameSections, k).Name == name) return k;
+    std::string names;
+    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k)
+        names += (k > 1 ? ", " : "") + At(model.FrameSections, k).Name;
+    throw UsageError("no frame section named '" + name + "'; sections are: " + names);
+}
+
+}  // namespace
+
+int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return RunGuarded(err, kSectionUsage, [&] {
+        const CommandArgs parsed = ParseCommandArgs(args, {{"-o"}, {"--section", true}}, 1);
+        if (parsed.Operands.empty()) throw UsageError("no section name");
+        Workspace ws;
+        LoadWorkspace(ws, parsed);
+        const FrameSection& section =
+            At(ws.Model.FrameSections, FindSection(ws.Model, parsed.Operands[0]));
+
+        const SectionProperties p =
+            ComputeSectionProperties(section, At(ws.Model.Materials, section.MatNum).G);
+        const std::size_t fibers = MeshFiberSection(section, ws.Settings.RebarMatNum).size();
+        const std::string output = parsed.Value("-o");
+        if (!output.empty()) {
+            const HeadlessApplication app;
+            SavePng(RenderSectionPicture(section, ws.Settings.RebarMatNum), output);
+        }
+        const std::pair<const char*, double> rows[] = {
+            {"Area", p.Area}, {"I22", p.I22}, {"I33", p.I33}, {"J", p.J},
+            {"As2", p.As2},   {"As3", p.As3}, {"G", p.G},
+        };
+        for (const auto& [label, value] : rows) out << label << ' ' << FormatGeneral(value) << '\n';
+        out << "Fibers " << fibers << '\n' << "ElemType " << ElemTypeName(section.ElemType) << '\n';
+        out.flush();
+        if (!out) throw Error("Cannot write the section to standard output.");
+        return 0;
+    });
+}
+
+}  // namespace kelvo

@@ -1,0 +1,206 @@
+#include "core/model/SettingsFile.h"
+
+#include <filesystem>
+#include <unordered_map>
+
+#include "core/Error.h"
+#include "core/model/SectionFields.h"
+#include "core/text/Numbers.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kSettingsHeading = "[settings]";
+constexpr std::string_view kSectionHeading = "[section ";
+
+std::string_view Trim(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(kBlanks);
+    return text.substr(first, last - first + 1);
+}
+
+// The settings the file keeps: those the script generator reads.
+bool Kept(const SettingInfo& info)
+{
+    return info.Group == SettingGroup::Script;
+}
+
+std::string ValueText(const SettingInfo& info, const Settings& settings)
+{
+    return std::visit(
+        [&](auto member) -> std::string {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, bool Settings::*>)
+                return settings.*member ? "1" : "0";
+            else if constexpr (std::is_same_v<M, std::int32_t Settings::*>)
+                return std::to_string(settings.*member);
+            else if constexpr (std::is_same_v<M, double Settings::*>)
+                return FormatGeneralExact(settings.*member);
+            else
+                return std::string();  // the view state is not kept
+        },
+        info.Member);
+}
+
+// Applies lines to copies, so that a fault leaves the originals alone.
+class SettingsReader {
+public:
+    SettingsReader(const std::string& name, const Settings& settings, const Model& model)
+        : name_(name), settings_(settings), sections_(model.FrameSections)
+    {
+        for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k)
+            byName_[At(model.FrameSections, k).Name].push_back(k);
+    }
+
+    void Read(const TextLines& lines)
+    {
+        if (lines.empty() || Trim(lines[0]) != kSettingsVersionLine) {
+            line_ = 1;
+            const std::string_view first = lines.empty() ? std::string_view() : Trim(lines[0]);
+            if (first.starts_with("kelvo-settings "))
+                Fail("this program reads '" + std::string(kSettingsVersionLine) + "', not '" +
+                     std::string(first) + "'");
+            Fail("not a Kelvo settings file: the first line must be '" +
+                 std::string(kSettingsVersionLine) + "'");
+        }
+        for (line_ = 2; line_ <= lines.size(); ++line_) {
+            const std::string_view text = Trim(lines[line_ - 1]);
+            if (text.empty() || text[0] == '#') continue;
+            if (text[0] == '[')
+                Heading(text);
+            else
+                Assignment(text);
+        }
+    }
+
+    Settings& ReadSettings() { return settings_; }
+    std::vector<FrameSection>& ReadSections() { return sections_; }
+
+private:
+    [[noreturn]] void Fail(const std::string& message) const
+    {
+        throw Error(name_ + ":" + std::to_string(line_) + ": " + message);
+    }
+
+    void Heading(std::string_view text)
+    {
+        block_ = nullptr;
+        inSettings_ = false;
+        if (text == kSettingsHeading) {
+            inSettings_ = true;
+        } else if (text.starts_with(kSectionHeading) && text.back() == ']') {
+            const std::string name(Trim(
+                text.substr(kSectionHeading.size(), text.size() - kSectionHeading.size() - 1)));
+            const auto found = byName_.find(name);
+            if (found == byName_.end()) Fail("the model has no frame section '" + name + "'");
+            block_ = &found->second;
+        } else {
+            Fail("'" + std::string(text) +
+                 "' is not a heading; headings are [settings] and [section NAME]");
+        }
+    }
+
+    void Assignment(std::string_view text)
+    {
+        const std::size_t eq = text.find('=');
+        if (eq == std::string_view::npos) Fail("'" + std::string(text) + "' is not NAME = VALUE");
+        const std::string_view key = Trim(text.substr(0, eq)), value = Trim(text.substr(eq + 1));
+        if (!inSettings_ && !block_)
+            Fail("'" + std::string(key) + "' comes before a [settings] or [section NAME] heading");
+        if (inSettings_) {
+            const SettingInfo* info = FindSetting(key);
+            if (info && !Kept(*info))
+                Fail("'" + std::string(key) +
+                     "' is a view setting; the file keeps the analysis and recorder settings");
+        }
+        try {
+            if (inSettings_) {
+                ViewState unused;
+                SetOption(settings_, unused, key, value);
+            } else {
+                for (const std::int32_t k : *block_)
+                    SetSectionFieldOf(At(sections_, k), key, value);
+            }
+        } catch (const UsageError& e) {
+            Fail(e.what());
+        } catch (const Error& e) {
+            Fail(std::string(key) + ": " + e.what());
+        }
+    }
+
+    const std::string& name_;
+    std::size_t line_ = 0;
+    Settings settings_;
+    std::vector<FrameSection> sections_;
+    std::unordered_map<std::string, std::vector<std::int32_t>> byName_;
+    bool inSettings_ = false;
+    const std::vector<std::int32_t>* block_ = nullptr;
+};
+
+}  // namespace
+
+std::string SettingsPathFor(const std::string& modelPath)
+{
+    std::filesystem::path path(modelPath);
+    path.replace_extension(".kelvo");
+    return path.string();
+}
+
+std::vector<std::string> SettingsFileLines(const Settings& settings, const Model& model,
+                                           SettingsPart part)
+{
+    std::vector<std::string> lines = {
+        std::string(kSettingsVersionLine),
+        "# Kelvo keeps here what the model file cannot hold, by the names that",
+        "# --set and --section take. Lines starting with '#' are comments."};
+    if (part == SettingsPart::All) {
+        lines.emplace_back();
+        lines.emplace_back(kSettingsHeading);
+        for (const SettingInfo& info : SettingTable())
+            if (Kept(info))
+                lines.push_back(std::string(info.Name) + " = " + ValueText(info, settings));
+    }
+    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k) {
+        const FrameSection& section = At(model.FrameSections, k);
+        lines.emplace_back();
+        lines.push_back(std::string(kSectionHeading) + section.Name + "]");
+        for (const std::string& field : SectionFieldNames())
+            lines.push_back(field + " = " + SectionFieldText(section, field));
+    }
+    return lines;
+}
+
+void SaveSettingsFile(const std::string& path, const Settings& settings, const Model& model,
+                      SettingsPart part)
+{
+    SaveLinesCrLf(path, SettingsFileLines(settings, model, part));
+}
+
+void ApplySettingsLines(const TextLines& lines, const std::string& name, Settings& settings,
+                        Model& model, SettingsPart part)
+{
+    SettingsReader reader(name, settings, model);
+    reader.Read(lines);
+    if (part == SettingsPart::All) settings = std::move(reader.ReadSettings());
+    model.FrameSections = std::move(reader.ReadSections());
+}
+
+void ApplySettingsFile(const std::string& path, Settings& settings, Model& model, SettingsPart part)
+{
+    ApplySettingsLines(LoadLines(path), path, settings, model, part);
+}
+
+std::string ReadModelSettings(Workspace& ws)
+{
+    if (ws.ModelPath.empty()) return {};
+    const std::string path = SettingsPathFor(ws.ModelPath);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {};
+    ApplySettingsFile(path, ws.Settings, ws.Model, SettingsPart::All);
+    return path;
+}
+
+}  // namespace kelvo

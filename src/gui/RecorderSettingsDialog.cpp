@@ -1,0 +1,69 @@
+#include "gui/RecorderSettingsDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "gui/DialogButtons.h"
+
+namespace kelvo {
+namespace {
+
+struct RecorderBox {
+    const char* Caption;
+    bool Settings::*Flag;
+};
+
+const std::array<RecorderBox, 5> kBoxes = {{
+    {"Displacement of All Nodes", &Settings::RecNodeDisp},
+    {"Element Force of All Frames", &Settings::RecFrameForce},
+    {"Force/Disp Beam Column Section Deformation", &Settings::RecSecDeform},
+    {"Force/Disp Beam Column Section  Stress-Strain", &Settings::RecSecStress},
+    {"Modal Shape", &Settings::RecModalShape},
+}};
+
+}  // namespace
+
+RecorderSettingsDialog::RecorderSettingsDialog(Settings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings)
+{
+    setObjectName("TForm8");
+    setWindowTitle("Recorder Setting");
+
+    auto* group = new QGroupBox("Output(Recorder Setting)", this);
+    group->setObjectName("GroupBox1");
+    auto* column = new QVBoxLayout(group);
+    for (std::size_t k = 0; k < kBoxes.size(); ++k) {
+        boxes_[k] = new QCheckBox(kBoxes[k].Caption, group);
+        boxes_[k]->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
+        column->addWidget(boxes_[k]);
+    }
+
+    QPushButton* ok = MakeButton(this, "OK", "Button1", [this] { Accept(); });
+    ok->setDefault(true);
+    QPushButton* cancel = MakeButton(this, "Cancel", "Button2", [this] { close(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(ButtonRow({ok, cancel}));
+}
+
+void RecorderSettingsDialog::showEvent(QShowEvent* event)
+{
+    // Only when the window opens, not when the window system shows it again.
+    if (!event->spontaneous())
+        for (std::size_t k = 0; k < kBoxes.size(); ++k)
+            boxes_[k]->setChecked(settings_.*kBoxes[k].Flag);
+    QDialog::showEvent(event);
+}
+
+void RecorderSettingsDialog::Accept()
+{
+    for (std::size_t k = 0; k < kBoxes.size(); ++k)
+        settings_.*kBoxes[k].Flag = boxes_[k]->isChecked();
+    close();
+}
+
+}  // namespace kelvo

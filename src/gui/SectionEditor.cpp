@@ -1,0 +1,294 @@
+#include "gui/SectionEditor.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <array>
+
+#include "core/Error.h"
+#include "core/model/SectionFields.h"
+#include "core/model/SettingsFile.h"
+#include "core/text/Numbers.h"
+#include "core/view/Picking.h"
+#include "draw/SectionImage.h"
+#include "gui/DialogButtons.h"
+
+namespace kelvo {
+
+namespace {
+
+// One edit box of the fiber settings and the section field it stands for.
+struct FieldEdit {
+    const char* Name;
+    const char* Label;
+    const char* Field;
+};
+
+const std::array<FieldEdit, 7> kFields = {{
+    {"Edit1", "Divide FX", "DivideFX"},
+    {"Edit7", "Divide FY", "DivideFY"},
+    {"Edit8", "Bar Num NX", "BarNumNX"},
+    {"Edit9", "Bar Num NY", "BarNumNY"},
+    {"Edit10", "Cover", "Cover"},
+    {"Edit12", "X-Bar(Top) ", "XBarTop"},
+    {"Edit13", "Y-Bar(Bot)", "YBarBot"},
+}};
+constexpr std::size_t kRebarFields = 5;  // from here on in "Rebar Setting"
+
+const char* const kDimensionEdits[] = {"Edit6", "Edit2", "Edit3", "Edit4", "Edit5", "Edit11"};
+const char* const kElemTypes[] = {
+    "Elastic BeamColumn", "Nonlinear BeamColumn", "Disp BeamColumn", "Beam with Hinge", "Truss",
+    "corotTruss"};
+// Shown for a zero-length spring, which only the import makes.
+constexpr const char* kZeroLength = "zeroLength";
+
+QComboBox* Combo(QWidget* parent, const char* name, bool enabled = true)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEnabled(enabled);
+    return combo;
+}
+
+// Index value - 1, or no selection for a value the list does not have.
+void Select(QComboBox* combo, std::int32_t value)
+{
+    combo->setCurrentIndex(value >= 1 && value <= combo->count() ? value - 1 : -1);
+}
+
+RgbColor ToRgb(const QColor& c)
+{
+    return Rgb(c.red(), c.green(), c.blue());
+}
+
+}  // namespace
+
+SectionEditor::SectionEditor(Workspace& workspace, QWidget* parent)
+    : QDialog(parent), workspace_(workspace)
+{
+    setObjectName("TForm2");
+    setWindowTitle("Frame Section (Nonlinear)");
+
+    list_ = new QListWidget(this);
+    list_->setObjectName("ListBox1");
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { ShowSection(row); });
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    image_ = new QLabel(panel);
+    image_->setObjectName("Image1");
+    image_->setFixedSize(200, 200);
+    (new QVBoxLayout(panel))->addWidget(image_);
+
+    swatch_ = new QPushButton(this);
+    swatch_->setObjectName("Shape1");
+    swatch_->setFixedWidth(60);
+    connect(swatch_, &QPushButton::clicked, this, [this] { PickColour(); });
+    elemType_ = Combo(this, "ComboBox6");
+    for (const char* item : kElemTypes) elemType_->addItem(item);
+    name_ = Combo(this, "ComboBox1", false);
+    shape_ = Combo(this, "ComboBox2", false);
+    for (std::int32_t shape = ShapeRect; shape <= ShapePipe; ++shape)
+        shape_->addItem(QString::fromStdString(ShapeName(shape)));
+    material_ = Combo(this, "ComboBox4", false);
+
+    auto* properties = new QGroupBox("Section Properties", this);
+    auto* propertyForm = new QFormLayout(properties);
+    propertyForm->addRow("Frame Color", swatch_);
+    propertyForm->addRow("Frame Type", elemType_);
+    propertyForm->addRow("Section Name", name_);
+    propertyForm->addRow("Section Shape", shape_);
+    propertyForm->addRow("Material", material_);
+    for (int k = 0; k < 6; ++k) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(kDimensionEdits[k]);
+        edit->setReadOnly(true);
+        propertyForm->addRow(QStringLiteral("Dimention T%1").arg(k + 1), edit);
+        dimensions_.push_back(edit);
+    }
+
+    secType_ = Combo(this, "ComboBox3");
+    secType_->addItems({"Beam Section", "Column Section"});
+    auto* nonlinear = new QGroupBox("Nonlinear Setting", this);
+    auto* nonlinearForm = new QFormLayout(nonlinear);
+    nonlinearForm->addRow("Section Type", secType_);
+    auto* rebar = new QGroupBox("Rebar Setting", this);
+    auto* rebarForm = new QFormLayout(rebar);
+    for (std::size_t k = 0; k < kFields.size(); ++k) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(kFields[k].Name);
+        (k < kRebarFields ? nonlinearForm : rebarForm)->addRow(kFields[k].Label, edit);
+        fields_.push_back(edit);
+    }
+    geoTransf_ = Combo(this, "ComboBox5");
+    geoTransf_->addItems({"Linear", "P-Delta", "Corotational "});
+    auto* pDelta = new QGroupBox("P-Delta", this);
+    (new QFormLayout(pDelta))->addRow("GeoTransf", geoTransf_);
+
+    QPushButton* ok = MakeButton(this, "OK", "Button2", [this] { Accept(); });
+    ok->setDefault(true);
+    QPushButton* close = MakeButton(this, "Close", "Button1", [this] {
+        hide();
+        emit RedrawRequested();
+    });
+    QPushButton* exportButton = MakeButton(this, "Export", "Button3", [this] { ExportSections(); });
+    QPushButton* importButton = MakeButton(this, "Import", "Button4", [this] { ImportSections(); });
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(panel, 0, 0);
+    grid->addWidget(list_, 0, 1);
+    grid->addWidget(properties, 1, 0, 3, 1);
+    grid->addWidget(nonlinear, 1, 1);
+    grid->addWidget(rebar, 2, 1);
+    grid->addWidget(pDelta, 3, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonRow({exportButton, importButton, ok, close}));
+}
+
+void SectionEditor::showEvent(QShowEvent* event)
+{
+    // Only when the window opens, not when the window system shows it again.
+    if (!event->spontaneous()) {
+        FillList();
+        list_->setCurrentRow(workspace_.Model.FrameSectionCount() > 0 ? 0 : -1);
+        ShowSection(list_->currentRow());
+    }
+    QDialog::showEvent(event);
+}
+
+void SectionEditor::FillList()
+{
+    const Model& model = workspace_.Model;
+    const QSignalBlocker blocker(list_);
+    list_->clear();
+    name_->clear();
+    material_->clear();
+    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k) {
+        const QString name = QString::fromLocal8Bit(At(model.FrameSections, k).Name);
+        list_->addItem(name);
+        name_->addItem(name);
+    }
+    for (std::int32_t k = 1; k <= model.MaterialCount(); ++k)
+        material_->addItem(QString::fromLocal8Bit(At(model.Materials, k).Name));
+}
+
+void SectionEditor::ShowSection(int row)
+{
+    const Model& model = workspace_.Model;
+    if (row < 0 || row >= model.FrameSectionCount()) {
+        image_->clear();
+        return;
+    }
+    const FrameSection& s = At(model.FrameSections, row + 1);
+    SetSwatch(QColor(RedOf(s.Color), GreenOf(s.Color), BlueOf(s.Color)));
+
+    // A zero-length spring is shown as such and left alone.
+    const bool zeroLength = s.ElemType == ElemZeroLengthSpring;
+    if (elemType_->count() > static_cast<int>(std::size(kElemTypes)))
+        elemType_->removeItem(elemType_->count() - 1);
+    if (zeroLength) elemType_->addItem(kZeroLength);
+    elemType_->setEnabled(!zeroLength);
+    Select(elemType_, s.ElemType);
+
+    name_->setCurrentIndex(row);
+    Select(shape_, s.Shape);
+    Select(material_, s.MatNum);
+    const double dims[] = {s.Depth,        s.Width,       s.FlangeThickness,
+                           s.WebThickness, s.BottomWidth, s.BottomFlangeThickness};
+    for (int k = 0; k < 6; ++k)
+        dimensions_[k]->setText(QString::fromStdString(FormatGeneralExact(dims[k])));
+    Select(secType_, s.SecType);
+    for (std::size_t k = 0; k < kFields.size(); ++k)
+        fields_[k]->setText(QString::fromStdString(SectionFieldText(s, kFields[k].Field)));
+    Select(geoTransf_, s.GeoTransf);
+    DrawPicture(s);
+}
+
+void SectionEditor::DrawPicture(const FrameSection& section)
+{
+    picture_ = RenderSectionPicture(section, workspace_.Settings.RebarMatNum);
+    image_->setPixmap(QPixmap::fromImage(picture_));
+}
+
+void SectionEditor::SetSwatch(QColor colour)
+{
+    colour_ = colour;
+    swatch_->setStyleSheet(QStringLiteral("background-color: %1").arg(colour.name()));
+}
+
+void SectionEditor::PickColour()
+{
+    const QColor chosen = QColorDialog::getColor(colour_, this, "Frame Color");
+    if (chosen.isValid()) SetSwatch(chosen);
+}
+
+void SectionEditor::Accept()
+{
+    const int row = list_->currentRow();
+    Model& model = workspace_.Model;
+    if (row < 0 || row >= model.FrameSectionCount()) return;
+
+    // Everything into a copy first: a bad field leaves the section as it was.
+    FrameSection s = At(model.FrameSections, row + 1);
+    if (elemType_->isEnabled() && elemType_->currentIndex() >= 0)
+        s.ElemType = elemType_->currentIndex() + 1;
+    if (secType_->currentIndex() >= 0) s.SecType = secType_->currentIndex() + 1;
+    for (std::size_t k = 0; k < kFields.size(); ++k) {
+        const std::string text = fields_[k]->text().trimmed().toStdString();
+        try {
+            SetSectionFieldOf(s, kFields[k].Field, text);
+        } catch (const Error& e) {
+            throw Error(QString(kFields[k].Label).trimmed().toStdString() + ": " + e.what());
+        }
+    }
+    s.Color = ToRgb(colour_);
+    if (geoTransf_->currentIndex() >= 0) s.GeoTransf = geoTransf_->currentIndex() + 1;
+    At(model.FrameSections, row + 1) = s;
+    DrawPicture(s);
+    emit RedrawRequested();
+}
+
+void SectionEditor::ExportSections()
+{
+    const std::string model = workspace_.ModelPath;
+    if (model.empty()) throw Error("No model is open.");
+    const QFileInfo info(QFile::decodeName(SettingsPathFor(model).c_str()));
+    const QString suggested = info.dir().filePath(info.completeBaseName() + "-sections.kelvo");
+    const QString path =
+        QFileDialog::getSaveFileName(this, "Export", suggested, "Kelvo settings (*.kelvo)");
+    if (path.isEmpty()) return;
+    SaveSettingsFile(QFile::encodeName(path).toStdString(), workspace_.Settings, workspace_.Model,
+                     SettingsPart::Sections);
+}
+
+void SectionEditor::ImportSections()
+{
+    const std::string model = workspace_.ModelPath;
+    if (model.empty()) throw Error("No model is open.");
+    const QString start = QFileInfo(QFile::decodeName(model.c_str())).path();
+    const QString path =
+        QFileDialog::getOpenFileName(this, "Import", start, "Kelvo settings (*.kelvo)");
+    if (path.isEmpty()) return;
+    ApplySettingsFile(QFile::encodeName(path).toStdString(), workspace_.Settings, workspace_.Model,
+                      SettingsPart::Sections);
+    ShowSection(list_->currentRow());
+    emit RedrawRequested();
+}
+
+}  // namespace kelvo
