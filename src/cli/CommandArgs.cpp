@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/s2k/OpenModel.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 
@@ -33,7 +34,7 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
         for (const OptionSpec& o : options)
             if (a == o.Name) match = &o;
         if (!match) {
-            if (!a.empty() && a[0] == '-') throw UsageError("unknown option '" + a + "'");
+            if (!a.empty() && a[0] == '-') throw UsageError("unknown option '" + SafeText(a) + "'");
             if (!parsed.Model.empty()) throw UsageError("more than one model file");
             parsed.Model = a;
             continue;
@@ -55,7 +56,7 @@ std::pair<std::string, std::string> SplitAssignment(std::string_view option,
 {
     const std::size_t eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
-        throw UsageError(std::string(option) + " takes NAME=VALUE, not '" + text + "'");
+        throw UsageError(std::string(option) + " takes NAME=VALUE, not '" + SafeText(text) + "'");
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 

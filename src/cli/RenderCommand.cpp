@@ -6,7 +6,9 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/model/Workspace.h"
+#include "core/text/AtomicWrite.h"
 #include "core/text/Numbers.h"
+#include "core/text/SafeText.h"
 #include "core/view/ViewTransform.h"
 #include "draw/HeadlessApplication.h"
 #include "draw/PainterCanvas.h"
@@ -29,7 +31,7 @@ PlaneView ParseView(const std::string& text)
     if (text == "xy") return PlaneView::XY;
     if (text == "xz") return PlaneView::XZ;
     if (text == "yz") return PlaneView::YZ;
-    throw UsageError("--view takes xy, xz or yz, not '" + text + "'");
+    throw UsageError("--view takes xy, xz or yz, not '" + SafeText(text) + "'");
 }
 
 struct PictureSize {
@@ -47,11 +49,11 @@ PictureSize ParseSize(const std::string& text)
         size.Width = ParseInt(text.substr(0, x));
         size.Height = ParseInt(text.substr(x + 1));
     } catch (const Error&) {
-        throw UsageError("--size takes WIDTHxHEIGHT in pixels, not '" + text + "'");
+        throw UsageError("--size takes WIDTHxHEIGHT in pixels, not '" + SafeText(text) + "'");
     }
     if (size.Width < 1 || size.Height < 1 || size.Width > MaxSide || size.Height > MaxSide)
         throw UsageError("--size: each side must be 1 to " + std::to_string(MaxSide) +
-                         " pixels, not '" + text + "'");
+                         " pixels, not '" + SafeText(text) + "'");
     return size;
 }
 
@@ -65,6 +67,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
             ParseCommandArgs(args, {{"-o"}, {"--view"}, {"--size"}, {"--set", true}});
         const std::string output = parsed.Value("-o");
         if (output.empty()) throw UsageError("no output file (-o OUT.png)");
+        CheckNotInput(output, parsed.Model);
         const PictureSize size = ParseSize(parsed.Value("--size"));
         const std::string view = parsed.Value("--view");
         const PlaneView plane = view.empty() ? PlaneView::XY : ParseView(view);

@@ -24,6 +24,8 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (ListSettingsIfAsked(args, out)) return 0;
         const CommandArgs parsed =
             ParseCommandArgs(args, {{"-o"}, {"--set", true}, {"--section", true}});
+        const std::string output = parsed.Value("-o");
+        if (!output.empty()) CheckNotInput(output, parsed.Model);
         Workspace ws;
         LoadWorkspace(ws, parsed);
         for (const std::string& assignment : parsed.Values("--section")) {
@@ -35,7 +37,6 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
             err << "kelvo: warning: " << warning << '\n';
 
         // The bytes the script window saves: every line ends with CR LF.
-        const std::string output = parsed.Value("-o");
         if (!output.empty()) {
             SaveLinesCrLf(output, ws.TclLines);
         } else {

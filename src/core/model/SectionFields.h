@@ -8,6 +8,12 @@
 
 namespace kelvo {
 
+// The ranges of the fiber mesh's counts: a 100 x 100 mesh and 100 bars a
+// row are far beyond what a frame section needs, and they keep a section at
+// MaxFibersPerSection fibers (core/sections/FiberMesh.h).
+inline constexpr std::int32_t MaxDivisions = 100;
+inline constexpr std::int32_t MaxBars = 100;
+
 // Named access to the user-editable fields of a frame section, for the
 // command line's --section SEC.FIELD=VALUE.
 std::vector<std::string> SectionFieldNames();
@@ -15,5 +21,10 @@ std::vector<std::string> SectionFieldNames();
 // `target` is "SEC.FIELD"; every section of that name gets the value.
 // Throws UsageError for an unknown section, field or value.
 void SetSectionField(Model& model, std::string_view target, std::string_view value);
+
+// Checks one integer field of a section against its range, for values that
+// came another way than SetSectionField. Throws kelvo::Error
+// "section C40X40: DivideFX=100000 is out of range (1 .. 100)".
+void CheckSectionField(const FrameSection& section, std::string_view field);
 
 }  // namespace kelvo
