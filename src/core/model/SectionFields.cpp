@@ -108,7 +108,7 @@ void CheckSectionField(const FrameSection& section, std::string_view field)
     if (!member) return;
     const std::int32_t v = section.*(*member);
     if (v < entry->Min || v > entry->Max)
-        throw Error("section " + section.Name + ": " + std::string(field) + "=" +
+        throw Error("section " + SafeText(section.Name) + ": " + std::string(field) + "=" +
                     std::to_string(v) + " is out of range (" + std::to_string(entry->Min) + " .. " +
                     std::to_string(entry->Max) + ")");
 }

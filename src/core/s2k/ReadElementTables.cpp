@@ -31,7 +31,7 @@ void ReadFrames(S2kReader& r)
         try {
             f.VecXZ = FrameVecXZ(At(m.Joints, f.NodeI), At(m.Joints, f.NodeJ), f.Angle);
         } catch (const Error& e) {
-            throw Error("frame " + std::string(r.Fields[0]) + ": " + e.what());
+            throw Error("frame " + SafeText(r.Fields[0]) + ": " + e.what());
         }
     });
     r.FinishLabels(r.Frames, table, "frame");
