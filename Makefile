@@ -6,7 +6,7 @@ DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-charts-dev li
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench fuzz clean
 
 deps:
 	@missing=$$(for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -44,5 +44,12 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*Bench; do echo "== $$b"; $$b; done
 
+# clang brings libFuzzer; fuzz/run says so and succeeds where it is missing.
+FUZZ_SECONDS ?= 600
+FUZZ_BUILD ?= build-fuzz
+fuzz: DEB_PACKAGES += clang
+fuzz: deps
+	fuzz/run $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
 clean:
-	rm -rf $(BUILD_DIR) build-bench out
+	rm -rf $(BUILD_DIR) build-bench build-fuzz out

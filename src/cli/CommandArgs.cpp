@@ -7,6 +7,7 @@
 #include "core/model/SectionFields.h"
 #include "core/model/SettingsFile.h"
 #include "core/s2k/OpenModel.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 
@@ -35,7 +36,7 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
         for (const OptionSpec& o : options)
             if (a == o.Name) match = &o;
         if (!match) {
-            if (!a.empty() && a[0] == '-') throw UsageError("unknown option '" + a + "'");
+            if (!a.empty() && a[0] == '-') throw UsageError("unknown option '" + SafeText(a) + "'");
             if (parsed.Model.empty()) {
                 parsed.Model = a;
             } else if (parsed.Operands.size() < operands) {
@@ -63,7 +64,7 @@ std::pair<std::string, std::string> SplitAssignment(std::string_view option,
 {
     const std::size_t eq = text.find('=');
     if (eq == std::string::npos || eq == 0)
-        throw UsageError(std::string(option) + " takes NAME=VALUE, not '" + text + "'");
+        throw UsageError(std::string(option) + " takes NAME=VALUE, not '" + SafeText(text) + "'");
     return {text.substr(0, eq), text.substr(eq + 1)};
 }
 

@@ -7,7 +7,9 @@
 #include "core/Error.h"
 #include "core/model/Workspace.h"
 #include "core/post/ResultFiles.h"
+#include "core/text/AtomicWrite.h"
 #include "core/text/Numbers.h"
+#include "core/text/SafeText.h"
 #include "core/view/ViewTransform.h"
 #include "draw/HeadlessApplication.h"
 #include "draw/PainterCanvas.h"
@@ -31,7 +33,7 @@ PlaneView ParseView(const std::string& text)
     if (text == "xy") return PlaneView::XY;
     if (text == "xz") return PlaneView::XZ;
     if (text == "yz") return PlaneView::YZ;
-    throw UsageError("--view takes xy, xz or yz, not '" + text + "'");
+    throw UsageError("--view takes xy, xz or yz, not '" + SafeText(text) + "'");
 }
 
 struct PictureSize {
@@ -49,11 +51,11 @@ PictureSize ParseSize(const std::string& text)
         size.Width = ParseInt(text.substr(0, x));
         size.Height = ParseInt(text.substr(x + 1));
     } catch (const Error&) {
-        throw UsageError("--size takes WIDTHxHEIGHT in pixels, not '" + text + "'");
+        throw UsageError("--size takes WIDTHxHEIGHT in pixels, not '" + SafeText(text) + "'");
     }
     if (size.Width < 1 || size.Height < 1 || size.Width > MaxSide || size.Height > MaxSide)
         throw UsageError("--size: each side must be 1 to " + std::to_string(MaxSide) +
-                         " pixels, not '" + text + "'");
+                         " pixels, not '" + SafeText(text) + "'");
     return size;
 }
 
@@ -128,6 +130,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
                                                            {"--dots"}});
         const std::string output = parsed.Value("-o");
         if (output.empty()) throw UsageError("no output file (-o OUT.png)");
+        CheckNotInput(output, parsed.Model);
         const PictureSize size = ParseSize(parsed.Value("--size"));
         const std::string view = parsed.Value("--view");
         const PlaneView plane = view.empty() ? PlaneView::XY : ParseView(view);

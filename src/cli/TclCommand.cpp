@@ -23,6 +23,8 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (ListSettingsIfAsked(args, out)) return 0;
         const CommandArgs parsed =
             ParseCommandArgs(args, {{"-o"}, {"--set", true}, {"--section", true}});
+        const std::string output = parsed.Value("-o");
+        if (!output.empty()) CheckNotInput(output, parsed.Model);
         Workspace ws;
         LoadWorkspace(ws, parsed);
 
@@ -30,7 +32,6 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
             err << "kelvo: warning: " << warning << '\n';
 
         // The bytes the script window saves: every line ends with CR LF.
-        const std::string output = parsed.Value("-o");
         if (!output.empty()) {
             SaveLinesCrLf(output, ws.TclLines);
         } else {

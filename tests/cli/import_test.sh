@@ -5,18 +5,6 @@ source "$(dirname "$0")/cli_test_setup.sh"
 data=$src/tests/data
 frame=$src/examples/frame3d.s2k
 
-fails_with() {  # fails_with EXPECTED-STDERR SUBCOMMAND ARGS...
-  local want=$1
-  shift
-  "$kelvo" "$@" > "$tmp/stdout" 2> "$tmp/err"
-  local status=$?
-  if [ $status -ne 1 ] || [ "$(cat "$tmp/err")" != "$want" ] || [ -s "$tmp/stdout" ]; then
-    echo "FAILED: kelvo $*: status $status, stderr: $(cat "$tmp/err")"
-    echo "  expected: $want"
-    fail=1
-  fi
-}
-
 # Run from the fixtures' folder, so that the path as given is a bare name.
 cd "$data" || exit 1
 

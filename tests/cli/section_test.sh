@@ -58,5 +58,5 @@ usage_case "no section name" "$model"
 usage_case "no frame section named 'NOPE'; sections are: NC50X50, DB30X60" "$model" NOPE
 usage_case "too many arguments at 'x'" "$model" RS1 x
 usage_case "unknown option '--set'" "$model" RS1 --set LcSteps=3
-usage_case "NC50X50.DivideFX: 0 is outside 1 .. 100000" "$model" NC50X50 --section NC50X50.DivideFX=0
+usage_case "NC50X50.DivideFX: 0 is outside 1 .. 100" "$model" NC50X50 --section NC50X50.DivideFX=0
 exit $fail

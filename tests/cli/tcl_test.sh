@@ -121,7 +121,10 @@ usage_case "--set takes NAME=VALUE" "$frame" --set =3
 usage_case "unknown setting 'Bogus'" --set Bogus
 usage_case "AnalysisType=9 is out of range (1 .. 7)" "$frame" --set AnalysisType=9
 usage_case "DcDof=17 is out of range (1 .. 6)" "$frame" --set DcDof=17
-usage_case "DcSteps=-3 is out of range (1 or more)" "$frame" --set DcSteps=-3
+usage_case "DcSteps=-3 is out of range (1 .. 100000)" "$frame" --set DcSteps=-3
+usage_case "LcSteps=100001 is out of range (1 .. 100000)" "$frame" --set LcSteps=100001
+usage_case "NC50X50.DivideFX: 101 is outside 1 .. 100" "$frame" --section NC50X50.DivideFX=101
+usage_case "NC50X50.BarNumNY: 101 is outside 0 .. 100" "$frame" --section NC50X50.BarNumNY=101
 usage_case "NumIntgrPts=0 is out of range (2 .. 10)" "$frame" --set NumIntgrPts=0
 usage_case "ModalNum=-2 is out of range (0 .. 1000)" "$frame" --set ModalNum=-2
 usage_case "ShowNode=2 is out of range (0 or 1)" "$frame" --set ShowNode=2

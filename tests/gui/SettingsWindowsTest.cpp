@@ -167,7 +167,7 @@ private slots:
             {"Edit3", "9999", "Control Node: 9999 is out of range (1 .. 37, the model's joints)"},
             {"Edit2", "abc", "Load Factor: 'abc' is not a valid floating point value"},
             {"Edit5", "7", "Control Dof: 7 is out of range (1 .. 6)"},
-            {"Edit1", "0", "Load Steps: 0 is out of range (1 or more)"},
+            {"Edit1", "0", "Load Steps: 0 is out of range (1 .. 100000)"},
             {"Edit7", "1", "Force/Disp Beam Column numIntgrPts: 1 is out of range (2 .. 10)"},
             {"Edit8", "3",
              "Rebar Material Number: 3 is out of range (1 .. 2, the model's materials)"},
@@ -258,7 +258,7 @@ private slots:
         Child<QComboBox>(w, "ComboBox3")->setCurrentIndex(1);
         Type(w, "Edit8", "3");
         Type(w, "Edit1", "0");
-        QCOMPARE(ClickForBox(w, "Button2"), QString("Divide FX: 0 is outside 1 .. 100000"));
+        QCOMPARE(ClickForBox(w, "Button2"), QString("Divide FX: 0 is outside 1 .. 100"));
         Type(w, "Edit1", "5");
         Type(w, "Edit13", "lots");
         QCOMPARE(ClickForBox(w, "Button2"),

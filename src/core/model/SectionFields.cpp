@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 #include "core/text/Numbers.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 namespace {
@@ -20,15 +21,22 @@ const FieldEntry kFields[] = {
     {"ElemType", &FrameSection::ElemType, 1, 7},
     {"SecType", &FrameSection::SecType, 1, 2},
     {"GeoTransf", &FrameSection::GeoTransf, 1, 3},
-    {"DivideFX", &FrameSection::DivideFX, 1, 100000},
-    {"DivideFY", &FrameSection::DivideFY, 1, 100000},
-    {"BarNumNX", &FrameSection::BarNumNX, 0, 100000},
-    {"BarNumNY", &FrameSection::BarNumNY, 0, 100000},
+    {"DivideFX", &FrameSection::DivideFX, 1, MaxDivisions},
+    {"DivideFY", &FrameSection::DivideFY, 1, MaxDivisions},
+    {"BarNumNX", &FrameSection::BarNumNX, 0, MaxBars},
+    {"BarNumNY", &FrameSection::BarNumNY, 0, MaxBars},
     {"Cover", &FrameSection::Cover, 0, 0},
     {"XBarTop", &FrameSection::XBarTop, 0, 0},
     {"YBarBot", &FrameSection::YBarBot, 0, 0},
     {"Color", &FrameSection::Color, 0, 0},
 };
+
+const FieldEntry* LookUpField(std::string_view name)
+{
+    for (const auto& f : kFields)
+        if (name == f.Name) return &f;
+    return nullptr;
+}
 
 template <class List>
 std::string Join(const List& names)
@@ -43,9 +51,8 @@ std::string Join(const List& names)
 
 const FieldEntry& FindField(std::string_view name)
 {
-    for (const auto& f : kFields)
-        if (name == f.Name) return f;
-    throw UsageError("unknown section field '" + std::string(name) +
+    if (const FieldEntry* entry = LookUpField(name)) return *entry;
+    throw UsageError("unknown section field '" + SafeText(name) +
                      "'; fields are: " + Join(SectionFieldNames()));
 }
 
@@ -120,7 +127,7 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
 {
     const std::size_t dot = target.rfind('.');
     if (dot == std::string_view::npos)
-        throw UsageError("--section takes SEC.FIELD=VALUE, not '" + std::string(target) + "'");
+        throw UsageError("--section takes SEC.FIELD=VALUE, not '" + SafeText(target) + "'");
     const std::string_view secName = target.substr(0, dot);
     const std::string_view fieldName = target.substr(dot + 1);
     FindField(fieldName);
@@ -142,9 +149,22 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
         std::vector<std::string> names;
         for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k)
             names.push_back(At(model.FrameSections, k).Name);
-        throw UsageError("no frame section named '" + std::string(secName) +
+        throw UsageError("no frame section named '" + SafeText(secName) +
                          "'; sections are: " + Join(names));
     }
+}
+
+void CheckSectionField(const FrameSection& section, std::string_view field)
+{
+    const FieldEntry* entry = LookUpField(field);
+    const auto* member =
+        entry ? std::get_if<std::int32_t FrameSection::*>(&entry->Member) : nullptr;
+    if (!member) return;
+    const std::int32_t v = section.*(*member);
+    if (v < entry->Min || v > entry->Max)
+        throw Error("section " + SafeText(section.Name) + ": " + std::string(field) + "=" +
+                    std::to_string(v) + " is out of range (" + std::to_string(entry->Min) + " .. " +
+                    std::to_string(entry->Max) + ")");
 }
 
 }  // namespace kelvo

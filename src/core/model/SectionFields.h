@@ -8,6 +8,12 @@
 
 namespace kelvo {
 
+// The ranges of the fiber mesh's counts: a 100 x 100 mesh and 100 bars a
+// row are far beyond what a frame section needs, and they keep a section at
+// MaxFibersPerSection fibers (core/sections/FiberMesh.h).
+inline constexpr std::int32_t MaxDivisions = 100;
+inline constexpr std::int32_t MaxBars = 100;
+
 // Named access to the user-editable fields of a frame section: what the
 // section window edits, --section SEC.FIELD=VALUE sets and the settings file
 // keeps. Colours are written "#RRGGBB".
@@ -28,5 +34,9 @@ std::string SectionFieldText(const FrameSection& section, std::string_view field
 // "#RRGGBB" and back; a text of another form throws kelvo::Error.
 std::string ColorText(RgbColor color);
 RgbColor ParseColor(std::string_view text);
+// Checks one integer field of a section against its range, for values that
+// came another way than SetSectionField. Throws kelvo::Error
+// "section C40X40: DivideFX=100000 is out of range (1 .. 100)".
+void CheckSectionField(const FrameSection& section, std::string_view field);
 
 }  // namespace kelvo

@@ -8,6 +8,7 @@
 #include "core/model/Model.h"
 #include "core/sections/FiberMesh.h"
 #include "core/text/Numbers.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 namespace {
@@ -104,7 +105,7 @@ const std::vector<SettingInfo>& Table()
                "excitation"),
         IntRow("LcLoadCase", &Settings::LcLoadCase, 1, IntMax, LoadCases, LoadControlStep,
                "load case of the load-control step (procedures 1, 3, 6)"),
-        IntRow("LcSteps", &Settings::LcSteps, 1, IntMax, None, LoadControlStep,
+        IntRow("LcSteps", &Settings::LcSteps, 1, MaxAnalysisSteps, None, LoadControlStep,
                "steps of the load-control step"),
         RealRow("LcFactor", &Settings::LcFactor, LoadControlStep,
                 "load factor reached by the load-control step"),
@@ -116,7 +117,7 @@ const std::vector<SettingInfo>& Table()
                 "displacement increment of the control joint per step"),
         IntRow("DcDof", &Settings::DcDof, 1, 6, None, DispControlStep,
                "controlled direction: 1 to 3 translations, 4 to 6 rotations"),
-        IntRow("DcSteps", &Settings::DcSteps, 1, IntMax, None, DispControlStep,
+        IntRow("DcSteps", &Settings::DcSteps, 1, MaxAnalysisSteps, None, DispControlStep,
                "steps of the displacement-control step"),
         // Gauss-Lobatto rules need both ends and stop at ten points.
         IntRow("NumIntgrPts", &Settings::NumIntgrPts, 2, 10, None, nullptr,
@@ -125,7 +126,7 @@ const std::vector<SettingInfo>& Table()
                "material of the bars of rectangular fiber sections"),
         FlagRow("GenAggregator", &Settings::GenAggregator, Script,
                 "add shear and torsion to the fiber sections (section aggregator)"),
-        IntRow("ModalNum", &Settings::ModalNum, 0, 1000, None, ModesWanted,
+        IntRow("ModalNum", &Settings::ModalNum, 0, MaxModalNum, None, ModesWanted,
                "modes of the modal analysis and of RecModalShape (0: periods only, no shapes)"),
         FlagRow("GenPlateFiber", &Settings::GenPlateFiber, Script,
                 "plate-fiber materials and sections for the shells"),
@@ -172,7 +173,7 @@ std::string NameList()
 const SettingInfo& Find(std::string_view name)
 {
     if (const SettingInfo* info = FindSetting(name)) return *info;
-    throw UsageError("unknown setting '" + std::string(name) + "'; settings are: " + NameList());
+    throw UsageError("unknown setting '" + SafeText(name) + "'; settings are: " + NameList());
 }
 
 std::string_view CountNoun(ModelLimit limit)
@@ -306,7 +307,7 @@ void SetOption(Settings& settings, ViewState& view, std::string_view name, std::
     try {
         number = info.Kind == Real ? ParseDouble(value) : ParseInt(value);
     } catch (const Error& e) {
-        throw UsageError(std::string(name) + ": " + e.what());
+        throw UsageError(std::string(info.Name) + ": " + e.what());
     }
     // The legacy on value -1 keeps working.
     if (info.Kind == Flag && number == -1) number = 1;

@@ -26,6 +26,11 @@ enum AnalysisTypeCode : std::int32_t {
     AnalysisMultipleSupport = 7
 };
 
+// Upper ends of the ranges that bound the work a script asks of the solver
+// and the lines it takes: recorded modes and analysis steps.
+inline constexpr std::int32_t MaxModalNum = 1000;
+inline constexpr std::int32_t MaxAnalysisSteps = 100000;
+
 enum LoadDisplayCode : std::int32_t { ShowPointForce = 1, ShowElementLoad = 2 };
 
 // Every user setting with its start-up default. Settings survive imports.

@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/s2k/ImportModel.h"
 #include "core/text/LineFile.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 
@@ -15,12 +16,13 @@ OpenedModel ReadModelFile(const std::string& path)
     try {
         opened.Model = ImportModel(opened.Lines);
     } catch (const ImportError& e) {
-        throw ImportError(e.Line(), e.Message(), path);
+        throw ImportError(e.Line(), e.Message(), SafeText(path, QuotedPathBytes));
     }
     // Empty and binary files, and files whose every line is followed by a
     // blank one (CR CR LF line ends), import as an empty model.
     if (opened.Model.JointCount() == 0)
-        throw Error(path + " has no JOINT rows: is it a version-6 .s2k text file?");
+        throw Error(SafeText(path, QuotedPathBytes) +
+                    " has no JOINT rows: is it a version-6 .s2k text file?");
     opened.Path = path;
     return opened;
 }

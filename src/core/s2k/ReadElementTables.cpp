@@ -31,7 +31,7 @@ void ReadFrames(S2kReader& r)
         try {
             f.VecXZ = FrameVecXZ(At(m.Joints, f.NodeI), At(m.Joints, f.NodeJ), f.Angle);
         } catch (const Error& e) {
-            throw Error("frame " + std::string(r.Fields[0]) + ": " + e.what());
+            throw Error("frame " + SafeText(r.Fields[0]) + ": " + e.what());
         }
     });
     r.FinishLabels(r.Frames, table, "frame");
@@ -59,7 +59,7 @@ void ReadShells(S2kReader& r)
         s.SecName = std::string(r.Fields[7]);
         s.SecNum = sections.Find(s.SecName);
         if (s.SecNum == 0 && !otherTypes.contains(s.SecName))
-            throw Error("shell section '" + s.SecName + "' is not in SHELL SECTION");
+            throw Error("shell section '" + SafeText(s.SecName) + "' is not in SHELL SECTION");
     });
     m.ShellElemCount = 0;
     for (std::int32_t i = 1; i <= m.ShellCount(); ++i)

@@ -10,7 +10,7 @@ namespace {
 double Coordinate(std::string_view field)
 {
     const double v = std::nearbyint(ParseDouble(field) * 10.0) / 10.0;
-    if (!std::isfinite(v)) throw Error("coordinate '" + std::string(field) + "' is too large");
+    if (!std::isfinite(v)) throw Error("coordinate '" + SafeText(field) + "' is too large");
     return v;
 }
 

@@ -53,11 +53,12 @@ void ReadMaterials(S2kReader& r)
             throw ImportError(i + 2, e.what());
         }
         if (mat.Nu + 1.0 == 0.0)
-            throw Error("material " + mat.Name +
+            throw Error("material " + SafeText(mat.Name) +
                         ": Poisson's ratio -1: Floating point division by zero");
         mat.G = mat.E / 2.0 / (mat.Nu + 1.0);
         if (!std::isfinite(mat.G))
-            throw Error("material " + mat.Name + ": shear modulus E / 2 / (1 + U) overflows");
+            throw Error("material " + SafeText(mat.Name) +
+                        ": shear modulus E / 2 / (1 + U) overflows");
     });
 }
 

@@ -48,8 +48,7 @@ const UnitName& FindUnit(const UnitName (&units)[N], std::string_view text, cons
         if (SameLetters(u.Name, text)) return u;
     std::string known;
     for (const UnitName& u : units) known += (known.empty() ? "" : ", ") + std::string(u.Name);
-    throw Error("unknown " + std::string(key) + " unit '" + std::string(text) + "' (" + known +
-                ")");
+    throw Error("unknown " + std::string(key) + " unit '" + SafeText(text) + "' (" + known + ")");
 }
 
 }  // namespace

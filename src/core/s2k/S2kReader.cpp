@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/SafeText.h"
+
 namespace kelvo {
 
 void S2kReader::FinishLabels(LabelIndex& index, const TableRange& table, const char* what)
@@ -10,7 +12,7 @@ void S2kReader::FinishLabels(LabelIndex& index, const TableRange& table, const c
         index.Finish(static_cast<std::int32_t>(std::max(table.RowCount(), 0LL)));
     if (again == 0) return;
     const std::size_t line = table.Head + static_cast<std::size_t>(again) + 1;
-    throw ImportError(line, std::string(what) + " '" + std::string(LabelOfRow(table, again)) +
+    throw ImportError(line, std::string(what) + " '" + SafeText(LabelOfRow(table, again)) +
                                 "' is already the label of line " +
                                 std::to_string(table.Head + static_cast<std::size_t>(first) + 1));
 }

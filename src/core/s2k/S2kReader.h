@@ -12,6 +12,7 @@
 #include "core/s2k/S2kTable.h"
 #include "core/text/LineFile.h"
 #include "core/text/Numbers.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 
@@ -84,7 +85,7 @@ struct S2kReader {
                                 const char* table)
     {
         if (found == 0)
-            throw Error(std::string(what) + " '" + std::string(name) + "' is not in " + table);
+            throw Error(std::string(what) + " '" + SafeText(name) + "' is not in " + table);
         return found;
     }
 

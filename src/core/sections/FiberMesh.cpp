@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 #include "core/Error.h"
@@ -16,12 +17,13 @@ using Real = long double;
 // Collects the fibers of one section in the order they are placed.
 class MeshBuilder {
 public:
-    MeshBuilder(const FrameSection& section, std::vector<Fiber>& fibers, long long capacity)
+    // The counts are checked first, so that no range allows more than
+    // MaxFibersPerSection.
+    MeshBuilder(const FrameSection& section, std::vector<Fiber>& fibers, long long capacity,
+                std::initializer_list<std::string_view> counts)
         : fibers_(fibers)
     {
-        if (capacity > std::numeric_limits<std::int32_t>::max())
-            throw Error("section " + section.Name + ": " + std::to_string(capacity) +
-                        " fibers are more than a section can hold");
+        for (const std::string_view field : counts) CheckSectionField(section, field);
         fibers_.reserve(static_cast<std::size_t>(capacity));
     }
 
@@ -59,7 +61,7 @@ void Rectangle(const FrameSection& s, std::int32_t rebarMat, std::vector<Fiber>&
     const long long nx = Count(s.DivideFX), ny = Count(s.DivideFY);
     const long long barsX = Count(s.BarNumNX), barsY = Count(s.BarNumNY);
     const long long bars = beam ? barsX + barsY : 2 * (barsX + barsY);
-    MeshBuilder mesh(s, fibers, nx * ny + bars);
+    MeshBuilder mesh(s, fibers, nx * ny + bars, {"DivideFX", "DivideFY", "BarNumNX", "BarNumNY"});
 
     for (long long j = 0; j < ny; ++j)
         for (long long k = 0; k < nx; ++k)
@@ -105,7 +107,7 @@ void Web(MeshBuilder& mesh, const FrameSection& s, long long nw, Real y, Real th
 void IShape(const FrameSection& s, std::vector<Fiber>& fibers)
 {
     const long long nf = Count(s.DivideFX), nw = Count(s.DivideFY);
-    MeshBuilder mesh(s, fibers, 2 * nf + nw);
+    MeshBuilder mesh(s, fibers, 2 * nf + nw, {"DivideFX", "DivideFY"});
     Flanges(mesh, s, nf);
     Web(mesh, s, nw, 0, s.WebThickness);
 }
@@ -115,7 +117,7 @@ void IShape(const FrameSection& s, std::vector<Fiber>& fibers)
 void Box(const FrameSection& s, std::vector<Fiber>& fibers)
 {
     const long long nf = Count(s.DivideFX), nw = Count(s.DivideFY);
-    MeshBuilder mesh(s, fibers, 2 * nf + 2 * nw);
+    MeshBuilder mesh(s, fibers, 2 * nf + 2 * nw, {"DivideFX", "DivideFY"});
     Flanges(mesh, s, nf);
     const Real webY = Real(s.Width) / 2 - Real(s.WebThickness) / 2;
     Web(mesh, s, nw, -webY, s.WebThickness);
@@ -128,7 +130,7 @@ void Pipe(const FrameSection& s, std::vector<Fiber>& fibers)
     const Real d = s.Depth, t = s.Width;
     const Real r = d / 2 - t / 2;
     const Real area = std::numbers::pi_v<Real> / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
-    MeshBuilder mesh(s, fibers, n);
+    MeshBuilder mesh(s, fibers, n, {"DivideFX"});
     for (long long j = 0; j < n; ++j) {
         const Real theta = (Real(360) / n) * j * std::numbers::pi_v<Real> / 180;
         mesh.Place(r * std::cos(theta), r * std::sin(theta), area / n, s.MatNum);

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "core/model/Model.h"
+#include "core/model/SectionFields.h"
 
 namespace kelvo {
 
 // What a fiber stands for; the section picture colours the bars by it.
 enum class FiberPart : std::int32_t { Body, TopBar, BottomBar, SideBar };
+
+inline constexpr std::int32_t MaxFibersPerSection = MaxDivisions * MaxDivisions + 4 * MaxBars;
 
 struct Fiber {
     double Y = 0;  // along the width
@@ -22,8 +25,9 @@ struct Fiber {
 // the fiber-based formulations (nonlinear or displacement beam-column, truss,
 // corotational truss) of a rectangle, I-shape, box or pipe have any. Bars get
 // the material `rebarMatNum`, everything else the section's own material.
-// Throws kelvo::Error naming the section when the counts ask for more fibers
-// than a section can hold.
+// Throws kelvo::Error naming the section when a count it reads is out of its
+// range; within them a section has at most MaxFibersPerSection fibers (a
+// rectangular column: the mesh and four rows of bars).
 std::vector<Fiber> DiscretizeFiberSection(const FrameSection& section, std::int32_t rebarMatNum);
 
 // The mesh of the section's shape and settings whatever its formulation: what

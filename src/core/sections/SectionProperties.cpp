@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/Error.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 namespace {
@@ -29,7 +30,7 @@ Real Pow4(Real x)
 
 [[noreturn]] void SectionError(const FrameSection& s, const char* what)
 {
-    throw Error("section " + s.Name + ": " + what);
+    throw Error("section " + SafeText(s.Name) + ": " + what);
 }
 
 void Rectangle(const FrameSection& s, SectionProperties& p)

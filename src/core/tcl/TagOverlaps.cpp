@@ -4,6 +4,7 @@
 #include "core/sections/FiberMesh.h"
 #include "core/tcl/ScriptBlocks.h"
 #include "core/tcl/TagPlan.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 namespace {
@@ -19,7 +20,7 @@ struct TagUse {
 template <class Record>
 std::string Named(const char* what, std::int32_t i, const Record& r)
 {
-    return std::string(what) + " " + std::to_string(i) + " (" + r.Name + ")";
+    return std::string(what) + " " + std::to_string(i) + " (" + SafeText(r.Name) + ")";
 }
 
 std::string SectionOf(const Model& m, std::int32_t s)
@@ -77,8 +78,8 @@ std::string PlateSection(const Model& m, std::int32_t a)
 }
 std::string Pattern(const Model& m, std::int32_t c)
 {
-    return "the pattern of load case " + std::to_string(c) + " (" + At(m.LoadCaseNames, c - 1) +
-           ")";
+    return "the pattern of load case " + std::to_string(c) + " (" +
+           SafeText(At(m.LoadCaseNames, c - 1)) + ")";
 }
 
 void Report(const Model& model, const char* kind, std::vector<TagUse> uses,

@@ -1,15 +1,5 @@
 #include "core/text/LineFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <system_error>
-
-#include "core/Error.h"
-
 namespace kelvo {
 
 TextLines SplitLines(std::string text)
@@ -60,59 +50,9 @@ const std::string& TextLines::Bytes() const
     return text_ ? *text_ : empty;
 }
 
-std::string ReadWholeFile(const std::string& path)
-{
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file) throw Error("Cannot open file \"" + path + "\". " + std::strerror(errno));
-    // The size is only a hint: pipes report none, and a directory opens but
-    // fails at the first read.
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    const bool known = !ec && size < std::numeric_limits<std::size_t>::max() / 2;
-    std::string bytes(known ? static_cast<std::size_t>(size) + 1 : 65536, '\0');
-    std::size_t used = 0;
-    for (;;) {
-        used += std::fread(bytes.data() + used, 1, bytes.size() - used, file.get());
-        if (used < bytes.size()) break;
-        bytes.resize(bytes.size() * 2);
-    }
-    if (std::ferror(file.get()))
-        throw Error("Cannot read file \"" + path + "\". " + std::strerror(errno));
-    bytes.resize(used);
-    return bytes;
-}
-
 TextLines LoadLines(const std::string& path)
 {
     return SplitLines(ReadWholeFile(path));
-}
-
-void WriteFileAtomically(const std::string& path, std::string_view bytes)
-{
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temp = target;
-    temp += ".kelvo-tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw Error("Cannot create file \"" + path + "\". " + std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            throw Error("Cannot write file \"" + path + "\".");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        throw Error("Cannot write file \"" + path + "\". " + ec.message());
-    }
 }
 
 void SaveLinesCrLf(const std::string& path, const std::vector<std::string>& lines)

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/AtomicWrite.h"
+#include "core/text/InputFile.h"
+
 namespace kelvo {
 
 // A text file as lines over one shared buffer. A line is found from its
@@ -32,15 +35,11 @@ private:
 // UTF-8 byte-order mark at the start is skipped.
 TextLines SplitLines(std::string text);
 
-// Reads a whole file; throws kelvo::Error naming the file and the system's
-// reason when it cannot.
-std::string ReadWholeFile(const std::string& path);
+// ReadWholeFile (core/text/InputFile.h) split into lines.
 TextLines LoadLines(const std::string& path);
 
-// Writes every line followed by CR LF. The file is written whole or not at
-// all: into a temporary file in the same folder, then renamed over the target.
+// Writes every line followed by CR LF, whole or not at all
+// (WriteFileAtomically, core/text/AtomicWrite.h).
 void SaveLinesCrLf(const std::string& path, const std::vector<std::string>& lines);
-// The same for bytes that are already complete.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace kelvo

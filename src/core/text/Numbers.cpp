@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/Error.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 namespace {
@@ -24,12 +25,12 @@ std::size_t SkipDigits(std::string_view s, std::size_t i)
 
 [[noreturn]] void NotAFloat(std::string_view text)
 {
-    throw Error("'" + std::string(text) + "' is not a valid floating point value");
+    throw Error("'" + SafeText(text) + "' is not a valid floating point value");
 }
 
 [[noreturn]] void NotAnInt(std::string_view text)
 {
-    throw Error("'" + std::string(text) + "' is not a valid integer value");
+    throw Error("'" + SafeText(text) + "' is not a valid integer value");
 }
 
 void CheckFinite(double value)

@@ -62,7 +62,7 @@ TEST(CheckSettings, ModelRangesAndOnlyWhatTheProcedureUses)
          },
          "DcLoadCase=1 is out of range: the model has no load cases"},
         {AnalysisLoadControl, [](Settings& s, Model&) { s.LcSteps = 0; },
-         "LcSteps=0 is out of range (1 or more)"},
+         "LcSteps=0 is out of range (1 .. 100000)"},
         // Displacement control: joint, direction, steps.
         {AnalysisDispControl, [](Settings& s, Model&) { s.DcNode = 5; }, ""},
         {AnalysisDispControl, [](Settings& s, Model&) { s.DcNode = 9999; },
@@ -70,7 +70,7 @@ TEST(CheckSettings, ModelRangesAndOnlyWhatTheProcedureUses)
         {AnalysisPushover, [](Settings& s, Model&) { s.DcDof = 17; },
          "DcDof=17 is out of range (1 .. 6)"},
         {AnalysisPushover, [](Settings& s, Model&) { s.DcSteps = -3; },
-         "DcSteps=-3 is out of range (1 or more)"},
+         "DcSteps=-3 is out of range (1 .. 100000)"},
         // Values that the procedure does not read may hold anything.
         {AnalysisLoadControl,
          [](Settings& s, Model&) {

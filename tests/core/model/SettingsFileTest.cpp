@@ -114,7 +114,7 @@ TEST_F(SettingsFileTest, FaultNamesFileAndLineAndAppliesNothing)
         {"kelvo-settings 2\n", ":1: this program reads 'kelvo-settings 1', not 'kelvo-settings 2'"},
         {good + "[section NOPE]\nDivideFX = 3\n", ":6: the model has no frame section 'NOPE'"},
         {good + "Colour = #000000\n", ":6: unknown section field 'Colour'"},
-        {good + "DivideFX = 0\n", ":6: DivideFX: 0 is outside 1 .. 100000"},
+        {good + "DivideFX = 0\n", ":6: DivideFX: 0 is outside 1 .. 100"},
         {good + "Cover = wide\n", ":6: Cover: 'wide' is not a valid floating point value"},
         {good + "Color = red\n", ":6: Color: 'red' is not a colour (#RRGGBB)"},
         {good + "[settings]\nDcDof = 9\n", ":7: DcDof=9 is out of range (1 .. 6)"},

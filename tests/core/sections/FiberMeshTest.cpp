@@ -99,13 +99,6 @@ TEST(FiberMesh, BarCountsOfZeroLeaveNoGaps)
     ASSERT_EQ(f.size(), 29u);
     ExpectFiber(f, 26, -115, -215 + 430.0 / 3, 750, kRebar);  // straight after the core
     ExpectFiber(f, 29, 115, 215 - 430.0 / 3, 750, kRebar);
-
-    // A negative count places nothing, like zero.
-    s.BarNumNX = -3;
-    s.DivideFY = -1;
-    f = DiscretizeFiberSection(s, kRebar);
-    ASSERT_EQ(f.size(), 4u);
-    ExpectFiber(f, 1, -115, -215 + 430.0 / 3, 750, kRebar);
 }
 
 TEST(FiberMesh, SingleBarSitsOnTheCentreLine)
@@ -202,17 +195,47 @@ TEST(FiberMesh, SectionsWithoutFibers)
     EXPECT_EQ(DiscretizeFiberSection(neither, kRebar).size(), 0u);
 }
 
-TEST(FiberMesh, MoreFibersThanASectionCanHoldIsAnError)
+// Each count the shape reads has a range; the largest mesh they allow is
+// MaxFibersPerSection.
+TEST(FiberMesh, CountsOutsideTheirRangesAreErrors)
 {
-    FrameSection s = Rectangle(SecColumn);
-    s.DivideFX = s.DivideFY = 100000;
-    try {
-        DiscretizeFiberSection(s, kRebar);
-        ADD_FAILURE() << "no error";
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(),
-                     "section C30X50: 10000000020 fibers are more than a section can hold");
+    const struct {
+        std::int32_t shape;
+        std::int32_t FrameSection::*field;
+        std::int32_t value;
+        const char* says;
+    } cases[] = {
+        {ShapeRect, &FrameSection::DivideFX, 100000, "DivideFX=100000 is out of range (1 .. 100)"},
+        {ShapeRect, &FrameSection::DivideFY, 0, "DivideFY=0 is out of range (1 .. 100)"},
+        {ShapeRect, &FrameSection::BarNumNX, -3, "BarNumNX=-3 is out of range (0 .. 100)"},
+        {ShapeRect, &FrameSection::BarNumNY, 101, "BarNumNY=101 is out of range (0 .. 100)"},
+        {ShapeI, &FrameSection::DivideFY, 101, "DivideFY=101 is out of range (1 .. 100)"},
+        {ShapeBox, &FrameSection::DivideFX, -1, "DivideFX=-1 is out of range (1 .. 100)"},
+        {ShapePipe, &FrameSection::DivideFX, 2000000000,
+         "DivideFX=2000000000 is out of range (1 .. 100)"},
+    };
+    for (const auto& c : cases) {
+        FrameSection s = Rectangle(SecColumn);
+        s.Shape = c.shape;
+        s.*c.field = c.value;
+        try {
+            DiscretizeFiberSection(s, kRebar);
+            ADD_FAILURE() << c.says;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("section C30X50: ") + c.says);
+        }
     }
+
+    FrameSection largest = Rectangle(SecColumn);
+    largest.DivideFX = largest.DivideFY = MaxDivisions;
+    largest.BarNumNX = largest.BarNumNY = MaxBars;
+    EXPECT_EQ(DiscretizeFiberSection(largest, kRebar).size(),
+              static_cast<std::size_t>(MaxFibersPerSection));
+    // What a shape does not read may hold anything.
+    FrameSection pipe = Rectangle(SecColumn);
+    pipe.Shape = ShapePipe;
+    pipe.DivideFY = pipe.BarNumNX = -5;
+    EXPECT_EQ(DiscretizeFiberSection(pipe, kRebar).size(), 5u);
 }
 
 }  // namespace

@@ -168,9 +168,9 @@ TEST(AnalysisScript, SettingsThatCannotBeWrittenAreErrors)
         const char* Message;
     };
     const Case cases[] = {
-        {1, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 or more)"},
-        {3, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 or more)"},
-        {6, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 or more)"},
+        {1, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 .. 100000)"},
+        {3, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 .. 100000)"},
+        {6, [](Settings& s, Model&) { s.LcSteps = 0; }, "LcSteps=0 is out of range (1 .. 100000)"},
         {1, [](Settings& s, Model&) { s.LcLoadCase = 3; },
          "LcLoadCase=3 is out of range (1 .. 2, the model's load cases)"},
         {2, [](Settings& s, Model&) { s.DcLoadCase = 0; },

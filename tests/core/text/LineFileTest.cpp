@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
+#include "ScratchFolder.h"
 #include "core/Error.h"
 #include "core/text/LineFile.h"
 
@@ -51,22 +51,7 @@ TEST(TextLines, ViewsStayValidWhenMovedOrCopied)
     EXPECT_EQ(copy[1], "x");
 }
 
-// Each test runs in a folder of its own: ctest runs them side by side.
-class LineFileOnDisk : public ::testing::Test {
-protected:
-    std::filesystem::path dir;
-    void SetUp() override
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kelvo-linefile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        if (!dir.empty()) std::filesystem::remove_all(dir);
-    }
-};
+using LineFileOnDisk = ScratchFolder;
 
 TEST_F(LineFileOnDisk, SavesEveryLineWithCrLfAndReadsItBack)
 {
