@@ -31,15 +31,16 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
             SetSectionField(ws.Model, target, value);
         }
 
-        for (const std::string& warning : GenerateScript(ws))
+        // The bytes the script window saves: every line ends with CR LF.
+        std::string script;
+        for (const std::string& warning : GenerateScriptText(ws.Model, ws.Settings, script))
             err << "kelvo: warning: " << warning << '\n';
 
-        // The bytes the script window saves: every line ends with CR LF.
         const std::string output = parsed.Value("-o");
         if (!output.empty()) {
-            SaveLinesCrLf(output, ws.TclLines);
+            WriteFileAtomically(output, script);
         } else {
-            for (const std::string& line : ws.TclLines) out << line << "\r\n";
+            out.write(script.data(), static_cast<std::streamsize>(script.size()));
             out.flush();
             if (!out) throw Error("Cannot write the script to standard output.");
         }

@@ -9,20 +9,34 @@
 
 namespace kelvo {
 
-// A text file as lines over one shared buffer. A line is found from its
-// start offset alone (8 bytes a line, half of a view), which matters on
-// files of millions of lines. Copies and moves share the buffer.
+class MappedFile;
+
+// A text file as lines over one shared buffer (a string, or the file mapped
+// into memory). A line is found from its start offset alone (8 bytes a line,
+// half of a view), which matters on files of millions of lines. Copies and
+// moves share the buffer.
 class TextLines {
 public:
     std::size_t size() const { return lineCount_; }
     bool empty() const { return lineCount_ == 0; }
     std::string_view operator[](std::size_t i) const;
     // The whole file as read.
-    const std::string& Bytes() const;
+    std::string_view Bytes() const { return text_; }
+    // Lets the system take back the memory that holds lines [first, end) of
+    // a mapped file (their bytes stay readable); nothing for text in memory.
+    void Release(std::size_t first, std::size_t end) const;
 
 private:
     friend TextLines SplitLines(std::string text);
-    std::shared_ptr<const std::string> text_;
+    friend  // A regular file is mapped rather than read: nothing is copied, and the
+        // pages of the lines already used can be given back (TextLines::Release).
+        TextLines
+        LoadLines(const std::string& path);
+    static TextLines Index(std::shared_ptr<const void> owner, std::string_view text,
+                           const MappedFile* mapped);
+    std::shared_ptr<const void> owner_;   // keeps text_ alive
+    const MappedFile* mapped_ = nullptr;  // owner_, when the text is a mapped file
+    std::string_view text_;
     std::vector<std::uint64_t> starts_;  // line i starts at starts_[i]; one entry more than lines
     std::size_t lineCount_ = 0;
     bool finalBreak_ = false;  // whether the last line ends with a line break
@@ -35,6 +49,8 @@ TextLines SplitLines(std::string text);
 // Reads a whole file; throws kelvo::Error naming the file and the system's
 // reason when it cannot.
 std::string ReadWholeFile(const std::string& path);
+// A regular file is mapped rather than read: nothing is copied, and the
+// pages of the lines already used can be given back (TextLines::Release).
 TextLines LoadLines(const std::string& path);
 
 // Writes every line followed by CR LF. The file is written whole or not at
