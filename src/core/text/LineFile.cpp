@@ -1,5 +1,6 @@
 #include "core/text/LineFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -48,13 +49,18 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
     const std::size_t n = all.size();
     // A UTF-8 byte-order mark is no part of the first line.
     const std::size_t begin = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    std::vector<std::uint64_t>& starts = result.starts_;
+    std::vector<std::uint32_t>& starts = result.starts_;
     // Room for lines of 16 bytes on average; only what is used is touched.
     starts.reserve(n / 16 + 2);
-    starts.push_back(begin);
+    std::uint64_t high = 0;  // the 4 GiB that line starts have reached
+    auto push = [&](std::uint64_t start) {
+        for (; start >> 32 != high; ++high) result.wraps_.push_back(starts.size());
+        starts.push_back(static_cast<std::uint32_t>(start));
+    };
+    push(begin);
     // A line ends at LF, or at a CR that no LF follows.
     auto onBreak = [&](std::size_t j) {
-        if (p[j] == '\n' || j + 1 == n || p[j + 1] != '\n') starts.push_back(j + 1);
+        if (p[j] == '\n' || j + 1 == n || p[j + 1] != '\n') push(j + 1);
     };
     std::size_t i = begin;
     std::size_t released = 0;
@@ -70,8 +76,8 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
     for (; i < n; ++i)
         if (p[i] == '\n' || p[i] == '\r') onBreak(i);
     if (mapped) mapped->Release(released, n);
-    result.finalBreak_ = n > 0 && starts.back() == n;
-    if (n > 0 && !result.finalBreak_) starts.push_back(n);  // a last line with no break
+    result.finalBreak_ = n > 0 && result.Start(starts.size() - 1) == n;
+    if (n > 0 && !result.finalBreak_) push(n);  // a last line with no break
     result.lineCount_ = starts.size() - 1;
     result.text_ = all;
     result.mapped_ = mapped;
@@ -89,8 +95,8 @@ TextLines SplitLines(std::string text)
 std::string_view TextLines::operator[](std::size_t i) const
 {
     const char* const text = text_.data();
-    const std::size_t start = starts_[i];
-    std::size_t end = starts_[i + 1];
+    const std::size_t start = Start(i);
+    std::size_t end = Start(i + 1);
     if (i + 1 < lineCount_ || finalBreak_) {
         // Step back over the break: CR LF, or a single CR or LF.
         end -= (text[end - 1] == '\n' && end >= start + 2 && text[end - 2] == '\r') ? 2 : 1;
@@ -98,9 +104,18 @@ std::string_view TextLines::operator[](std::size_t i) const
     return {text + start, end - start};
 }
 
+std::size_t TextLines::Start(std::size_t i) const
+{
+    const std::size_t high =
+        wraps_.empty() ? 0
+                       : static_cast<std::size_t>(
+                             std::upper_bound(wraps_.begin(), wraps_.end(), i) - wraps_.begin());
+    return (static_cast<std::uint64_t>(high) << 32) | starts_[i];
+}
+
 void TextLines::Release(std::size_t first, std::size_t end) const
 {
-    if (mapped_ && first < end && end <= lineCount_) mapped_->Release(starts_[first], starts_[end]);
+    if (mapped_ && first < end && end <= lineCount_) mapped_->Release(Start(first), Start(end));
 }
 
 std::string ReadWholeFile(const std::string& path)
