@@ -6,11 +6,12 @@
 namespace kelvo {
 namespace {
 
-// Roughly 40 bytes a line, one line per joint, diaphragm joint, frame
-// transformation and element, so that the text grows without copying.
+// Up to 64 bytes a line, one line per joint, diaphragm joint, frame
+// transformation and element, so that the text grows without copying (what
+// is not written is never touched).
 std::size_t EstimateBytes(const Model& m)
 {
-    return 40 *
+    return 64 *
            (2 * static_cast<std::size_t>(m.JointCount()) +
             2 * static_cast<std::size_t>(m.FrameCount()) +
             static_cast<std::size_t>(m.ShellCount()) + static_cast<std::size_t>(m.SolidCount()) +
