@@ -1,16 +1,18 @@
-// Script generation of a synthetic building of about a million joints, beside
-// baselines that only write the same bytes: the same lines copied into a line
-// list (what the generator has to produce at the least), and the same bytes
-// copied into one buffer. The size comes from KELVO_BENCH_STOREYS and
-// KELVO_BENCH_BAYS (default 10 storeys of 316 x 316 bays).
+// Script generation of generated buildings of both sizes, beside yardsticks
+// that only write the same bytes: to a file (a plain write), and into memory
+// (a copy). Wall time is what counts, so the times are real time.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "BuildingGenerator.h"
+#include "BenchBuildings.h"
 #include "core/model/Workspace.h"
 #include "core/s2k/ImportModel.h"
 #include "core/tcl/GenerateScript.h"
@@ -19,87 +21,90 @@ namespace {
 
 struct Building {
     kelvo::Workspace Space;
-    std::string Text;                  // the script as one block of bytes
-    std::vector<std::size_t> Lengths;  // of its lines
+    std::string Script;  // as the bytes of the file
 };
 
-Building& TheBuilding()
+Building& TheBuilding(const benchmark::State& state)
 {
-    static Building b = [] {
-        const char* storeys = std::getenv("KELVO_BENCH_STOREYS");
-        const char* bays = std::getenv("KELVO_BENCH_BAYS");
-        const int s = storeys ? std::atoi(storeys) : 10;
-        const int n = bays ? std::atoi(bays) : 316;
-        Building built;
-        built.Space.Model = kelvo::ImportModel(kelvo::SplitLines(kelvo::GenerateBuilding(s, n, n)));
+    static std::map<std::pair<long long, long long>, Building> buildings;
+    Building& b = buildings[{state.range(0), state.range(1)}];
+    if (b.Script.empty()) {
+        const std::string& file = kelvo::BenchBuildingFile(state.range(0), state.range(1));
+        b.Space.Model = kelvo::ImportModel(kelvo::LoadLines(file));
         // Everything that writes lines in proportion to the model.
-        built.Space.Settings.AnalysisType = kelvo::AnalysisPushover;
-        built.Space.Settings.DcLoadCase = 2;
-        built.Space.Settings.RecFrameForce = true;
-        kelvo::GenerateScript(built.Space);
-        for (const std::string& line : built.Space.TclLines) {
-            built.Text += line;
-            built.Lengths.push_back(line.size());
-        }
-        return built;
-    }();
+        b.Space.Settings.AnalysisType = kelvo::AnalysisPushover;
+        b.Space.Settings.DcLoadCase = 2;
+        b.Space.Settings.RecFrameForce = true;
+        kelvo::GenerateScriptText(b.Space.Model, b.Space.Settings, b.Script);
+    }
     return b;
 }
 
 void Report(benchmark::State& state, const Building& b)
 {
-    state.SetBytesProcessed(static_cast<long long>(state.iterations() * b.Text.size()));
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * b.Script.size()));
     state.counters["joints"] = b.Space.Model.JointCount();
     state.counters["frames"] = b.Space.Model.FrameCount();
-    state.counters["lines"] = static_cast<double>(b.Lengths.size());
 }
 
 void BM_GenerateScript(benchmark::State& state)
 {
-    Building& b = TheBuilding();
+    Building& b = TheBuilding(state);
+    std::string script;
     for (auto _ : state) {
-        kelvo::GenerateScript(b.Space);
-        benchmark::DoNotOptimize(b.Space.TclLines.data());
+        kelvo::GenerateScriptText(b.Space.Model, b.Space.Settings, script);
+        benchmark::DoNotOptimize(script.data());
     }
     Report(state, b);
 }
 
-// Baseline: the same lines copied into a fresh line list that replaces the
-// previous one, as a generation does.
-void BM_CopyLines(benchmark::State& state)
+// Yardstick: the same bytes written to a file in one write.
+void BM_PlainWrite(benchmark::State& state)
 {
-    const Building& b = TheBuilding();
-    std::vector<std::string> previous;
+    const Building& b = TheBuilding(state);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "kelvo-bench-plain-write.tcl").string();
     for (auto _ : state) {
-        std::vector<std::string> lines;
-        lines.reserve(b.Lengths.size());
-        std::size_t at = 0;
-        for (const std::size_t length : b.Lengths) {
-            lines.emplace_back(b.Text, at, length);
-            at += length;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (std::size_t at = 0; at < b.Script.size();) {
+            const ssize_t put = ::write(fd, b.Script.data() + at, b.Script.size() - at);
+            if (put <= 0) break;
+            at += static_cast<std::size_t>(put);
         }
-        previous.swap(lines);
-        benchmark::DoNotOptimize(previous.data());
+        ::close(fd);
     }
+    std::filesystem::remove(path);
     Report(state, b);
 }
 
-// Baseline: the same bytes copied into one buffer.
+// Yardstick: the same bytes copied into one buffer.
 void BM_CopyBytes(benchmark::State& state)
 {
-    const Building& b = TheBuilding();
-    std::string copy(b.Text.size(), '\0');
+    const Building& b = TheBuilding(state);
+    std::string copy(b.Script.size(), '\0');
     for (auto _ : state) {
-        std::memcpy(copy.data(), b.Text.data(), b.Text.size());
+        std::memcpy(copy.data(), b.Script.data(), b.Script.size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }
     Report(state, b);
 }
 
-BENCHMARK(BM_GenerateScript)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CopyLines)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CopyBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GenerateScript)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_PlainWrite)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_CopyBytes)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace
 

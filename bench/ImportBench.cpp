@@ -1,42 +1,55 @@
+// Import of generated buildings of both sizes, beside the yardstick of
+// counting the file's lines as `wc -l` does: read it in blocks and count the
+// line feeds. Wall time is what counts, so the times are real time.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <vector>
 
-#include "BenchFiles.h"
-#include "BuildingGenerator.h"
+#include "BenchBuildings.h"
 #include "core/s2k/ImportModel.h"
 
 namespace {
 
-// The building size comes from KELVO_BENCH_STOREYS / _BAYS (default 10 x 316
-// x 316, a little over a million joints).
-int EnvInt(const char* name, int fallback)
+// Yardstick: what `wc -l` does.
+void BM_CountLines(benchmark::State& state)
 {
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
+    const std::string& file = kelvo::BenchBuildingFile(state.range(0), state.range(1));
+    std::vector<char> block(std::size_t{1} << 17);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        std::size_t lines = 0;
+        bytes = 0;
+        for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) {
+            lines += static_cast<std::size_t>(std::count(block.data(), block.data() + got, '\n'));
+            bytes += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
 }
 
-const std::string& BuildingFile()
+// Only the file into lines.
+void BM_LoadLines(benchmark::State& state)
 {
-    static const std::string path = [] {
-        const int storeys = EnvInt("KELVO_BENCH_STOREYS", 10);
-        const int bays = EnvInt("KELVO_BENCH_BAYS", 316);
-        return kelvo::bench::CachedFile(
-            "kelvo-bench-" + std::to_string(storeys) + "x" + std::to_string(bays) + ".s2k",
-            [&] { return kelvo::GenerateBuilding(storeys, bays, bays); });
-    }();
-    return path;
+    const std::string& file = kelvo::BenchBuildingFile(state.range(0), state.range(1));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const kelvo::TextLines lines = kelvo::LoadLines(file);
+        bytes = lines.Bytes().size();
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
 }
 
-// Baseline: only read the file into lines.
-void BM_ReadLines(benchmark::State& state)
-{
-    kelvo::bench::ReadLinesBaseline(state, BuildingFile());
-}
-
+// File to model.
 void BM_ImportModel(benchmark::State& state)
 {
-    const std::string& file = BuildingFile();
+    const std::string& file = kelvo::BenchBuildingFile(state.range(0), state.range(1));
     std::size_t bytes = 0;
     int joints = 0;
     for (auto _ : state) {
@@ -49,8 +62,21 @@ void BM_ImportModel(benchmark::State& state)
     state.counters["joints"] = joints;
 }
 
-BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CountLines)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_LoadLines)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_ImportModel)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 }  // namespace
 

@@ -11,8 +11,15 @@ namespace kelvo {
 using Subcommand = int (*)(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err);
 
-// The subcommand of that name, or nullptr.
+// The subcommand of that name that needs no drawing, or nullptr. These run in
+// the `kelvo` process itself, which loads no Qt.
 Subcommand FindSubcommand(const std::string& name);
+// The subcommand of that name that draws (Qt Gui), or nullptr. Only
+// `kelvo-qt` holds these.
+Subcommand FindDrawingSubcommand(const std::string& name);
+
+// The usage text of the whole command line.
+extern const char* const kUsage;
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

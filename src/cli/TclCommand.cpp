@@ -28,14 +28,15 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         Workspace ws;
         LoadWorkspace(ws, parsed);
 
-        for (const std::string& warning : GenerateScript(ws))
+        // The bytes the script window saves: every line ends with CR LF.
+        std::string script;
+        for (const std::string& warning : GenerateScriptText(ws.Model, ws.Settings, script))
             err << "kelvo: warning: " << warning << '\n';
 
-        // The bytes the script window saves: every line ends with CR LF.
         if (!output.empty()) {
-            SaveLinesCrLf(output, ws.TclLines);
+            WriteFileAtomically(output, script);
         } else {
-            for (const std::string& line : ws.TclLines) out << line << "\r\n";
+            out.write(script.data(), static_cast<std::streamsize>(script.size()));
             out.flush();
             if (!out) throw Error("Cannot write the script to standard output.");
         }

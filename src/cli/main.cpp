@@ -1,33 +1,24 @@
+// The kelvo command: the subcommands that need no drawing run here, in a
+// process that loads no Qt; the window and the drawing subcommands are
+// handed to kelvo-qt beside this executable, with the same arguments.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
-#include "gui/RunGui.h"
-
-namespace {
-
-const char* const kUsage =
-    "usage: kelvo [MODEL.s2k]\n"
-    "       kelvo info MODEL.s2k\n"
-    "       kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
-    "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
-    "NAME=VALUE]...\n"
-    "                    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]\n"
-    "       kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--set NAME=VALUE]... [--section "
-    "SEC.FIELD=VALUE]...\n"
-    "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n"
-
-    "       kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...\n";
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc >= 2) {
         const std::string name = argv[1];
         if (name == "-h" || name == "--help") {
-            std::cout << kUsage;
+            std::cout << kelvo::kUsage;
             return 0;
         }
         if (const kelvo::Subcommand command = kelvo::FindSubcommand(name)) {
@@ -35,9 +26,12 @@ int main(int argc, char** argv)
             return command(args, std::cout, std::cerr);
         }
     }
-    if (argc == 1 || (argc == 2 && kelvo::IsModelArgument(argv[1]))) {
-        return kelvo::RunGui(argc, argv);
-    }
-    std::cerr << kUsage;
-    return 2;
+    std::error_code ec;
+    std::filesystem::path qt = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) qt = argv[0];
+    qt.replace_filename("kelvo-qt");
+    execv(qt.c_str(), argv);
+    // Only reached when kelvo-qt could not be started.
+    std::cerr << "kelvo: cannot start " << qt.string() << ": " << std::strerror(errno) << '\n';
+    return 1;
 }

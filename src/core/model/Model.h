@@ -29,9 +29,9 @@ struct Frame {
     std::string SecName;
     std::int32_t SecNum = 0;
     std::int32_t NodeI = 0, NodeJ = 0;
+    std::int32_t ReleaseEnd = ReleaseNone;
     double Angle = 0;
     std::array<double, 4> VecXZ{};
-    std::int32_t ReleaseEnd = ReleaseNone;
 };
 
 // Element formulations, shapes, section kinds and transformations.

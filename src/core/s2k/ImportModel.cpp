@@ -1,8 +1,39 @@
 #include "core/s2k/ImportModel.h"
 
+#include <exception>
+#include <future>
+#include <thread>
+
 #include "core/s2k/S2kReader.h"
 
 namespace kelvo {
+namespace {
+
+using TableReader = void (*)(S2kReader&);
+
+// The first failure of one thread's readers, with the reader's place in the
+// order of the whole import.
+struct Failure {
+    int Step = 0;  // 0: none
+    std::exception_ptr Error;
+};
+
+// Runs readers in order until one fails; gives whether all succeeded.
+bool RunSteps(S2kReader& reader, std::initializer_list<std::pair<int, TableReader>> steps,
+              Failure& failure)
+{
+    for (const auto& [step, read] : steps) {
+        try {
+            read(reader);
+        } catch (...) {
+            failure = {step, std::current_exception()};
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 ImportError::ImportError(std::size_t line, std::string message, const std::string& file)
     : Error((file.empty() ? "line " : file + ":") + std::to_string(line) + ": " + message),
@@ -14,19 +45,36 @@ ImportError::ImportError(std::size_t line, std::string message, const std::strin
 Model ImportModel(const TextLines& lines)
 {
     Model model;
-    S2kReader reader(lines, model);
+    S2kTables tables(lines);
+    S2kReader reader(tables, model);
     ReadSystem(reader);
     ReadJoints(reader);
-    ReadConstraints(reader);
-    ReadRestraints(reader);
-    ReadMasses(reader);
-    ReadMaterials(reader);
-    ReadFrameSections(reader);
-    ReadShellSections(reader);
-    ReadFrames(reader);
-    ReadShells(reader);
-    ReadSolids(reader);
-    ReadLoads(reader);
+
+    // Once the joints are known, the joint tables (constraints, restraints,
+    // masses) and then the shells and solids are read on a second thread,
+    // beside the properties, frames and loads. The two sets write different
+    // records. The error reported is the one that reading in the order of the
+    // steps would meet first, so it does not depend on the timing.
+    S2kReader second(tables, model);
+    std::promise<bool> propertiesRead;
+    std::future<bool> propertiesReady = propertiesRead.get_future();
+    Failure secondFailure;
+    std::thread secondThread([&] {
+        if (RunSteps(second, {{1, ReadConstraints}, {2, ReadRestraints}, {3, ReadMasses}},
+                     secondFailure) &&
+            propertiesReady.get())
+            RunSteps(second, {{8, ReadShells}, {9, ReadSolids}}, secondFailure);
+    });
+    Failure failure;
+    const bool properties = RunSteps(
+        reader, {{4, ReadMaterials}, {5, ReadFrameSections}, {6, ReadShellSections}}, failure);
+    propertiesRead.set_value(properties);
+    if (properties) RunSteps(reader, {{7, ReadFrames}, {10, ReadLoads}}, failure);
+    secondThread.join();
+
+    if (secondFailure.Step != 0 && (failure.Step == 0 || secondFailure.Step < failure.Step))
+        failure = secondFailure;
+    if (failure.Error) std::rethrow_exception(failure.Error);
     FixZeroLengthFrames(model);
     return model;
 }

@@ -25,9 +25,10 @@ private:
 // Reads every table of a version-6 text model into a fresh Model, in the
 // order that carries the dependencies: the units, joints, constraints, restraints,
 // masses; materials, frame and shell sections; frames, shells, solids,
-// loads; then the zero-length spring fix-up. Throws ImportError at the first
-// fault; nothing is returned then, so the caller's current model stays as it
-// was.
+// loads; then the zero-length spring fix-up (tables that do not depend on
+// each other are read side by side). Throws ImportError at the first fault in
+// that order; nothing is returned then, so the caller's current model stays
+// as it was.
 Model ImportModel(const TextLines& lines);
 
 }  // namespace kelvo

@@ -16,27 +16,37 @@
 
 namespace kelvo {
 
+// What the table readers share: the lines, where each table stands (found
+// once), and the labels of the joints and frames read so far.
+struct S2kTables {
+    explicit S2kTables(const TextLines& lines);
+    const TextLines& Lines;
+    std::vector<TableRange> Ranges;  // of kTableKeywords, in that order
+    LabelIndex Joints;
+    LabelIndex Frames;
+};
+
 // What every table reader works with: the lines, the model being filled, one
 // reused set of fields, and the labels of the joints and frames read so far.
+// Readers on different threads each have their own, over one S2kTables.
 struct S2kReader {
-    S2kReader(const TextLines& lines, Model& target) : Lines(lines), Target(target) {}
+    S2kReader(S2kTables& tables, Model& target)
+        : Lines(tables.Lines),
+          Target(target),
+          Joints(tables.Joints),
+          Frames(tables.Frames),
+          tables_(tables)
+    {
+    }
 
     const TextLines& Lines;
     Model& Target;
     S2kFields Fields;
-    LabelIndex Joints;
-    LabelIndex Frames;
+    LabelIndex& Joints;
+    LabelIndex& Frames;
 
     // A table that appears twice would lose the rows of one of them.
-    TableRange Table(std::string_view keyword) const
-    {
-        const TableRange table = FindTable(Lines, keyword);
-        if (table.First != table.Head)
-            throw ImportError(table.Head + 1, "a second " + std::string(keyword) +
-                                                  " table; the first starts at line " +
-                                                  std::to_string(table.First + 1));
-        return table;
-    }
+    TableRange Table(std::string_view keyword) const;
 
     // Runs `row` on every row of the table, after splitting it into Fields.
     // An error raised on a row is given the row's line number.
@@ -44,6 +54,10 @@ struct S2kReader {
     void ForEachRow(const TableRange& table, RowFn&& row)
     {
         if (table.RowCount() <= 0) return;
+        // The rows read are given back to the system as the reading goes on,
+        // a block at a time (see TextLines::Release).
+        constexpr std::size_t kRowsPerRelease = std::size_t{1} << 16;
+        std::size_t released = table.Head + 1;
         for (std::size_t i = table.Head + 1; i < table.End; ++i) {
             try {
                 SplitS2kLine(Lines[i], Fields);
@@ -53,7 +67,12 @@ struct S2kReader {
             } catch (const Error& e) {
                 throw ImportError(i + 1, e.what());
             }
+            if (i + 1 - released >= kRowsPerRelease) {
+                Lines.Release(released, i + 1);
+                released = i + 1;
+            }
         }
+        Lines.Release(released, table.End);
     }
 
     // Notes the label of the table's row `row` (1-based) in `index`.
@@ -97,6 +116,9 @@ struct S2kReader {
                         std::to_string(count));
         return number;
     }
+
+private:
+    S2kTables& tables_;
 };
 
 // Name to index, the last of equal names winning; 0 for a name not there.

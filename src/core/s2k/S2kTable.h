@@ -20,8 +20,7 @@ public:
 
 private:
     friend void SplitS2kLine(std::string_view line, S2kFields& out);
-    std::vector<std::string_view> fields_;
-    std::vector<std::size_t> separators_;  // reused between rows
+    std::vector<std::string_view> fields_;  // reused between rows
 };
 
 // Splits one row into fields. Blanks, "=", "," and double quotes separate; a
@@ -50,5 +49,8 @@ struct TableRange {
 
 // The keyword line must equal the keyword exactly: whole line, case-sensitive.
 TableRange FindTable(const TextLines& lines, std::string_view keyword);
+// FindTable of each keyword, in one pass over the lines.
+std::vector<TableRange> FindTables(const TextLines& lines,
+                                   const std::vector<std::string_view>& keywords);
 
 }  // namespace kelvo

@@ -6,27 +6,29 @@
 namespace kelvo {
 namespace {
 
-// Roughly one line per joint, diaphragm joint, frame transformation and
-// element, so that the list grows without copying.
-std::size_t EstimateLines(const Model& m)
+// Up to 64 bytes a line, one line per joint, diaphragm joint, frame
+// transformation and element, so that the text grows without copying (what
+// is not written is never touched).
+std::size_t EstimateBytes(const Model& m)
 {
-    return 2 * static_cast<std::size_t>(m.JointCount()) +
-           2 * static_cast<std::size_t>(m.FrameCount()) + static_cast<std::size_t>(m.ShellCount()) +
-           static_cast<std::size_t>(m.SolidCount()) + static_cast<std::size_t>(m.LoadCount()) +
-           1000;
+    return 64 *
+           (2 * static_cast<std::size_t>(m.JointCount()) +
+            2 * static_cast<std::size_t>(m.FrameCount()) +
+            static_cast<std::size_t>(m.ShellCount()) + static_cast<std::size_t>(m.SolidCount()) +
+            static_cast<std::size_t>(m.LoadCount()) + 1000);
 }
 
 }  // namespace
 
-std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
-                                        std::vector<std::string>& tclLines)
+std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
+                                            std::string& tclText)
 {
     CheckSettings(settings, model);
     const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
-    std::vector<std::string> lines;
-    lines.reserve(EstimateLines(model));
-    TclScript out(lines);
+    std::string text;
+    text.reserve(EstimateBytes(model));
+    TclScript out(text);
     out.Line("wipe");
     out.Line("puts \"System\"");
     out.Begin("model basic -ndm 3 -ndf").Int(NodeDofs(model)).End();
@@ -43,6 +45,23 @@ std::vector<std::string> GenerateScript(const Model& model, const Settings& sett
     std::vector<std::string> warnings = FindTagOverlaps(model, settings);
     for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
 
+    tclText.swap(text);
+    return warnings;
+}
+
+std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
+                                        std::vector<std::string>& tclLines)
+{
+    std::string text;
+    std::vector<std::string> warnings = GenerateScriptText(model, settings, text);
+    // No line holds a line break of its own: the model's names come from
+    // lines of the model file.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.emplace_back(text, at, end - at);
+        at = end + 2;
+    }
     tclLines.swap(lines);
     return warnings;
 }

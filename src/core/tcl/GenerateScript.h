@@ -17,6 +17,11 @@ namespace kelvo {
 std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
                                         std::vector<std::string>& tclLines);
 
+// The same script as the bytes of a file: every line ended by CR LF. On an
+// error tclText is as before.
+std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
+                                            std::string& tclText);
+
 // The same on the workspace's model, settings and TclLines.
 std::vector<std::string> GenerateScript(Workspace& workspace);
 

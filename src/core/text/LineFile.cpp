@@ -1,57 +1,130 @@
 #include "core/text/LineFile.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core/Error.h"
+#include "core/text/InputFile.h"
+#include "core/text/MappedFile.h"
+
 namespace kelvo {
 
-TextLines SplitLines(std::string text)
+namespace {
+
+// Positions of the line-break bytes (CR, LF) among the 16 at `p`, as bits.
+unsigned BreakBits16(const char* p)
+{
+#if defined(__SSE2__)
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i lf = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'));
+    const __m128i cr = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(lf, cr)));
+#else
+    unsigned bits = 0;
+    for (unsigned k = 0; k < 16; ++k) bits |= unsigned{p[k] == '\n' || p[k] == '\r'} << k;
+    return bits;
+#endif
+}
+
+// A mapped file is indexed a slice at a time, each slice's pages given back
+// once it is done, so that the whole file is never resident at once.
+constexpr std::size_t kReleaseSlice = std::size_t{8} << 20;
+
+}  // namespace
+
+TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view all,
+                           const MappedFile* mapped)
 {
     TextLines result;
-    auto shared = std::make_shared<const std::string>(std::move(text));
-    const std::string_view all(*shared);
+    const char* const p = all.data();
     const std::size_t n = all.size();
     // A UTF-8 byte-order mark is no part of the first line.
     const std::size_t begin = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    std::size_t breaks = 0;
-    for (std::size_t i = begin; i < n; ++i)
-        breaks += all[i] == '\n' || (all[i] == '\r' && (i + 1 == n || all[i + 1] != '\n'));
-    result.starts_.reserve(breaks + 2);
-    result.starts_.push_back(begin);
+    std::vector<std::uint32_t>& starts = result.starts_;
+    // Room for lines of 16 bytes on average; only what is used is touched.
+    starts.reserve(n / 16 + 2);
+    std::uint64_t high = 0;  // the 4 GiB that line starts have reached
+    auto push = [&](std::uint64_t start) {
+        for (; start >> 32 != high; ++high) result.wraps_.push_back(starts.size());
+        starts.push_back(static_cast<std::uint32_t>(start));
+    };
+    push(begin);
+    // A line ends at LF, or at a CR that no LF follows.
+    auto onBreak = [&](std::size_t j) {
+        if (p[j] == '\n' || j + 1 == n || p[j + 1] != '\n') push(j + 1);
+    };
     std::size_t i = begin;
-    while (i < n) {
-        const char c = all[i];
-        if (c == '\r' || c == '\n') {
-            i += (c == '\r' && i + 1 < n && all[i + 1] == '\n') ? 2 : 1;
-            result.starts_.push_back(i);
-        } else {
-            ++i;
+    std::size_t released = 0;
+    while (i + 16 <= n) {
+        for (unsigned bits = BreakBits16(p + i); bits != 0; bits &= bits - 1)
+            onBreak(i + static_cast<std::size_t>(__builtin_ctz(bits)));
+        i += 16;
+        if (mapped && i - released >= kReleaseSlice) {
+            mapped->Release(released, i);
+            released = i;
         }
     }
-    result.finalBreak_ = n > 0 && result.starts_.back() == n;
-    if (n > 0 && !result.finalBreak_) result.starts_.push_back(n);  // a last line with no break
-    result.lineCount_ = result.starts_.size() - 1;
-    result.text_ = std::move(shared);
+    for (; i < n; ++i)
+        if (p[i] == '\n' || p[i] == '\r') onBreak(i);
+    if (mapped) mapped->Release(released, n);
+    result.finalBreak_ = n > 0 && result.Start(starts.size() - 1) == n;
+    if (n > 0 && !result.finalBreak_) push(n);  // a last line with no break
+    result.lineCount_ = starts.size() - 1;
+    result.text_ = all;
+    result.mapped_ = mapped;
+    result.owner_ = std::move(owner);
     return result;
+}
+
+TextLines SplitLines(std::string text)
+{
+    auto shared = std::make_shared<const std::string>(std::move(text));
+    const std::string_view all(*shared);
+    return TextLines::Index(std::move(shared), all, nullptr);
 }
 
 std::string_view TextLines::operator[](std::size_t i) const
 {
-    const std::string& text = *text_;
-    const std::size_t start = starts_[i];
-    std::size_t end = starts_[i + 1];
+    const char* const text = text_.data();
+    const std::size_t start = Start(i);
+    std::size_t end = Start(i + 1);
     if (i + 1 < lineCount_ || finalBreak_) {
         // Step back over the break: CR LF, or a single CR or LF.
         end -= (text[end - 1] == '\n' && end >= start + 2 && text[end - 2] == '\r') ? 2 : 1;
     }
-    return std::string_view(text).substr(start, end - start);
+    return {text + start, end - start};
 }
 
-const std::string& TextLines::Bytes() const
+std::size_t TextLines::Start(std::size_t i) const
 {
-    static const std::string empty;
-    return text_ ? *text_ : empty;
+    const std::size_t high =
+        wraps_.empty() ? 0
+                       : static_cast<std::size_t>(
+                             std::upper_bound(wraps_.begin(), wraps_.end(), i) - wraps_.begin());
+    return (static_cast<std::uint64_t>(high) << 32) | starts_[i];
+}
+
+void TextLines::Release(std::size_t first, std::size_t end) const
+{
+    if (mapped_ && first < end && end <= lineCount_) mapped_->Release(Start(first), Start(end));
 }
 
 TextLines LoadLines(const std::string& path)
 {
+    if (std::shared_ptr<const MappedFile> mapped = MappedFile::Map(path)) {
+        const MappedFile* file = mapped.get();
+        return TextLines::Index(std::move(mapped), file->Bytes(), file);
+    }
     return SplitLines(ReadWholeFile(path));
 }
 

@@ -47,6 +47,89 @@ void DropSignOfZero(std::string& out, std::size_t start, std::size_t end)
     out.erase(start, 1);
 }
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Most values in a script are short decimals (6000, 12.5, 0, -1). When
+// value x 10^k (k up to 3) is a whole number m, the value lies within a
+// rounding error of m / 10^k, and when m has no more digits than are asked
+// for, that decimal is what correct rounding prints too. Gives m and k, or
+// false for values that need the general formatting.
+bool ShortDecimal(double value, std::uint64_t& m, int& k)
+{
+    for (k = 0; k <= 3; ++k) {
+        const double scaled = std::fabs(value * kPowersOfTen[k]);
+        if (!(scaled < 1e15)) return false;
+        if (scaled == std::trunc(scaled)) {
+            m = static_cast<std::uint64_t>(scaled);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The decimal digits of m (below 1E15), most significant first.
+std::size_t Digits(std::uint64_t m, char* digits)
+{
+    char reversed[20];
+    std::size_t n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    for (std::size_t i = 0; i < n; ++i) digits[i] = reversed[n - 1 - i];
+    return n;
+}
+
+// "%0.4E" of a short decimal, when it fits the digits asked for.
+bool AppendShortE(std::string& out, double value, int significant)
+{
+    std::uint64_t m = 0;
+    int k = 0;
+    if (significant < 1 || significant > 17 || !ShortDecimal(value, m, k)) return false;
+    char digits[20];
+    std::size_t n = 0;
+    int exponent = 0;
+    if (m != 0) {
+        int zeros = 0;
+        while (m % 10 == 0) m /= 10, ++zeros;
+        n = Digits(m, digits);
+        if (n > static_cast<std::size_t>(significant)) return false;
+        exponent = static_cast<int>(n) - 1 + zeros - k;
+        if (value < 0) out.push_back('-');
+    }
+    out.push_back(n > 0 ? digits[0] : '0');
+    if (significant > 1) out.push_back('.');
+    for (std::size_t i = 1; i < static_cast<std::size_t>(significant); ++i)
+        out.push_back(i < n ? digits[i] : '0');
+    out.push_back('E');
+    out.push_back(exponent < 0 ? '-' : '+');
+    const int absExp = exponent < 0 ? -exponent : exponent;
+    if (absExp < 100) out.push_back('0');
+    if (absExp < 10) out.push_back('0');
+    char expDigits[20];
+    out.append(expDigits, Digits(static_cast<std::uint64_t>(absExp), expDigits));
+    return true;
+}
+
+// Fixed with up to 3 decimals of a short decimal that has no more.
+bool AppendShortFixed(std::string& out, double value, int decimals)
+{
+    std::uint64_t m = 0;
+    int k = 0;
+    if (decimals < 0 || decimals > 3 || !ShortDecimal(value, m, k) || k > decimals) return false;
+    for (; k < decimals; ++k) m *= 10;
+    const auto scale = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
+    if (m != 0 && value < 0) out.push_back('-');
+    char digits[20];
+    out.append(digits, Digits(m / scale, digits));
+    if (decimals == 0) return true;
+    out.push_back('.');
+    const std::size_t n = Digits(m % scale + scale, digits);  // a leading 1, then the decimals
+    out.append(digits + 1, n - 1);
+    return true;
+}
+
 }  // namespace
 
 double ParseDouble(std::string_view text)
@@ -63,7 +146,8 @@ double ParseDouble(std::string_view text)
         digits += i - fracStart;
     }
     if (digits == 0) NotAFloat(text);
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    const bool exponent = i < n && (text[i] == 'E' || text[i] == 'e');
+    if (exponent) {
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
         const std::size_t expStart = i;
@@ -71,6 +155,25 @@ double ParseDouble(std::string_view text)
         if (i == expStart) NotAFloat(text);
     }
     if (i != n) NotAFloat(text);
+
+    // Up to 15 digits without an exponent: the digits as a whole number are
+    // exact, and so is a power of ten up to 1E22, so one division gives the
+    // correctly rounded value, the same as from_chars.
+    if (!exponent && digits <= 15) {
+        std::int64_t whole = 0;
+        std::size_t fraction = 0;
+        bool inFraction = false;
+        for (std::size_t k = intStart; k < n; ++k) {
+            if (text[k] == '.') {
+                inFraction = true;
+                continue;
+            }
+            whole = whole * 10 + (text[k] - '0');
+            fraction += inFraction;
+        }
+        const double value = static_cast<double>(whole) / kPowersOfTen[fraction];
+        return text[0] == '-' ? -value : value;
+    }
 
     // from_chars takes no leading '+'.
     const char* first = text.data() + (text[0] == '+' ? 1 : 0);
@@ -102,6 +205,7 @@ std::int32_t ParseInt(std::string_view text)
 void AppendE(std::string& out, double value, int significant)
 {
     CheckFinite(value);
+    if (AppendShortE(out, value, significant)) return;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
                                    significant > 1 ? significant - 1 : 0);
@@ -131,6 +235,7 @@ std::string FormatE(double value, int significant)
 void AppendFixed(std::string& out, double value, int decimals)
 {
     CheckFinite(value);
+    if (AppendShortFixed(out, value, decimals)) return;
     char buf[400];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);

@@ -90,7 +90,7 @@ TEST_F(SettingsFileTest, RoundTripGivesTheSameScript)
     // Saved lines: the version first, names as --set and --section take them.
     const TextLines lines = LoadLines(settingsPath);
     EXPECT_EQ(lines[0], kSettingsVersionLine);
-    const std::string bytes = lines.Bytes();
+    const std::string bytes(lines.Bytes());
     for (const char* line :
          {"\r\n[settings]\r\n", "\r\nLcFactor = 1234.5\r\n", "\r\n[section NC50X50]\r\n",
           "\r\nColor = #FF8000\r\n", "\r\nSecType = 1\r\n"})

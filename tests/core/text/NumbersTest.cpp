@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/Error.h"
 #include "core/text/Numbers.h"
@@ -21,6 +25,75 @@ TEST(ParseDouble, AcceptsDecimalNumbersWithOptionalExponent)
         {"0.000035", 3.5e-5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseDouble(c.text), c.value) << c.text;
+}
+
+// Short decimals take a quicker way through parsing and formatting; every
+// way must give what the general conversion of the C library gives.
+std::vector<double> ShortAndNearlyShortValues()
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e15,
+                                  999999999999999.0,
+                                  1e-300,
+                                  0.1,
+                                  0.3,
+                                  2.0 / 3.0,
+                                  0.0005,
+                                  0.0015,
+                                  12345.0,
+                                  12355.0,
+                                  99995.0,
+                                  123456789012345.0,
+                                  4503599627370497.0};
+    for (int i = -20000; i <= 20000; i += 7) {
+        values.push_back(i);
+        values.push_back(i / 10.0);
+        values.push_back(i / 100.0);
+        values.push_back(i / 1000.0);
+        values.push_back(i * 1000.0 + 5);
+    }
+    return values;
+}
+
+TEST(ParseDouble, ShortDecimalsParseAsTheGeneralConversionDoes)
+{
+    for (const char* text : {"0.1", "0.3", "12.5", "-0.875", "123456789012345", "999999999999.999",
+                             "1.00000000000001", "0.000000000000001", "-0", "7.", "+.25"}) {
+        double expected = 0;
+        const char* first = text + (text[0] == '+');
+        std::from_chars(first, first + std::char_traits<char>::length(first), expected);
+        const double parsed = ParseDouble(text);
+        EXPECT_EQ(parsed, expected) << text;
+        EXPECT_EQ(std::signbit(parsed), std::signbit(expected)) << text;
+    }
+}
+
+TEST(FormatE, AgreesWithTheCLibraryOnShortAndLongDecimals)
+{
+    for (const double v : ShortAndNearlyShortValues()) {
+        for (const int significant : {1, 4, 6}) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.*E", significant - 1, v);
+            std::string expected = buf;  // "1.235E+03": three exponent digits here
+            const std::size_t e = expected.find('E');
+            if (expected.size() - e == 4)
+                expected = expected.substr(0, e + 2) + "0" + expected.substr(e + 2);
+            if (expected.starts_with("-") && FormatFixed(std::stod(expected), 0) == "0" &&
+                expected.find_first_of("123456789") > e)
+                expected.erase(0, 1);
+            EXPECT_EQ(FormatE(v, significant), expected) << v << " " << significant;
+        }
+        for (const int decimals : {0, 2, 3}) {
+            char buf[400];
+            std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+            std::string expected = buf;
+            if (expected.starts_with("-") &&
+                expected.find_first_of("123456789") == std::string::npos)
+                expected.erase(0, 1);
+            EXPECT_EQ(FormatFixed(v, decimals), expected) << v << " " << decimals;
+        }
+    }
 }
 
 TEST(ParseDouble, RejectsAnythingElseWithTheConversionMessage)
