@@ -32,22 +32,9 @@ RecorderSettingsDialog::RecorderSettingsDialog(Settings& settings, QWidget* pare
     setObjectName("TForm8");
     setWindowTitle("Recorder Setting");
 
-    auto* group = new QGroupBox("Output(Recorder Setting)", this);
-    group->setObjectName("GroupBox1");
-    auto* column = new QVBoxLayout(group);
-    for (std::size_t k = 0; k < kBoxes.size(); ++k) {
-        boxes_[k] = new QCheckBox(kBoxes[k].Caption, group);
-        boxes_[k]->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
-        column->addWidget(boxes_[k]);
-    }
-
-    QPushButton* ok = MakeButton(this, "OK", "Button1", [this] { Accept(); });
-    ok->setDefault(true);
-    QPushButton* cancel = MakeButton(this, "Cancel", "Button2", [this] { close(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(ButtonRow({ok, cancel}));
+    LayOutCheckBoxDialog(
+        this, "Output(Recorder Setting)", boxes_, [](std::size_t k) { return kBoxes[k].Caption; },
+        [this] { Accept(); });
 }
 
 void RecorderSettingsDialog::showEvent(QShowEvent* event)

@@ -16,22 +16,9 @@ ViewOptionsDialog::ViewOptionsDialog(Settings& settings, QWidget* parent)
     setObjectName("TForm4");
     setWindowTitle("View Option");
 
-    auto* group = new QGroupBox("Object View", this);
-    group->setObjectName("GroupBox1");
-    auto* column = new QVBoxLayout(group);
-    for (std::size_t k = 0; k < ViewFlags.size(); ++k) {
-        boxes_[k] = new QCheckBox(ViewFlags[k].Caption, group);
-        boxes_[k]->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
-        column->addWidget(boxes_[k]);
-    }
-
-    QPushButton* ok = MakeButton(this, "OK", "Button1", [this] { Accept(); });
-    ok->setDefault(true);
-    QPushButton* cancel = MakeButton(this, "Cancel", "Button2", [this] { close(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(ButtonRow({ok, cancel}));
+    LayOutCheckBoxDialog(
+        this, "Object View", boxes_, [](std::size_t k) { return ViewFlags[k].Caption; },
+        [this] { Accept(); });
 }
 
 void ViewOptionsDialog::showEvent(QShowEvent* event)
