@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
-#include <ostream>
+#include <iostream>
+#include <vector>
 
 namespace kelvo {
 
@@ -22,6 +23,21 @@ Subcommand FindSubcommand(const std::string& name)
     if (name == "tcl") return &RunTcl;
     if (name == "convert-v14") return &RunConvertV14;
     return nullptr;
+}
+
+std::optional<int> RunSubcommandIfAny(int argc, char** argv,
+                                      const std::function<Subcommand(const std::string&)>& find)
+{
+    if (argc < 2) return std::nullopt;
+    const std::string name = argv[1];
+    if (name == "-h" || name == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    const Subcommand command = find(name);
+    if (!command) return std::nullopt;
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    return command(args, std::cout, std::cerr);
 }
 
 int ReportError(std::ostream& err, const std::string& message, int status)

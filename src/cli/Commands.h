@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@ Subcommand FindDrawingSubcommand(const std::string& name);
 
 // The usage text of the whole command line.
 extern const char* const kUsage;
+
+// What both executables do first with their arguments: "-h" or "--help"
+// prints the usage and gives 0; a subcommand that `find` knows runs on the
+// rest and gives its status. Anything else gives no status.
+std::optional<int> RunSubcommandIfAny(int argc, char** argv,
+                                      const std::function<Subcommand(const std::string&)>& find);
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -15,17 +15,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2) {
-        const std::string name = argv[1];
-        if (name == "-h" || name == "--help") {
-            std::cout << kelvo::kUsage;
-            return 0;
-        }
-        if (const kelvo::Subcommand command = kelvo::FindSubcommand(name)) {
-            const std::vector<std::string> args(argv + 2, argv + argc);
-            return command(args, std::cout, std::cerr);
-        }
-    }
+    if (const std::optional<int> status =
+            kelvo::RunSubcommandIfAny(argc, argv, &kelvo::FindSubcommand))
+        return *status;
     std::error_code ec;
     std::filesystem::path qt = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) qt = argv[0];

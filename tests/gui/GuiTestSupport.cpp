@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTest>
 
 namespace kelvo::test {
 
@@ -20,6 +21,16 @@ ShownBox CatchMessageBox(const std::function<void()>& action)
 QString ExampleModel()
 {
     return QStringLiteral(KELVO_SOURCE_DIR "/examples/frame3d.s2k");
+}
+
+bool ShowWindowOnExample(Workspace& workspace, std::unique_ptr<MainWindow>& window)
+{
+    workspace = Workspace();
+    window = std::make_unique<MainWindow>(workspace);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return false;
+    MainWindow& shown = *window;
+    return shown.Run([&] { shown.ImportFile(ExampleModel()); });
 }
 
 QString WriteBrokenModel(const QString& folder)

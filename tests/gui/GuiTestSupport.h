@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
+
+#include "core/model/Workspace.h"
+#include "gui/MainWindow.h"
 
 namespace kelvo::test {
 
@@ -41,5 +45,9 @@ ShownBox CatchMessageBox(const std::function<void()>& action);
 // examples/frame3d.s2k and a copy of it with one number spoilt.
 QString ExampleModel();
 QString WriteBrokenModel(const QString& folder);
+
+// A fresh workspace and main window on screen with the example imported;
+// false when the window did not show or the import failed.
+bool ShowWindowOnExample(Workspace& workspace, std::unique_ptr<MainWindow>& window);
 
 }  // namespace kelvo::test

@@ -53,14 +53,7 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
     }
 
-    void init()
-    {
-        workspace_ = Workspace();
-        window_ = std::make_unique<MainWindow>(workspace_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
-    }
+    void init() { QVERIFY(test::ShowWindowOnExample(workspace_, window_)); }
 
     void cleanup() { window_.reset(); }
 

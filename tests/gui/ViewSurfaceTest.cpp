@@ -38,14 +38,7 @@ class ViewSurfaceTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        workspace_ = Workspace();
-        window_ = std::make_unique<MainWindow>(workspace_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
-    }
+    void init() { QVERIFY(test::ShowWindowOnExample(workspace_, window_)); }
 
     void cleanup() { window_.reset(); }
 
