@@ -1,10 +1,7 @@
 #include "gui/RecorderSettingsDialog.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "gui/DialogButtons.h"
 
