@@ -5,6 +5,7 @@
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "core/Error.h"
+#include "core/model/SectionFields.h"
 #include "core/model/Workspace.h"
 #include "core/sections/FiberMesh.h"
 #include "core/sections/SectionProperties.h"
@@ -20,16 +21,6 @@ namespace {
 const char* const kSectionUsage =
     "usage: kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...";
 
-std::int32_t FindSection(const Model& model, const std::string& name)
-{
-    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k)
-        if (At(model.FrameSections, k).Name == name) return k;
-    std::string names;
-    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k)
-        names += (k > 1 ? ", " : "") + At(model.FrameSections, k).Name;
-    throw UsageError("no frame section named '" + name + "'; sections are: " + names);
-}
-
 }  // namespace
 
 int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -40,7 +31,7 @@ int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ost
         Workspace ws;
         LoadWorkspace(ws, parsed);
         const FrameSection& section =
-            At(ws.Model.FrameSections, FindSection(ws.Model, parsed.Operands[0]));
+            At(ws.Model.FrameSections, FindFrameSection(ws.Model, parsed.Operands[0]));
 
         const SectionProperties p =
             ComputeSectionProperties(section, At(ws.Model.Materials, section.MatNum).G);

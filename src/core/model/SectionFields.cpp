@@ -132,11 +132,9 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
     const std::string_view fieldName = target.substr(dot + 1);
     FindField(fieldName);
 
-    bool found = false;
-    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k) {
+    for (std::int32_t k = FindFrameSection(model, secName); k <= model.FrameSectionCount(); ++k) {
         FrameSection& sec = At(model.FrameSections, k);
         if (sec.Name != secName) continue;
-        found = true;
         try {
             SetSectionFieldOf(sec, fieldName, value);
         } catch (const UsageError&) {
@@ -145,13 +143,17 @@ void SetSectionField(Model& model, std::string_view target, std::string_view val
             throw UsageError(std::string(target) + ": " + e.what());
         }
     }
-    if (!found) {
-        std::vector<std::string> names;
-        for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k)
-            names.push_back(At(model.FrameSections, k).Name);
-        throw UsageError("no frame section named '" + SafeText(secName) +
-                         "'; sections are: " + Join(names));
+}
+
+std::int32_t FindFrameSection(const Model& model, std::string_view name)
+{
+    std::vector<std::string> names;
+    for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k) {
+        if (At(model.FrameSections, k).Name == name) return k;
+        names.push_back(At(model.FrameSections, k).Name);
     }
+    throw UsageError("no frame section named '" + SafeText(name) +
+                     "'; sections are: " + Join(names));
 }
 
 void CheckSectionField(const FrameSection& section, std::string_view field)

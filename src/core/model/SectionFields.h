@@ -23,6 +23,10 @@ std::vector<std::string> SectionFieldNames();
 // Throws UsageError for an unknown section, field or value.
 void SetSectionField(Model& model, std::string_view target, std::string_view value);
 
+// The number of the first frame section called `name`. Throws UsageError
+// "no frame section named 'X'; sections are: A, B, ..." when there is none.
+std::int32_t FindFrameSection(const Model& model, std::string_view name);
+
 // One field of one section from its text. Throws UsageError for an unknown
 // field, and kelvo::Error without a prefix ("'x' is not a valid integer
 // value", "0 is outside 1 .. 100000") for a value that is not one.
