@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/s2k/ConvertV14.h"
+#include "core/text/AtomicWrite.h"
 #include "core/text/LineFile.h"
 
 namespace kelvo {
@@ -14,8 +15,9 @@ int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::
 {
     return RunGuarded(err, "usage: kelvo convert-v14 IN.s2k [-o OUT.s2k]", [&] {
         const CommandArgs parsed = ParseCommandArgs(args, {{"-o"}});
-        const V14Conversion converted = ConvertV14File(parsed.Model);
         const std::string output = parsed.Value("-o");
+        if (!output.empty()) CheckNotInput(output, parsed.Model);
+        const V14Conversion converted = ConvertV14File(parsed.Model);
         if (!output.empty()) {
             WriteFileAtomically(output, converted.Text);
         } else {

@@ -9,6 +9,7 @@
 #include "core/model/Workspace.h"
 #include "core/sections/FiberMesh.h"
 #include "core/sections/SectionProperties.h"
+#include "core/text/AtomicWrite.h"
 #include "core/text/Numbers.h"
 #include "core/view/Picking.h"
 #include "draw/HeadlessApplication.h"
@@ -28,6 +29,8 @@ int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ost
     return RunGuarded(err, kSectionUsage, [&] {
         const CommandArgs parsed = ParseCommandArgs(args, {{"-o"}, {"--section", true}}, 1);
         if (parsed.Operands.empty()) throw UsageError("no section name");
+        const std::string output = parsed.Value("-o");
+        if (!output.empty()) CheckNotInput(output, parsed.Model);
         Workspace ws;
         LoadWorkspace(ws, parsed);
         const FrameSection& section =
@@ -36,7 +39,6 @@ int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ost
         const SectionProperties p =
             ComputeSectionProperties(section, At(ws.Model.Materials, section.MatNum).G);
         const std::size_t fibers = MeshFiberSection(section, ws.Settings.RebarMatNum).size();
-        const std::string output = parsed.Value("-o");
         if (!output.empty()) {
             const HeadlessApplication app;
             SavePng(RenderSectionPicture(section, ws.Settings.RebarMatNum), output);

@@ -31,6 +31,13 @@ fails_with "kelvo: Cannot write file \"$tmp/same.s2k\". It is the model file \"$
   tcl "$tmp/m.s2k" -o "$tmp/same.s2k"
 cmp -s "$tmp/m.s2k" "$frame"
 check "the model is untouched" $?
+# The same for every subcommand that writes a file beside its input.
+for args in "section $tmp/m.s2k NC50X50 -o $tmp/same.s2k" "convert-v14 $tmp/m.s2k -o $tmp/same.s2k"; do
+  # shellcheck disable=SC2086
+  fails_with "kelvo: Cannot write file \"$tmp/same.s2k\". It is the model file \"$tmp/m.s2k\" being read" $args
+  cmp -s "$tmp/m.s2k" "$frame"
+  check "the model is untouched by ${args%% *}" $?
+done
 
 # Outputs that are not regular files are written through.
 "$kelvo" tcl "$frame" > "$tmp/expected.tcl"
