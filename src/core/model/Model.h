@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/memory/HugePageAllocator.h"
 #include "core/model/At.h"
 #include "core/model/Colors.h"
 
@@ -139,17 +140,21 @@ struct Diaphragm {
     std::int32_t Master = 0;
 };
 
+// The model's arrays of records; a large one lies in huge pages.
+template <class Record>
+using RecordArray = std::vector<Record, HugePageAllocator<Record>>;
+
 // The one structural model. Each array holds count + 1 records.
 struct Model {
-    std::vector<Joint> Joints{1};
-    std::vector<Frame> Frames{1};
-    std::vector<FrameSection> FrameSections{1};
-    std::vector<ShellSection> ShellSections{1};
-    std::vector<Shell> Shells{1};
-    std::vector<Solid> Solids{1};
-    std::vector<Material> Materials{1};
-    std::vector<Load> Loads{1};
-    std::vector<Diaphragm> Diaphragms{1};
+    RecordArray<Joint> Joints{1};
+    RecordArray<Frame> Frames{1};
+    RecordArray<FrameSection> FrameSections{1};
+    RecordArray<ShellSection> ShellSections{1};
+    RecordArray<Shell> Shells{1};
+    RecordArray<Solid> Solids{1};
+    RecordArray<Material> Materials{1};
+    RecordArray<Load> Loads{1};
+    RecordArray<Diaphragm> Diaphragms{1};
 
     // Shells whose section is of type "Shell": what the status bar counts.
     std::int32_t ShellElemCount = 0;
@@ -173,7 +178,7 @@ struct Model {
 private:
     // Records 1 .. size - 1; element 0 stands for "none".
     template <class Record>
-    static std::int32_t CountOf(const std::vector<Record>& array)
+    static std::int32_t CountOf(const RecordArray<Record>& array)
     {
         return array.empty() ? 0 : static_cast<std::int32_t>(array.size() - 1);
     }
@@ -182,7 +187,7 @@ private:
 // Replaces `array` with n + 1 zeroed records. A negative n is the "Range
 // check error".
 template <class Record>
-void SizeArray(std::vector<Record>& array, long long n);
+void SizeArray(RecordArray<Record>& array, long long n);
 
 }  // namespace kelvo
 

@@ -5,10 +5,10 @@
 namespace kelvo {
 
 template <class Record>
-void SizeArray(std::vector<Record>& array, long long n)
+void SizeArray(RecordArray<Record>& array, long long n)
 {
     if (n < 0 || n > 0x7FFFFFFELL) throw Error("Range check error");
-    std::vector<Record> fresh(static_cast<std::size_t>(n) + 1);
+    RecordArray<Record> fresh(static_cast<std::size_t>(n) + 1);
     array.swap(fresh);
 }
 

@@ -77,7 +77,7 @@ public:
     }
 
     Settings& ReadSettings() { return settings_; }
-    std::vector<FrameSection>& ReadSections() { return sections_; }
+    RecordArray<FrameSection>& ReadSections() { return sections_; }
 
 private:
     [[noreturn]] void Fail(const std::string& message) const
@@ -134,7 +134,7 @@ private:
     const std::string& name_;
     std::size_t line_ = 0;
     Settings settings_;
-    std::vector<FrameSection> sections_;
+    RecordArray<FrameSection> sections_;
     std::unordered_map<std::string, std::vector<std::int32_t>> byName_;
     bool inSettings_ = false;
     const std::vector<std::int32_t>* block_ = nullptr;

@@ -125,7 +125,7 @@ private:
 class NameIndex {
 public:
     template <class Record>
-    explicit NameIndex(const std::vector<Record>& records, std::int32_t count)
+    explicit NameIndex(const RecordArray<Record>& records, std::int32_t count)
     {
         map_.reserve(static_cast<std::size_t>(count));
         for (std::int32_t k = 1; k <= count; ++k)

@@ -128,7 +128,7 @@ TEST_F(SettingsFileTest, FaultNamesFileAndLineAndAppliesNothing)
         WriteSettings(c.Text);
         Workspace ws = Open();
         const Settings before = ws.Settings;
-        const std::vector<FrameSection> sections = ws.Model.FrameSections;
+        const RecordArray<FrameSection> sections = ws.Model.FrameSections;
         try {
             ReadModelSettings(ws);
             ADD_FAILURE() << "no error for:\n" << c.Text;
