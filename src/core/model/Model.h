@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/memory/HugePageAllocator.h"
@@ -27,8 +28,7 @@ struct Joint {
 enum ReleaseEndCode : std::int32_t { ReleaseNone = 0, ReleaseI = 1, ReleaseJ = 2 };
 
 struct Frame {
-    std::string SecName;
-    std::int32_t SecNum = 0;
+    std::int32_t SecNum = 0;  // its FrameSection, which holds the name
     std::int32_t NodeI = 0, NodeJ = 0;
     std::int32_t ReleaseEnd = ReleaseNone;
     double Angle = 0;
@@ -88,8 +88,7 @@ struct ShellSection {
 };
 
 struct Shell {
-    std::string SecName;
-    std::int32_t SecNum = 0;
+    std::int32_t SecNum = 0;             // its ShellSection; 0 for a section of another type
     std::array<std::int32_t, 5> Node{};  // [1..4], in loop order
 };
 
@@ -117,8 +116,8 @@ enum LoadTypeCode : std::int32_t { LoadNone = 0, LoadForce = 1, LoadDistributed 
 struct Load {
     std::int32_t Target = 0;  // joint (force) or frame (distributed)
     std::int32_t LoadType = LoadNone;
-    std::string CaseName;
-    std::int32_t Dir = 0;  // distributed loads: local direction 1, 2 or 3
+    std::int32_t Case = 0;  // its load case (Model::LoadCaseNames), 0 before the first
+    std::int32_t Dir = 0;   // distributed loads: local direction 1, 2 or 3
     // [1..6]: UX UY UZ RX RY RZ, or [1] the distributed load's resultant per
     // unit length of the whole frame (what the script applies).
     std::array<double, 7> Value{};
@@ -174,6 +173,13 @@ struct Model {
     std::int32_t LoadCount() const { return CountOf(Loads); }
     std::int32_t DiaphragmCount() const { return CountOf(Diaphragms); }
     std::int32_t LoadCaseCount() const { return static_cast<std::int32_t>(LoadCaseNames.size()); }
+    // Loads belong to a case by its name: two cases of one name share their
+    // loads. A load before the first case has the empty name.
+    std::string_view CaseNameOf(const Load& load) const
+    {
+        return load.Case == 0 ? std::string_view{}
+                              : std::string_view(At(LoadCaseNames, load.Case - 1));
+    }
 
 private:
     // Records 1 .. size - 1; element 0 stands for "none".

@@ -18,9 +18,9 @@ void ReadFrames(S2kReader& r)
         r.AddLabel(r.Frames, table, k);
         f.NodeI = r.JointAt(r.Fields[2]);
         f.NodeJ = r.JointAt(r.Fields[3]);
-        f.SecName = std::string(r.Fields[5]);
-        f.SecNum = S2kReader::Require(sections.Find(f.SecName), f.SecName, "frame section",
-                                      "FRAME SECTION");
+        const std::string_view section = r.Fields[5];
+        f.SecNum =
+            S2kReader::Require(sections.Find(section), section, "frame section", "FRAME SECTION");
         f.Angle = ParseDouble(r.Fields[9]);
         // Which end is released; a later mark wins over an earlier one.
         f.ReleaseEnd = ReleaseNone;
@@ -56,10 +56,10 @@ void ReadShells(S2kReader& r)
         s.Node[2] = r.JointAt(r.Fields[3]);
         s.Node[4] = r.JointAt(r.Fields[4]);
         s.Node[3] = r.JointAt(r.Fields[5]);
-        s.SecName = std::string(r.Fields[7]);
-        s.SecNum = sections.Find(s.SecName);
-        if (s.SecNum == 0 && !otherTypes.contains(s.SecName))
-            throw Error("shell section '" + SafeText(s.SecName) + "' is not in SHELL SECTION");
+        const std::string_view section = r.Fields[7];
+        s.SecNum = sections.Find(section);
+        if (s.SecNum == 0 && !otherTypes.contains(section))
+            throw Error("shell section '" + SafeText(section) + "' is not in SHELL SECTION");
     });
     m.ShellElemCount = 0;
     for (std::int32_t i = 1; i <= m.ShellCount(); ++i)
@@ -94,14 +94,14 @@ void ReadLoads(S2kReader& r)
     r.ForEachRow(table, [&](std::size_t) { adds += r.Fields[2] == "ADD"; });
     SizeArray(m.Loads, adds);
 
-    std::string caseName;
+    std::int32_t caseNum = 0;
     std::int32_t loadType = LoadNone;
     std::size_t k = 0;
     m.LoadCaseNames.clear();
     r.ForEachRow(table, [&](std::size_t) {
         if (r.Fields[0] == "NAME") {
-            caseName = std::string(r.Fields[1]);
-            m.LoadCaseNames.push_back(caseName);
+            m.LoadCaseNames.emplace_back(r.Fields[1]);
+            caseNum = m.LoadCaseCount();
         }
         // A case row does not reset the type: it carries over to the next case.
         if (r.Fields[2] == "FORCE") loadType = LoadForce;
@@ -110,7 +110,7 @@ void ReadLoads(S2kReader& r)
 
         Load& load = m.Loads[++k];
         load.LoadType = loadType;
-        load.CaseName = caseName;
+        load.Case = caseNum;
         if (loadType == LoadForce) {
             load.Target = r.JointAt(r.Fields[3]);
             for (std::size_t t = 4; t <= 15; ++t)

@@ -115,7 +115,7 @@ void WritePattern(const Model& model, std::int32_t c, TclScript& out)
     out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
     for (std::int32_t l = 1; l <= model.LoadCount(); ++l) {
         const Load& load = At(model.Loads, l);
-        if (load.CaseName != name) continue;
+        if (model.CaseNameOf(load) != name) continue;
         if (load.LoadType == LoadForce) {
             out.Begin("load").Int(load.Target);
             for (std::size_t k = 1; k <= ndf; ++k) out.Sci(load.Value[k]);

@@ -35,7 +35,7 @@ bool LoadInShownCase(const Model& m, const Settings& settings, const Load& load)
 {
     const std::int32_t shown = settings.ShowLoadCase;
     if (shown < 1 || shown > m.LoadCaseCount()) return false;
-    return load.CaseName == At(m.LoadCaseNames, shown - 1);
+    return m.CaseNameOf(load) == At(m.LoadCaseNames, shown - 1);
 }
 
 std::string LoadValueText(double value)

@@ -229,7 +229,7 @@ TEST(ReadFrames, JointsSectionAngleAndReleases)
     const Frame& f = m.Frames[1];
     EXPECT_EQ(f.NodeI, 3);
     EXPECT_EQ(f.NodeJ, 4);
-    EXPECT_EQ(f.SecName, "B30X60");
+    EXPECT_EQ(m.FrameSections[f.SecNum].Name, "B30X60");
     EXPECT_EQ(f.SecNum, 3);  // the last of equal names
     EXPECT_EQ(f.Angle, 0);
     EXPECT_EQ(f.ReleaseEnd, ReleaseNone);
@@ -252,7 +252,7 @@ TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
          "··3··key=1,2,3,4··key=W1", "", "SOLID", "··1··J=1,2,3,4,1,2,3,4··SEC=2", ""});
     ASSERT_EQ(m.ShellCount(), 3);
     EXPECT_EQ(m.Shells[1].Node, (std::array<std::int32_t, 5>{0, 1, 2, 4, 3}));
-    EXPECT_EQ(m.Shells[1].SecName, "W1");
+    EXPECT_EQ(m.ShellSections[m.Shells[1].SecNum].Name, "W1");
     EXPECT_EQ(m.Shells[1].SecNum, 1);
     EXPECT_EQ(m.Shells[2].SecNum, 0);  // in the table, but not of type Shell
     EXPECT_EQ(m.ShellElemCount, 2);
@@ -291,11 +291,11 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
     ASSERT_EQ(m.LoadCount(), 7);  // the ADD row before any type counts but fills nothing
     const Load& dead = m.Loads[1];
     EXPECT_EQ(dead.LoadType, LoadForce);
-    EXPECT_EQ(dead.CaseName, "DEAD");
+    EXPECT_EQ(m.CaseNameOf(dead), "DEAD");
     EXPECT_EQ(dead.Target, 3);
     EXPECT_EQ(dead.Value, (std::array<double, 7>{0, 0, 0, -10, 0, 0, 0}));
     const Load& live = m.Loads[2];
-    EXPECT_EQ(live.CaseName, "LIVE");
+    EXPECT_EQ(m.CaseNameOf(live), "LIVE");
     EXPECT_EQ(live.LoadType, LoadForce);  // the type carries over to the new case
     EXPECT_EQ(live.Value, (std::array<double, 7>{0, 5, 0, 0, 0, 0, 2}));
     const struct {

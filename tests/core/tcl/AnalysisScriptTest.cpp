@@ -11,21 +11,21 @@ namespace {
 using test::After;
 using test::Lines;
 
-Load JointForce(const std::string& caseName, std::int32_t joint, std::array<double, 7> values)
+Load JointForce(std::int32_t caseNum, std::int32_t joint, std::array<double, 7> values)
 {
     Load l;
     l.LoadType = LoadForce;
-    l.CaseName = caseName;
+    l.Case = caseNum;
     l.Target = joint;
     l.Value = values;
     return l;
 }
 
-Load FrameLoad(const std::string& caseName, std::int32_t frame, std::int32_t dir, double w)
+Load FrameLoad(std::int32_t caseNum, std::int32_t frame, std::int32_t dir, double w)
 {
     Load l;
     l.LoadType = LoadDistributed;
-    l.CaseName = caseName;
+    l.Case = caseNum;
     l.Target = frame;
     l.Dir = dir;
     l.Value[1] = w;
@@ -39,14 +39,14 @@ Model LoadedModel()
     for (std::int32_t i = 3; i <= 5; ++i) At(m.Joints, i).Mass = {0, 2, 2, 0, 0, 0, 0};
     SizeArray(m.Diaphragms, 1);
     m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
-    test::AddLoadCase(m, "DEAD");
-    test::AddLoadCase(m, "LIVE");
-    test::AddLoad(m, JointForce("DEAD", 5, {0, 0, 0, -10, 0, 0, 0}));
-    test::AddLoad(m, FrameLoad("LIVE", 1, 1, 7));
-    test::AddLoad(m, FrameLoad("DEAD", 3, 2, -2.5));
-    test::AddLoad(m, FrameLoad("DEAD", 4, 3, 4));
-    test::AddLoad(m, FrameLoad("DEAD", 4, 4, 4));  // no such direction: no line
-    test::AddLoad(m, FrameLoad("LIVE", 2, 2, -1));
+    const std::int32_t dead = test::AddLoadCase(m, "DEAD");
+    const std::int32_t live = test::AddLoadCase(m, "LIVE");
+    test::AddLoad(m, JointForce(dead, 5, {0, 0, 0, -10, 0, 0, 0}));
+    test::AddLoad(m, FrameLoad(live, 1, 1, 7));
+    test::AddLoad(m, FrameLoad(dead, 3, 2, -2.5));
+    test::AddLoad(m, FrameLoad(dead, 4, 3, 4));
+    test::AddLoad(m, FrameLoad(dead, 4, 4, 4));  // no such direction: no line
+    test::AddLoad(m, FrameLoad(live, 2, 2, -1));
     return m;
 }
 

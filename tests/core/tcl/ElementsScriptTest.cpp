@@ -154,10 +154,9 @@ TEST(ElementsScript, BricksTakeAnNdMaterialAndJointsOfThreeDofs)
     m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
     m.Joints[2].Restraint = {0, 0, 0, 0, 1, 1, 1};  // rotations only: nothing to hold
     m.Joints[3].Mass = {0, 2, 2, 2, 0, 0, 0};
-    test::AddLoadCase(m, "DEAD");
     Load load;
     load.LoadType = LoadForce;
-    load.CaseName = "DEAD";
+    load.Case = test::AddLoadCase(m, "DEAD");
     load.Target = 9;
     load.Value = {0, 1, 2, 3, 4, 5, 6};
     test::AddLoad(m, load);

@@ -92,11 +92,12 @@ protected:
         fx.AddFrame(1, 2, 0);  // midpoint (120, 40)
         fx.AddCase("DEAD");
         fx.AddCase("LIVE");
+        fx.AddCase("dead");
         fx.AddLoad(LoadForce, "DEAD", 2).Value = {0, 12000, 0, 0, 5000000, 0, 0};
         fx.AddLoad(LoadForce, "dead", 1).Value[1] = 1000;  // another case by letter case
         Load& element = fx.AddLoad(LoadDistributed, "DEAD", 1);
         element = Distributed(2, 0, 1, -12.5, -12.5);
-        element.CaseName = "DEAD", element.Target = 1;
+        element.Case = fx.CaseNumber("DEAD"), element.Target = 1;
         fx.AddLoad(LoadForce, "LIVE", 1).Value[3] = -3000;
         fx.Project();
     }
@@ -166,7 +167,7 @@ TEST_F(LoadLayers, OnlyTextsThatFitAreWrittenTheLaterOnTop)
     // Two element loads on one frame: the later one shows.
     Load& second = fx.AddLoad(LoadDistributed, "DEAD", 1);
     second = Distributed(1, 0, 1, 4, 4);
-    second.CaseName = "DEAD", second.Target = 1;
+    second.Case = fx.CaseNumber("DEAD"), second.Target = 1;
     calls = Draw(1, DrawElementLoads);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].Text, "1,4");
@@ -181,7 +182,7 @@ TEST_F(LoadLayers, OnlyTextsThatFitAreWrittenTheLaterOnTop)
 
 TEST_F(LoadLayers, ACaseOutsideTheModelShowsNothing)
 {
-    for (const std::int32_t loadCase : {0, 3, -1, 11}) {
+    for (const std::int32_t loadCase : {0, 4, -1, 11}) {
         EXPECT_TRUE(Draw(loadCase, DrawPointLoads).empty()) << loadCase;
         EXPECT_TRUE(Draw(loadCase, DrawElementLoads).empty()) << loadCase;
     }

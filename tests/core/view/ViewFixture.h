@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -104,11 +105,22 @@ struct ViewFixture {
     }
 
     void AddCase(const std::string& name) { M().LoadCaseNames.push_back(name); }
+    // The first case of that name, added when there is none.
+    std::int32_t CaseNumber(const std::string& name)
+    {
+        auto& names = M().LoadCaseNames;
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end()) AddCase(name);
+        return static_cast<std::int32_t>(std::find(names.begin(), names.end(), name) -
+                                         names.begin()) +
+               1;
+    }
 
     Load& AddLoad(std::int32_t type, const std::string& caseName, std::int32_t target)
     {
+        const std::int32_t c = CaseNumber(caseName);
         Load& l = M().Loads.emplace_back();
-        l.LoadType = type, l.CaseName = caseName, l.Target = target;
+        l.LoadType = type, l.Case = c, l.Target = target;
         return l;
     }
 
