@@ -7,9 +7,13 @@
 namespace kelvo {
 namespace {
 
+// Whole small pages: the block's last part, short of a huge page, stays in
+// small pages and costs only what is touched.
+constexpr std::size_t kPageBytes = 4096;
+
 std::size_t RoundUp(std::size_t bytes)
 {
-    return (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    return (bytes + kPageBytes - 1) & ~(kPageBytes - 1);
 }
 
 }  // namespace

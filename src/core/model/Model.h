@@ -20,9 +20,9 @@ namespace kelvo {
 
 struct Joint {
     double X = 0, Y = 0, Z = 0;
-    std::array<std::int32_t, 7> Restraint{};  // U1 U2 U3 R1 R2 R3: 1 restrained
-    std::int32_t CoincideWith = 0;            // joint whose place this one takes in the script
-    std::array<double, 7> Mass{};             // only [1..3] are ever read from a file
+    std::array<double, 7> Mass{};            // only [1..3] are ever read from a file
+    std::int32_t CoincideWith = 0;           // joint whose place this one takes in the script
+    std::array<std::int8_t, 7> Restraint{};  // U1 U2 U3 R1 R2 R3: 1 restrained
 };
 
 enum ReleaseEndCode : std::int32_t { ReleaseNone = 0, ReleaseI = 1, ReleaseJ = 2 };

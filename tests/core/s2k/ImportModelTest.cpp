@@ -50,9 +50,9 @@ TEST(ReadRestraints, DirectionCodesSetFlagsAndRowsAddUp)
 {
     const Model m = WithJoints({"RESTRAINT", "··ADD=3··DOF=U1,U2,U3", "··ADD=3··DOF=R3",
                                 "··KEY=2··DOF=U1", "··ADD=1··DOF=U1,X,R1", ""});
-    EXPECT_EQ(m.Joints[3].Restraint, (std::array<std::int32_t, 7>{0, 1, 1, 1, 0, 0, 1}));
-    EXPECT_EQ(m.Joints[2].Restraint, (std::array<std::int32_t, 7>{}));
-    EXPECT_EQ(m.Joints[1].Restraint, (std::array<std::int32_t, 7>{0, 1, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(m.Joints[3].Restraint, (std::array<std::int8_t, 7>{0, 1, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(m.Joints[2].Restraint, (std::array<std::int8_t, 7>{}));
+    EXPECT_EQ(m.Joints[1].Restraint, (std::array<std::int8_t, 7>{0, 1, 0, 0, 1, 0, 0}));
 }
 
 TEST(ReadConstraints, JointRowsBelongToTheHeadAboveAndTheLastIsTheMaster)
