@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,6 +59,7 @@ struct S2kReader {
         // a block at a time (see TextLines::Release).
         constexpr std::size_t kRowsPerRelease = std::size_t{1} << 13;
         std::size_t released = table.Head + 1;
+        Lines.Populate(released, std::min(released + kRowsPerRelease, table.End));
         for (std::size_t i = table.Head + 1; i < table.End; ++i) {
             try {
                 SplitS2kLine(Lines[i], Fields);
@@ -70,6 +72,7 @@ struct S2kReader {
             if (i + 1 - released >= kRowsPerRelease) {
                 Lines.Release(released, i + 1);
                 released = i + 1;
+                Lines.Populate(released, std::min(released + kRowsPerRelease, table.End));
             }
         }
         Lines.Release(released, table.End);

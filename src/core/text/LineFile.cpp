@@ -50,7 +50,7 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
     const std::size_t n = all.size();
     // A UTF-8 byte-order mark is no part of the first line.
     const std::size_t begin = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    std::vector<std::uint32_t>& starts = result.starts_;
+    auto& starts = result.starts_;
     // Room for lines of 16 bytes on average; only what is used is touched.
     starts.reserve(n / 16 + 2);
     std::uint64_t high = 0;  // the 4 GiB that line starts have reached
@@ -65,12 +65,14 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
     };
     std::size_t i = begin;
     std::size_t released = 0;
+    if (mapped) mapped->Populate(i, i + kReleaseSlice);
     while (i + 16 <= n) {
         for (unsigned bits = BreakBits16(p + i); bits != 0; bits &= bits - 1)
             onBreak(i + static_cast<std::size_t>(__builtin_ctz(bits)));
         i += 16;
         if (mapped && i - released >= kReleaseSlice) {
             mapped->Release(released, i);
+            mapped->Populate(i, i + kReleaseSlice);
             released = i;
         }
     }
@@ -117,6 +119,11 @@ std::size_t TextLines::Start(std::size_t i) const
 void TextLines::Release(std::size_t first, std::size_t end) const
 {
     if (mapped_ && first < end && end <= lineCount_) mapped_->Release(Start(first), Start(end));
+}
+
+void TextLines::Populate(std::size_t first, std::size_t end) const
+{
+    if (mapped_ && first < end && end <= lineCount_) mapped_->Populate(Start(first), Start(end));
 }
 
 TextLines LoadLines(const std::string& path)

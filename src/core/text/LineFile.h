@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/memory/HugePageAllocator.h"
 #include "core/text/AtomicWrite.h"
 #include "core/text/InputFile.h"
 
@@ -28,6 +29,9 @@ public:
     // Lets the system take back the memory that holds lines [first, end) of
     // a mapped file (their bytes stay readable); nothing for text in memory.
     void Release(std::size_t first, std::size_t end) const;
+    // Brings lines [first, end) of a mapped file into memory in one go,
+    // ahead of reading them; nothing for text in memory.
+    void Populate(std::size_t first, std::size_t end) const;
 
 private:
     friend TextLines SplitLines(std::string text);
@@ -44,7 +48,7 @@ private:
     // Line i starts at starts_[i] plus 4 GiB for every entry of wraps_ up to
     // i (the first line past each further 4 GiB): 4 bytes a line. One entry
     // more than lines.
-    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> starts_;
     std::vector<std::size_t> wraps_;
     std::size_t lineCount_ = 0;
     bool finalBreak_ = false;  // whether the last line ends with a line break

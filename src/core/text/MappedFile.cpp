@@ -43,4 +43,17 @@ void MappedFile::Release(std::size_t from, std::size_t to) const
     if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
+void MappedFile::Populate(std::size_t from, std::size_t to) const
+{
+#if defined(MADV_POPULATE_READ)
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t base = reinterpret_cast<std::uintptr_t>(data_);
+    const std::size_t first = (base + from) / page * page;
+    const std::size_t last = base + std::min(to, size_);
+    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_READ);
+#else
+    (void)from, (void)to;
+#endif
+}
+
 }  // namespace kelvo

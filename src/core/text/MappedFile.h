@@ -23,6 +23,9 @@ public:
     // The bytes stay readable: a later read brings them in again from the
     // page cache.
     void Release(std::size_t from, std::size_t to) const;
+    // Maps the pages of [from, to) in one call, ahead of reading them: far
+    // cheaper than a fault every few pages. Only a hint.
+    void Populate(std::size_t from, std::size_t to) const;
 
 private:
     MappedFile(const char* data, std::size_t size) : data_(data), size_(size) {}
