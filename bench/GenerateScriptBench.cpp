@@ -21,7 +21,7 @@ namespace {
 
 struct Building {
     kelvo::Workspace Space;
-    std::string Script;  // as the bytes of the file
+    kelvo::ScriptText Script;  // as the bytes of the file
 };
 
 Building& TheBuilding(const benchmark::State& state)
@@ -50,7 +50,7 @@ void Report(benchmark::State& state, const Building& b)
 void BM_GenerateScript(benchmark::State& state)
 {
     Building& b = TheBuilding(state);
-    std::string script;
+    kelvo::ScriptText script;
     for (auto _ : state) {
         kelvo::GenerateScriptText(b.Space.Model, b.Space.Settings, script);
         benchmark::DoNotOptimize(script.data());

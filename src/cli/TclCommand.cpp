@@ -29,12 +29,12 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         LoadWorkspace(ws, parsed);
 
         // The bytes the script window saves: every line ends with CR LF.
-        std::string script;
+        ScriptText script;
         for (const std::string& warning : GenerateScriptText(ws.Model, ws.Settings, script))
             err << "kelvo: warning: " << warning << '\n';
 
         if (!output.empty()) {
-            WriteFileAtomically(output, script);
+            WriteFileAtomically(output, script.View());
         } else {
             out.write(script.data(), static_cast<std::streamsize>(script.size()));
             out.flush();

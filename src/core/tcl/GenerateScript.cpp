@@ -21,13 +21,13 @@ std::size_t EstimateBytes(const Model& m)
 }  // namespace
 
 std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
-                                            std::string& tclText)
+                                            ScriptText& tclText)
 {
     CheckSettings(settings, model);
     const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
-    std::string text;
-    text.reserve(EstimateBytes(model));
+    ScriptText text;
+    text.Reserve(EstimateBytes(model));
     TclScript out(text);
     out.Line("wipe");
     out.Line("puts \"System\"");
@@ -52,14 +52,15 @@ std::vector<std::string> GenerateScriptText(const Model& model, const Settings& 
 std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
                                         std::vector<std::string>& tclLines)
 {
-    std::string text;
-    std::vector<std::string> warnings = GenerateScriptText(model, settings, text);
+    ScriptText script;
+    std::vector<std::string> warnings = GenerateScriptText(model, settings, script);
     // No line holds a line break of its own: the model's names come from
     // lines of the model file.
+    const std::string_view text = script.View();
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find("\r\n", at);
-        lines.emplace_back(text, at, end - at);
+        lines.emplace_back(text.substr(at, end - at));
         at = end + 2;
     }
     tclLines.swap(lines);

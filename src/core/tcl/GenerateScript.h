@@ -6,6 +6,7 @@
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
 #include "core/model/Workspace.h"
+#include "core/tcl/ScriptText.h"
 
 namespace kelvo {
 
@@ -20,7 +21,7 @@ std::vector<std::string> GenerateScript(const Model& model, const Settings& sett
 // The same script as the bytes of a file: every line ended by CR LF. On an
 // error tclText is as before.
 std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
-                                            std::string& tclText);
+                                            ScriptText& tclText);
 
 // The same on the workspace's model, settings and TclLines.
 std::vector<std::string> GenerateScript(Workspace& workspace);

@@ -46,6 +46,10 @@ std::vector<double> ShortAndNearlyShortValues()
                                   99995.0,
                                   123456789012345.0,
                                   4503599627370497.0};
+    // Digits beyond those asked for: zeros, others (a tie), and at 16 or 17
+    // significant digits or 3 decimals of 1E14, the error of the short form.
+    values.insert(values.end(), {123450000.0, -12340000.0, 100000000000000.0, 99999999999999.9,
+                                 0.001, -0.0001, 0.00125});
     for (int i = -20000; i <= 20000; i += 7) {
         values.push_back(i);
         values.push_back(i / 10.0);
@@ -72,7 +76,7 @@ TEST(ParseDouble, ShortDecimalsParseAsTheGeneralConversionDoes)
 TEST(FormatE, AgreesWithTheCLibraryOnShortAndLongDecimals)
 {
     for (const double v : ShortAndNearlyShortValues()) {
-        for (const int significant : {1, 4, 6}) {
+        for (const int significant : {1, 2, 4, 6, 15, 17}) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.*E", significant - 1, v);
             std::string expected = buf;  // "1.235E+03": three exponent digits here
@@ -84,7 +88,7 @@ TEST(FormatE, AgreesWithTheCLibraryOnShortAndLongDecimals)
                 expected.erase(0, 1);
             EXPECT_EQ(FormatE(v, significant), expected) << v << " " << significant;
         }
-        for (const int decimals : {0, 2, 3}) {
+        for (const int decimals : {0, 1, 2, 3}) {
             char buf[400];
             std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
             std::string expected = buf;
