@@ -47,11 +47,26 @@ void Report(benchmark::State& state, const Building& b)
     state.counters["frames"] = b.Space.Model.FrameCount();
 }
 
+// Generating again into the storage of the last script, as a window that
+// shows the script does.
 void BM_GenerateScript(benchmark::State& state)
 {
     Building& b = TheBuilding(state);
     kelvo::ScriptText script;
     for (auto _ : state) {
+        kelvo::GenerateScriptText(b.Space.Model, b.Space.Settings, script);
+        benchmark::DoNotOptimize(script.data());
+    }
+    Report(state, b);
+}
+
+// Generating into fresh storage, given back after each script, as kelvo tcl
+// does once: every page of the script is a new page.
+void BM_GenerateScriptFresh(benchmark::State& state)
+{
+    Building& b = TheBuilding(state);
+    for (auto _ : state) {
+        kelvo::ScriptText script;
         kelvo::GenerateScriptText(b.Space.Model, b.Space.Settings, script);
         benchmark::DoNotOptimize(script.data());
     }
@@ -91,6 +106,11 @@ void BM_CopyBytes(benchmark::State& state)
 }
 
 BENCHMARK(BM_GenerateScript)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_GenerateScriptFresh)
     ->Apply(kelvo::BenchBuildingSizes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

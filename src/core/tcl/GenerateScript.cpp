@@ -23,30 +23,33 @@ std::size_t EstimateBytes(const Model& m)
 std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
                                             ScriptText& tclText)
 {
-    CheckSettings(settings, model);
-    const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
+    tclText.Clear();
+    try {
+        CheckSettings(settings, model);
+        const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
-    ScriptText text;
-    text.Reserve(EstimateBytes(model));
-    TclScript out(text);
-    out.Line("wipe");
-    out.Line("puts \"System\"");
-    out.Begin("model basic -ndm 3 -ndf").Int(NodeDofs(model)).End();
-    WriteNodes(model, settings, out);
-    WriteEqualDofs(model, out);
-    WriteMaterials(model, settings, derived, out);
-    WriteFiberSections(model, settings, derived, out);
-    WritePlateFiberSections(model, settings, out);
-    WriteFrameElements(model, settings, derived, out);
-    WriteShellElements(model, settings, out);
-    WriteBrickElements(model, settings, out);
-    WriteRecorders(model, settings, out);
-    std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
-    std::vector<std::string> warnings = FindTagOverlaps(model, settings);
-    for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
-
-    tclText.swap(text);
-    return warnings;
+        tclText.Reserve(EstimateBytes(model));
+        TclScript out(tclText);
+        out.Line("wipe");
+        out.Line("puts \"System\"");
+        out.Begin("model basic -ndm 3 -ndf").Int(NodeDofs(model)).End();
+        WriteNodes(model, settings, out);
+        WriteEqualDofs(model, out);
+        WriteMaterials(model, settings, derived, out);
+        WriteFiberSections(model, settings, derived, out);
+        WritePlateFiberSections(model, settings, out);
+        WriteFrameElements(model, settings, derived, out);
+        WriteShellElements(model, settings, out);
+        WriteBrickElements(model, settings, out);
+        WriteRecorders(model, settings, out);
+        std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
+        std::vector<std::string> warnings = FindTagOverlaps(model, settings);
+        for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
+        return warnings;
+    } catch (...) {
+        tclText.Clear();
+        throw;
+    }
 }
 
 std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,

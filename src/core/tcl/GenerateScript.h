@@ -18,8 +18,10 @@ namespace kelvo {
 std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
                                         std::vector<std::string>& tclLines);
 
-// The same script as the bytes of a file: every line ended by CR LF. On an
-// error tclText is as before.
+// The same script as the bytes of a file: every line ended by CR LF. The
+// script replaces what tclText held, in its storage when that is large
+// enough, so that generating again does not touch fresh memory. On an error
+// tclText is empty.
 std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
                                             ScriptText& tclText);
 

@@ -1,6 +1,7 @@
 #include "core/text/Numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -70,7 +71,9 @@ constexpr std::uint64_t kWholePowersOfTen[] = {1ULL,
                                                100000000000000ULL,
                                                1000000000000000ULL,
                                                10000000000000000ULL,
-                                               100000000000000000ULL};
+                                               100000000000000000ULL,
+                                               1000000000000000000ULL,
+                                               10000000000000000000ULL};
 
 // 2^52: digits printed from a short decimal stay below it.
 constexpr std::uint64_t kLargestExactDigits = std::uint64_t{1} << 52;
@@ -96,12 +99,13 @@ char* WriteDigits(char* at, std::uint64_t m, int count)
     return end;
 }
 
-// How many decimal digits m has (1 for 0); m below 1E17.
+// How many decimal digits m has (1 for 0): its bits times log10(2) is that
+// or one more. Setting the lowest bit changes no count and makes 0 a 1.
 int DigitCount(std::uint64_t m)
 {
-    int n = 1;
-    while (n < 17 && m >= kWholePowersOfTen[n]) ++n;
-    return n;
+    m |= 1;
+    const int guess = (std::bit_width(m) * 1233) >> 12;
+    return guess + 1 - (m < kWholePowersOfTen[guess]);
 }
 
 // "E+003": the sign and three digits, which hold any double's exponent.
@@ -178,7 +182,7 @@ char* WriteShortFixed(char* at, double value, int decimals)
     if (m >= kLargestExactDigits) return nullptr;
     const std::uint64_t scale = kWholePowersOfTen[decimals];
     if (m != 0 && value < 0) *at++ = '-';
-    at = std::to_chars(at, at + 20, m / scale).ptr;
+    at = WriteDigits(at, m / scale, DigitCount(m / scale));
     if (decimals == 0) return at;
     *at++ = '.';
     return WriteDigits(at, m % scale, decimals);
@@ -379,7 +383,12 @@ std::string FormatEExact(double value, int significant)
 
 char* WriteInt(char* at, long long value)
 {
-    return std::to_chars(at, at + kMaxIntChars, value).ptr;
+    auto magnitude = static_cast<std::uint64_t>(value);
+    if (value < 0) {
+        *at++ = '-';
+        magnitude = 0 - magnitude;
+    }
+    return WriteDigits(at, magnitude, DigitCount(magnitude));
 }
 
 void AppendInt(std::string& out, long long value)

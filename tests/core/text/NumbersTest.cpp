@@ -184,6 +184,25 @@ TEST(FormatExact, AddsDigitsUntilTheTextReadsBackTheSameValue)
     }
 }
 
+// Integers are written digit pair by digit pair after counting their digits:
+// every count and both sides of each power of ten.
+TEST(AppendInt, AgreesWithToCharsAtEveryDigitCount)
+{
+    std::vector<long long> values = {0, std::numeric_limits<long long>::min(),
+                                     std::numeric_limits<long long>::max()};
+    for (long long p = 1; p <= std::numeric_limits<long long>::max() / 10; p *= 10)
+        for (const long long v : {p - 1, p, p + 1, 10 * p - 1})
+            values.insert(values.end(), {v, -v});
+    for (const long long v : values) {
+        char digits[24];
+        const auto res = std::to_chars(digits, digits + sizeof digits, v);
+        std::string expected = "x", text = "x";  // appended, not written over
+        expected.append(digits, res.ptr);
+        AppendInt(text, v);
+        EXPECT_EQ(text, expected) << v;
+    }
+}
+
 TEST(FormatNumbers, RefuseValuesThatAreNotFinite)
 {
     EXPECT_THROW(FormatE(std::numeric_limits<double>::infinity(), 4), Error);
