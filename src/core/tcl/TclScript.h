@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/tcl/ScriptText.h"
-#include "core/text/Numbers.h"
+#include "core/text/NumberWriters.h"
 
 namespace kelvo {
 

@@ -1,7 +1,6 @@
 #include "core/text/Numbers.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,9 +8,13 @@
 #include <system_error>
 
 #include "core/Error.h"
+#include "core/text/NumberWriters.h"
 #include "core/text/SafeText.h"
 
 namespace kelvo {
+using number_writing::kPowersOfTen;
+using number_writing::WriteExponent;
+
 namespace {
 
 bool IsDigit(char c)
@@ -49,143 +52,6 @@ char* DropSignOfZero(char* first, char* last)
         if (IsDigit(*c) && *c != '0') return last;
     std::memmove(first, first + 1, static_cast<std::size_t>(last - first - 1));
     return last - 1;
-}
-
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-constexpr std::uint64_t kWholePowersOfTen[] = {1ULL,
-                                               10ULL,
-                                               100ULL,
-                                               1000ULL,
-                                               10000ULL,
-                                               100000ULL,
-                                               1000000ULL,
-                                               10000000ULL,
-                                               100000000ULL,
-                                               1000000000ULL,
-                                               10000000000ULL,
-                                               100000000000ULL,
-                                               1000000000000ULL,
-                                               10000000000000ULL,
-                                               100000000000000ULL,
-                                               1000000000000000ULL,
-                                               10000000000000000ULL,
-                                               100000000000000000ULL,
-                                               1000000000000000000ULL,
-                                               10000000000000000000ULL};
-
-// 2^52: digits printed from a short decimal stay below it.
-constexpr std::uint64_t kLargestExactDigits = std::uint64_t{1} << 52;
-
-// "00" to "99", two characters each.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes the lowest `count` decimal digits of m at `at`, leading zeros
-// included, and gives the end.
-char* WriteDigits(char* at, std::uint64_t m, int count)
-{
-    char* const end = at + count;
-    char* p = end;
-    for (; count >= 2; count -= 2) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * (m % 100), 2);
-        m /= 100;
-    }
-    if (count == 1) *--p = static_cast<char>('0' + m % 10);
-    return end;
-}
-
-// How many decimal digits m has (1 for 0): its bits times log10(2) is that
-// or one more. Setting the lowest bit changes no count and makes 0 a 1.
-int DigitCount(std::uint64_t m)
-{
-    m |= 1;
-    const int guess = (std::bit_width(m) * 1233) >> 12;
-    return guess + 1 - (m < kWholePowersOfTen[guess]);
-}
-
-// "E+003": the sign and three digits, which hold any double's exponent.
-char* WriteExponent(char* at, int exponent)
-{
-    *at++ = 'E';
-    *at++ = exponent < 0 ? '-' : '+';
-    return WriteDigits(at, static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent), 3);
-}
-
-// Most values in a script are short decimals (6000, 12.5, 0, -1). When
-// value x 10^k (k up to 3) comes out as a whole number m, the value lies
-// within m x 2^-53 / 10^k of m / 10^k, and when m has no more digits than
-// are asked for, that decimal is what correct rounding prints too, as long
-// as that error stays below half a unit of the last digit printed: the
-// digits printed, as one whole number, below 2^52 (so at most 15
-// significant digits). Gives m and k, or false for values that need the
-// general formatting.
-bool ShortDecimal(double value, std::uint64_t& m, int& k)
-{
-    for (k = 0; k <= 3; ++k) {
-        const double scaled = std::fabs(value * kPowersOfTen[k]);
-        if (!(scaled < 1e15)) return false;
-        if (scaled == std::trunc(scaled)) {
-            m = static_cast<std::uint64_t>(scaled);
-            return true;
-        }
-    }
-    return false;
-}
-
-// "%0.4E" of a short decimal, when it fits the digits asked for: gives the
-// end, or nullptr (and writes nothing) for the general formatting.
-char* WriteShortE(char* at, double value, int significant)
-{
-    std::uint64_t m = 0;
-    int k = 0;
-    if (significant < 1 || significant > 15 || !ShortDecimal(value, m, k)) return nullptr;
-    int exponent = 0;
-    std::uint64_t shown = 0;  // the `significant` digits, as one whole number
-    if (m != 0) {
-        const int n = DigitCount(m);
-        if (n > significant) {
-            // Only trailing zeros may be left out.
-            const std::uint64_t dropped = kWholePowersOfTen[n - significant];
-            if (m % dropped != 0) return nullptr;
-            shown = m / dropped;
-        } else {
-            shown = m * kWholePowersOfTen[significant - n];
-        }
-        exponent = n - 1 - k;
-        if (value < 0) *at++ = '-';
-    }
-    if (significant == 1) {
-        *at++ = static_cast<char>('0' + shown);
-    } else {
-        // The digits one place on, then the first moved before the point.
-        WriteDigits(at + 1, shown, significant);
-        at[0] = at[1];
-        at[1] = '.';
-        at += significant + 1;
-    }
-    return WriteExponent(at, exponent);
-}
-
-// Fixed with up to 3 decimals of a short decimal that has no more: gives the
-// end, or nullptr (and writes nothing) for the general formatting.
-char* WriteShortFixed(char* at, double value, int decimals)
-{
-    std::uint64_t m = 0;
-    int k = 0;
-    if (decimals < 0 || decimals > 3 || !ShortDecimal(value, m, k) || k > decimals) return nullptr;
-    m *= kWholePowersOfTen[decimals - k];
-    if (m >= kLargestExactDigits) return nullptr;
-    const std::uint64_t scale = kWholePowersOfTen[decimals];
-    if (m != 0 && value < 0) *at++ = '-';
-    at = WriteDigits(at, m / scale, DigitCount(m / scale));
-    if (decimals == 0) return at;
-    *at++ = '.';
-    return WriteDigits(at, m % scale, decimals);
 }
 
 }  // namespace
@@ -260,10 +126,11 @@ std::int32_t ParseInt(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-char* WriteE(char* at, double value, int significant)
+namespace number_writing {
+
+char* WriteGeneralE(char* at, double value, int significant)
 {
     CheckFinite(value);
-    if (char* end = WriteShortE(at, value, significant)) return end;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
                                    significant > 1 ? significant - 1 : 0);
@@ -277,6 +144,16 @@ char* WriteE(char* at, double value, int significant)
     return WriteExponent(at, exponent);
 }
 
+char* WriteGeneralFixed(char* at, double value, int decimals)
+{
+    CheckFinite(value);
+    const auto res =
+        std::to_chars(at, at + MaxFixedChars(decimals), value, std::chars_format::fixed, decimals);
+    return DropSignOfZero(at, res.ptr);
+}
+
+}  // namespace number_writing
+
 void AppendE(std::string& out, double value, int significant)
 {
     char buf[kMaxEChars];
@@ -288,15 +165,6 @@ std::string FormatE(double value, int significant)
     std::string out;
     AppendE(out, value, significant);
     return out;
-}
-
-char* WriteFixed(char* at, double value, int decimals)
-{
-    CheckFinite(value);
-    if (char* end = WriteShortFixed(at, value, decimals)) return end;
-    const auto res =
-        std::to_chars(at, at + MaxFixedChars(decimals), value, std::chars_format::fixed, decimals);
-    return DropSignOfZero(at, res.ptr);
 }
 
 void AppendFixed(std::string& out, double value, int decimals)
@@ -379,16 +247,6 @@ std::string FormatGeneralExact(double value)
 std::string FormatEExact(double value, int significant)
 {
     return ShortestExact(value, std::clamp(significant, 1, 17), FormatE);
-}
-
-char* WriteInt(char* at, long long value)
-{
-    auto magnitude = static_cast<std::uint64_t>(value);
-    if (value < 0) {
-        *at++ = '-';
-        magnitude = 0 - magnitude;
-    }
-    return WriteDigits(at, magnitude, DigitCount(magnitude));
 }
 
 void AppendInt(std::string& out, long long value)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,20 +39,6 @@ std::string FormatGeneralExact(double value);
 std::string FormatEExact(double value, int significant);
 
 void AppendInt(std::string& out, long long value);
-
-// The same formats written at `at` into space the caller holds, giving the
-// end of what was written: at most kMaxEChars (significant up to 50),
-// MaxFixedChars(decimals) and kMaxIntChars bytes.
-inline constexpr std::size_t kMaxEChars = 72;
-inline constexpr std::size_t kMaxIntChars = 20;
-constexpr std::size_t MaxFixedChars(int decimals)
-{
-    // The sign, 309 digits of the largest double, the point, the decimals.
-    return 320 + static_cast<std::size_t>(decimals > 6 ? decimals : 6);
-}
-char* WriteE(char* at, double value, int significant);
-char* WriteFixed(char* at, double value, int decimals);
-char* WriteInt(char* at, long long value);
 
 // A value that prints as zero prints without a sign in both formats, and a
 // value that is not finite throws "Invalid floating point operation".

@@ -6,6 +6,7 @@
 
 #include "core/tcl/ScriptText.h"
 #include "core/tcl/TclScript.h"
+#include "core/text/Numbers.h"
 
 namespace kelvo {
 namespace {
