@@ -18,6 +18,31 @@ std::size_t EstimateBytes(const Model& m)
             static_cast<std::size_t>(m.LoadCount()) + 1000);
 }
 
+// Appends the script after what `text` holds.
+std::vector<std::string> WriteScript(const Model& model, const Settings& settings, ScriptText& text)
+{
+    CheckSettings(settings, model);
+    const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
+
+    TclScript out(text);
+    out.Line("wipe");
+    out.Line("puts \"System\"");
+    out.Begin("model basic -ndm 3 -ndf").Int(NodeDofs(model)).End();
+    WriteNodes(model, settings, out);
+    WriteEqualDofs(model, out);
+    WriteMaterials(model, settings, derived, out);
+    WriteFiberSections(model, settings, derived, out);
+    WritePlateFiberSections(model, settings, out);
+    WriteFrameElements(model, settings, derived, out);
+    WriteShellElements(model, settings, out);
+    WriteBrickElements(model, settings, out);
+    WriteRecorders(model, settings, out);
+    std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
+    std::vector<std::string> warnings = FindTagOverlaps(model, settings);
+    for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
+    return warnings;
+}
+
 }  // namespace
 
 std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
@@ -25,31 +50,24 @@ std::vector<std::string> GenerateScriptText(const Model& model, const Settings& 
 {
     tclText.Clear();
     try {
-        CheckSettings(settings, model);
-        const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
-
         tclText.Reserve(EstimateBytes(model));
-        TclScript out(tclText);
-        out.Line("wipe");
-        out.Line("puts \"System\"");
-        out.Begin("model basic -ndm 3 -ndf").Int(NodeDofs(model)).End();
-        WriteNodes(model, settings, out);
-        WriteEqualDofs(model, out);
-        WriteMaterials(model, settings, derived, out);
-        WriteFiberSections(model, settings, derived, out);
-        WritePlateFiberSections(model, settings, out);
-        WriteFrameElements(model, settings, derived, out);
-        WriteShellElements(model, settings, out);
-        WriteBrickElements(model, settings, out);
-        WriteRecorders(model, settings, out);
-        std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
-        std::vector<std::string> warnings = FindTagOverlaps(model, settings);
-        for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
-        return warnings;
+        return WriteScript(model, settings, tclText);
     } catch (...) {
         tclText.Clear();
         throw;
     }
+}
+
+std::vector<std::string> GenerateScriptPieces(const Model& model, const Settings& settings,
+                                              const std::function<void(std::string_view)>& put,
+                                              std::size_t pieceBytes)
+{
+    ScriptText text;
+    text.Reserve(pieceBytes);
+    text.DrainInto(put);
+    std::vector<std::string> warnings = WriteScript(model, settings, text);
+    if (!text.empty()) put(text.View());
+    return warnings;
 }
 
 std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/Model.h"
@@ -24,6 +27,14 @@ std::vector<std::string> GenerateScript(const Model& model, const Settings& sett
 // tclText is empty.
 std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
                                             ScriptText& tclText);
+
+// The same bytes handed to `put` in pieces of about pieceBytes while they
+// are written, so that the whole script is never held at once: for a file.
+// On an error some pieces may have been handed on.
+inline constexpr std::size_t kScriptPieceBytes = std::size_t{2} << 20;
+std::vector<std::string> GenerateScriptPieces(const Model& model, const Settings& settings,
+                                              const std::function<void(std::string_view)>& put,
+                                              std::size_t pieceBytes = kScriptPieceBytes);
 
 // The same on the workspace's model, settings and TclLines.
 std::vector<std::string> GenerateScript(Workspace& workspace);

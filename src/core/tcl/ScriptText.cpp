@@ -29,6 +29,7 @@ void ScriptText::swap(ScriptText& other) noexcept
     std::swap(begin_, other.begin_);
     std::swap(end_, other.end_);
     std::swap(limit_, other.limit_);
+    std::swap(drain_, other.drain_);
 }
 
 void ScriptText::Reserve(std::size_t bytes)
@@ -47,6 +48,11 @@ void ScriptText::Reserve(std::size_t bytes)
 
 void ScriptText::Grow(std::size_t bytes)
 {
+    if (drain_ && !empty()) {
+        drain_(View());
+        Clear();
+        if (bytes <= capacity()) return;
+    }
     Reserve(std::max({size() + bytes, 2 * capacity(), std::size_t{256}}));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace kelvo {
 
@@ -28,6 +30,12 @@ public:
     void Clear() noexcept { end_ = begin_; }
     void swap(ScriptText& other) noexcept;
 
+    // From now on, whenever the space is full, hands what it holds to `drain`
+    // and starts again at the start of the same block, so that a script sent
+    // on in pieces (into a file) never needs more than one block. What is
+    // left at the end is the caller's to send.
+    void DrainInto(std::function<void(std::string_view)> drain) { drain_ = std::move(drain); }
+
     // Appending without a check per byte: Room(n) makes room for n more bytes
     // and gives where they go; SetEnd then marks how far they were written
     // (at most n bytes on).
@@ -44,6 +52,7 @@ private:
     char* begin_ = nullptr;
     char* end_ = nullptr;
     char* limit_ = nullptr;
+    std::function<void(std::string_view)> drain_;
 };
 
 }  // namespace kelvo
