@@ -1,6 +1,7 @@
-// Script generation of generated buildings of both sizes, beside yardsticks
-// that only write the same bytes: to a file (a plain write), and into memory
-// (a copy). Wall time is what counts, so the times are real time.
+// Script generation of generated buildings of both sizes, into memory and
+// into a file, beside yardsticks that only write the same bytes: to a file (a
+// plain write), and into memory (a copy). Wall time is what counts, so the
+// times are real time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "BenchBuildings.h"
@@ -73,6 +75,32 @@ void BM_GenerateScriptFresh(benchmark::State& state)
     Report(state, b);
 }
 
+void WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put <= 0) break;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+// Generating into a file in pieces while the script is written, as
+// kelvo tcl -o does (without its flush to the disk): against the plain write.
+void BM_GenerateScriptIntoFile(benchmark::State& state)
+{
+    Building& b = TheBuilding(state);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "kelvo-bench-script-pieces.tcl").string();
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        kelvo::GenerateScriptPieces(b.Space.Model, b.Space.Settings,
+                                    [&](std::string_view piece) { WriteAll(fd, piece); });
+        ::close(fd);
+    }
+    std::filesystem::remove(path);
+    Report(state, b);
+}
+
 // Yardstick: the same bytes written to a file in one write.
 void BM_PlainWrite(benchmark::State& state)
 {
@@ -81,11 +109,7 @@ void BM_PlainWrite(benchmark::State& state)
         (std::filesystem::temp_directory_path() / "kelvo-bench-plain-write.tcl").string();
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        for (std::size_t at = 0; at < b.Script.size();) {
-            const ssize_t put = ::write(fd, b.Script.data() + at, b.Script.size() - at);
-            if (put <= 0) break;
-            at += static_cast<std::size_t>(put);
-        }
+        WriteAll(fd, b.Script.View());
         ::close(fd);
     }
     std::filesystem::remove(path);
@@ -111,6 +135,11 @@ BENCHMARK(BM_GenerateScript)
     ->UseRealTime()
     ->Iterations(5);
 BENCHMARK(BM_GenerateScriptFresh)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_GenerateScriptIntoFile)
     ->Apply(kelvo::BenchBuildingSizes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
