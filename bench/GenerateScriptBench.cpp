@@ -1,6 +1,7 @@
-// Script generation of generated buildings of both sizes, beside yardsticks
-// that only write the same bytes: to a file (a plain write), and into memory
-// (a copy). Wall time is what counts, so the times are real time.
+// Script generation of generated buildings of both sizes, into memory and
+// into a file, beside yardsticks that only write the same bytes: to a file (a
+// plain write), and into memory (a copy). Wall time is what counts, so the
+// times are real time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "BenchBuildings.h"
@@ -21,7 +23,7 @@ namespace {
 
 struct Building {
     kelvo::Workspace Space;
-    std::string Script;  // as the bytes of the file
+    kelvo::ScriptText Script;  // as the bytes of the file
 };
 
 Building& TheBuilding(const benchmark::State& state)
@@ -47,14 +49,55 @@ void Report(benchmark::State& state, const Building& b)
     state.counters["frames"] = b.Space.Model.FrameCount();
 }
 
+// Generating again into the storage of the last script, as a window that
+// shows the script does.
 void BM_GenerateScript(benchmark::State& state)
 {
     Building& b = TheBuilding(state);
-    std::string script;
+    kelvo::ScriptText script;
     for (auto _ : state) {
         kelvo::GenerateScriptText(b.Space.Model, b.Space.Settings, script);
         benchmark::DoNotOptimize(script.data());
     }
+    Report(state, b);
+}
+
+// Generating into fresh storage, given back after each script, as kelvo tcl
+// does once: every page of the script is a new page.
+void BM_GenerateScriptFresh(benchmark::State& state)
+{
+    Building& b = TheBuilding(state);
+    for (auto _ : state) {
+        kelvo::ScriptText script;
+        kelvo::GenerateScriptText(b.Space.Model, b.Space.Settings, script);
+        benchmark::DoNotOptimize(script.data());
+    }
+    Report(state, b);
+}
+
+void WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put <= 0) break;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+// Generating into a file in pieces while the script is written, as
+// kelvo tcl -o does (without its flush to the disk): against the plain write.
+void BM_GenerateScriptIntoFile(benchmark::State& state)
+{
+    Building& b = TheBuilding(state);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "kelvo-bench-script-pieces.tcl").string();
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        kelvo::GenerateScriptPieces(b.Space.Model, b.Space.Settings,
+                                    [&](std::string_view piece) { WriteAll(fd, piece); });
+        ::close(fd);
+    }
+    std::filesystem::remove(path);
     Report(state, b);
 }
 
@@ -66,11 +109,7 @@ void BM_PlainWrite(benchmark::State& state)
         (std::filesystem::temp_directory_path() / "kelvo-bench-plain-write.tcl").string();
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        for (std::size_t at = 0; at < b.Script.size();) {
-            const ssize_t put = ::write(fd, b.Script.data() + at, b.Script.size() - at);
-            if (put <= 0) break;
-            at += static_cast<std::size_t>(put);
-        }
+        WriteAll(fd, b.Script.View());
         ::close(fd);
     }
     std::filesystem::remove(path);
@@ -91,6 +130,16 @@ void BM_CopyBytes(benchmark::State& state)
 }
 
 BENCHMARK(BM_GenerateScript)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_GenerateScriptFresh)
+    ->Apply(kelvo::BenchBuildingSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(BM_GenerateScriptIntoFile)
     ->Apply(kelvo::BenchBuildingSizes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "core/model/Workspace.h"
 #include "core/tcl/GenerateScript.h"
+#include "core/text/AtomicWrite.h"
 #include "core/text/LineFile.h"
 
 namespace kelvo {
@@ -14,6 +15,11 @@ namespace {
 
 const char* const kTclUsage =
     "usage: kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...";
+
+void WarnAbout(const std::vector<std::string>& warnings, std::ostream& err)
+{
+    for (const std::string& warning : warnings) err << "kelvo: warning: " << warning << '\n';
+}
 
 }  // namespace
 
@@ -28,14 +34,18 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         Workspace ws;
         LoadWorkspace(ws, parsed);
 
-        // The bytes the script window saves: every line ends with CR LF.
-        std::string script;
-        for (const std::string& warning : GenerateScriptText(ws.Model, ws.Settings, script))
-            err << "kelvo: warning: " << warning << '\n';
-
+        // The bytes the script window saves: every line ends with CR LF. A
+        // file takes the script in pieces as it is written; standard output
+        // takes it whole, so that an error leaves nothing there.
         if (!output.empty()) {
-            WriteFileAtomically(output, script);
+            std::vector<std::string> warnings;
+            WriteFileAtomically(output, [&](const PieceSink& put) {
+                warnings = GenerateScriptPieces(ws.Model, ws.Settings, put);
+            });
+            WarnAbout(warnings, err);
         } else {
+            ScriptText script;
+            WarnAbout(GenerateScriptText(ws.Model, ws.Settings, script), err);
             out.write(script.data(), static_cast<std::streamsize>(script.size()));
             out.flush();
             if (!out) throw Error("Cannot write the script to standard output.");

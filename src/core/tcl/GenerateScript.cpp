@@ -18,16 +18,12 @@ std::size_t EstimateBytes(const Model& m)
             static_cast<std::size_t>(m.LoadCount()) + 1000);
 }
 
-}  // namespace
-
-std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
-                                            std::string& tclText)
+// Appends the script after what `text` holds.
+std::vector<std::string> WriteScript(const Model& model, const Settings& settings, ScriptText& text)
 {
     CheckSettings(settings, model);
     const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
-    std::string text;
-    text.reserve(EstimateBytes(model));
     TclScript out(text);
     out.Line("wipe");
     out.Line("puts \"System\"");
@@ -44,22 +40,48 @@ std::vector<std::string> GenerateScriptText(const Model& model, const Settings& 
     std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
     std::vector<std::string> warnings = FindTagOverlaps(model, settings);
     for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
+    return warnings;
+}
 
-    tclText.swap(text);
+}  // namespace
+
+std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
+                                            ScriptText& tclText)
+{
+    tclText.Clear();
+    try {
+        tclText.Reserve(EstimateBytes(model));
+        return WriteScript(model, settings, tclText);
+    } catch (...) {
+        tclText.Clear();
+        throw;
+    }
+}
+
+std::vector<std::string> GenerateScriptPieces(const Model& model, const Settings& settings,
+                                              const std::function<void(std::string_view)>& put,
+                                              std::size_t pieceBytes)
+{
+    ScriptText text;
+    text.Reserve(pieceBytes);
+    text.DrainInto(put);
+    std::vector<std::string> warnings = WriteScript(model, settings, text);
+    if (!text.empty()) put(text.View());
     return warnings;
 }
 
 std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
                                         std::vector<std::string>& tclLines)
 {
-    std::string text;
-    std::vector<std::string> warnings = GenerateScriptText(model, settings, text);
+    ScriptText script;
+    std::vector<std::string> warnings = GenerateScriptText(model, settings, script);
     // No line holds a line break of its own: the model's names come from
     // lines of the model file.
+    const std::string_view text = script.View();
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find("\r\n", at);
-        lines.emplace_back(text, at, end - at);
+        lines.emplace_back(text.substr(at, end - at));
         at = end + 2;
     }
     tclLines.swap(lines);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
 #include "core/model/Workspace.h"
+#include "core/tcl/ScriptText.h"
 
 namespace kelvo {
 
@@ -17,10 +21,20 @@ namespace kelvo {
 std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
                                         std::vector<std::string>& tclLines);
 
-// The same script as the bytes of a file: every line ended by CR LF. On an
-// error tclText is as before.
+// The same script as the bytes of a file: every line ended by CR LF. The
+// script replaces what tclText held, in its storage when that is large
+// enough, so that generating again does not touch fresh memory. On an error
+// tclText is empty.
 std::vector<std::string> GenerateScriptText(const Model& model, const Settings& settings,
-                                            std::string& tclText);
+                                            ScriptText& tclText);
+
+// The same bytes handed to `put` in pieces of about pieceBytes while they
+// are written, so that the whole script is never held at once: for a file.
+// On an error some pieces may have been handed on.
+inline constexpr std::size_t kScriptPieceBytes = std::size_t{2} << 20;
+std::vector<std::string> GenerateScriptPieces(const Model& model, const Settings& settings,
+                                              const std::function<void(std::string_view)>& put,
+                                              std::size_t pieceBytes = kScriptPieceBytes);
 
 // The same on the workspace's model, settings and TclLines.
 std::vector<std::string> GenerateScript(Workspace& workspace);

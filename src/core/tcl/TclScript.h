@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/text/Numbers.h"
+#include "core/tcl/ScriptText.h"
+#include "core/text/NumberWriters.h"
 
 namespace kelvo {
 
@@ -15,7 +17,7 @@ namespace kelvo {
 // put one blank before the number, as the templates separate their fields.
 class TclScript {
 public:
-    explicit TclScript(std::string& text) : text_(text) {}
+    explicit TclScript(ScriptText& text) : text_(text) {}
     explicit TclScript(std::vector<std::string>& lines) : text_(line_), lines_(&lines) {}
     TclScript(const TclScript&) = delete;
     TclScript& operator=(const TclScript&) = delete;
@@ -27,46 +29,49 @@ public:
             lines_->emplace_back(text);
             return;
         }
-        text_.append(text);
-        text_.append("\r\n");
+        Put(text);
+        Put("\r\n");
     }
 
     TclScript& Begin(std::string_view head)
     {
-        if (lines_) line_.clear();
-        text_.append(head);
+        if (lines_) line_.Clear();
+        Put(head);
         return *this;
     }
     TclScript& Text(std::string_view text)
     {
-        text_.append(text);
+        Put(text);
         return *this;
     }
     // "%d" with a blank before it.
     TclScript& Int(long long value)
     {
-        text_.push_back(' ');
-        AppendInt(text_, value);
+        char* at = text_.Room(1 + kMaxIntChars);
+        *at = ' ';
+        text_.SetEnd(WriteInt(at + 1, value));
         return *this;
     }
     // "%d" glued to the text before it ("node%d.out").
     TclScript& Digits(long long value)
     {
-        AppendInt(text_, value);
+        text_.SetEnd(WriteInt(text_.Room(kMaxIntChars), value));
         return *this;
     }
     // "%0.4E" with a blank before it.
     TclScript& Sci(double value)
     {
-        text_.push_back(' ');
-        AppendE(text_, value, 4);
+        char* at = text_.Room(1 + kMaxEChars);
+        *at = ' ';
+        text_.SetEnd(WriteE(at + 1, value, 4));
         return *this;
     }
     // "%0.3F" / "%0.2f" with a blank before it.
     TclScript& Fixed(double value, int decimals)
     {
-        text_.push_back(' ');
-        AppendFixed(text_, value, decimals);
+        char* at = text_.Room(1 + MaxFixedChars(decimals));
+        *at = ' ';
+        text_.SetEnd(WriteFixed(at + 1, value, decimals));
         return *this;
     }
     // A name from the model inside a Tcl comment. A trailing backslash would
@@ -75,20 +80,28 @@ public:
     TclScript& CommentText(std::string_view name)
     {
         while (!name.empty() && name.back() == '\\') name.remove_suffix(1);
-        text_.append(name);
+        Put(name);
         return *this;
     }
     void End()
     {
         if (lines_)
-            lines_->push_back(line_);
+            lines_->emplace_back(line_.View());
         else
-            text_.append("\r\n");
+            Put("\r\n");
     }
 
 private:
-    std::string line_;  // the line being built, for a list of lines
-    std::string& text_;
+    void Put(std::string_view bytes)
+    {
+        if (bytes.empty()) return;  // nothing to copy, maybe not even a block yet
+        char* at = text_.Room(bytes.size());
+        std::memcpy(at, bytes.data(), bytes.size());
+        text_.SetEnd(at + bytes.size());
+    }
+
+    ScriptText line_;  // the line being built, for a list of lines
+    ScriptText& text_;
     std::vector<std::string>* lines_ = nullptr;
 };
 

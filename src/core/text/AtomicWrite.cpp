@@ -40,10 +40,14 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
+using PieceWriter = std::function<void(const PieceSink&)>;
+
 // A character device or a FIFO takes the bytes where it is: replacing it
 // by a regular file would break whatever it stands for (/dev/null).
-void WriteThrough(const std::string& path, std::string_view bytes)
+void WriteThrough(const std::string& path, const PieceWriter& write)
 {
+    std::string bytes;
+    write([&](std::string_view piece) { bytes.append(piece); });
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) FailErrno(path, errno);
     const int error = WriteAll(fd, bytes);
@@ -58,7 +62,7 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-void ReplaceRegular(const std::string& path, std::string_view bytes, mode_t mode)
+void ReplaceRegular(const std::string& path, const PieceWriter& write, mode_t mode)
 {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -66,7 +70,16 @@ void ReplaceRegular(const std::string& path, std::string_view bytes, mode_t mode
     std::string temp = folder + "." + name + ".kelvo-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) FailErrno(path, errno);
-    int error = WriteAll(fd, bytes);
+    int error = 0;
+    try {
+        write([&](std::string_view piece) {
+            if (error == 0) error = WriteAll(fd, piece);
+        });
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
@@ -81,10 +94,15 @@ void ReplaceRegular(const std::string& path, std::string_view bytes, mode_t mode
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
+    WriteFileAtomically(path, [&](const PieceSink& put) { put(bytes); });
+}
+
+void WriteFileAtomically(const std::string& path, const PieceWriter& write)
+{
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) FailErrno(path, errno);
-        ReplaceRegular(path, bytes, NewFileMode());
+        ReplaceRegular(path, write, NewFileMode());
         return;
     }
     if (S_ISLNK(st.st_mode)) {
@@ -93,13 +111,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes)
         if (!target)
             Fail(path, "It is a symbolic link to a file that cannot be reached: " +
                            std::string(std::strerror(errno)));
-        WriteFileAtomically(target.get(), bytes);
+        WriteFileAtomically(target.get(), write);
         return;
     }
     if (S_ISREG(st.st_mode)) {
-        ReplaceRegular(path, bytes, st.st_mode & 07777);
+        ReplaceRegular(path, write, st.st_mode & 07777);
     } else if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
-        WriteThrough(path, bytes);
+        WriteThrough(path, write);
     } else if (S_ISDIR(st.st_mode)) {
         FailErrno(path, EISDIR);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ namespace kelvo {
 // through in place, never replaced; a folder, a block device or a socket is
 // refused. Throws kelvo::Error: Cannot write file "PATH". REASON
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same with the bytes made while they are written: `write` hands each
+// piece in turn to the function it is given, so that a large text need not
+// be held whole. When `write` throws, the error goes on and a regular file
+// is left as it was, as after a failed write; a device or a FIFO is given
+// nothing, its pieces being gathered first.
+using PieceSink = std::function<void(std::string_view)>;
+void WriteFileAtomically(const std::string& path,
+                         const std::function<void(const PieceSink&)>& write);
 
 // Refuses an output that is the input file itself (the same regular file by
 // any name), which writing would destroy. Throws kelvo::Error.

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
 #include "core/Error.h"
+#include "core/text/NumberWriters.h"
 #include "core/text/SafeText.h"
 
 namespace kelvo {
+using number_writing::kPowersOfTen;
+using number_writing::WriteExponent;
+
 namespace {
 
 bool IsDigit(char c)
@@ -38,96 +43,15 @@ void CheckFinite(double value)
     if (!std::isfinite(value)) throw Error("Invalid floating point operation");
 }
 
-// Drops the sign of a printed value whose digits are all zero ("-0.000").
-void DropSignOfZero(std::string& out, std::size_t start, std::size_t end)
+// Drops the sign of a printed value whose digits are all zero ("-0.000"):
+// gives the new end of the text [first, last).
+char* DropSignOfZero(char* first, char* last)
 {
-    if (start >= out.size() || out[start] != '-') return;
-    for (std::size_t i = start + 1; i < end; ++i)
-        if (IsDigit(out[i]) && out[i] != '0') return;
-    out.erase(start, 1);
-}
-
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// Most values in a script are short decimals (6000, 12.5, 0, -1). When
-// value x 10^k (k up to 3) is a whole number m, the value lies within a
-// rounding error of m / 10^k, and when m has no more digits than are asked
-// for, that decimal is what correct rounding prints too. Gives m and k, or
-// false for values that need the general formatting.
-bool ShortDecimal(double value, std::uint64_t& m, int& k)
-{
-    for (k = 0; k <= 3; ++k) {
-        const double scaled = std::fabs(value * kPowersOfTen[k]);
-        if (!(scaled < 1e15)) return false;
-        if (scaled == std::trunc(scaled)) {
-            m = static_cast<std::uint64_t>(scaled);
-            return true;
-        }
-    }
-    return false;
-}
-
-// The decimal digits of m (below 1E15), most significant first.
-std::size_t Digits(std::uint64_t m, char* digits)
-{
-    char reversed[20];
-    std::size_t n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + m % 10);
-        m /= 10;
-    } while (m != 0);
-    for (std::size_t i = 0; i < n; ++i) digits[i] = reversed[n - 1 - i];
-    return n;
-}
-
-// "%0.4E" of a short decimal, when it fits the digits asked for.
-bool AppendShortE(std::string& out, double value, int significant)
-{
-    std::uint64_t m = 0;
-    int k = 0;
-    if (significant < 1 || significant > 17 || !ShortDecimal(value, m, k)) return false;
-    char digits[20];
-    std::size_t n = 0;
-    int exponent = 0;
-    if (m != 0) {
-        int zeros = 0;
-        while (m % 10 == 0) m /= 10, ++zeros;
-        n = Digits(m, digits);
-        if (n > static_cast<std::size_t>(significant)) return false;
-        exponent = static_cast<int>(n) - 1 + zeros - k;
-        if (value < 0) out.push_back('-');
-    }
-    out.push_back(n > 0 ? digits[0] : '0');
-    if (significant > 1) out.push_back('.');
-    for (std::size_t i = 1; i < static_cast<std::size_t>(significant); ++i)
-        out.push_back(i < n ? digits[i] : '0');
-    out.push_back('E');
-    out.push_back(exponent < 0 ? '-' : '+');
-    const int absExp = exponent < 0 ? -exponent : exponent;
-    if (absExp < 100) out.push_back('0');
-    if (absExp < 10) out.push_back('0');
-    char expDigits[20];
-    out.append(expDigits, Digits(static_cast<std::uint64_t>(absExp), expDigits));
-    return true;
-}
-
-// Fixed with up to 3 decimals of a short decimal that has no more.
-bool AppendShortFixed(std::string& out, double value, int decimals)
-{
-    std::uint64_t m = 0;
-    int k = 0;
-    if (decimals < 0 || decimals > 3 || !ShortDecimal(value, m, k) || k > decimals) return false;
-    for (; k < decimals; ++k) m *= 10;
-    const auto scale = static_cast<std::uint64_t>(kPowersOfTen[decimals]);
-    if (m != 0 && value < 0) out.push_back('-');
-    char digits[20];
-    out.append(digits, Digits(m / scale, digits));
-    if (decimals == 0) return true;
-    out.push_back('.');
-    const std::size_t n = Digits(m % scale + scale, digits);  // a leading 1, then the decimals
-    out.append(digits + 1, n - 1);
-    return true;
+    if (first == last || *first != '-') return last;
+    for (const char* c = first + 1; c != last; ++c)
+        if (IsDigit(*c) && *c != '0') return last;
+    std::memmove(first, first + 1, static_cast<std::size_t>(last - first - 1));
+    return last - 1;
 }
 
 }  // namespace
@@ -202,27 +126,38 @@ std::int32_t ParseInt(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-void AppendE(std::string& out, double value, int significant)
+namespace number_writing {
+
+char* WriteGeneralE(char* at, double value, int significant)
 {
     CheckFinite(value);
-    if (AppendShortE(out, value, significant)) return;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
                                    significant > 1 ? significant - 1 : 0);
     const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     const std::size_t e = text.find('e');
-    const std::size_t start = out.size();
-    out.append(text.substr(0, e));
-    DropSignOfZero(out, start, out.size());
+    std::memcpy(at, buf, e);
+    at = DropSignOfZero(at, at + e);
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
                     exponent);
-    out.push_back('E');
-    out.push_back(exponent < 0 ? '-' : '+');
-    const int absExp = exponent < 0 ? -exponent : exponent;
-    if (absExp < 100) out.push_back('0');
-    if (absExp < 10) out.push_back('0');
-    AppendInt(out, absExp);
+    return WriteExponent(at, exponent);
+}
+
+char* WriteGeneralFixed(char* at, double value, int decimals)
+{
+    CheckFinite(value);
+    const auto res =
+        std::to_chars(at, at + MaxFixedChars(decimals), value, std::chars_format::fixed, decimals);
+    return DropSignOfZero(at, res.ptr);
+}
+
+}  // namespace number_writing
+
+void AppendE(std::string& out, double value, int significant)
+{
+    char buf[kMaxEChars];
+    out.append(buf, WriteE(buf, value, significant));
 }
 
 std::string FormatE(double value, int significant)
@@ -234,14 +169,10 @@ std::string FormatE(double value, int significant)
 
 void AppendFixed(std::string& out, double value, int decimals)
 {
-    CheckFinite(value);
-    if (AppendShortFixed(out, value, decimals)) return;
-    char buf[400];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     const std::size_t start = out.size();
-    out.append(buf, res.ptr);
-    DropSignOfZero(out, start, out.size());
+    out.resize(start + MaxFixedChars(decimals));
+    char* const at = out.data() + start;
+    out.resize(start + static_cast<std::size_t>(WriteFixed(at, value, decimals) - at));
 }
 
 std::string FormatFixed(double value, int decimals)
@@ -320,9 +251,8 @@ std::string FormatEExact(double value, int significant)
 
 void AppendInt(std::string& out, long long value)
 {
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, res.ptr);
+    char buf[kMaxIntChars];
+    out.append(buf, WriteInt(buf, value));
 }
 
 }  // namespace kelvo

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ScriptTestModel.h"
 #include "core/tcl/GenerateScript.h"
@@ -63,6 +66,25 @@ TEST(GenerateScript, EarlierRunsLeaveNothingBehind)
         EXPECT_EQ(ws.TclLines, test::Generate(fresh));
         EXPECT_EQ(FiberLines(ws.TclLines), 0u);
     }
+}
+
+// A script handed on in pieces while it is written (into a file) adds up to
+// the whole text, in several pieces when it outgrows one.
+TEST(GenerateScript, PiecesAddUpToTheWholeText)
+{
+    const Model m = SmallFrame();
+    const Settings settings;
+    ScriptText whole;
+    const std::vector<std::string> warnings = GenerateScriptText(m, settings, whole);
+    std::string joined;
+    int pieces = 0;
+    const auto put = [&](std::string_view piece) {
+        joined.append(piece);
+        ++pieces;
+    };
+    EXPECT_EQ(GenerateScriptPieces(m, settings, put, 256), warnings);
+    EXPECT_EQ(joined, whole.View());
+    EXPECT_GT(pieces, 1);
 }
 
 TEST(GenerateScript, AFailedGenerationKeepsThePreviousScript)

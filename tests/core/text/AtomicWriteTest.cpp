@@ -77,6 +77,27 @@ TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFileAndNoTemporary)
               "Cannot write file \"" + dir.string() + "\". Is a directory");
 }
 
+// A text made while it is written: its pieces make the file, and a failure
+// in the making leaves the old file and no temporary one.
+TEST_F(AtomicWrite, PiecesMadeWhileWritingMakeTheFileOrNothing)
+{
+    const std::string target = Path("out.tcl");
+    WriteFileAtomically(target, "old script");
+    WriteFileAtomically(target, [](const PieceSink& put) {
+        put("new ");
+        put("script");
+    });
+    EXPECT_EQ(ReadWholeFile(target), "new script");
+    EXPECT_THROW(WriteFileAtomically(target,
+                                     [](const PieceSink& put) {
+                                         put("half a script");
+                                         throw Error("made no more");
+                                     }),
+                 Error);
+    EXPECT_EQ(ReadWholeFile(target), "new script");
+    EXPECT_EQ(Others("out.tcl"), 0);
+}
+
 // What is not a regular file is written through, never replaced.
 TEST_F(AtomicWrite, DevicesFifosAndLinksAreWrittenThrough)
 {

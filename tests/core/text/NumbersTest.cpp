@@ -46,6 +46,10 @@ std::vector<double> ShortAndNearlyShortValues()
                                   99995.0,
                                   123456789012345.0,
                                   4503599627370497.0};
+    // Digits beyond those asked for: zeros, others (a tie), and at 16 or 17
+    // significant digits or 3 decimals of 1E14, the error of the short form.
+    values.insert(values.end(), {123450000.0, -12340000.0, 100000000000000.0, 99999999999999.9,
+                                 0.001, -0.0001, 0.00125});
     for (int i = -20000; i <= 20000; i += 7) {
         values.push_back(i);
         values.push_back(i / 10.0);
@@ -72,7 +76,7 @@ TEST(ParseDouble, ShortDecimalsParseAsTheGeneralConversionDoes)
 TEST(FormatE, AgreesWithTheCLibraryOnShortAndLongDecimals)
 {
     for (const double v : ShortAndNearlyShortValues()) {
-        for (const int significant : {1, 4, 6}) {
+        for (const int significant : {1, 2, 4, 6, 15, 17}) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.*E", significant - 1, v);
             std::string expected = buf;  // "1.235E+03": three exponent digits here
@@ -84,7 +88,7 @@ TEST(FormatE, AgreesWithTheCLibraryOnShortAndLongDecimals)
                 expected.erase(0, 1);
             EXPECT_EQ(FormatE(v, significant), expected) << v << " " << significant;
         }
-        for (const int decimals : {0, 2, 3}) {
+        for (const int decimals : {0, 1, 2, 3}) {
             char buf[400];
             std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
             std::string expected = buf;
@@ -177,6 +181,25 @@ TEST(FormatExact, AddsDigitsUntilTheTextReadsBackTheSameValue)
         EXPECT_EQ(FormatGeneralExact(c.value), c.general) << c.value;
         EXPECT_EQ(ParseDouble(FormatEExact(c.value, 3)), c.value);
         EXPECT_EQ(ParseDouble(FormatGeneralExact(c.value)), c.value);
+    }
+}
+
+// Integers are written digit pair by digit pair after counting their digits:
+// every count and both sides of each power of ten.
+TEST(AppendInt, AgreesWithToCharsAtEveryDigitCount)
+{
+    std::vector<long long> values = {0, std::numeric_limits<long long>::min(),
+                                     std::numeric_limits<long long>::max()};
+    for (long long p = 1; p <= std::numeric_limits<long long>::max() / 10; p *= 10)
+        for (const long long v : {p - 1, p, p + 1, 10 * p - 1})
+            values.insert(values.end(), {v, -v});
+    for (const long long v : values) {
+        char digits[24];
+        const auto res = std::to_chars(digits, digits + sizeof digits, v);
+        std::string expected = "x", text = "x";  // appended, not written over
+        expected.append(digits, res.ptr);
+        AppendInt(text, v);
+        EXPECT_EQ(text, expected) << v;
     }
 }
 
