@@ -91,7 +91,8 @@ void ReadLoads(S2kReader& r)
     const TableRange table = r.Table("LOAD");
 
     long long adds = 0;
-    r.ForEachRow(table, [&](std::size_t) { adds += r.Fields[2] == "ADD"; });
+    r.ForEachRow(
+        table, [&](std::size_t) { adds += r.Fields[2] == "ADD"; }, 3);
     SizeArray(m.Loads, adds);
 
     std::int32_t caseNum = 0;

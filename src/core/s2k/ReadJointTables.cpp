@@ -51,24 +51,28 @@ void ReadConstraints(S2kReader& r)
     const TableRange table = r.Table("CONSTRAINT");
 
     long long heads = 0;
-    r.ForEachRow(table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; });
+    r.ForEachRow(
+        table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; }, 1);
     SizeArray(m.Diaphragms, heads);
 
     // The line of each constraint's head row, 0 until it is seen.
     std::vector<std::size_t> headLine(static_cast<std::size_t>(m.DiaphragmCount()) + 1, 0);
     std::int32_t c = 0;
-    r.ForEachRow(table, [&](std::size_t i) {
-        if (r.Fields[0] == "NAME") {
-            c = S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount(), "constraint");
-            std::size_t& seen = At(headLine, c);
-            if (seen != 0)
-                throw Error("constraint " + std::to_string(c) + " is already named on line " +
-                            std::to_string(seen + 1));
-            seen = i;
-        } else if (r.Fields[1] == "ADD" && c != 0) {
-            ++At(m.Diaphragms, c).SlaveCount;
-        }
-    });
+    r.ForEachRow(
+        table,
+        [&](std::size_t i) {
+            if (r.Fields[0] == "NAME") {
+                c = S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount(), "constraint");
+                std::size_t& seen = At(headLine, c);
+                if (seen != 0)
+                    throw Error("constraint " + std::to_string(c) + " is already named on line " +
+                                std::to_string(seen + 1));
+                seen = i;
+            } else if (r.Fields[1] == "ADD" && c != 0) {
+                ++At(m.Diaphragms, c).SlaveCount;
+            }
+        },
+        2);
     // The numbers are distinct and as many as the head rows, so every
     // constraint has a head row.
     for (std::int32_t i = 1; i <= m.DiaphragmCount(); ++i) {

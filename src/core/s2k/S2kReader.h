@@ -49,10 +49,11 @@ struct S2kReader {
     // A table that appears twice would lose the rows of one of them.
     TableRange Table(std::string_view keyword) const;
 
-    // Runs `row` on every row of the table, after splitting it into Fields.
-    // An error raised on a row is given the row's line number.
+    // Runs `row` on every row of the table, after splitting it into Fields
+    // (the first `maxFields` of them). An error raised on a row is given the
+    // row's line number.
     template <class RowFn>
-    void ForEachRow(const TableRange& table, RowFn&& row)
+    void ForEachRow(const TableRange& table, RowFn&& row, std::size_t maxFields = kAllFields)
     {
         if (table.RowCount() <= 0) return;
         // The rows read are given back to the system as the reading goes on,
@@ -62,7 +63,7 @@ struct S2kReader {
         Lines.Populate(released, std::min(released + kRowsPerRelease, table.End));
         for (std::size_t i = table.Head + 1; i < table.End; ++i) {
             try {
-                SplitS2kLine(Lines[i], Fields);
+                SplitS2kLine(Lines[i], Fields, maxFields);
                 row(i);
             } catch (const ImportError&) {
                 throw;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kelvo {
 namespace {
 
@@ -24,37 +28,73 @@ bool IsBlankLine(std::string_view line)
     return true;
 }
 
-void SplitS2kLine(std::string_view s, S2kFields& out)
-{
-    static constexpr auto kSeparator = [] {
-        std::array<bool, 256> table{};
-        table[static_cast<unsigned char>(' ')] = true;
-        table[static_cast<unsigned char>('=')] = true;
-        table[static_cast<unsigned char>(',')] = true;
-        table[static_cast<unsigned char>('"')] = true;
-        return table;
-    }();
+namespace {
 
+// Which bytes separate fields.
+constexpr auto kSeparator = [] {
+    std::array<bool, 256> table{};
+    table[static_cast<unsigned char>(' ')] = true;
+    table[static_cast<unsigned char>('=')] = true;
+    table[static_cast<unsigned char>(',')] = true;
+    table[static_cast<unsigned char>('"')] = true;
+    return table;
+}();
+
+// Positions of the separator bytes among the 16 at `p`, as bits.
+unsigned SeparatorBits16(const char* p)
+{
+#if defined(__SSE2__)
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(' ')),
+                                                   _mm_cmpeq_epi8(chunk, _mm_set1_epi8('='))),
+                                      _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')),
+                                                   _mm_cmpeq_epi8(chunk, _mm_set1_epi8('"'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+#else
+    unsigned bits = 0;
+    for (unsigned k = 0; k < 16; ++k)
+        bits |= unsigned{kSeparator[static_cast<unsigned char>(p[k])]} << k;
+    return bits;
+#endif
+}
+
+}  // namespace
+
+void SplitS2kLine(std::string_view s, S2kFields& out, std::size_t maxFields)
+{
     // Separator positions are 1-based character positions; position p looks
     // at character max(p, 1), so p = 0 and p = 1 both look at the first one.
     // Of a run of blanks only every second one separates. Everything before
     // the second separator is dropped; each later separator closes the field
-    // that the one before it opened.
+    // that the one before it opened. Only the separator bytes are visited.
     out.fields_.clear();
+    const char* const text = s.data();
     const std::size_t len = s.size();
     std::size_t separators = 0;
     std::size_t last = 0;  // position of the latest separator
+    // Gives false once `maxFields` fields are split off.
     auto separate = [&](std::size_t p) {
-        if (separators >= 2) out.fields_.push_back(Trim(s.substr(last, p - last - 1)));
+        if (separators >= 2) {
+            out.fields_.push_back(Trim(std::string_view(text + last, p - last - 1)));
+            if (out.fields_.size() >= maxFields) return false;
+        }
         last = p;
         ++separators;
+        return true;
     };
-    auto look = [&](std::size_t p, char c) {
-        if (!kSeparator[static_cast<unsigned char>(c)]) return;
-        if (c != ' ' || separators == 0 || last + 1 != p) separate(p);
+    // Character j (position j + 1) is a separator.
+    auto look = [&](std::size_t j) {
+        const std::size_t p = j + 1;
+        if (text[j] != ' ' || separators == 0 || last + 1 != p) return separate(p);
+        return true;
     };
-    if (len > 0) look(0, s[0]);
-    for (std::size_t p = 1; p <= len; ++p) look(p, s[p - 1]);
+    if (len > 0 && kSeparator[static_cast<unsigned char>(text[0])] && !separate(0)) return;
+    std::size_t j = 0;
+    for (; j + 16 <= len; j += 16)
+        for (unsigned bits = SeparatorBits16(text + j); bits != 0; bits &= bits - 1)
+            if (!look(j + static_cast<std::size_t>(__builtin_ctz(bits)))) return;
+    for (; j < len; ++j)
+        if (kSeparator[static_cast<unsigned char>(text[j])] && !look(j)) return;
     separate(len + 1);
 }
 

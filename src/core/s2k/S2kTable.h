@@ -19,15 +19,17 @@ public:
     std::size_t size() const { return fields_.size(); }
 
 private:
-    friend void SplitS2kLine(std::string_view line, S2kFields& out);
+    friend void SplitS2kLine(std::string_view line, S2kFields& out, std::size_t maxFields);
     std::vector<std::string_view> fields_;  // reused between rows
 };
 
 // Splits one row into fields. Blanks, "=", "," and double quotes separate; a
 // run of blanks gives a separator for every second blank; everything before
 // the second separator is dropped; fields are trimmed of codes 0..32. The
-// fields are views into `line`.
-void SplitS2kLine(std::string_view line, S2kFields& out);
+// fields are views into `line`. Splitting stops after `maxFields` fields,
+// for a reader that looks only at the first few.
+inline constexpr std::size_t kAllFields = static_cast<std::size_t>(-1);
+void SplitS2kLine(std::string_view line, S2kFields& out, std::size_t maxFields = kAllFields);
 
 // A line that holds nothing but codes 0..32.
 bool IsBlankLine(std::string_view line);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "S2kTestText.h"
 #include "core/s2k/S2kTable.h"
 
@@ -72,6 +77,53 @@ TEST(SplitS2kLine, ReadingPastTheLastFieldGivesEmptyFieldsAndLongRowsKeepEveryFi
     EXPECT_EQ(fields[199], "99");
     EXPECT_EQ(fields[200], "");
     EXPECT_EQ(fields[100000], "");
+}
+
+// The rule looked at one character at a time, as a reference for the
+// splitter, which visits 16 bytes at a time.
+std::vector<std::string> SplitOneByOne(const std::string& s)
+{
+    auto separator = [](char c) { return c == ' ' || c == '=' || c == ',' || c == '"'; };
+    auto trim = [](std::string f) {
+        while (!f.empty() && static_cast<unsigned char>(f.back()) <= 32) f.pop_back();
+        std::size_t b = 0;
+        while (b < f.size() && static_cast<unsigned char>(f[b]) <= 32) ++b;
+        return f.substr(b);
+    };
+    std::vector<std::string> fields;
+    std::size_t separators = 0, last = 0;
+    auto separate = [&](std::size_t p) {
+        if (separators >= 2) fields.push_back(trim(s.substr(last, p - last - 1)));
+        last = p;
+        ++separators;
+    };
+    for (std::size_t p = 0; p <= s.size(); ++p) {
+        const char c = s[p == 0 ? 0 : p - 1];
+        if (!s.empty() && separator(c) && (c != ' ' || separators == 0 || last + 1 != p))
+            separate(p);
+    }
+    separate(s.size() + 1);
+    return fields;
+}
+
+TEST(SplitS2kLine, AgreesWithTheOneByOneRuleAcrossBlockBordersAndStopsAtMaxFields)
+{
+    std::mt19937 random(7);
+    const std::string alphabet = "  ==,\"A1\t";
+    for (int n = 0; n < 20000; ++n) {
+        std::string line(random() % 70, ' ');
+        for (char& c : line) c = alphabet[random() % alphabet.size()];
+        const std::vector<std::string> expected = SplitOneByOne(line);
+        S2kFields fields;
+        SplitS2kLine(line, fields);
+        ASSERT_EQ(fields.size(), expected.size()) << '[' << line << ']';
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(fields[i], expected[i]) << '[' << line << "] field " << i;
+        const std::size_t most = random() % 4 + 1;
+        SplitS2kLine(line, fields, most);
+        ASSERT_EQ(fields.size(), std::min(most, expected.size())) << '[' << line << ']';
+        for (std::size_t i = 0; i < fields.size(); ++i) ASSERT_EQ(fields[i], expected[i]);
+    }
 }
 
 }  // namespace
