@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -24,7 +25,8 @@ void ReadFrames(S2kReader& r)
         f.Angle = ParseDouble(r.Fields[9]);
         // Which end is released; a later mark wins over an earlier one.
         f.ReleaseEnd = ReleaseNone;
-        for (std::size_t t = 0; t <= 19; ++t) {
+        const std::size_t marks = std::min<std::size_t>(r.Fields.size(), 20);
+        for (std::size_t t = 0; t < marks; ++t) {
             if (r.Fields[t] == "JREL") f.ReleaseEnd = ReleaseJ;
             if (r.Fields[t] == "IREL") f.ReleaseEnd = ReleaseI;
         }
@@ -114,7 +116,8 @@ void ReadLoads(S2kReader& r)
         load.Case = caseNum;
         if (loadType == LoadForce) {
             load.Target = r.JointAt(r.Fields[3]);
-            for (std::size_t t = 4; t <= 15; ++t)
+            const std::size_t keys = std::min<std::size_t>(r.Fields.size(), 16);
+            for (std::size_t t = 4; t < keys; ++t)
                 for (std::size_t d = 0; d < 6; ++d)
                     if (r.Fields[t] == kForceKeys[d])
                         load.Value[d + 1] = ParseDouble(r.Fields[t + 1]);

@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -36,9 +38,38 @@ unsigned BreakBits16(const char* p)
 #endif
 }
 
-// A mapped file is indexed a slice at a time, each slice's pages given back
-// once it is done, so that the whole file is never resident at once.
-constexpr std::size_t kReleaseSlice = std::size_t{8} << 20;
+// A mapped file is indexed a slice at a time, each slice's pages mapped in
+// one call ahead of the scan. They stay for whoever reads the lines next
+// (the importer's table scan), who gives them back (TextLines::Release).
+constexpr std::size_t kSliceBytes = std::size_t{8} << 20;
+
+}  // namespace
+
+namespace {
+
+// Calls onBreak(j) for every CR and LF at j in [from, to), in order, mapping
+// each slice of a mapped file ahead of the scan.
+template <class OnBreak>
+void ForEachBreak(const char* p, std::size_t from, std::size_t to, const MappedFile* mapped,
+                  OnBreak&& onBreak)
+{
+    std::size_t i = from;
+    std::size_t populated = from;
+    while (i + 16 <= to) {
+        if (mapped && i >= populated) {
+            mapped->Populate(i, std::min(i + kSliceBytes, to));
+            populated = i + kSliceBytes;
+        }
+        for (unsigned bits = BreakBits16(p + i); bits != 0; bits &= bits - 1)
+            onBreak(i + static_cast<std::size_t>(__builtin_ctz(bits)));
+        i += 16;
+    }
+    for (; i < to; ++i)
+        if (p[i] == '\n' || p[i] == '\r') onBreak(i);
+}
+
+// From this size on the second half of a file is indexed on a second thread.
+constexpr std::size_t kParallelBytes = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -58,27 +89,41 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
         for (; start >> 32 != high; ++high) result.wraps_.push_back(starts.size());
         starts.push_back(static_cast<std::uint32_t>(start));
     };
-    push(begin);
     // A line ends at LF, or at a CR that no LF follows.
-    auto onBreak = [&](std::size_t j) {
-        if (p[j] == '\n' || j + 1 == n || p[j + 1] != '\n') push(j + 1);
-    };
-    std::size_t i = begin;
-    std::size_t released = 0;
-    if (mapped) mapped->Populate(i, i + kReleaseSlice);
-    while (i + 16 <= n) {
-        for (unsigned bits = BreakBits16(p + i); bits != 0; bits &= bits - 1)
-            onBreak(i + static_cast<std::size_t>(__builtin_ctz(bits)));
-        i += 16;
-        if (mapped && i - released >= kReleaseSlice) {
-            mapped->Release(released, i);
-            mapped->Populate(i, i + kReleaseSlice);
-            released = i;
-        }
+    auto endsLine = [&](std::size_t j) { return p[j] == '\n' || j + 1 == n || p[j + 1] != '\n'; };
+
+    // A file under 4 GiB is cut after the first LF past its middle; a second
+    // thread indexes the part after the cut, and its starts follow the
+    // first part's.
+    std::size_t cut = n;
+    if (n >= kParallelBytes && n <= 0xFFFFFFFFu) {
+        if (const void* lf = std::memchr(p + n / 2, '\n', n - n / 2))
+            cut = static_cast<std::size_t>(static_cast<const char*>(lf) - p) + 1;
     }
-    for (; i < n; ++i)
-        if (p[i] == '\n' || p[i] == '\r') onBreak(i);
-    if (mapped) mapped->Release(released, n);
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> later;
+    std::exception_ptr laterFailed;
+    std::thread second;
+    if (cut < n) {
+        second = std::thread([&] {
+            try {
+                later.reserve((n - cut) / 16 + 1);
+                ForEachBreak(p, cut, n, mapped, [&](std::size_t j) {
+                    if (endsLine(j)) later.push_back(static_cast<std::uint32_t>(j + 1));
+                });
+            } catch (...) {
+                laterFailed = std::current_exception();
+            }
+        });
+    }
+    push(begin);
+    ForEachBreak(p, begin, cut, mapped, [&](std::size_t j) {
+        if (endsLine(j)) push(j + 1);
+    });
+    if (second.joinable()) {
+        second.join();
+        if (laterFailed) std::rethrow_exception(laterFailed);
+        starts.insert(starts.end(), later.begin(), later.end());
+    }
     result.finalBreak_ = n > 0 && result.Start(starts.size() - 1) == n;
     if (n > 0 && !result.finalBreak_) push(n);  // a last line with no break
     result.lineCount_ = starts.size() - 1;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "ScratchFolder.h"
 #include "core/Error.h"
@@ -39,6 +42,45 @@ TEST(SplitLines, AByteOrderMarkIsSkippedOnlyAtTheStart)
     EXPECT_EQ(Lines("\xEF\xBB\xBF\n"), V{""});
     EXPECT_EQ(Lines("a\n\xEF\xBB\xBF"), (V{"a", "\xEF\xBB\xBF"}));
     EXPECT_EQ(Lines("\xEF\xBBJ"), V{"\xEF\xBBJ"});
+}
+
+// Lines by the rule, one byte at a time: LF, CR LF or a lone CR ends a line.
+std::vector<std::string> LinesOneByOne(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') {
+            line += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+TEST(SplitLines, ALargeTextIndexedInTwoPartsGivesTheSameLines)
+{
+    // Large enough to be indexed on two threads, cut after the first LF past
+    // the middle: breaks of every kind fall around the cut.
+    const char* const breaks[] = {"\n", "\r\n", "\r"};
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        std::string text;
+        while (text.size() < (std::size_t{5} << 20)) {
+            text.append(random() % 40, 'x');
+            text += breaks[random() % 3];
+        }
+        if (seed == 3) text.push_back('x');  // a last line without a break
+        EXPECT_EQ(Lines(text), LinesOneByOne(text)) << seed;
+    }
+    // No LF after the middle: one part.
+    std::string crOnly(std::size_t{5} << 20, 'x');
+    for (std::size_t i = 100; i < crOnly.size(); i += 100) crOnly[i] = '\r';
+    EXPECT_EQ(Lines(crOnly), LinesOneByOne(crOnly));
 }
 
 TEST(TextLines, ViewsStayValidWhenMovedOrCopied)
