@@ -13,27 +13,25 @@ void ReadFrames(S2kReader& r)
     const TableRange table = r.Table("FRAME");
     SizeArray(m.Frames, table.RowCount());
     const NameIndex sections(m.FrameSections, m.FrameSectionCount());
-    std::int32_t k = 0;
-    r.ForEachRow(table, [&](std::size_t) {
-        Frame& f = At(m.Frames, ++k);
-        r.AddLabel(r.Frames, table, k);
-        f.NodeI = r.JointAt(r.Fields[2]);
-        f.NodeJ = r.JointAt(r.Fields[3]);
-        const std::string_view section = r.Fields[5];
+    r.ForEachRecordRow(table, r.Frames, [&](const S2kReader& row, std::int32_t k) {
+        Frame& f = At(m.Frames, k);
+        f.NodeI = row.JointAt(row.Fields[2]);
+        f.NodeJ = row.JointAt(row.Fields[3]);
+        const std::string_view section = row.Fields[5];
         f.SecNum =
             S2kReader::Require(sections.Find(section), section, "frame section", "FRAME SECTION");
-        f.Angle = ParseDouble(r.Fields[9]);
+        f.Angle = ParseDouble(row.Fields[9]);
         // Which end is released; a later mark wins over an earlier one.
         f.ReleaseEnd = ReleaseNone;
-        const std::size_t marks = std::min<std::size_t>(r.Fields.size(), 20);
+        const std::size_t marks = std::min<std::size_t>(row.Fields.size(), 20);
         for (std::size_t t = 0; t < marks; ++t) {
-            if (r.Fields[t] == "JREL") f.ReleaseEnd = ReleaseJ;
-            if (r.Fields[t] == "IREL") f.ReleaseEnd = ReleaseI;
+            if (row.Fields[t] == "JREL") f.ReleaseEnd = ReleaseJ;
+            if (row.Fields[t] == "IREL") f.ReleaseEnd = ReleaseI;
         }
         try {
             f.VecXZ = FrameVecXZ(At(m.Joints, f.NodeI), At(m.Joints, f.NodeJ), f.Angle);
         } catch (const Error& e) {
-            throw Error("frame " + SafeText(r.Fields[0]) + ": " + e.what());
+            throw Error("frame " + SafeText(row.Fields[0]) + ": " + e.what());
         }
     });
     r.FinishLabels(r.Frames, table, "frame");

@@ -21,13 +21,11 @@ void ReadJoints(S2kReader& r)
     Model& m = r.Target;
     const TableRange table = r.Table("JOINT");
     SizeArray(m.Joints, table.RowCount());
-    std::int32_t k = 0;
-    r.ForEachRow(table, [&](std::size_t) {
-        Joint& node = At(m.Joints, ++k);
-        r.AddLabel(r.Joints, table, k);
-        node.X = Coordinate(r.Fields[2]);
-        node.Y = Coordinate(r.Fields[4]);
-        node.Z = Coordinate(r.Fields[6]);
+    r.ForEachRecordRow(table, r.Joints, [&](const S2kReader& row, std::int32_t k) {
+        Joint& node = At(m.Joints, k);
+        node.X = Coordinate(row.Fields[2]);
+        node.Y = Coordinate(row.Fields[4]);
+        node.Z = Coordinate(row.Fields[6]);
     });
     r.FinishLabels(r.Joints, table, "joint");
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "core/Error.h"
@@ -77,6 +79,59 @@ struct S2kReader {
             }
         }
         Lines.Release(released, table.End);
+    }
+
+    // Runs `row(reader, k)` on every row k (1-based) of a table of records
+    // built one per row, a large table's second half on another thread with
+    // a reader of its own. The error reported is the first in row order. The
+    // rows' labels go into `labels` as AddLabel would put them.
+    static constexpr long long kRowsOnTwoThreads = 16384;
+    template <class RowFn>
+    void ForEachRecordRow(const TableRange& table, LabelIndex& labels, RowFn&& row)
+    {
+        const long long count = table.RowCount();
+        if (count <= 0) return;
+        auto rows = [&](S2kReader& reader, const TableRange& part, std::int32_t first,
+                        bool& numbered) {
+            std::int32_t k = first;
+            reader.ForEachRow(part, [&](std::size_t) {
+                numbered = numbered && LabelIndex::IsRowNumber(reader.Fields[0], k);
+                row(reader, k++);
+            });
+        };
+        bool numbered = true;
+        if (count < kRowsOnTwoThreads) {
+            rows(*this, table, 1, numbered);
+        } else {
+            TableRange firstHalf = table, secondHalf = table;
+            const std::size_t half = static_cast<std::size_t>(count / 2);
+            firstHalf.End = table.Head + 1 + half;
+            secondHalf.Head = table.Head + half;  // its rows start after the first half
+            S2kReader other(tables_, Target);
+            bool otherNumbered = true;
+            std::exception_ptr otherFailed;
+            std::thread second([&] {
+                try {
+                    rows(other, secondHalf, static_cast<std::int32_t>(half) + 1, otherNumbered);
+                } catch (...) {
+                    otherFailed = std::current_exception();
+                }
+            });
+            try {
+                rows(*this, firstHalf, 1, numbered);
+            } catch (...) {
+                second.join();
+                throw;
+            }
+            second.join();
+            if (otherFailed) std::rethrow_exception(otherFailed);
+            numbered = numbered && otherNumbered;
+        }
+        // Labels that do not run 1, 2, 3 ... are noted row by row.
+        if (!numbered)
+            for (std::int32_t k = 1; k <= count; ++k)
+                labels.Add(k, LabelOfRow(table, k),
+                           [&](std::int32_t j) { return LabelOfRow(table, j); });
     }
 
     // Notes the label of the table's row `row` (1-based) in `index`.
