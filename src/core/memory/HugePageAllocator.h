@@ -6,7 +6,7 @@
 
 namespace kelvo {
 
-// Large blocks (from 2 MiB on) are mapped on their own, aligned to 2 MiB and
+// Large blocks (from 1 MiB on) are mapped on their own, aligned to 2 MiB and
 // marked for the system's huge pages, so that filling a record array or a
 // script of hundreds of megabytes costs a fault every 2 MiB rather than every
 // 4 KiB: on a virtual machine those faults were half the time of an import.
@@ -15,8 +15,9 @@ namespace kelvo {
 void* AllocateLargeBlock(std::size_t bytes);
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept;
 
-// Below this a block comes from operator new.
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+// Below this a block comes from operator new.
+inline constexpr std::size_t kLargeBlockBytes = std::size_t{1} << 20;
 
 template <class T>
 struct HugePageAllocator {
@@ -32,13 +33,13 @@ struct HugePageAllocator {
     {
         if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < kHugePageBytes) return std::allocator<T>{}.allocate(n);
+        if (bytes < kLargeBlockBytes) return std::allocator<T>{}.allocate(n);
         return static_cast<T*>(AllocateLargeBlock(bytes));
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < kHugePageBytes)
+        if (bytes < kLargeBlockBytes)
             std::allocator<T>{}.deallocate(p, n);
         else
             FreeLargeBlock(p, bytes);

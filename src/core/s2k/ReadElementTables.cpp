@@ -84,56 +84,91 @@ void ReadSolids(S2kReader& r)
     });
 }
 
-void ReadLoads(S2kReader& r)
+namespace {
+
+// What holds at a row of the LOAD table: the case and the load type in
+// force, and the loads filled before it.
+struct LoadRowState {
+    std::int32_t Case = 0;
+    std::int32_t Type = LoadNone;
+    std::size_t Loads = 0;
+
+    // Steps over a row; gives whether the row is a load to fill. A case row
+    // does not reset the type: it carries over to the next case.
+    bool Step(const S2kFields& f)
+    {
+        if (f[0] == "NAME") ++Case;
+        if (f[2] == "FORCE") Type = LoadForce;
+        if (f[2] == "DISTRIBUTED") Type = LoadDistributed;
+        if (f[2] != "ADD" || Type == LoadNone) return false;
+        ++Loads;
+        return true;
+    }
+};
+
+void ReadLoad(const S2kReader& r, const LoadRowState& state, Load& load)
 {
     static constexpr std::string_view kForceKeys[] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+    load.LoadType = state.Type;
+    load.Case = state.Case;
+    if (state.Type == LoadForce) {
+        load.Target = r.JointAt(r.Fields[3]);
+        const std::size_t keys = std::min<std::size_t>(r.Fields.size(), 16);
+        for (std::size_t t = 4; t < keys; ++t)
+            for (std::size_t d = 0; d < 6; ++d)
+                if (r.Fields[t] == kForceKeys[d]) load.Value[d + 1] = ParseDouble(r.Fields[t + 1]);
+    } else {
+        load.Target = r.FrameAt(r.Fields[3]);
+        const std::string_view dir = r.Fields[7];
+        load.Dir = dir == "U1" ? 1 : (dir == "U2" || dir == "UZ") ? 2 : dir == "U3" ? 3 : 0;
+        const double r1 = ParseDouble(r.Fields[5]);
+        const double r2 = ParseDouble(r.Fields[6]);
+        const double w1 = ParseDouble(r.Fields[8]);
+        const double w2 = ParseDouble(r.Fields[9]);
+        load.SpanStart = r1, load.SpanEnd = r2, load.StartValue = w1, load.EndValue = w2;
+        // The trapezoid over r1..r2 as its resultant per unit length of the frame.
+        load.Value[1] = (r2 - r1) * 0.5 * (w1 + w2);
+        if (!std::isfinite(load.Value[1]))
+            throw Error("distributed load (r2 - r1) * (w1 + w2) / 2 overflows");
+    }
+}
+
+}  // namespace
+
+void ReadLoads(S2kReader& r)
+{
     Model& m = r.Target;
     const TableRange table = r.Table("LOAD");
+    const auto count = static_cast<std::size_t>(std::max(table.RowCount(), 0LL));
+    // A large table is filled in two parts, the second from the state that
+    // this first pass notes where it starts.
+    const std::size_t cut = table.RowCount() >= S2kReader::kRowsOnTwoThreads ? count / 2 : count;
 
     long long adds = 0;
+    LoadRowState state, atCut;
+    std::size_t row = 0;
+    m.LoadCaseNames.clear();
     r.ForEachRow(
-        table, [&](std::size_t) { adds += r.Fields[2] == "ADD"; }, 3);
+        table,
+        [&](std::size_t) {
+            if (row++ == cut) atCut = state;
+            adds += r.Fields[2] == "ADD";
+            if (r.Fields[0] == "NAME") m.LoadCaseNames.emplace_back(r.Fields[1]);
+            state.Step(r.Fields);
+        },
+        3);
     SizeArray(m.Loads, adds);
 
-    std::int32_t caseNum = 0;
-    std::int32_t loadType = LoadNone;
-    std::size_t k = 0;
-    m.LoadCaseNames.clear();
-    r.ForEachRow(table, [&](std::size_t) {
-        if (r.Fields[0] == "NAME") {
-            m.LoadCaseNames.emplace_back(r.Fields[1]);
-            caseNum = m.LoadCaseCount();
-        }
-        // A case row does not reset the type: it carries over to the next case.
-        if (r.Fields[2] == "FORCE") loadType = LoadForce;
-        if (r.Fields[2] == "DISTRIBUTED") loadType = LoadDistributed;
-        if (r.Fields[2] != "ADD" || loadType == LoadNone) return;
-
-        Load& load = m.Loads[++k];
-        load.LoadType = loadType;
-        load.Case = caseNum;
-        if (loadType == LoadForce) {
-            load.Target = r.JointAt(r.Fields[3]);
-            const std::size_t keys = std::min<std::size_t>(r.Fields.size(), 16);
-            for (std::size_t t = 4; t < keys; ++t)
-                for (std::size_t d = 0; d < 6; ++d)
-                    if (r.Fields[t] == kForceKeys[d])
-                        load.Value[d + 1] = ParseDouble(r.Fields[t + 1]);
-        } else {
-            load.Target = r.FrameAt(r.Fields[3]);
-            const std::string_view dir = r.Fields[7];
-            load.Dir = dir == "U1" ? 1 : (dir == "U2" || dir == "UZ") ? 2 : dir == "U3" ? 3 : 0;
-            const double r1 = ParseDouble(r.Fields[5]);
-            const double r2 = ParseDouble(r.Fields[6]);
-            const double w1 = ParseDouble(r.Fields[8]);
-            const double w2 = ParseDouble(r.Fields[9]);
-            load.SpanStart = r1, load.SpanEnd = r2, load.StartValue = w1, load.EndValue = w2;
-            // The trapezoid over r1..r2 as its resultant per unit length of the frame.
-            load.Value[1] = (r2 - r1) * 0.5 * (w1 + w2);
-            if (!std::isfinite(load.Value[1]))
-                throw Error("distributed load (r2 - r1) * (w1 + w2) / 2 overflows");
-        }
-    });
+    auto fill = [&](S2kReader& reader, const TableRange& part, int which) {
+        LoadRowState at = which == 0 ? LoadRowState{} : atCut;
+        reader.ForEachRow(part, [&](std::size_t) {
+            if (at.Step(reader.Fields)) ReadLoad(reader, at, m.Loads[at.Loads]);
+        });
+    };
+    if (cut < count)
+        r.InTwoParts(table, cut, fill);
+    else
+        fill(r, table, 0);
 }
 
 void FixZeroLengthFrames(Model& m)

@@ -81,54 +81,61 @@ struct S2kReader {
         Lines.Release(released, table.End);
     }
 
-    // Runs `row(reader, k)` on every row k (1-based) of a table of records
-    // built one per row, a large table's second half on another thread with
-    // a reader of its own. The error reported is the first in row order. The
-    // rows' labels go into `labels` as AddLabel would put them.
+    // Runs part(reader, rows, 0) on the table's rows up to row `cut`
+    // (1-based) here, and part(reader, rows, 1) on the rest on a second
+    // thread with a reader of its own. The error reported is the first in
+    // row order.
+    template <class PartFn>
+    void InTwoParts(const TableRange& table, std::size_t cut, PartFn&& part)
+    {
+        TableRange first = table, rest = table;
+        first.End = table.Head + 1 + cut;
+        rest.Head = table.Head + cut;  // its rows start after the first part
+        S2kReader other(tables_, Target);
+        std::exception_ptr restFailed;
+        std::thread second([&] {
+            try {
+                part(other, rest, 1);
+            } catch (...) {
+                restFailed = std::current_exception();
+            }
+        });
+        try {
+            part(*this, first, 0);
+        } catch (...) {
+            second.join();
+            throw;
+        }
+        second.join();
+        if (restFailed) std::rethrow_exception(restFailed);
+    }
+    // From this many rows on a table is read in two parts.
     static constexpr long long kRowsOnTwoThreads = 16384;
+
+    // Runs `row(reader, k)` on every row k (1-based) of a table of records
+    // built one per row, a large table in two halves (InTwoParts). The rows'
+    // labels go into `labels` as AddLabel would put them.
     template <class RowFn>
     void ForEachRecordRow(const TableRange& table, LabelIndex& labels, RowFn&& row)
     {
         const long long count = table.RowCount();
         if (count <= 0) return;
-        auto rows = [&](S2kReader& reader, const TableRange& part, std::int32_t first,
-                        bool& numbered) {
-            std::int32_t k = first;
+        const std::size_t half = static_cast<std::size_t>(count / 2);
+        bool numbered[2] = {true, true};
+        auto rows = [&](S2kReader& reader, const TableRange& part, int which) {
+            auto k = static_cast<std::int32_t>(which == 0 ? 1 : half + 1);
+            bool& plain = numbered[which];
             reader.ForEachRow(part, [&](std::size_t) {
-                numbered = numbered && LabelIndex::IsRowNumber(reader.Fields[0], k);
+                plain = plain && LabelIndex::IsRowNumber(reader.Fields[0], k);
                 row(reader, k++);
             });
         };
-        bool numbered = true;
-        if (count < kRowsOnTwoThreads) {
-            rows(*this, table, 1, numbered);
-        } else {
-            TableRange firstHalf = table, secondHalf = table;
-            const std::size_t half = static_cast<std::size_t>(count / 2);
-            firstHalf.End = table.Head + 1 + half;
-            secondHalf.Head = table.Head + half;  // its rows start after the first half
-            S2kReader other(tables_, Target);
-            bool otherNumbered = true;
-            std::exception_ptr otherFailed;
-            std::thread second([&] {
-                try {
-                    rows(other, secondHalf, static_cast<std::int32_t>(half) + 1, otherNumbered);
-                } catch (...) {
-                    otherFailed = std::current_exception();
-                }
-            });
-            try {
-                rows(*this, firstHalf, 1, numbered);
-            } catch (...) {
-                second.join();
-                throw;
-            }
-            second.join();
-            if (otherFailed) std::rethrow_exception(otherFailed);
-            numbered = numbered && otherNumbered;
-        }
+        if (count < kRowsOnTwoThreads)
+            rows(*this, table, 0);
+        else
+            InTwoParts(table, half, rows);
         // Labels that do not run 1, 2, 3 ... are noted row by row.
-        if (!numbered)
+        if (!numbered[0] || !numbered[1])
             for (std::int32_t k = 1; k <= count; ++k)
                 labels.Add(k, LabelOfRow(table, k),
                            [&](std::int32_t j) { return LabelOfRow(table, j); });

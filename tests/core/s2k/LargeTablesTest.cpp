@@ -100,5 +100,52 @@ TEST(LargeTables, TheFirstErrorInRowOrderIsReported)
     }
 }
 
+// A LOAD table of one force on each joint, a case row where `live` says
+// among them; the rows from the middle on are read on a second thread.
+std::vector<std::string> ForcesOnEveryJoint(std::size_t live)
+{
+    std::vector<std::string> rows = {"LOAD", "  NAME=DEAD", "    TYPE=FORCE"};
+    for (int k = 1; k <= kRows; ++k)
+        rows.push_back("      ADD=" + std::to_string(k) + "  UZ=-" + std::to_string(k));
+    rows.insert(rows.begin() + 1 + static_cast<std::ptrdiff_t>(live), "  NAME=LIVE");
+    rows.push_back("");
+    return rows;
+}
+
+TEST(LargeTables, LoadsOnBothSidesOfTheMiddleKeepTheirCaseAndType)
+{
+    // 40003 rows: the second part starts at row 20002. The case row falls
+    // last in the first part, first in the second, and further on.
+    for (const std::size_t live : {20000u, 20001u, 20002u, 30000u}) {
+        LargeModel large;
+        large.more = ForcesOnEveryJoint(live);
+        const Model m = ImportModel(large.Text());
+        ASSERT_EQ(m.LoadCount(), kRows) << live;
+        EXPECT_EQ(m.LoadCaseNames, (std::vector<std::string>{"DEAD", "LIVE"}));
+        const auto deadLoads = static_cast<std::int32_t>(live) - 2;  // ADD rows before LIVE
+        EXPECT_EQ(m.Loads[deadLoads].Case, 1) << live;
+        EXPECT_EQ(m.Loads[deadLoads + 1].Case, 2) << live;
+        for (const std::int32_t k : {1, deadLoads, deadLoads + 1, kRows}) {
+            EXPECT_EQ(m.Loads[k].LoadType, LoadForce) << live << " " << k;
+            EXPECT_EQ(m.Loads[k].Target, k) << live << " " << k;
+            EXPECT_EQ(m.Loads[k].Value[3], -k) << live << " " << k;
+        }
+    }
+}
+
+TEST(LargeTables, ALoadErrorInEachPartReportsTheFirst)
+{
+    constexpr int kLoadLine = kFrameLine + kRows + 1;  // the LOAD line
+    LargeModel large;
+    large.more = ForcesOnEveryJoint(30000);
+    large.more[100] = "      ADD=5  UZ=abc";
+    large.more[35000] = "      ADD=5  UZ=abc";
+    EXPECT_EQ(ImportErrorOf(large), "line " + std::to_string(kLoadLine + 100) +
+                                        ": 'abc' is not a valid floating point value");
+    large.more[100] = "      ADD=5  UZ=1";
+    EXPECT_EQ(ImportErrorOf(large), "line " + std::to_string(kLoadLine + 35000) +
+                                        ": 'abc' is not a valid floating point value");
+}
+
 }  // namespace
 }  // namespace kelvo
