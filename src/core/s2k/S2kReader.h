@@ -60,7 +60,7 @@ struct S2kReader {
         if (table.RowCount() <= 0) return;
         // The rows read are given back to the system as the reading goes on,
         // a block at a time (see TextLines::Release).
-        constexpr std::size_t kRowsPerRelease = std::size_t{1} << 15;
+        constexpr std::size_t kRowsPerRelease = std::size_t{1} << 14;
         std::size_t released = table.Head + 1;
         Lines.Populate(released, std::min(released + kRowsPerRelease, table.End));
         for (std::size_t i = table.Head + 1; i < table.End; ++i) {
