@@ -151,7 +151,7 @@ struct S2kReader {
     void FinishLabels(LabelIndex& index, const TableRange& table, const char* what);
     std::string_view LabelOfRow(const TableRange& table, std::int32_t row)
     {
-        SplitS2kLine(Lines[table.Head + static_cast<std::size_t>(row)], Scratch);
+        SplitS2kLine(Lines[table.Head + static_cast<std::size_t>(row)], Scratch, 1);
         return Scratch[0];
     }
     S2kFields Scratch;  // for rows split while Fields holds another
