@@ -15,7 +15,7 @@ constexpr std::size_t kPageBytes = 4096;
 // its last part, short of a huge page, is whole small pages.
 std::size_t BlockBytes(std::size_t bytes)
 {
-    const std::size_t huge = (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const std::size_t huge = RoundUpToHugePages(bytes);
     if (huge - bytes < kLargeBlockBytes) return huge;
     return (bytes + kPageBytes - 1) & ~(kPageBytes - 1);
 }
@@ -32,7 +32,7 @@ void* AllocateLargeBlock(std::size_t bytes)
                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const std::uintptr_t aligned = RoundUpToHugePages(start);
     const std::size_t head = aligned - start;
     if (head != 0) ::munmap(mapped, head);
     const std::size_t tail = kHugePageBytes - head;

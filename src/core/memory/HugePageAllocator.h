@@ -16,6 +16,10 @@ void* AllocateLargeBlock(std::size_t bytes);
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept;
 
 inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+constexpr std::size_t RoundUpToHugePages(std::size_t bytes)
+{
+    return (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+}
 // Below this a block comes from operator new.
 inline constexpr std::size_t kLargeBlockBytes = std::size_t{1} << 20;
 

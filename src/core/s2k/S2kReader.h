@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 
 #include "core/Error.h"
+#include "core/SideBySide.h"
 #include "core/model/Model.h"
 #include "core/s2k/ImportModel.h"
 #include "core/s2k/LabelIndex.h"
@@ -92,29 +91,14 @@ struct S2kReader {
         first.End = table.Head + 1 + cut;
         rest.Head = table.Head + cut;  // its rows start after the first part
         S2kReader other(tables_, Target);
-        std::exception_ptr restFailed;
-        std::thread second([&] {
-            try {
-                part(other, rest, 1);
-            } catch (...) {
-                restFailed = std::current_exception();
-            }
-        });
-        try {
-            part(*this, first, 0);
-        } catch (...) {
-            second.join();
-            throw;
-        }
-        second.join();
-        if (restFailed) std::rethrow_exception(restFailed);
+        RunSideBySide([&] { part(*this, first, 0); }, [&] { part(other, rest, 1); });
     }
     // From this many rows on a table is read in two parts.
     static constexpr long long kRowsOnTwoThreads = 16384;
 
     // Runs `row(reader, k)` on every row k (1-based) of a table of records
     // built one per row, a large table in two halves (InTwoParts). The rows'
-    // labels go into `labels` as AddLabel would put them.
+    // labels go into `labels` row by row when they do not run 1, 2, 3 ...
     template <class RowFn>
     void ForEachRecordRow(const TableRange& table, LabelIndex& labels, RowFn&& row)
     {
@@ -141,11 +125,6 @@ struct S2kReader {
                            [&](std::int32_t j) { return LabelOfRow(table, j); });
     }
 
-    // Notes the label of the table's row `row` (1-based) in `index`.
-    void AddLabel(LabelIndex& index, const TableRange& table, std::int32_t row)
-    {
-        index.Add(row, Fields[0], [&](std::int32_t j) { return LabelOfRow(table, j); });
-    }
     // After the table's last row; a label given twice is an error naming
     // both lines.
     void FinishLabels(LabelIndex& index, const TableRange& table, const char* what);

@@ -35,8 +35,8 @@ void ScriptText::swap(ScriptText& other) noexcept
 void ScriptText::Reserve(std::size_t bytes)
 {
     if (bytes <= capacity()) return;
-    // A block in huge pages takes whole huge pages anyway.
-    if (bytes >= kHugePageBytes) bytes = (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    // A block in huge pages is given whole huge pages, to grow into.
+    if (bytes >= kHugePageBytes) bytes = RoundUpToHugePages(bytes);
     char* const block = HugePageAllocator<char>{}.allocate(bytes);
     const std::size_t used = size();
     if (used != 0) std::memcpy(block, begin_, used);

@@ -7,7 +7,7 @@
 
 namespace kelvo {
 
-// The bytes of a script, grown at the end by TclScript. A block of 2 MiB
+// The bytes of a script, grown at the end by TclScript. A block of 1 MiB
 // and more lies in huge pages (HugePageAllocator), so that filling a script
 // of hundreds of megabytes faults every 2 MiB rather than every 4 KiB, and
 // space reserved but never written is never touched.

@@ -40,8 +40,6 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
-using PieceWriter = std::function<void(const PieceSink&)>;
-
 // A character device or a FIFO takes the bytes where it is: replacing it
 // by a regular file would break whatever it stands for (/dev/null).
 void WriteThrough(const std::string& path, const PieceWriter& write)

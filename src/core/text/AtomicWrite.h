@@ -23,8 +23,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // is left as it was, as after a failed write; a device or a FIFO is given
 // nothing, its pieces being gathered first.
 using PieceSink = std::function<void(std::string_view)>;
-void WriteFileAtomically(const std::string& path,
-                         const std::function<void(const PieceSink&)>& write);
+using PieceWriter = std::function<void(const PieceSink&)>;
+void WriteFileAtomically(const std::string& path, const PieceWriter& write);
 
 // Refuses an output that is the input file itself (the same regular file by
 // any name), which writing would destroy. Throws kelvo::Error.

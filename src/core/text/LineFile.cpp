@@ -4,18 +4,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <system_error>
-#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "core/Error.h"
+#include "core/SideBySide.h"
 #include "core/text/InputFile.h"
 #include "core/text/MappedFile.h"
 
@@ -100,29 +99,23 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
         if (const void* lf = std::memchr(p + n / 2, '\n', n - n / 2))
             cut = static_cast<std::size_t>(static_cast<const char*>(lf) - p) + 1;
     }
-    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> later;
-    std::exception_ptr laterFailed;
-    std::thread second;
-    if (cut < n) {
-        second = std::thread([&] {
-            try {
-                later.reserve((n - cut) / 16 + 1);
-                ForEachBreak(p, cut, n, mapped, [&](std::size_t j) {
-                    if (endsLine(j)) later.push_back(static_cast<std::uint32_t>(j + 1));
-                });
-            } catch (...) {
-                laterFailed = std::current_exception();
-            }
+    auto indexFirst = [&] {
+        push(begin);
+        ForEachBreak(p, begin, cut, mapped, [&](std::size_t j) {
+            if (endsLine(j)) push(j + 1);
         });
-    }
-    push(begin);
-    ForEachBreak(p, begin, cut, mapped, [&](std::size_t j) {
-        if (endsLine(j)) push(j + 1);
-    });
-    if (second.joinable()) {
-        second.join();
-        if (laterFailed) std::rethrow_exception(laterFailed);
+    };
+    if (cut < n) {
+        std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> later;
+        RunSideBySide(indexFirst, [&] {
+            later.reserve((n - cut) / 16 + 1);
+            ForEachBreak(p, cut, n, mapped, [&](std::size_t j) {
+                if (endsLine(j)) later.push_back(static_cast<std::uint32_t>(j + 1));
+            });
+        });
         starts.insert(starts.end(), later.begin(), later.end());
+    } else {
+        indexFirst();
     }
     result.finalBreak_ = n > 0 && result.Start(starts.size() - 1) == n;
     if (n > 0 && !result.finalBreak_) push(n);  // a last line with no break
