@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <set>
+#include <string>
 
 #include "core/s2k/FrameVecXZ.h"
 #include "core/s2k/S2kReader.h"
@@ -44,9 +45,9 @@ void ReadShells(S2kReader& r)
     SizeArray(m.Shells, table.RowCount());
     const NameIndex sections(m.ShellSections, m.ShellSectionCount());
     // Sections of other types have no record, yet they are in the table.
-    std::unordered_set<std::string_view> otherTypes;
+    std::set<std::string, std::less<>> otherTypes;
     r.ForEachRow(r.Table("SHELL SECTION"), [&](std::size_t) {
-        if (r.Fields[6] != "Shell") otherTypes.insert(r.Fields[1]);
+        if (r.Fields[6] != "Shell") otherTypes.emplace(r.Fields[1]);
     });
     std::size_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {

@@ -16,10 +16,6 @@ const std::vector<std::string_view> kTableKeywords = {
 S2kTables::S2kTables(const TextLines& lines)
     : Lines(lines), Ranges(FindTables(lines, kTableKeywords))
 {
-    // Finding the tables read every line. The readers bring back what they
-    // need a block at a time, so the whole text need not stay in memory
-    // beside the records it becomes.
-    lines.Release(0, lines.size());
 }
 
 TableRange S2kReader::Table(std::string_view keyword) const

@@ -44,6 +44,7 @@ struct S2kReader {
     const TextLines& Lines;
     Model& Target;
     S2kFields Fields;
+    std::vector<char> RowBytes;  // the block of rows being read (TextLines::Block)
     LabelIndex& Joints;
     LabelIndex& Frames;
 
@@ -52,32 +53,26 @@ struct S2kReader {
 
     // Runs `row` on every row of the table, after splitting it into Fields
     // (the first `maxFields` of them). An error raised on a row is given the
-    // row's line number.
+    // row's line number. The fields are views into RowBytes: they last until
+    // the next row.
     template <class RowFn>
     void ForEachRow(const TableRange& table, RowFn&& row, std::size_t maxFields = kAllFields)
     {
         if (table.RowCount() <= 0) return;
-        // The rows read are given back to the system as the reading goes on,
-        // a block at a time (see TextLines::Release).
-        constexpr std::size_t kRowsPerRelease = std::size_t{1} << 14;
-        std::size_t released = table.Head + 1;
-        Lines.Populate(released, std::min(released + kRowsPerRelease, table.End));
-        for (std::size_t i = table.Head + 1; i < table.End; ++i) {
-            try {
-                SplitS2kLine(Lines[i], Fields, maxFields);
-                row(i);
-            } catch (const ImportError&) {
-                throw;
-            } catch (const Error& e) {
-                throw ImportError(i + 1, e.what());
+        for (std::size_t first = table.Head + 1; first < table.End;) {
+            const LineBlock rows = Lines.Block(first, table.End, RowBytes);
+            for (std::size_t i = first; i < rows.End(); ++i) {
+                try {
+                    SplitS2kLine(rows[i], Fields, maxFields);
+                    row(i);
+                } catch (const ImportError&) {
+                    throw;
+                } catch (const Error& e) {
+                    throw ImportError(i + 1, e.what());
+                }
             }
-            if (i + 1 - released >= kRowsPerRelease) {
-                Lines.Release(released, i + 1);
-                released = i + 1;
-                Lines.Populate(released, std::min(released + kRowsPerRelease, table.End));
-            }
+            first = rows.End();
         }
-        Lines.Release(released, table.End);
     }
 
     // Runs part(reader, rows, 0) on the table's rows up to row `cut`

@@ -111,8 +111,7 @@ std::vector<TableRange> FindTables(const TextLines& lines,
     std::size_t longest = 0;
     for (const std::string_view k : keywords) longest = std::max(longest, k.size());
     std::size_t open = 0;  // tables found whose end is still to come
-    const std::size_t n = lines.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    auto look = [&](std::size_t i) {
         const std::string_view line = lines[i];
         if (line.size() <= longest) {
             for (std::size_t k = 0; k < keywords.size(); ++k) {
@@ -134,6 +133,17 @@ std::vector<TableRange> FindTables(const TextLines& lines,
                 --open;
             }
         }
+    };
+    // A keyword that starts above the blank can stand only on a line at the
+    // margin, and only a blank line ends a table: those lines are enough.
+    const bool atMargin = std::all_of(keywords.begin(), keywords.end(), [](std::string_view k) {
+        return !k.empty() && static_cast<unsigned char>(k[0]) > 32;
+    });
+    const std::size_t n = lines.size();
+    if (atMargin) {
+        for (const std::size_t i : lines.MarginOrBlankLines()) look(i);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) look(i);
     }
     for (std::size_t k = 0; k < keywords.size(); ++k)
         if (ranges[k].Found && !endFound[k]) ranges[k].End = n;

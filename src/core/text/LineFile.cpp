@@ -22,49 +22,115 @@ namespace kelvo {
 
 namespace {
 
-// Positions of the line-break bytes (CR, LF) among the 16 at `p`, as bits.
-unsigned BreakBits16(const char* p)
+// The line breaks (CR, LF) and the ink (bytes above the blank) among the 16
+// bytes at `p`, as bits.
+struct Bits16 {
+    unsigned Breaks;
+    unsigned Ink;
+};
+
+Bits16 ScanBits16(const char* p)
 {
 #if defined(__SSE2__)
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i lf = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'));
     const __m128i cr = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(lf, cr)));
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i notInk = _mm_cmpeq_epi8(_mm_max_epu8(chunk, blank), blank);
+    return {static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(lf, cr))),
+            ~static_cast<unsigned>(_mm_movemask_epi8(notInk)) & 0xFFFFu};
 #else
-    unsigned bits = 0;
-    for (unsigned k = 0; k < 16; ++k) bits |= unsigned{p[k] == '\n' || p[k] == '\r'} << k;
+    Bits16 bits{0, 0};
+    for (unsigned k = 0; k < 16; ++k) {
+        bits.Breaks |= unsigned{p[k] == '\n' || p[k] == '\r'} << k;
+        bits.Ink |= unsigned{static_cast<unsigned char>(p[k]) > 32} << k;
+    }
     return bits;
 #endif
 }
 
-// A mapped file is indexed a slice at a time, each slice's pages mapped in
-// one call ahead of the scan. They stay for whoever reads the lines next
-// (the importer's table scan), who gives them back (TextLines::Release).
-constexpr std::size_t kSliceBytes = std::size_t{8} << 20;
-
-}  // namespace
-
-namespace {
-
-// Calls onBreak(j) for every CR and LF at j in [from, to), in order, mapping
-// each slice of a mapped file ahead of the scan.
-template <class OnBreak>
-void ForEachBreak(const char* p, std::size_t from, std::size_t to, const MappedFile* mapped,
-                  OnBreak&& onBreak)
+bool IsInk(char c)
 {
-    std::size_t i = from;
-    std::size_t populated = from;
-    while (i + 16 <= to) {
-        if (mapped && i >= populated) {
-            mapped->Populate(i, std::min(i + kSliceBytes, to));
-            populated = i + kSliceBytes;
-        }
-        for (unsigned bits = BreakBits16(p + i); bits != 0; bits &= bits - 1)
-            onBreak(i + static_cast<std::size_t>(__builtin_ctz(bits)));
-        i += 16;
+    return static_cast<unsigned char>(c) > 32;
+}
+
+// A mapped file is indexed by reading it a chunk at a time into a buffer
+// that stays in the cache.
+constexpr std::size_t kChunkBytes = std::size_t{256} << 10;
+
+// Calls chunk(bytes, offset, count) on bytes [from, to) of the text, in
+// order: `bytes` holds the text's bytes from `offset` on, one more than
+// `count` where the text goes on.
+template <class OnChunk>
+void ForEachChunk(std::string_view all, const MappedFile* mapped, std::size_t from, std::size_t to,
+                  OnChunk&& chunk)
+{
+    if (!mapped) {
+        chunk(all.data() + from, from, to - from);
+        return;
     }
-    for (; i < to; ++i)
-        if (p[i] == '\n' || p[i] == '\r') onBreak(i);
+    std::vector<char> buffer(kChunkBytes + 1);
+    for (std::size_t at = from; at < to; at += kChunkBytes) {
+        const std::size_t count = std::min(kChunkBytes, to - at);
+        mapped->ReadAt(at, count + (at + count < all.size() ? 1 : 0), buffer.data());
+        chunk(buffer.data(), at, count);
+    }
+}
+
+// What indexing a part of the text finds besides the line starts.
+struct PartLines {
+    std::size_t Ended = 0;                   // lines ended in the part
+    std::vector<std::size_t> MarginOrBlank;  // numbered from the part's first line
+};
+
+// Indexes bytes [from, to) of the text, `from` being a line start: calls
+// pushStart(s) for the start s of every line after the first, and notes
+// the lines at the margin or blank (TextLines::MarginOrBlankLines).
+template <class PushStart>
+PartLines IndexPart(std::string_view all, const MappedFile* mapped, std::size_t from,
+                    std::size_t to, PushStart&& pushStart)
+{
+    PartLines part;
+    const std::size_t n = all.size();
+    std::size_t start = from;   // of the line being read
+    bool startsInked = false;   // whether its first byte is ink
+    std::size_t inkEnd = from;  // one past the last ink byte so far
+    auto noteLine = [&] {
+        if (startsInked || inkEnd <= start) part.MarginOrBlank.push_back(part.Ended);
+    };
+    ForEachChunk(all, mapped, from, to, [&](const char* b, std::size_t offset, std::size_t count) {
+        if (offset == from) startsInked = count > 0 && IsInk(b[0]);
+        // A line ends at LF, or at a CR that no LF follows.
+        auto atBreak = [&](std::size_t k) {
+            const std::size_t j = offset + k;
+            if (b[k] == '\r' && j + 1 < n && b[k + 1] == '\n') return;
+            noteLine();
+            ++part.Ended;
+            start = j + 1;
+            pushStart(start);
+            startsInked = start < n && IsInk(b[k + 1]);
+        };
+        std::size_t k = 0;
+        for (; k + 16 <= count; k += 16) {
+            const Bits16 bits = ScanBits16(b + k);
+            for (unsigned breaks = bits.Breaks; breaks != 0; breaks &= breaks - 1) {
+                const auto at = static_cast<unsigned>(__builtin_ctz(breaks));
+                if (const unsigned before = bits.Ink & ((1u << at) - 1); before != 0)
+                    inkEnd = offset + k + 32 - static_cast<std::size_t>(__builtin_clz(before));
+                atBreak(k + at);
+            }
+            if (bits.Ink != 0)
+                inkEnd = offset + k + 32 - static_cast<std::size_t>(__builtin_clz(bits.Ink));
+        }
+        for (; k < count; ++k) {
+            if (b[k] == '\n' || b[k] == '\r')
+                atBreak(k);
+            else if (IsInk(b[k]))
+                inkEnd = offset + k + 1;
+        }
+    });
+    if (to == n && start < n) noteLine();  // a last line with no break
+    return part;
 }
 
 // From this size on the second half of a file is indexed on a second thread.
@@ -88,35 +154,33 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
         for (; start >> 32 != high; ++high) result.wraps_.push_back(starts.size());
         starts.push_back(static_cast<std::uint32_t>(start));
     };
-    // A line ends at LF, or at a CR that no LF follows.
-    auto endsLine = [&](std::size_t j) { return p[j] == '\n' || j + 1 == n || p[j + 1] != '\n'; };
 
     // A file under 4 GiB is cut after the first LF past its middle; a second
-    // thread indexes the part after the cut, and its starts follow the
-    // first part's.
+    // thread indexes the part after the cut, and its lines follow the first
+    // part's.
     std::size_t cut = n;
     if (n >= kParallelBytes && n <= 0xFFFFFFFFu) {
         if (const void* lf = std::memchr(p + n / 2, '\n', n - n / 2))
             cut = static_cast<std::size_t>(static_cast<const char*>(lf) - p) + 1;
     }
-    auto indexFirst = [&] {
-        push(begin);
-        ForEachBreak(p, begin, cut, mapped, [&](std::size_t j) {
-            if (endsLine(j)) push(j + 1);
-        });
-    };
+    PartLines first, later;
+    push(begin);
     if (cut < n) {
-        std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> later;
-        RunSideBySide(indexFirst, [&] {
-            later.reserve((n - cut) / 16 + 1);
-            ForEachBreak(p, cut, n, mapped, [&](std::size_t j) {
-                if (endsLine(j)) later.push_back(static_cast<std::uint32_t>(j + 1));
-            });
-        });
-        starts.insert(starts.end(), later.begin(), later.end());
+        std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> laterStarts;
+        RunSideBySide([&] { first = IndexPart(all, mapped, begin, cut, push); },
+                      [&] {
+                          laterStarts.reserve((n - cut) / 16 + 1);
+                          later = IndexPart(all, mapped, cut, n, [&](std::size_t start) {
+                              laterStarts.push_back(static_cast<std::uint32_t>(start));
+                          });
+                      });
+        starts.insert(starts.end(), laterStarts.begin(), laterStarts.end());
     } else {
-        indexFirst();
+        first = IndexPart(all, mapped, begin, n, push);
     }
+    result.marginOrBlank_ = std::move(first.MarginOrBlank);
+    for (const std::size_t line : later.MarginOrBlank)
+        result.marginOrBlank_.push_back(first.Ended + line);
     result.finalBreak_ = n > 0 && result.Start(starts.size() - 1) == n;
     if (n > 0 && !result.finalBreak_) push(n);  // a last line with no break
     result.lineCount_ = starts.size() - 1;
@@ -133,16 +197,53 @@ TextLines SplitLines(std::string text)
     return TextLines::Index(std::move(shared), all, nullptr);
 }
 
-std::string_view TextLines::operator[](std::size_t i) const
+std::string_view TextLines::View(std::size_t i, const char* base, std::size_t baseOffset) const
 {
-    const char* const text = text_.data();
-    const std::size_t start = Start(i);
-    std::size_t end = Start(i + 1);
+    const std::size_t start = Start(i) - baseOffset;
+    std::size_t end = Start(i + 1) - baseOffset;
     if (i + 1 < lineCount_ || finalBreak_) {
         // Step back over the break: CR LF, or a single CR or LF.
-        end -= (text[end - 1] == '\n' && end >= start + 2 && text[end - 2] == '\r') ? 2 : 1;
+        end -= (base[end - 1] == '\n' && end >= start + 2 && base[end - 2] == '\r') ? 2 : 1;
     }
-    return {text + start, end - start};
+    return {base + start, end - start};
+}
+
+std::string_view TextLines::operator[](std::size_t i) const
+{
+    return View(i, text_.data(), 0);
+}
+
+std::string_view LineBlock::operator[](std::size_t i) const
+{
+    return lines_->View(i, bytes_, offset_);
+}
+
+LineBlock TextLines::Block(std::size_t first, std::size_t end, std::vector<char>& buffer) const
+{
+    // The most lines from `first` whose bytes fit kBlockBytes, at least one.
+    const std::size_t from = Start(first);
+    std::size_t lo = first + 1, hi = end;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo + 1) / 2;
+        if (Start(mid) - from <= kBlockBytes)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    LineBlock block;
+    block.lines_ = this;
+    block.first_ = first;
+    block.end_ = lo;
+    block.offset_ = from;
+    const std::size_t bytes = Start(lo) - from;
+    if (mapped_) {
+        if (buffer.size() < bytes) buffer.resize(std::max(bytes, kBlockBytes));
+        mapped_->ReadAt(from, bytes, buffer.data());
+        block.bytes_ = buffer.data();
+    } else {
+        block.bytes_ = text_.data() + from;
+    }
+    return block;
 }
 
 std::size_t TextLines::Start(std::size_t i) const
@@ -152,16 +253,6 @@ std::size_t TextLines::Start(std::size_t i) const
                        : static_cast<std::size_t>(
                              std::upper_bound(wraps_.begin(), wraps_.end(), i) - wraps_.begin());
     return (static_cast<std::uint64_t>(high) << 32) | starts_[i];
-}
-
-void TextLines::Release(std::size_t first, std::size_t end) const
-{
-    if (mapped_ && first < end && end <= lineCount_) mapped_->Release(Start(first), Start(end));
-}
-
-void TextLines::Populate(std::size_t first, std::size_t end) const
-{
-    if (mapped_ && first < end && end <= lineCount_) mapped_->Populate(Start(first), Start(end));
 }
 
 TextLines LoadLines(const std::string& path)

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 
+#include "core/Error.h"
 #include "core/text/InputFile.h"
 
 namespace kelvo {
@@ -22,38 +24,32 @@ std::shared_ptr<const MappedFile> MappedFile::Map(const std::string& path)
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
         static_cast<std::uint64_t>(st.st_size) <= MaxInputBytes())
         data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (data == MAP_FAILED) return nullptr;
-    ::madvise(data, static_cast<std::size_t>(st.st_size), MADV_SEQUENTIAL);
+    if (data == MAP_FAILED) {
+        ::close(fd);
+        return nullptr;
+    }
     return std::shared_ptr<const MappedFile>(
-        new MappedFile(static_cast<const char*>(data), static_cast<std::size_t>(st.st_size)));
+        new MappedFile(static_cast<const char*>(data), static_cast<std::size_t>(st.st_size), fd));
 }
 
 MappedFile::~MappedFile()
 {
     ::munmap(const_cast<char*>(data_), size_);
+    ::close(fd_);
 }
 
-void MappedFile::Release(std::size_t from, std::size_t to) const
+void MappedFile::ReadAt(std::size_t from, std::size_t count, char* out) const
 {
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t base = reinterpret_cast<std::uintptr_t>(data_);
-    const std::size_t first = (base + from + page - 1) / page * page;
-    const std::size_t last = (base + std::min(to, size_)) / page * page;
-    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-}
-
-void MappedFile::Populate(std::size_t from, std::size_t to) const
-{
-#if defined(MADV_POPULATE_READ)
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t base = reinterpret_cast<std::uintptr_t>(data_);
-    const std::size_t first = (base + from) / page * page;
-    const std::size_t last = base + std::min(to, size_);
-    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_READ);
-#else
-    (void)from, (void)to;
-#endif
+    while (count > 0) {
+        const ::ssize_t got = ::pread(fd_, out, count, static_cast<::off_t>(from));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0)
+            throw Error(got < 0 ? std::string("Cannot read the model file. ") + std::strerror(errno)
+                                : std::string("The model file became shorter while it was read"));
+        out += got;
+        from += static_cast<std::size_t>(got);
+        count -= static_cast<std::size_t>(got);
+    }
 }
 
 }  // namespace kelvo

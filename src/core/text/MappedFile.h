@@ -7,10 +7,10 @@
 
 namespace kelvo {
 
-// A regular file mapped read-only into memory, so that reading a large model
-// copies nothing. Nullptr when the file is not a regular file, is empty or
-// cannot be mapped: the caller reads it the ordinary way then, which also
-// gives the usual messages.
+// A regular file mapped read-only into memory, for reading here and there
+// without a copy, and open for reading long runs of it into a buffer. Nullptr
+// when the file is not a regular file, is empty or cannot be mapped: the
+// caller reads it the ordinary way then, which also gives the usual messages.
 class MappedFile {
 public:
     static std::shared_ptr<const MappedFile> Map(const std::string& path);
@@ -19,18 +19,17 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     std::string_view Bytes() const { return {data_, size_}; }
-    // Gives the pages that lie wholly inside [from, to) back to the system.
-    // The bytes stay readable: a later read brings them in again from the
-    // page cache.
-    void Release(std::size_t from, std::size_t to) const;
-    // Maps the pages of [from, to) in one call, ahead of reading them: far
-    // cheaper than a fault every few pages. Only a hint.
-    void Populate(std::size_t from, std::size_t to) const;
+    // Copies bytes [from, from + count) to `out`. Every page of the mapping
+    // that is read costs a fault, which on a virtual machine is dearer than
+    // copying the page: a run read from start to end is copied instead. A
+    // file that has shrunk since it was opened is an Error.
+    void ReadAt(std::size_t from, std::size_t count, char* out) const;
 
 private:
-    MappedFile(const char* data, std::size_t size) : data_(data), size_(size) {}
+    MappedFile(const char* data, std::size_t size, int fd) : data_(data), size_(size), fd_(fd) {}
     const char* data_;
     std::size_t size_;
+    int fd_;
 };
 
 }  // namespace kelvo
