@@ -1,7 +1,6 @@
 #include "core/s2k/LabelIndex.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <utility>
 
@@ -24,9 +23,7 @@ long long PlainNumber(std::string_view label)
 
 bool LabelIndex::IsRowNumber(std::string_view label, std::int32_t row)
 {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, row).ptr;
-    return label == std::string_view(digits, static_cast<std::size_t>(end - digits));
+    return PlainNumber(label) == row;
 }
 
 std::pair<std::int32_t, std::int32_t> LabelIndex::Finish(std::int32_t count)

@@ -10,15 +10,6 @@
 namespace kelvo {
 namespace {
 
-std::string_view Trim(std::string_view s)
-{
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-    return s.substr(b, e - b);
-}
-
 }  // namespace
 
 bool IsBlankLine(std::string_view line)
@@ -67,16 +58,26 @@ void SplitS2kLine(std::string_view s, S2kFields& out, std::size_t maxFields)
     // Of a run of blanks only every second one separates. Everything before
     // the second separator is dropped; each later separator closes the field
     // that the one before it opened. Only the separator bytes are visited.
-    out.fields_.clear();
     const char* const text = s.data();
     const std::size_t len = s.size();
+    // A line of n characters has at most n + 1 fields.
+    if (out.fields_.size() < len + 2) out.fields_.resize(len + 2);
+    std::string_view* const first = out.fields_.data();
+    std::string_view* next = first;
+    const std::string_view* const stop = first + std::clamp<std::size_t>(maxFields, 1, len + 2);
     std::size_t separators = 0;
     std::size_t last = 0;  // position of the latest separator
     // Gives false once `maxFields` fields are split off.
     auto separate = [&](std::size_t p) {
         if (separators >= 2) {
-            out.fields_.push_back(Trim(std::string_view(text + last, p - last - 1)));
-            if (out.fields_.size() >= maxFields) return false;
+            const char* b = text + last;
+            const char* e = text + p - 1;
+            if (b < e && static_cast<unsigned char>(*b) <= 32) {
+                while (b < e && static_cast<unsigned char>(*b) <= 32) ++b;
+            }
+            while (e > b && static_cast<unsigned char>(e[-1]) <= 32) --e;
+            *next++ = std::string_view(b, static_cast<std::size_t>(e - b));
+            if (next == stop) return false;
         }
         last = p;
         ++separators;
@@ -88,14 +89,18 @@ void SplitS2kLine(std::string_view s, S2kFields& out, std::size_t maxFields)
         if (text[j] != ' ' || separators == 0 || last + 1 != p) return separate(p);
         return true;
     };
-    if (len > 0 && kSeparator[static_cast<unsigned char>(text[0])] && !separate(0)) return;
-    std::size_t j = 0;
-    for (; j + 16 <= len; j += 16)
-        for (unsigned bits = SeparatorBits16(text + j); bits != 0; bits &= bits - 1)
-            if (!look(j + static_cast<std::size_t>(__builtin_ctz(bits)))) return;
-    for (; j < len; ++j)
-        if (kSeparator[static_cast<unsigned char>(text[j])] && !look(j)) return;
-    separate(len + 1);
+    auto split = [&] {
+        if (len > 0 && kSeparator[static_cast<unsigned char>(text[0])] && !separate(0)) return;
+        std::size_t j = 0;
+        for (; j + 16 <= len; j += 16)
+            for (unsigned bits = SeparatorBits16(text + j); bits != 0; bits &= bits - 1)
+                if (!look(j + static_cast<std::size_t>(__builtin_ctz(bits)))) return;
+        for (; j < len; ++j)
+            if (kSeparator[static_cast<unsigned char>(text[j])] && !look(j)) return;
+        separate(len + 1);
+    };
+    split();
+    out.count_ = static_cast<std::size_t>(next - first);
 }
 
 TableRange FindTable(const TextLines& lines, std::string_view keyword)

@@ -14,13 +14,14 @@ class S2kFields {
 public:
     std::string_view operator[](std::size_t i) const
     {
-        return i < fields_.size() ? fields_[i] : std::string_view{};
+        return i < count_ ? fields_[i] : std::string_view{};
     }
-    std::size_t size() const { return fields_.size(); }
+    std::size_t size() const { return count_; }
 
 private:
     friend void SplitS2kLine(std::string_view line, S2kFields& out, std::size_t maxFields);
-    std::vector<std::string_view> fields_;  // reused between rows
+    std::vector<std::string_view> fields_;  // room reused between rows
+    std::size_t count_ = 0;
 };
 
 // Splits one row into fields. Blanks, "=", "," and double quotes separate; a

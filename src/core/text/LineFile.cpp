@@ -146,15 +146,6 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
     const std::size_t n = all.size();
     // A UTF-8 byte-order mark is no part of the first line.
     const std::size_t begin = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    auto& starts = result.starts_;
-    // Room for lines of 16 bytes on average; only what is used is touched.
-    starts.reserve(n / 16 + 2);
-    std::uint64_t high = 0;  // the 4 GiB that line starts have reached
-    auto push = [&](std::uint64_t start) {
-        for (; start >> 32 != high; ++high) result.wraps_.push_back(starts.size());
-        starts.push_back(static_cast<std::uint32_t>(start));
-    };
-
     // A file under 4 GiB is cut after the first LF past its middle; a second
     // thread indexes the part after the cut, and its lines follow the first
     // part's.
@@ -163,27 +154,40 @@ TextLines TextLines::Index(std::shared_ptr<const void> owner, std::string_view a
         if (const void* lf = std::memchr(p + n / 2, '\n', n - n / 2))
             cut = static_cast<std::size_t>(static_cast<const char*>(lf) - p) + 1;
     }
-    PartLines first, later;
+    auto& starts = result.starts_;
+    auto& later = result.laterStarts_;
+    // Room for lines of 16 bytes on average; only what is used is touched.
+    starts.reserve(cut / 16 + 2);
+    std::uint64_t high = 0;  // the 4 GiB that line starts have reached
+    auto push = [&](std::uint64_t start) {
+        for (; start >> 32 != high; ++high) result.wraps_.push_back(starts.size());
+        starts.push_back(static_cast<std::uint32_t>(start));
+    };
+    PartLines first, rest;
     push(begin);
     if (cut < n) {
-        std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> laterStarts;
         RunSideBySide([&] { first = IndexPart(all, mapped, begin, cut, push); },
                       [&] {
-                          laterStarts.reserve((n - cut) / 16 + 1);
-                          later = IndexPart(all, mapped, cut, n, [&](std::size_t start) {
-                              laterStarts.push_back(static_cast<std::uint32_t>(start));
+                          later.reserve((n - cut) / 16 + 2);
+                          rest = IndexPart(all, mapped, cut, n, [&](std::size_t start) {
+                              later.push_back(static_cast<std::uint32_t>(start));
                           });
                       });
-        starts.insert(starts.end(), laterStarts.begin(), laterStarts.end());
     } else {
         first = IndexPart(all, mapped, begin, n, push);
     }
     result.marginOrBlank_ = std::move(first.MarginOrBlank);
-    for (const std::size_t line : later.MarginOrBlank)
+    for (const std::size_t line : rest.MarginOrBlank)
         result.marginOrBlank_.push_back(first.Ended + line);
-    result.finalBreak_ = n > 0 && result.Start(starts.size() - 1) == n;
-    if (n > 0 && !result.finalBreak_) push(n);  // a last line with no break
-    result.lineCount_ = starts.size() - 1;
+    const std::size_t count = starts.size() + later.size();
+    result.finalBreak_ = n > 0 && result.Start(count - 1) == n;
+    if (n > 0 && !result.finalBreak_) {  // a last line with no break
+        if (later.empty())
+            push(n);
+        else
+            later.push_back(static_cast<std::uint32_t>(n));
+    }
+    result.lineCount_ = starts.size() + later.size() - 1;
     result.text_ = all;
     result.mapped_ = mapped;
     result.owner_ = std::move(owner);
@@ -197,25 +201,9 @@ TextLines SplitLines(std::string text)
     return TextLines::Index(std::move(shared), all, nullptr);
 }
 
-std::string_view TextLines::View(std::size_t i, const char* base, std::size_t baseOffset) const
-{
-    const std::size_t start = Start(i) - baseOffset;
-    std::size_t end = Start(i + 1) - baseOffset;
-    if (i + 1 < lineCount_ || finalBreak_) {
-        // Step back over the break: CR LF, or a single CR or LF.
-        end -= (base[end - 1] == '\n' && end >= start + 2 && base[end - 2] == '\r') ? 2 : 1;
-    }
-    return {base + start, end - start};
-}
-
 std::string_view TextLines::operator[](std::size_t i) const
 {
     return View(i, text_.data(), 0);
-}
-
-std::string_view LineBlock::operator[](std::size_t i) const
-{
-    return lines_->View(i, bytes_, offset_);
 }
 
 LineBlock TextLines::Block(std::size_t first, std::size_t end, std::vector<char>& buffer) const
@@ -246,13 +234,11 @@ LineBlock TextLines::Block(std::size_t first, std::size_t end, std::vector<char>
     return block;
 }
 
-std::size_t TextLines::Start(std::size_t i) const
+std::size_t TextLines::WrappedStart(std::size_t i) const
 {
-    const std::size_t high =
-        wraps_.empty() ? 0
-                       : static_cast<std::size_t>(
-                             std::upper_bound(wraps_.begin(), wraps_.end(), i) - wraps_.begin());
-    return (static_cast<std::uint64_t>(high) << 32) | starts_[i];
+    const auto high = static_cast<std::uint64_t>(std::upper_bound(wraps_.begin(), wraps_.end(), i) -
+                                                 wraps_.begin());
+    return (high << 32) | starts_[i];
 }
 
 TextLines LoadLines(const std::string& path)

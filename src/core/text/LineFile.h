@@ -23,7 +23,7 @@ public:
     std::size_t First() const { return first_; }
     std::size_t End() const { return end_; }
     // Line i, for First() <= i < End(): a view into the block's bytes.
-    std::string_view operator[](std::size_t i) const;
+    inline std::string_view operator[](std::size_t i) const;
 
 private:
     friend class TextLines;
@@ -65,13 +65,29 @@ private:
     std::shared_ptr<const void> owner_;   // keeps text_ alive
     const MappedFile* mapped_ = nullptr;  // owner_, when the text is a mapped file
     std::string_view text_;
-    std::size_t Start(std::size_t i) const;
+    std::size_t Start(std::size_t i) const
+    {
+        if (i >= starts_.size()) return laterStarts_[i - starts_.size()];
+        return wraps_.empty() ? starts_[i] : WrappedStart(i);
+    }
+    std::size_t WrappedStart(std::size_t i) const;
     // Line i, from `base`, the text's byte at `baseOffset`.
-    std::string_view View(std::size_t i, const char* base, std::size_t baseOffset) const;
+    std::string_view View(std::size_t i, const char* base, std::size_t baseOffset) const
+    {
+        const std::size_t start = Start(i) - baseOffset;
+        std::size_t end = Start(i + 1) - baseOffset;
+        if (i + 1 < lineCount_ || finalBreak_) {
+            // Step back over the break: CR LF, or a single CR or LF.
+            end -= (base[end - 1] == '\n' && end >= start + 2 && base[end - 2] == '\r') ? 2 : 1;
+        }
+        return {base + start, end - start};
+    }
     // Line i starts at starts_[i] plus 4 GiB for every entry of wraps_ up to
     // i (the first line past each further 4 GiB): 4 bytes a line. One entry
-    // more than lines.
-    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> starts_;
+    // more than lines. A file indexed in two parts keeps the second part's
+    // starts in laterStarts_, which follow starts_ (such a file is under
+    // 4 GiB).
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> starts_, laterStarts_;
     std::vector<std::size_t> wraps_;
     std::vector<std::size_t> marginOrBlank_;
     std::size_t lineCount_ = 0;
@@ -90,5 +106,14 @@ TextLines LoadLines(const std::string& path);
 // Writes every line followed by CR LF, whole or not at all
 // (WriteFileAtomically, core/text/AtomicWrite.h).
 void SaveLinesCrLf(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace kelvo
+
+namespace kelvo {
+
+inline std::string_view LineBlock::operator[](std::size_t i) const
+{
+    return lines_->View(i, bytes_, offset_);
+}
 
 }  // namespace kelvo
