@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/memory/HugePageAllocator.h"
@@ -113,18 +114,35 @@ struct Material {
 
 enum LoadTypeCode : std::int32_t { LoadNone = 0, LoadForce = 1, LoadDistributed = 2 };
 
+// A force on a joint, in the global axes.
+struct ForceValues {
+    double UX, UY, UZ;
+    double RX, RY, RZ;
+    friend bool operator==(const ForceValues&, const ForceValues&) = default;
+};
+
+// A distributed load on a frame: as the file gives it, from relative distance
+// SpanStart at StartValue to SpanEnd at EndValue, and as the script applies
+// it, the resultant per unit length of the whole frame.
+struct DistributedValues {
+    double PerLength;
+    double SpanStart, SpanEnd, StartValue, EndValue;
+};
+
+// A load is a force or a distributed load, never both: the two share their
+// place, and LoadType tells which one the record holds. A new record is
+// zeroed, whichever it will hold. 64 bytes.
 struct Load {
     std::int32_t Target = 0;  // joint (force) or frame (distributed)
     std::int32_t LoadType = LoadNone;
     std::int32_t Case = 0;  // its load case (Model::LoadCaseNames), 0 before the first
     std::int32_t Dir = 0;   // distributed loads: local direction 1, 2 or 3
-    // [1..6]: UX UY UZ RX RY RZ, or [1] the distributed load's resultant per
-    // unit length of the whole frame (what the script applies).
-    std::array<double, 7> Value{};
-    // A distributed load as the file gives it: from relative distance
-    // SpanStart at StartValue to SpanEnd at EndValue.
-    double SpanStart = 0, SpanEnd = 0, StartValue = 0, EndValue = 0;
+    union {
+        ForceValues Force{};            // LoadForce
+        DistributedValues Distributed;  // LoadDistributed
+    };
 };
+static_assert(sizeof(Load) == 64 && std::is_trivially_copyable_v<Load>);
 
 // The units of the file's numbers (its SYSTEM table) and their size in kN
 // and m, for showing loads in those.

@@ -293,11 +293,11 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
     EXPECT_EQ(dead.LoadType, LoadForce);
     EXPECT_EQ(m.CaseNameOf(dead), "DEAD");
     EXPECT_EQ(dead.Target, 3);
-    EXPECT_EQ(dead.Value, (std::array<double, 7>{0, 0, 0, -10, 0, 0, 0}));
+    EXPECT_EQ(dead.Force, (ForceValues{0, 0, -10, 0, 0, 0}));
     const Load& live = m.Loads[2];
     EXPECT_EQ(m.CaseNameOf(live), "LIVE");
     EXPECT_EQ(live.LoadType, LoadForce);  // the type carries over to the new case
-    EXPECT_EQ(live.Value, (std::array<double, 7>{0, 5, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(live.Force, (ForceValues{5, 0, 0, 0, 0, 2}));
     const struct {
         int k, target, dir;
         double value;
@@ -307,13 +307,13 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
         EXPECT_EQ(l.LoadType, LoadDistributed) << d.k;
         EXPECT_EQ(l.Target, d.target) << d.k;
         EXPECT_EQ(l.Dir, d.dir) << d.k;
-        EXPECT_DOUBLE_EQ(l.Value[1], d.value) << d.k;
+        EXPECT_DOUBLE_EQ(l.Distributed.PerLength, d.value) << d.k;
     }
     // The span and the two intensities are kept beside the resultant.
-    EXPECT_EQ(m.Loads[4].SpanStart, 0);
-    EXPECT_EQ(m.Loads[4].SpanEnd, 0.5);
-    EXPECT_EQ(m.Loads[4].StartValue, -2);
-    EXPECT_EQ(m.Loads[4].EndValue, -4);
+    EXPECT_EQ(m.Loads[4].Distributed.SpanStart, 0);
+    EXPECT_EQ(m.Loads[4].Distributed.SpanEnd, 0.5);
+    EXPECT_EQ(m.Loads[4].Distributed.StartValue, -2);
+    EXPECT_EQ(m.Loads[4].Distributed.EndValue, -4);
     EXPECT_EQ(m.Loads[7].LoadType, LoadNone);
 }
 

@@ -128,7 +128,7 @@ TEST(LargeTables, LoadsOnBothSidesOfTheMiddleKeepTheirCaseAndType)
         for (const std::int32_t k : {1, deadLoads, deadLoads + 1, kRows}) {
             EXPECT_EQ(m.Loads[k].LoadType, LoadForce) << live << " " << k;
             EXPECT_EQ(m.Loads[k].Target, k) << live << " " << k;
-            EXPECT_EQ(m.Loads[k].Value[3], -k) << live << " " << k;
+            EXPECT_EQ(m.Loads[k].Force.UZ, -k) << live << " " << k;
         }
     }
 }

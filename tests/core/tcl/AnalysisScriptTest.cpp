@@ -11,13 +11,13 @@ namespace {
 using test::After;
 using test::Lines;
 
-Load JointForce(std::int32_t caseNum, std::int32_t joint, std::array<double, 7> values)
+Load JointForce(std::int32_t caseNum, std::int32_t joint, ForceValues values)
 {
     Load l;
     l.LoadType = LoadForce;
     l.Case = caseNum;
     l.Target = joint;
-    l.Value = values;
+    l.Force = values;
     return l;
 }
 
@@ -28,7 +28,7 @@ Load FrameLoad(std::int32_t caseNum, std::int32_t frame, std::int32_t dir, doubl
     l.Case = caseNum;
     l.Target = frame;
     l.Dir = dir;
-    l.Value[1] = w;
+    l.Distributed.PerLength = w;
     return l;
 }
 
@@ -41,7 +41,7 @@ Model LoadedModel()
     m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
     const std::int32_t dead = test::AddLoadCase(m, "DEAD");
     const std::int32_t live = test::AddLoadCase(m, "LIVE");
-    test::AddLoad(m, JointForce(dead, 5, {0, 0, 0, -10, 0, 0, 0}));
+    test::AddLoad(m, JointForce(dead, 5, {0, 0, -10, 0, 0, 0}));
     test::AddLoad(m, FrameLoad(live, 1, 1, 7));
     test::AddLoad(m, FrameLoad(dead, 3, 2, -2.5));
     test::AddLoad(m, FrameLoad(dead, 4, 3, 4));

@@ -158,7 +158,7 @@ TEST(ElementsScript, BricksTakeAnNdMaterialAndJointsOfThreeDofs)
     load.LoadType = LoadForce;
     load.Case = test::AddLoadCase(m, "DEAD");
     load.Target = 9;
-    load.Value = {0, 1, 2, 3, 4, 5, 6};
+    load.Force = {1, 2, 3, 4, 5, 6};
     test::AddLoad(m, load);
     const Lines lines = test::Generate(m);
     EXPECT_EQ(lines[2], "model basic -ndm 3 -ndf 3");
