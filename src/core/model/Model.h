@@ -15,9 +15,10 @@ namespace kelvo {
 
 // Fields are ordered to leave no padding: these records come by the million.
 // Every record array is 1-based: element 0 is a zeroed record that stands for
-// "none", so a reference of 0 reads it harmlessly. The small arrays inside the
-// records keep the same numbering (Restraint[1..6], Node[1..4], ...); their
-// slot 0 is unused and stays zero.
+// "none", so a reference of 0 reads it harmlessly. The small arrays of numbers
+// and flags inside the records keep the same numbering (Restraint[1..6],
+// Node[1..4], ...); their slot 0 is unused and stays zero. Frame::VecXZ has no
+// such slot: [0..2] are along X, Y and Z.
 
 struct Joint {
     double X = 0, Y = 0, Z = 0;
@@ -33,8 +34,9 @@ struct Frame {
     std::int32_t NodeI = 0, NodeJ = 0;
     std::int32_t ReleaseEnd = ReleaseNone;
     double Angle = 0;
-    std::array<double, 4> VecXZ{};
+    std::array<double, 3> VecXZ{};  // orientation of its local axes (FrameVecXZ)
 };
+static_assert(sizeof(Frame) == 48);
 
 // Element formulations, shapes, section kinds and transformations.
 enum ElemTypeCode : std::int32_t {

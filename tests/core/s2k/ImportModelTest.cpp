@@ -239,8 +239,8 @@ TEST(ReadFrames, JointsSectionAngleAndReleases)
     EXPECT_EQ(m.Frames[5].SecNum, 1);
     EXPECT_EQ(m.Frames[5].Angle, 30);
     // Joint 1 to 2 runs along +X.
-    EXPECT_NEAR(m.Frames[5].VecXZ[2], -0.5, 1e-12);
-    EXPECT_NEAR(m.Frames[5].VecXZ[3], std::cos(M_PI / 6), 1e-12);
+    EXPECT_NEAR(m.Frames[5].VecXZ[1], -0.5, 1e-12);
+    EXPECT_NEAR(m.Frames[5].VecXZ[2], std::cos(M_PI / 6), 1e-12);
 }
 
 TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
@@ -486,7 +486,7 @@ TEST(Labels, JointsAndFramesAreFoundByTheirLabels)
     EXPECT_EQ(m.Frames[1].NodeI, 2);
     EXPECT_EQ(m.Frames[1].NodeJ, 1);
     // From joint "1" at (0, 0, 0) to joint "2" at (1, 0, 0): along +X.
-    EXPECT_NEAR(m.Frames[1].VecXZ[3], 1, 1e-12);
+    EXPECT_NEAR(m.Frames[1].VecXZ[2], 1, 1e-12);
     EXPECT_EQ(m.Frames[2].NodeI, 3);
     EXPECT_EQ(m.Frames[2].NodeJ, 4);
     EXPECT_EQ(m.Shells[1].Node, (std::array<std::int32_t, 5>{0, 2, 1, 4, 3}));

@@ -39,8 +39,8 @@ TEST(ElementsScript, FormulationsAndTheirTags)
     test::AddFrame(m, 5, 6, corot);
     test::AddFrame(m, 6, 7, spring);
     test::AddFrame(m, 7, 8, 0);  // no section
-    m.Frames[1].VecXZ = {0, 1, 0, 0};
-    m.Frames[2].VecXZ = {0, -0.70711, 0.70711, -0.0001};
+    m.Frames[1].VecXZ = {1, 0, 0};
+    m.Frames[2].VecXZ = {-0.70711, 0.70711, -0.0001};
     Settings s = NoAnalysis();
     s.NumIntgrPts = 5;
     s.GenAggregator = true;

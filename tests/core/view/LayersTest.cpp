@@ -56,7 +56,7 @@ ViewFixture Everything()
     const auto spring = fx.AddSection(Blue, ElemZeroLengthSpring);
     fx.AddFrame(1, 2, beam);
     fx.AddFrame(1, 5, spring);
-    fx.M().Frames[1].VecXZ = {0, 0, 0, 1};
+    fx.M().Frames[1].VecXZ = {0, 0, 1};
     fx.AddDiaphragm({1, 2, 3}, 4);
     fx.AddShell(fx.AddAreaSection(Rgb(0, 94, 31)), 1, 2, 3, 4);
     fx.AddSolid({1, 2, 3, 4, 1, 2, 3, 4});
