@@ -17,15 +17,18 @@ namespace kelvo {
 // Every record array is 1-based: element 0 is a zeroed record that stands for
 // "none", so a reference of 0 reads it harmlessly. The small arrays of numbers
 // and flags inside the records keep the same numbering (Restraint[1..6],
-// Node[1..4], ...); their slot 0 is unused and stays zero. Frame::VecXZ has no
-// such slot: [0..2] are along X, Y and Z.
+// Node[1..4], ...); their slot 0 is unused and stays zero. The vectors of
+// doubles (Joint::Mass, Frame::VecXZ) have no such slot: [0..2] are along X,
+// Y and Z.
 
+// 64 bytes, the last 5 of them padding.
 struct Joint {
     double X = 0, Y = 0, Z = 0;
-    std::array<double, 7> Mass{};            // only [1..3] are ever read from a file
+    std::array<double, 3> Mass{};            // U1 U2 U3; a joint has no rotational mass
     std::int32_t CoincideWith = 0;           // joint whose place this one takes in the script
     std::array<std::int8_t, 7> Restraint{};  // U1 U2 U3 R1 R2 R3: 1 restrained
 };
+static_assert(sizeof(Joint) == 64);
 
 enum ReleaseEndCode : std::int32_t { ReleaseNone = 0, ReleaseI = 1, ReleaseJ = 2 };
 

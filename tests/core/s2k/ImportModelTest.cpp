@@ -73,9 +73,9 @@ TEST(ReadMasses, DirectionsAreRecognisedOnlyInTheirPlaces)
 {
     const Model m = WithJoints({"MASS", "··ADD=4··U1=0.5··U2=0.5", "··ADD=2··U3=7",
                                 "··ADD=1··U1=1··U2=2··U3=3", "··ADD=1··U1=9", ""});
-    EXPECT_EQ(m.Joints[4].Mass, (std::array<double, 7>{0, 0.5, 0.5, 0, 0, 0, 0}));
-    EXPECT_EQ(m.Joints[2].Mass, (std::array<double, 7>{}));
-    EXPECT_EQ(m.Joints[1].Mass, (std::array<double, 7>{0, 9, 2, 3, 0, 0, 0}));
+    EXPECT_EQ(m.Joints[4].Mass, (std::array<double, 3>{0.5, 0.5, 0}));
+    EXPECT_EQ(m.Joints[2].Mass, (std::array<double, 3>{}));
+    EXPECT_EQ(m.Joints[1].Mass, (std::array<double, 3>{9, 2, 3}));
 }
 
 TEST(ReadMaterials, HeadAndPropertyRows)
@@ -480,7 +480,7 @@ TEST(Labels, JointsAndFramesAreFoundByTheirLabels)
     ASSERT_EQ(m.JointCount(), 4);
     EXPECT_EQ(m.Joints[2].Restraint[1], 1);  // "1" is the second row
     EXPECT_EQ(m.Joints[1].Restraint[1], 0);
-    EXPECT_EQ(m.Joints[1].Mass[1], 5);
+    EXPECT_EQ(m.Joints[1].Mass[0], 5);
     EXPECT_EQ(m.Diaphragms[1].Slaves, (std::vector<std::int32_t>{0, 4, 3}));
     EXPECT_EQ(m.Diaphragms[1].Master, 3);
     EXPECT_EQ(m.Frames[1].NodeI, 2);
@@ -505,10 +505,10 @@ TEST(Labels, LabelsThatStopRunningInOrderPartWayKeepTheRowsBefore)
                              ""};
     const Model m = Import(test::Concat(
         gaps, {"MASS", "··ADD=9··U1=3", "··ADD=5··U1=4", "··ADD=2··U1=2", "··ADD=1··U1=1", ""}));
-    EXPECT_EQ(m.Joints[1].Mass[1], 1);
-    EXPECT_EQ(m.Joints[2].Mass[1], 2);
-    EXPECT_EQ(m.Joints[3].Mass[1], 3);
-    EXPECT_EQ(m.Joints[4].Mass[1], 4);
+    EXPECT_EQ(m.Joints[1].Mass[0], 1);
+    EXPECT_EQ(m.Joints[2].Mass[0], 2);
+    EXPECT_EQ(m.Joints[3].Mass[0], 3);
+    EXPECT_EQ(m.Joints[4].Mass[0], 4);
     EXPECT_EQ(ImportError(test::Concat(gaps, {"MASS", "··ADD=3··U1=1", ""})),
               "line 8: joint '3' is not in JOINT");
     EXPECT_EQ(ImportError({"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0",

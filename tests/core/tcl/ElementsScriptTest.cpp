@@ -153,7 +153,7 @@ TEST(ElementsScript, BricksTakeAnNdMaterialAndJointsOfThreeDofs)
     test::AddSolid(m, 2, {0, 2, 3, 4, 5, 6, 7, 8, 9});
     m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
     m.Joints[2].Restraint = {0, 0, 0, 0, 1, 1, 1};  // rotations only: nothing to hold
-    m.Joints[3].Mass = {0, 2, 2, 2, 0, 0, 0};
+    m.Joints[3].Mass = {2, 2, 2};
     Load load;
     load.LoadType = LoadForce;
     load.Case = test::AddLoadCase(m, "DEAD");
