@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
-#include <utility>
 
 #include "core/s2k/FrameVecXZ.h"
 #include "core/s2k/S2kReader.h"
@@ -109,9 +108,13 @@ struct LoadRowState {
 
 void ReadLoad(const S2kReader& r, const LoadRowState& state, Load& load)
 {
-    static constexpr std::pair<std::string_view, double ForceValues::*> kForceKeys[] = {
-        {"UX", &ForceValues::UX}, {"UY", &ForceValues::UY}, {"UZ", &ForceValues::UZ},
-        {"RX", &ForceValues::RX}, {"RY", &ForceValues::RY}, {"RZ", &ForceValues::RZ}};
+    struct ForceKey {
+        std::string_view Key;
+        double ForceValues::*Value;
+    };
+    static constexpr ForceKey kForceKeys[] = {{"UX", &ForceValues::UX}, {"UY", &ForceValues::UY},
+                                              {"UZ", &ForceValues::UZ}, {"RX", &ForceValues::RX},
+                                              {"RY", &ForceValues::RY}, {"RZ", &ForceValues::RZ}};
     load.LoadType = state.Type;
     load.Case = state.Case;
     if (state.Type == LoadForce) {
