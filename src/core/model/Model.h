@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/memory/HugePageAllocator.h"
@@ -14,16 +15,20 @@ namespace kelvo {
 
 // Fields are ordered to leave no padding: these records come by the million.
 // Every record array is 1-based: element 0 is a zeroed record that stands for
-// "none", so a reference of 0 reads it harmlessly. The small arrays inside the
-// records keep the same numbering (Restraint[1..6], Node[1..4], ...); their
-// slot 0 is unused and stays zero.
+// "none", so a reference of 0 reads it harmlessly. The small arrays of numbers
+// and flags inside the records keep the same numbering (Restraint[1..6],
+// Node[1..4], ...); their slot 0 is unused and stays zero. The vectors of
+// doubles (Joint::Mass, Frame::VecXZ) have no such slot: [0..2] are along X,
+// Y and Z.
 
+// 64 bytes, the last 5 of them padding.
 struct Joint {
     double X = 0, Y = 0, Z = 0;
-    std::array<double, 7> Mass{};            // only [1..3] are ever read from a file
+    std::array<double, 3> Mass{};            // U1 U2 U3; a joint has no rotational mass
     std::int32_t CoincideWith = 0;           // joint whose place this one takes in the script
     std::array<std::int8_t, 7> Restraint{};  // U1 U2 U3 R1 R2 R3: 1 restrained
 };
+static_assert(sizeof(Joint) == 64);
 
 enum ReleaseEndCode : std::int32_t { ReleaseNone = 0, ReleaseI = 1, ReleaseJ = 2 };
 
@@ -32,8 +37,9 @@ struct Frame {
     std::int32_t NodeI = 0, NodeJ = 0;
     std::int32_t ReleaseEnd = ReleaseNone;
     double Angle = 0;
-    std::array<double, 4> VecXZ{};
+    std::array<double, 3> VecXZ{};  // orientation of its local axes (FrameVecXZ)
 };
+static_assert(sizeof(Frame) == 48);
 
 // Element formulations, shapes, section kinds and transformations.
 enum ElemTypeCode : std::int32_t {
@@ -113,18 +119,35 @@ struct Material {
 
 enum LoadTypeCode : std::int32_t { LoadNone = 0, LoadForce = 1, LoadDistributed = 2 };
 
+// A force on a joint, in the global axes.
+struct ForceValues {
+    double UX, UY, UZ;
+    double RX, RY, RZ;
+    friend bool operator==(const ForceValues&, const ForceValues&) = default;
+};
+
+// A distributed load on a frame: as the file gives it, from relative distance
+// SpanStart at StartValue to SpanEnd at EndValue, and as the script applies
+// it, the resultant per unit length of the whole frame.
+struct DistributedValues {
+    double PerLength;
+    double SpanStart, SpanEnd, StartValue, EndValue;
+};
+
+// A load is a force or a distributed load, never both: the two share their
+// place, and LoadType tells which one the record holds. A new record is
+// zeroed, whichever it will hold. 64 bytes.
 struct Load {
     std::int32_t Target = 0;  // joint (force) or frame (distributed)
     std::int32_t LoadType = LoadNone;
     std::int32_t Case = 0;  // its load case (Model::LoadCaseNames), 0 before the first
     std::int32_t Dir = 0;   // distributed loads: local direction 1, 2 or 3
-    // [1..6]: UX UY UZ RX RY RZ, or [1] the distributed load's resultant per
-    // unit length of the whole frame (what the script applies).
-    std::array<double, 7> Value{};
-    // A distributed load as the file gives it: from relative distance
-    // SpanStart at StartValue to SpanEnd at EndValue.
-    double SpanStart = 0, SpanEnd = 0, StartValue = 0, EndValue = 0;
+    union {
+        ForceValues Force{};            // LoadForce
+        DistributedValues Distributed;  // LoadDistributed
+    };
 };
+static_assert(sizeof(Load) == 64 && std::is_trivially_copyable_v<Load>);
 
 // The units of the file's numbers (its SYSTEM table) and their size in kN
 // and m, for showing loads in those.

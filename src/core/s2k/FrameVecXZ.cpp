@@ -7,7 +7,7 @@
 
 namespace kelvo {
 
-std::array<double, 4> FrameVecXZ(const Joint& i, const Joint& j, double angle)
+std::array<double, 3> FrameVecXZ(const Joint& i, const Joint& j, double angle)
 {
     const double dx = j.X - i.X;
     const double dy = j.Y - i.Y;
@@ -29,11 +29,8 @@ std::array<double, 4> FrameVecXZ(const Joint& i, const Joint& j, double angle)
     const double cosAlpha = std::cos(alpha);
 
     // The local 1 axis turned by the member's angle about its own axis.
-    std::array<double, 4> v{};
-    v[1] = sinAlpha * sinTheta - cosAlpha * sinPhi * cosTheta;
-    v[2] = -cosAlpha * sinPhi * sinTheta - sinAlpha * cosTheta;
-    v[3] = cosAlpha * cosPhi;
-    return v;
+    return {sinAlpha * sinTheta - cosAlpha * sinPhi * cosTheta,
+            -cosAlpha * sinPhi * sinTheta - sinAlpha * cosTheta, cosAlpha * cosPhi};
 }
 
 }  // namespace kelvo

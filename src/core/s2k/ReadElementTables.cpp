@@ -109,15 +109,21 @@ struct LoadRowState {
 
 void ReadLoad(const S2kReader& r, const LoadRowState& state, Load& load)
 {
-    static constexpr std::string_view kForceKeys[] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+    struct ForceKey {
+        std::string_view Key;
+        double ForceValues::*Value;
+    };
+    static constexpr ForceKey kForceKeys[] = {{"UX", &ForceValues::UX}, {"UY", &ForceValues::UY},
+                                              {"UZ", &ForceValues::UZ}, {"RX", &ForceValues::RX},
+                                              {"RY", &ForceValues::RY}, {"RZ", &ForceValues::RZ}};
     load.LoadType = state.Type;
     load.Case = state.Case;
     if (state.Type == LoadForce) {
         load.Target = r.JointAt(r.Fields[3]);
         const std::size_t keys = std::min<std::size_t>(r.Fields.size(), 16);
         for (std::size_t t = 4; t < keys; ++t)
-            for (std::size_t d = 0; d < 6; ++d)
-                if (r.Fields[t] == kForceKeys[d]) load.Value[d + 1] = ParseDouble(r.Fields[t + 1]);
+            for (const auto& [key, value] : kForceKeys)
+                if (r.Fields[t] == key) load.Force.*value = ParseDouble(r.Fields[t + 1]);
     } else {
         load.Target = r.FrameAt(r.Fields[3]);
         const std::string_view dir = r.Fields[7];
@@ -126,10 +132,11 @@ void ReadLoad(const S2kReader& r, const LoadRowState& state, Load& load)
         const double r2 = ParseDouble(r.Fields[6]);
         const double w1 = ParseDouble(r.Fields[8]);
         const double w2 = ParseDouble(r.Fields[9]);
-        load.SpanStart = r1, load.SpanEnd = r2, load.StartValue = w1, load.EndValue = w2;
+        DistributedValues& d = load.Distributed;
+        d.SpanStart = r1, d.SpanEnd = r2, d.StartValue = w1, d.EndValue = w2;
         // The trapezoid over r1..r2 as its resultant per unit length of the frame.
-        load.Value[1] = (r2 - r1) * 0.5 * (w1 + w2);
-        if (!std::isfinite(load.Value[1]))
+        d.PerLength = (r2 - r1) * 0.5 * (w1 + w2);
+        if (!std::isfinite(d.PerLength))
             throw Error("distributed load (r2 - r1) * (w1 + w2) / 2 overflows");
     }
 }

@@ -103,9 +103,9 @@ void ReadMasses(S2kReader& r)
     Model& m = r.Target;
     r.ForEachRow(r.Table("MASS"), [&](std::size_t) {
         Joint& node = At(m.Joints, r.JointAt(r.Fields[1]));
-        if (r.Fields[2] == "U1") node.Mass[1] = ParseDouble(r.Fields[3]);
-        if (r.Fields[4] == "U2") node.Mass[2] = ParseDouble(r.Fields[5]);
-        if (r.Fields[6] == "U3") node.Mass[3] = ParseDouble(r.Fields[7]);
+        if (r.Fields[2] == "U1") node.Mass[0] = ParseDouble(r.Fields[3]);
+        if (r.Fields[4] == "U2") node.Mass[1] = ParseDouble(r.Fields[5]);
+        if (r.Fields[6] == "U3") node.Mass[2] = ParseDouble(r.Fields[7]);
     });
 }
 

@@ -208,13 +208,13 @@ private:
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 {
     const DofMap map(model);
-    const int ndf = NodeDofs(model);
     RowRank rank;
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         if (!WritesMass(model, settings, i)) continue;
+        // Joints carry translational masses only: degrees of freedom 1 to 3.
         const auto& mass = At(model.Joints, i).Mass;
-        for (int dof = 1; dof <= ndf; ++dof)
-            if (At(mass, dof) != 0.0) rank.Add(map.Resolve(i, dof));
+        for (int dof = 1; dof <= 3; ++dof)
+            if (At(mass, dof - 1) != 0.0) rank.Add(map.Resolve(i, dof));
     }
     return rank.Rank();
 }

@@ -117,11 +117,12 @@ void WritePattern(const Model& model, std::int32_t c, TclScript& out)
         const Load& load = At(model.Loads, l);
         if (model.CaseNameOf(load) != name) continue;
         if (load.LoadType == LoadForce) {
-            out.Begin("load").Int(load.Target);
-            for (std::size_t k = 1; k <= ndf; ++k) out.Sci(load.Value[k]);
+            const ForceValues& f = load.Force;
+            out.Begin("load").Int(load.Target).Sci(f.UX).Sci(f.UY).Sci(f.UZ);
+            if (ndf == 6) out.Sci(f.RX).Sci(f.RY).Sci(f.RZ);
             out.End();
         } else if (load.LoadType == LoadDistributed) {
-            const double w = load.Value[1];
+            const double w = load.Distributed.PerLength;
             switch (load.Dir) {
                 case 1:
                     out.Begin("eleLoad -ele")

@@ -63,9 +63,9 @@ void WriteFrameElements(const Model& model, const Settings& settings,
         out.Begin("geomTransf ")
             .Text(word)
             .Int(f)
+            .Fixed(frame.VecXZ[0], 3)
             .Fixed(frame.VecXZ[1], 3)
             .Fixed(frame.VecXZ[2], 3)
-            .Fixed(frame.VecXZ[3], 3)
             .Text(" ")
             .End();
     }

@@ -4,7 +4,7 @@ namespace kelvo {
 
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
 {
-    return settings.GenMass && At(model.Joints, i).Mass[1] != 0.0;
+    return settings.GenMass && At(model.Joints, i).Mass[0] != 0.0;
 }
 
 int NodeDofs(const Model& model)
@@ -63,8 +63,8 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         if (!WritesMass(model, settings, i)) continue;
         const auto& mass = At(model.Joints, i).Mass;
-        out.Begin("mass").Int(i);
-        for (std::size_t k = 1; k <= ndf; ++k) out.Sci(mass[k]);
+        out.Begin("mass").Int(i).Sci(mass[0]).Sci(mass[1]).Sci(mass[2]);
+        if (ndf == 6) out.Sci(0.0).Sci(0.0).Sci(0.0);  // no rotational mass
         out.End();
     }
 

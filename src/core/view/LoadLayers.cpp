@@ -11,14 +11,10 @@ namespace {
 
 constexpr int MomentLine = 15;  // pixels below the forces
 
-std::string ThreeValues(const Load& load, int first, double factor)
+std::string ThreeValues(double x, double y, double z, double factor)
 {
-    std::string text;
-    for (int k = first; k < first + 3; ++k) {
-        if (k != first) text += ',';
-        text += LoadValueText(At(load.Value, k) * factor);
-    }
-    return text;
+    return LoadValueText(x * factor) + ',' + LoadValueText(y * factor) + ',' +
+           LoadValueText(z * factor);
 }
 
 void BeginLoadTexts(Canvas& canvas, RgbColor background)
@@ -45,11 +41,13 @@ std::string LoadValueText(double value)
 
 std::string ForceText(const Load& load, const FileUnits& units)
 {
-    return ThreeValues(load, 1, units.ForceInKN);
+    const ForceValues& f = load.Force;
+    return ThreeValues(f.UX, f.UY, f.UZ, units.ForceInKN);
 }
 std::string MomentText(const Load& load, const FileUnits& units)
 {
-    return ThreeValues(load, 4, units.ForceInKN * units.LengthInM);
+    const ForceValues& f = load.Force;
+    return ThreeValues(f.RX, f.RY, f.RZ, units.ForceInKN * units.LengthInM);
 }
 
 std::string ElementLoadText(const Load& load, const FileUnits& units)
@@ -58,13 +56,13 @@ std::string ElementLoadText(const Load& load, const FileUnits& units)
     std::string text;
     AppendInt(text, load.Dir);
     text += ',';
-    text += LoadValueText(load.StartValue * perLength);
-    const bool wholeSpan = load.SpanStart == 0 && load.SpanEnd == 1;
-    if (load.EndValue != load.StartValue || !wholeSpan)
-        text += ".." + LoadValueText(load.EndValue * perLength);
+    const DistributedValues& d = load.Distributed;
+    text += LoadValueText(d.StartValue * perLength);
+    const bool wholeSpan = d.SpanStart == 0 && d.SpanEnd == 1;
+    if (d.EndValue != d.StartValue || !wholeSpan)
+        text += ".." + LoadValueText(d.EndValue * perLength);
     if (!wholeSpan)
-        text += " at " + FormatSignificant(load.SpanStart, 4) + ".." +
-                FormatSignificant(load.SpanEnd, 4);
+        text += " at " + FormatSignificant(d.SpanStart, 4) + ".." + FormatSignificant(d.SpanEnd, 4);
     return text;
 }
 

@@ -65,8 +65,8 @@ void Project(const Model& model, const Results& results, const Settings& setting
         const double mx = (i.X + j.X) / 2, my = (i.Y + j.Y) / 2, mz = (i.Z + j.Z) / 2;
         FrameScreen& s = At(screen.Frames, f);
         s.Mid = project(mx, my, mz);
-        s.AxisTip = project(mx + axisLength * frame.VecXZ[1], my + axisLength * frame.VecXZ[2],
-                            mz + axisLength * frame.VecXZ[3]);
+        s.AxisTip = project(mx + axisLength * frame.VecXZ[0], my + axisLength * frame.VecXZ[1],
+                            mz + axisLength * frame.VecXZ[2]);
         const ScreenPoint si = screen.Joint(frame.NodeI), sj = screen.Joint(frame.NodeJ);
         s.Near = Along(si, sj, 0.2);
         s.Far = Along(si, sj, 0.8);

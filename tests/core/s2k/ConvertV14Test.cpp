@@ -300,8 +300,8 @@ TEST(ConvertV14, OneLoadCasePerPattern)
     const Model model = ImportModel(SplitLines(result.Text));
     EXPECT_EQ(model.LoadCaseNames, (std::vector<std::string>{"DEAD_LOAD", "WIND"}));
     ASSERT_EQ(model.LoadCount(), 6);
-    EXPECT_EQ(model.Loads[6].Value[6], 7.0);  // the moment reaches the model
-    EXPECT_EQ(model.Loads[1].Value[2], 12345.6);
+    EXPECT_EQ(model.Loads[6].Force.RZ, 7.0);  // the moment reaches the model
+    EXPECT_EQ(model.Loads[1].Force.UY, 12345.6);
 }
 
 // Solid → property → material, numbered in the order the solids use them.

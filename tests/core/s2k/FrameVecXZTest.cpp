@@ -26,10 +26,6 @@ Joint At(double x, double y, double z)
     return n;
 }
 
-Vec Of(const std::array<double, 4>& v)
-{
-    return {v[1], v[2], v[3]};
-}
 double Dot(const Vec& a, const Vec& b)
 {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -70,7 +66,7 @@ TEST(FrameVecXZ, UnitAcrossTheMemberTurnedByItsAngle)
     const Vec up{0, 0, 1};
     for (const auto& m : members) {
         const Vec axis = Unit({m.J.X - m.I.X, m.J.Y - m.I.Y, m.J.Z - m.I.Z});
-        const Vec v0 = Of(FrameVecXZ(m.I, m.J, 0));
+        const Vec v0 = FrameVecXZ(m.I, m.J, 0);
         const std::string name = m.Name;
         const Vec across = Cross(axis, up);
         if (Dot(across, across) > 1e-20) {
@@ -83,7 +79,7 @@ TEST(FrameVecXZ, UnitAcrossTheMemberTurnedByItsAngle)
             ExpectNear(v0, {axis[2] > 0 ? 1.0 : -1.0, 0, 0}, name + " at 0");
         }
         for (const double angle : {0.0, 30.0, 90.0, -45.0, 180.0, 270.0, 725.0}) {
-            const Vec v = Of(FrameVecXZ(m.I, m.J, angle));
+            const Vec v = FrameVecXZ(m.I, m.J, angle);
             const std::string what = name + " at " + std::to_string(angle);
             EXPECT_NEAR(Dot(v, v), 1, kTol) << what;
             EXPECT_NEAR(Dot(v, axis), 0, kTol) << what;

@@ -73,9 +73,9 @@ TEST(ReadMasses, DirectionsAreRecognisedOnlyInTheirPlaces)
 {
     const Model m = WithJoints({"MASS", "··ADD=4··U1=0.5··U2=0.5", "··ADD=2··U3=7",
                                 "··ADD=1··U1=1··U2=2··U3=3", "··ADD=1··U1=9", ""});
-    EXPECT_EQ(m.Joints[4].Mass, (std::array<double, 7>{0, 0.5, 0.5, 0, 0, 0, 0}));
-    EXPECT_EQ(m.Joints[2].Mass, (std::array<double, 7>{}));
-    EXPECT_EQ(m.Joints[1].Mass, (std::array<double, 7>{0, 9, 2, 3, 0, 0, 0}));
+    EXPECT_EQ(m.Joints[4].Mass, (std::array<double, 3>{0.5, 0.5, 0}));
+    EXPECT_EQ(m.Joints[2].Mass, (std::array<double, 3>{}));
+    EXPECT_EQ(m.Joints[1].Mass, (std::array<double, 3>{9, 2, 3}));
 }
 
 TEST(ReadMaterials, HeadAndPropertyRows)
@@ -239,8 +239,8 @@ TEST(ReadFrames, JointsSectionAngleAndReleases)
     EXPECT_EQ(m.Frames[5].SecNum, 1);
     EXPECT_EQ(m.Frames[5].Angle, 30);
     // Joint 1 to 2 runs along +X.
-    EXPECT_NEAR(m.Frames[5].VecXZ[2], -0.5, 1e-12);
-    EXPECT_NEAR(m.Frames[5].VecXZ[3], std::cos(M_PI / 6), 1e-12);
+    EXPECT_NEAR(m.Frames[5].VecXZ[1], -0.5, 1e-12);
+    EXPECT_NEAR(m.Frames[5].VecXZ[2], std::cos(M_PI / 6), 1e-12);
 }
 
 TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
@@ -293,11 +293,11 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
     EXPECT_EQ(dead.LoadType, LoadForce);
     EXPECT_EQ(m.CaseNameOf(dead), "DEAD");
     EXPECT_EQ(dead.Target, 3);
-    EXPECT_EQ(dead.Value, (std::array<double, 7>{0, 0, 0, -10, 0, 0, 0}));
+    EXPECT_EQ(dead.Force, (ForceValues{0, 0, -10, 0, 0, 0}));
     const Load& live = m.Loads[2];
     EXPECT_EQ(m.CaseNameOf(live), "LIVE");
     EXPECT_EQ(live.LoadType, LoadForce);  // the type carries over to the new case
-    EXPECT_EQ(live.Value, (std::array<double, 7>{0, 5, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(live.Force, (ForceValues{5, 0, 0, 0, 0, 2}));
     const struct {
         int k, target, dir;
         double value;
@@ -307,13 +307,13 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
         EXPECT_EQ(l.LoadType, LoadDistributed) << d.k;
         EXPECT_EQ(l.Target, d.target) << d.k;
         EXPECT_EQ(l.Dir, d.dir) << d.k;
-        EXPECT_DOUBLE_EQ(l.Value[1], d.value) << d.k;
+        EXPECT_DOUBLE_EQ(l.Distributed.PerLength, d.value) << d.k;
     }
     // The span and the two intensities are kept beside the resultant.
-    EXPECT_EQ(m.Loads[4].SpanStart, 0);
-    EXPECT_EQ(m.Loads[4].SpanEnd, 0.5);
-    EXPECT_EQ(m.Loads[4].StartValue, -2);
-    EXPECT_EQ(m.Loads[4].EndValue, -4);
+    EXPECT_EQ(m.Loads[4].Distributed.SpanStart, 0);
+    EXPECT_EQ(m.Loads[4].Distributed.SpanEnd, 0.5);
+    EXPECT_EQ(m.Loads[4].Distributed.StartValue, -2);
+    EXPECT_EQ(m.Loads[4].Distributed.EndValue, -4);
     EXPECT_EQ(m.Loads[7].LoadType, LoadNone);
 }
 
@@ -480,13 +480,13 @@ TEST(Labels, JointsAndFramesAreFoundByTheirLabels)
     ASSERT_EQ(m.JointCount(), 4);
     EXPECT_EQ(m.Joints[2].Restraint[1], 1);  // "1" is the second row
     EXPECT_EQ(m.Joints[1].Restraint[1], 0);
-    EXPECT_EQ(m.Joints[1].Mass[1], 5);
+    EXPECT_EQ(m.Joints[1].Mass[0], 5);
     EXPECT_EQ(m.Diaphragms[1].Slaves, (std::vector<std::int32_t>{0, 4, 3}));
     EXPECT_EQ(m.Diaphragms[1].Master, 3);
     EXPECT_EQ(m.Frames[1].NodeI, 2);
     EXPECT_EQ(m.Frames[1].NodeJ, 1);
     // From joint "1" at (0, 0, 0) to joint "2" at (1, 0, 0): along +X.
-    EXPECT_NEAR(m.Frames[1].VecXZ[3], 1, 1e-12);
+    EXPECT_NEAR(m.Frames[1].VecXZ[2], 1, 1e-12);
     EXPECT_EQ(m.Frames[2].NodeI, 3);
     EXPECT_EQ(m.Frames[2].NodeJ, 4);
     EXPECT_EQ(m.Shells[1].Node, (std::array<std::int32_t, 5>{0, 2, 1, 4, 3}));
@@ -505,10 +505,10 @@ TEST(Labels, LabelsThatStopRunningInOrderPartWayKeepTheRowsBefore)
                              ""};
     const Model m = Import(test::Concat(
         gaps, {"MASS", "··ADD=9··U1=3", "··ADD=5··U1=4", "··ADD=2··U1=2", "··ADD=1··U1=1", ""}));
-    EXPECT_EQ(m.Joints[1].Mass[1], 1);
-    EXPECT_EQ(m.Joints[2].Mass[1], 2);
-    EXPECT_EQ(m.Joints[3].Mass[1], 3);
-    EXPECT_EQ(m.Joints[4].Mass[1], 4);
+    EXPECT_EQ(m.Joints[1].Mass[0], 1);
+    EXPECT_EQ(m.Joints[2].Mass[0], 2);
+    EXPECT_EQ(m.Joints[3].Mass[0], 3);
+    EXPECT_EQ(m.Joints[4].Mass[0], 4);
     EXPECT_EQ(ImportError(test::Concat(gaps, {"MASS", "··ADD=3··U1=1", ""})),
               "line 8: joint '3' is not in JOINT");
     EXPECT_EQ(ImportError({"JOINT", "··1··X=0··Y=0··Z=0", "··2··X=1··Y=0··Z=0",

@@ -61,9 +61,9 @@ TEST(LargeTables, BothHalvesFillTheirRecordsAndLabels)
     ASSERT_EQ(m.FrameCount(), kRows - 1);
     EXPECT_EQ(m.Joints[1].X, 1);
     EXPECT_EQ(m.Joints[kRows].X, kRows);
-    EXPECT_EQ(m.Joints[30000].Mass[1], 3);
-    EXPECT_EQ(m.Joints[29999].Mass[1], 2);
-    EXPECT_EQ(m.Joints[7].Mass[1], 1);
+    EXPECT_EQ(m.Joints[30000].Mass[0], 3);
+    EXPECT_EQ(m.Joints[29999].Mass[0], 2);
+    EXPECT_EQ(m.Joints[7].Mass[0], 1);
     EXPECT_EQ(m.Frames[29999].NodeI, 30000);
     EXPECT_EQ(m.Frames[29999].NodeJ, 29999);
     EXPECT_EQ(m.Frames[kRows - 1].NodeJ, kRows);
@@ -128,7 +128,7 @@ TEST(LargeTables, LoadsOnBothSidesOfTheMiddleKeepTheirCaseAndType)
         for (const std::int32_t k : {1, deadLoads, deadLoads + 1, kRows}) {
             EXPECT_EQ(m.Loads[k].LoadType, LoadForce) << live << " " << k;
             EXPECT_EQ(m.Loads[k].Target, k) << live << " " << k;
-            EXPECT_EQ(m.Loads[k].Value[3], -k) << live << " " << k;
+            EXPECT_EQ(m.Loads[k].Force.UZ, -k) << live << " " << k;
         }
     }
 }

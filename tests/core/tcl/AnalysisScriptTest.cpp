@@ -11,13 +11,13 @@ namespace {
 using test::After;
 using test::Lines;
 
-Load JointForce(std::int32_t caseNum, std::int32_t joint, std::array<double, 7> values)
+Load JointForce(std::int32_t caseNum, std::int32_t joint, ForceValues values)
 {
     Load l;
     l.LoadType = LoadForce;
     l.Case = caseNum;
     l.Target = joint;
-    l.Value = values;
+    l.Force = values;
     return l;
 }
 
@@ -28,7 +28,7 @@ Load FrameLoad(std::int32_t caseNum, std::int32_t frame, std::int32_t dir, doubl
     l.Case = caseNum;
     l.Target = frame;
     l.Dir = dir;
-    l.Value[1] = w;
+    l.Distributed.PerLength = w;
     return l;
 }
 
@@ -36,12 +36,12 @@ Load FrameLoad(std::int32_t caseNum, std::int32_t frame, std::int32_t dir, doubl
 Model LoadedModel()
 {
     Model m = test::JointsAlongX(5);
-    for (std::int32_t i = 3; i <= 5; ++i) At(m.Joints, i).Mass = {0, 2, 2, 0, 0, 0, 0};
+    for (std::int32_t i = 3; i <= 5; ++i) At(m.Joints, i).Mass = {2, 2, 0};
     SizeArray(m.Diaphragms, 1);
     m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
     const std::int32_t dead = test::AddLoadCase(m, "DEAD");
     const std::int32_t live = test::AddLoadCase(m, "LIVE");
-    test::AddLoad(m, JointForce(dead, 5, {0, 0, 0, -10, 0, 0, 0}));
+    test::AddLoad(m, JointForce(dead, 5, {0, 0, -10, 0, 0, 0}));
     test::AddLoad(m, FrameLoad(live, 1, 1, 7));
     test::AddLoad(m, FrameLoad(dead, 3, 2, -2.5));
     test::AddLoad(m, FrameLoad(dead, 4, 3, 4));
@@ -106,7 +106,7 @@ TEST(AnalysisScript, GravityThenPushover)
 TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
 {
     Model m = LoadedModel();
-    m.Joints[1].Mass = {0, 1, 1, 1, 0, 0, 0};  // three more outside the diaphragm
+    m.Joints[1].Mass = {1, 1, 1};  // three more outside the diaphragm
     Settings s;
     s.AnalysisType = AnalysisModal;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"recorder\""),
@@ -122,7 +122,7 @@ TEST(AnalysisScript, LargeModelsKeepThePlainEigenSolver)
 {
     // 400 joints outside any diaphragm, each with two masses: 800 dynamic DOFs.
     Model m = test::JointsAlongX(400);
-    for (std::size_t i = 1; i <= 400; ++i) m.Joints[i].Mass = {0, 1, 1, 0, 0, 0, 0};
+    for (std::size_t i = 1; i <= 400; ++i) m.Joints[i].Mass = {1, 1, 0};
     Settings s;
     s.AnalysisType = AnalysisModal;
     Lines lines = test::Generate(m, s);
@@ -186,7 +186,7 @@ TEST(AnalysisScript, SettingsThatCannotBeWrittenAreErrors)
              m.Diaphragms[1] = test::MakeDiaphragm({});
              m.Joints[3].Mass = {};
              m.Joints[4].Mass = {};
-             m.Joints[5].Mass = {0, 1, 0, 0, 0, 0, 0};
+             m.Joints[5].Mass = {1, 0, 0};
          },
          "Rayleigh damping needs joint masses on at least 2 dynamic degrees of freedom; the model "
          "has 1"},
@@ -247,38 +247,39 @@ TEST(AnalysisScript, DynamicDegreesOfFreedomAreTheRankOfTheMasses)
     };
     const Case cases[] = {
         {"floor mass on the master only: no rotation about Z",
-         [](Model& m) { m.Joints[5].Mass = {0, 10, 10, 10, 0, 0, 0}; }, 2},
+         [](Model& m) {
+             m.Joints[5].Mass = {10, 10, 10};
+         },
+         2},
         {"masses on the corners: two translations and the rotation",
          [](Model& m) {
-             for (std::size_t i = 1; i <= 4; ++i) m.Joints[i].Mass = {0, 2, 2, 0, 0, 0, 0};
+             for (std::size_t i = 1; i <= 4; ++i) m.Joints[i].Mass = {2, 2, 0};
          },
          3},
         {"vertical masses of the slaves stay their own",
          [](Model& m) {
-             m.Joints[5].Mass = {0, 10, 10, 0, 0, 0, 0};
-             m.Joints[1].Mass = {0, 1, 0, 5, 0, 0, 0};
+             m.Joints[5].Mass = {10, 10, 0};
+             m.Joints[1].Mass = {1, 0, 5};
          },
          4},
-        {"the rotational mass of the master counts",
-         [](Model& m) { m.Joints[5].Mass = {0, 10, 10, 0, 0, 0, 7}; }, 3},
-        {"mass on supports and on the held rotations of the master counts for nothing",
+        {"mass on supports counts for nothing",
          [](Model& m) {
-             m.Joints[6].Mass = {0, 3, 3, 3, 0, 0, 0};
-             m.Joints[5].Mass = {0, 4, 0, 0, 1, 1, 0};
+             m.Joints[6].Mass = {3, 3, 3};
+             m.Joints[5].Mass = {4, 0, 0};
          },
          1},
         {"a joint outside the floor keeps its own",
          [](Model& m) {
              m.Diaphragms[1] = test::MakeDiaphragm({1, 2, 5});
-             m.Joints[3].Mass = {0, 1, 1, 1, 0, 0, 0};
+             m.Joints[3].Mass = {1, 1, 1};
              m.Joints[6].Restraint = {0, 0, 0, 0, 0, 0, 0};
-             m.Joints[6].Mass = {0, 1, 1, 0, 0, 0, 0};
+             m.Joints[6].Mass = {1, 1, 0};
          },
          5},
         {"a lone joint ties nothing",
          [](Model& m) {
              m.Diaphragms[1] = test::MakeDiaphragm({5});
-             m.Joints[5].Mass = {0, 1, 1, 1, 0, 0, 0};
+             m.Joints[5].Mass = {1, 1, 1};
          },
          3},
     };
@@ -308,8 +309,8 @@ TEST(AnalysisScript, EqualDofTiesShareTheirTranslations)
     const std::int32_t spring = test::AddSection(m, "RS1", ElemZeroLengthSpring, mat);
     test::AddFrame(m, 1, 2, spring);
     m.Frames[1].ReleaseEnd = ReleaseI;  // joint 2 follows joint 1
-    m.Joints[1].Mass = {0, 1, 1, 1, 0, 0, 0};
-    m.Joints[2].Mass = {0, 1, 1, 1, 0, 0, 0};
+    m.Joints[1].Mass = {1, 1, 1};
+    m.Joints[2].Mass = {1, 1, 1};
     EXPECT_EQ(CountDynamicDofs(m, Settings{}), 3);
     m.Joints[1].Restraint = {0, 1, 1, 0, 0, 0, 0};  // and so is it held where joint 1 is
     EXPECT_EQ(CountDynamicDofs(m, Settings{}), 1);
@@ -321,7 +322,7 @@ TEST(AnalysisScript, EqualDofTiesShareTheirTranslations)
 TEST(AnalysisScript, ModalModesFollowTheMassesAndModalNum)
 {
     Model m = OneStorey();
-    m.Joints[5].Mass = {0, 10, 10, 10, 0, 0, 0};
+    m.Joints[5].Mass = {10, 10, 10};
     Settings s;
     s.AnalysisType = AnalysisModal;
     s.RecModalShape = true;

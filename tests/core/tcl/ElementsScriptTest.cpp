@@ -39,8 +39,8 @@ TEST(ElementsScript, FormulationsAndTheirTags)
     test::AddFrame(m, 5, 6, corot);
     test::AddFrame(m, 6, 7, spring);
     test::AddFrame(m, 7, 8, 0);  // no section
-    m.Frames[1].VecXZ = {0, 1, 0, 0};
-    m.Frames[2].VecXZ = {0, -0.70711, 0.70711, -0.0001};
+    m.Frames[1].VecXZ = {1, 0, 0};
+    m.Frames[2].VecXZ = {-0.70711, 0.70711, -0.0001};
     Settings s = NoAnalysis();
     s.NumIntgrPts = 5;
     s.GenAggregator = true;
@@ -153,12 +153,12 @@ TEST(ElementsScript, BricksTakeAnNdMaterialAndJointsOfThreeDofs)
     test::AddSolid(m, 2, {0, 2, 3, 4, 5, 6, 7, 8, 9});
     m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
     m.Joints[2].Restraint = {0, 0, 0, 0, 1, 1, 1};  // rotations only: nothing to hold
-    m.Joints[3].Mass = {0, 2, 2, 2, 0, 0, 0};
+    m.Joints[3].Mass = {2, 2, 2};
     Load load;
     load.LoadType = LoadForce;
     load.Case = test::AddLoadCase(m, "DEAD");
     load.Target = 9;
-    load.Value = {0, 1, 2, 3, 4, 5, 6};
+    load.Force = {1, 2, 3, 4, 5, 6};
     test::AddLoad(m, load);
     const Lines lines = test::Generate(m);
     EXPECT_EQ(lines[2], "model basic -ndm 3 -ndf 3");

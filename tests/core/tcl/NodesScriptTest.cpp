@@ -12,7 +12,7 @@ TEST(NodesScript, TwoJointsWithADiaphragmAndAMass)
 {
     Model m = test::JointsAlongX(2);
     m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
-    m.Joints[2].Mass[1] = 1.5;
+    m.Joints[2].Mass[0] = 1.5;
     SizeArray(m.Diaphragms, 1);
     m.Diaphragms[1].SlaveCount = 1;
     m.Diaphragms[1].Slaves = {0, 2, 1};  // joints 2 and 1 listed: master 1
@@ -69,9 +69,9 @@ TEST(NodesScript, EmptyModelStillWritesEveryHeading)
 TEST(NodesScript, MassLinesFollowTheFirstComponentAndGenMass)
 {
     Model m = test::JointsAlongX(3);
-    m.Joints[1].Mass = {0, 0, 2, 3, 0, 0, 0};  // no U1 mass: no line
-    m.Joints[2].Mass = {0, -1e-3, 0, 0, 0, 0, 0};
-    m.Joints[3].Mass = {0, 4, 4, 0, 0, 0, 0};
+    m.Joints[1].Mass = {0, 2, 3};  // no U1 mass: no line
+    m.Joints[2].Mass = {-1e-3, 0, 0};
+    m.Joints[3].Mass = {4, 4, 0};
     Settings s;
     s.AnalysisType = AnalysisNone;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""),

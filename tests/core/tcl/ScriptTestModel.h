@@ -67,7 +67,7 @@ inline std::int32_t AddFrame(Model& m, std::int32_t i, std::int32_t j, std::int3
     f.NodeI = i;
     f.NodeJ = j;
     f.SecNum = sec;
-    f.VecXZ = {0, 0, 0, 1};
+    f.VecXZ = {0, 0, 1};
     m.Frames.push_back(f);
     return m.FrameCount();
 }

@@ -56,13 +56,13 @@ ViewFixture Everything()
     const auto spring = fx.AddSection(Blue, ElemZeroLengthSpring);
     fx.AddFrame(1, 2, beam);
     fx.AddFrame(1, 5, spring);
-    fx.M().Frames[1].VecXZ = {0, 0, 0, 1};
+    fx.M().Frames[1].VecXZ = {0, 0, 1};
     fx.AddDiaphragm({1, 2, 3}, 4);
     fx.AddShell(fx.AddAreaSection(Rgb(0, 94, 31)), 1, 2, 3, 4);
     fx.AddSolid({1, 2, 3, 4, 1, 2, 3, 4});
     fx.AddCase("DEAD");
-    fx.AddLoad(LoadForce, "DEAD", 2).Value[1] = 12000;
-    fx.AddLoad(LoadDistributed, "DEAD", 1).Value[1] = -12.5;
+    fx.AddLoad(LoadForce, "DEAD", 2).Force.UX = 12000;
+    fx.AddLoad(LoadDistributed, "DEAD", 1).Distributed = {-12.5, 0, 0, 0, 0};
     fx.M().Loads[2].Dir = 2;
     fx.ws.View.SelectedFrame = 1;
     fx.ws.Settings.ShowLoadCase = 1;

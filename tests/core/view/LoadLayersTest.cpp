@@ -10,11 +10,11 @@ namespace {
 
 using test::ViewFixture;
 
-Load Force(std::array<double, 7> values)
+Load Force(ForceValues values)
 {
     Load load;
     load.LoadType = LoadForce;
-    load.Value = values;
+    load.Force = values;
     return load;
 }
 
@@ -23,8 +23,7 @@ Load Distributed(std::int32_t dir, double r1, double r2, double w1, double w2)
     Load load;
     load.LoadType = LoadDistributed;
     load.Dir = dir;
-    load.SpanStart = r1, load.SpanEnd = r2, load.StartValue = w1, load.EndValue = w2;
-    load.Value[1] = (r2 - r1) * (w1 + w2) / 2;
+    load.Distributed = {(r2 - r1) * (w1 + w2) / 2, r1, r2, w1, w2};
     return load;
 }
 
@@ -40,20 +39,20 @@ TEST(LoadTexts, ForcesInKilonewtonsMomentsInKilonewtonMetresWhateverTheFile)
     const FileUnits kipFt = Units("kip", 4.4482216152605, "ft", 0.3048);
     struct Case {
         const FileUnits& In;
-        std::array<double, 7> Values;
+        ForceValues Values;
         const char* Forces;
         const char* Moments;
     };
     const Case cases[] = {
-        {nMm, {0, 12000, 0, 0, 5000000, 0, 0}, "12,0,0", "5,0,0"},
+        {nMm, {12000, 0, 0, 5000000, 0, 0}, "12,0,0", "5,0,0"},
         // Nothing that is not zero shows as 0; thousands show whole.
         {nMm,
-         {0, -1500.7, 0.4, 250000, -20000000, 0.4, 1234567890},
+         {-1500.7, 0.4, 250000, -20000000, 0.4, 1234567890},
          "-1.501,0.0004,250",
          "-20,4E-7,1235"},
-        {kNm, {0, 12, -0.5, 0, 5, 0, -2500.4}, "12,-0.5,0", "5,0,-2500"},
-        {kNm, {0, 1e-9, 0, 0, 0, 0, 0}, "1E-9,0,0", "0,0,0"},
-        {kipFt, {0, 1, 0, 0, 1, 0, 0}, "4.448,0,0", "1.356,0,0"},
+        {kNm, {12, -0.5, 0, 5, 0, -2500.4}, "12,-0.5,0", "5,0,-2500"},
+        {kNm, {1e-9, 0, 0, 0, 0, 0}, "1E-9,0,0", "0,0,0"},
+        {kipFt, {1, 0, 0, 1, 0, 0}, "4.448,0,0", "1.356,0,0"},
     };
     for (const Case& c : cases) {
         const Load load = Force(c.Values);
@@ -93,12 +92,12 @@ protected:
         fx.AddCase("DEAD");
         fx.AddCase("LIVE");
         fx.AddCase("dead");
-        fx.AddLoad(LoadForce, "DEAD", 2).Value = {0, 12000, 0, 0, 5000000, 0, 0};
-        fx.AddLoad(LoadForce, "dead", 1).Value[1] = 1000;  // another case by letter case
+        fx.AddLoad(LoadForce, "DEAD", 2).Force = {12000, 0, 0, 5000000, 0, 0};
+        fx.AddLoad(LoadForce, "dead", 1).Force.UX = 1000;  // another case by letter case
         Load& element = fx.AddLoad(LoadDistributed, "DEAD", 1);
         element = Distributed(2, 0, 1, -12.5, -12.5);
         element.Case = fx.CaseNumber("DEAD"), element.Target = 1;
-        fx.AddLoad(LoadForce, "LIVE", 1).Value[3] = -3000;
+        fx.AddLoad(LoadForce, "LIVE", 1).Force.UZ = -3000;
         fx.Project();
     }
 
@@ -152,13 +151,13 @@ TEST_F(LoadLayers, OnlyTextsThatFitAreWrittenTheLaterOnTop)
     // A second load on joint 2 hides the first; a later one on joint 1 at
     // (100, 50), 43 pixels wide and 31 high, runs into joint 2's texts at
     // (140, 30), which give way.
-    fx.AddLoad(LoadForce, "DEAD", 2).Value[1] = 3000;
+    fx.AddLoad(LoadForce, "DEAD", 2).Force.UX = 3000;
     auto calls = Draw(1, DrawPointLoads);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].Text, "3,0,0");
     EXPECT_EQ(calls[1].Text, "0,0,0");
     EXPECT_EQ(calls[1].Y1, 45);
-    fx.AddLoad(LoadForce, "DEAD", 1).Value[1] = 2000;
+    fx.AddLoad(LoadForce, "DEAD", 1).Force.UX = 2000;
     calls = Draw(1, DrawPointLoads);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].Text, "2,0,0");
@@ -173,7 +172,7 @@ TEST_F(LoadLayers, OnlyTextsThatFitAreWrittenTheLaterOnTop)
     EXPECT_EQ(calls[0].Text, "1,4");
 
     // A load on a joint off the surface writes nothing.
-    fx.AddLoad(LoadForce, "LIVE", fx.AddNode(-500, 0)).Value[1] = 1000;
+    fx.AddLoad(LoadForce, "LIVE", fx.AddNode(-500, 0)).Force.UX = 1000;
     fx.Project();
     calls = Draw(2, DrawPointLoads);
     ASSERT_EQ(calls.size(), 2u);

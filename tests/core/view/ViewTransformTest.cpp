@@ -78,7 +78,7 @@ TEST(Project, MidpointAndAxisStayUndeformedWhileNearAndFarFollowTheJoints)
     fx.AddNode(50, 0, 0);
     const auto sec = fx.AddSection(Rgb(0, 0, 0));
     const std::int32_t f = fx.AddFrame(1, 2, sec);
-    At(fx.M().Frames, f).VecXZ = {0, 0, 1, 0};  // +Y: 40 pixels up
+    At(fx.M().Frames, f).VecXZ = {0, 1, 0};  // +Y: 40 pixels up
     fx.ws.Results.JointDisplacements = {{}, {}, {0, -10, 0}};
     fx.ws.Settings.DefScale = 1;
     fx.Project();
