@@ -25,8 +25,9 @@ std::array<double, 3> FrameVecXZ(const Joint& i, const Joint& j, double angle)
     const double sinPhi = dz / l;
     const double cosPhi = lh / l;
     const double alpha = angle * std::numbers::pi / 180;
-    const double sinAlpha = std::sin(alpha);
-    const double cosAlpha = std::cos(alpha);
+    // Most members are not turned; the sine of +-0 is itself and its cosine 1.
+    const double sinAlpha = alpha == 0 ? alpha : std::sin(alpha);
+    const double cosAlpha = alpha == 0 ? 1.0 : std::cos(alpha);
 
     // The local 1 axis turned by the member's angle about its own axis.
     return {sinAlpha * sinTheta - cosAlpha * sinPhi * cosTheta,

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/Error.h"
 #include "core/SideBySide.h"
@@ -162,22 +164,36 @@ private:
 };
 
 // Name to index, the last of equal names winning; 0 for a name not there.
+// A few names are compared one by one, which beats hashing the name of
+// every row; more go into a hash table.
 class NameIndex {
 public:
     template <class Record>
     explicit NameIndex(const RecordArray<Record>& records, std::int32_t count)
     {
+        if (count <= kFewNames) {
+            for (std::int32_t k = count; k >= 1; --k)
+                few_.emplace_back(std::string_view(At(records, k).Name), k);
+            return;
+        }
         map_.reserve(static_cast<std::size_t>(count));
         for (std::int32_t k = 1; k <= count; ++k)
             map_.insert_or_assign(std::string_view(At(records, k).Name), k);
     }
     std::int32_t Find(std::string_view name) const
     {
+        if (map_.empty()) {
+            for (const auto& [known, k] : few_)  // the last of equal names first
+                if (known == name) return k;
+            return 0;
+        }
         const auto it = map_.find(name);
         return it == map_.end() ? 0 : it->second;
     }
 
 private:
+    static constexpr std::int32_t kFewNames = 8;
+    std::vector<std::pair<std::string_view, std::int32_t>> few_;
     std::unordered_map<std::string_view, std::int32_t> map_;
 };
 

@@ -196,6 +196,33 @@ TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)
     EXPECT_EQ(own.size(), 4u);
 }
 
+TEST(ReadFrames, ASectionNameGivenTwiceMeansTheLaterSection)
+{
+    // With a few sections and with more than are compared one by one.
+    for (const int count : {3, 30}) {
+        std::vector<std::string> sections;
+        for (int k = 1; k <= count; ++k) {
+            std::string& row = sections.emplace_back("··NAME=S");
+            row += std::to_string(k == 2 ? 1 : k);
+            row += "··MAT=X··SH=R··T=1,1";
+        }
+        auto model = [&](std::string_view secondFrame) {
+            test::Rows rows =
+                test::Concat(kFourJoints, {"MATERIAL", "··NAME=X", "", "FRAME SECTION"});
+            rows.insert(rows.end(), sections.begin(), sections.end());
+            return test::Concat(
+                rows, {"", "FRAME", "··1··J=1,2··SEC=S1··NSEG=2··ANG=0", secondFrame, ""});
+        };
+        const Model m = Import(model("··2··J=2,3··SEC=S3··NSEG=2··ANG=0"));
+        EXPECT_EQ(m.Frames[1].SecNum, 2) << count;
+        EXPECT_EQ(m.Frames[2].SecNum, 3) << count;
+        EXPECT_NE(ImportError(model("··2··J=2,3··SEC=S99··NSEG=2··ANG=0"))
+                      .find("frame section 'S99' is not in FRAME SECTION"),
+                  std::string::npos)
+            << count;
+    }
+}
+
 TEST(ReadShellSections, OnlyRowsOfTypeShellMakeRecords)
 {
     const Model m = Import({"MATERIAL", "··NAME=CONC", "····T=0··E=25000··U=0.2", "",
