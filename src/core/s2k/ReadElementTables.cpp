@@ -181,6 +181,11 @@ void ReadLoads(S2kReader& r)
 
 void FixZeroLengthFrames(Model& m)
 {
+    // Most models have no springs: then the frames need not be walked.
+    const bool springs =
+        std::any_of(m.FrameSections.begin(), m.FrameSections.end(),
+                    [](const FrameSection& s) { return s.ElemType == ElemZeroLengthSpring; });
+    if (!springs) return;
     for (std::int32_t k = 1; k <= m.FrameCount(); ++k) {
         const Frame& f = At(m.Frames, k);
         if (At(m.FrameSections, f.SecNum).ElemType != ElemZeroLengthSpring) continue;

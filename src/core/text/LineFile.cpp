@@ -69,7 +69,7 @@ void ForEachChunk(std::string_view all, const MappedFile* mapped, std::size_t fr
         chunk(all.data() + from, from, to - from);
         return;
     }
-    std::vector<char> buffer(kChunkBytes + 1);
+    std::vector<char> buffer(std::min(kChunkBytes, to - from) + 1);
     for (std::size_t at = from; at < to; at += kChunkBytes) {
         const std::size_t count = std::min(kChunkBytes, to - at);
         mapped->ReadAt(at, count + (at + count < all.size() ? 1 : 0), buffer.data());
@@ -225,7 +225,10 @@ LineBlock TextLines::Block(std::size_t first, std::size_t end, std::vector<char>
     block.offset_ = from;
     const std::size_t bytes = Start(lo) - from;
     if (mapped_) {
-        if (buffer.size() < bytes) buffer.resize(std::max(bytes, kBlockBytes));
+        if (buffer.size() < bytes) {
+            buffer.reserve(std::max(bytes, kBlockBytes));
+            buffer.resize(bytes);
+        }
         mapped_->ReadAt(from, bytes, buffer.data());
         block.bytes_ = buffer.data();
     } else {
