@@ -111,7 +111,7 @@ TEST(SplitS2kLine, AgreesWithTheOneByOneRuleAcrossBlockBordersAndStopsAtMaxField
     std::mt19937 random(7);
     const std::string alphabet = "  ==,\"A1\t";
     for (int n = 0; n < 20000; ++n) {
-        std::string line(random() % 70, ' ');
+        std::string line(random() % 200, ' ');
         for (char& c : line) c = alphabet[random() % alphabet.size()];
         const std::vector<std::string> expected = SplitOneByOne(line);
         S2kFields fields;
