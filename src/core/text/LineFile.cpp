@@ -22,10 +22,11 @@ namespace kelvo {
 
 namespace {
 
-// The line breaks (CR, LF) and the ink (bytes above the blank) among the 16
-// bytes at `p`, as bits.
+// The line feeds, the carriage returns and the ink (bytes above the blank)
+// among the 16 bytes at `p`, as bits.
 struct Bits16 {
-    unsigned Breaks;
+    unsigned Lf;
+    unsigned Cr;
     unsigned Ink;
 };
 
@@ -37,12 +38,14 @@ Bits16 ScanBits16(const char* p)
     const __m128i cr = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'));
     const __m128i blank = _mm_set1_epi8(' ');
     const __m128i notInk = _mm_cmpeq_epi8(_mm_max_epu8(chunk, blank), blank);
-    return {static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(lf, cr))),
+    return {static_cast<unsigned>(_mm_movemask_epi8(lf)),
+            static_cast<unsigned>(_mm_movemask_epi8(cr)),
             ~static_cast<unsigned>(_mm_movemask_epi8(notInk)) & 0xFFFFu};
 #else
-    Bits16 bits{0, 0};
+    Bits16 bits{0, 0, 0};
     for (unsigned k = 0; k < 16; ++k) {
-        bits.Breaks |= unsigned{p[k] == '\n' || p[k] == '\r'} << k;
+        bits.Lf |= unsigned{p[k] == '\n'} << k;
+        bits.Cr |= unsigned{p[k] == '\r'} << k;
         bits.Ink |= unsigned{static_cast<unsigned char>(p[k]) > 32} << k;
     }
     return bits;
@@ -100,31 +103,36 @@ PartLines IndexPart(std::string_view all, const MappedFile* mapped, std::size_t 
     };
     ForEachChunk(all, mapped, from, to, [&](const char* b, std::size_t offset, std::size_t count) {
         if (offset == from) startsInked = count > 0 && IsInk(b[0]);
-        // A line ends at LF, or at a CR that no LF follows.
-        auto atBreak = [&](std::size_t k) {
-            const std::size_t j = offset + k;
-            if (b[k] == '\r' && j + 1 < n && b[k + 1] == '\n') return;
+        // The line that ends at byte k: its break is LF, or a CR that no LF
+        // follows.
+        auto endLine = [&](std::size_t k) {
             noteLine();
             ++part.Ended;
-            start = j + 1;
+            start = offset + k + 1;
             pushStart(start);
             startsInked = start < n && IsInk(b[k + 1]);
         };
         std::size_t k = 0;
         for (; k + 16 <= count; k += 16) {
             const Bits16 bits = ScanBits16(b + k);
-            for (unsigned breaks = bits.Breaks; breaks != 0; breaks &= breaks - 1) {
-                const auto at = static_cast<unsigned>(__builtin_ctz(breaks));
+            unsigned ends = bits.Lf;
+            if (bits.Cr != 0) {
+                // The byte after the 16 is there unless the text ends.
+                const bool lfAfter = offset + k + 16 < n && b[k + 16] == '\n';
+                ends |= bits.Cr & ~((bits.Lf >> 1) | (unsigned{lfAfter} << 15));
+            }
+            for (; ends != 0; ends &= ends - 1) {
+                const auto at = static_cast<unsigned>(__builtin_ctz(ends));
                 if (const unsigned before = bits.Ink & ((1u << at) - 1); before != 0)
                     inkEnd = offset + k + 32 - static_cast<std::size_t>(__builtin_clz(before));
-                atBreak(k + at);
+                endLine(k + at);
             }
             if (bits.Ink != 0)
                 inkEnd = offset + k + 32 - static_cast<std::size_t>(__builtin_clz(bits.Ink));
         }
         for (; k < count; ++k) {
-            if (b[k] == '\n' || b[k] == '\r')
-                atBreak(k);
+            if (b[k] == '\n' || (b[k] == '\r' && !(offset + k + 1 < n && b[k + 1] == '\n')))
+                endLine(k);
             else if (IsInk(b[k]))
                 inkEnd = offset + k + 1;
         }

@@ -171,8 +171,14 @@ TEST_F(LineFileOnDisk, AFileReadInBlocksGivesTheLinesOfTheTextInMemory)
     // large enough to be indexed in two parts, with and without a last break.
     std::string longLines = "a\r\n" + std::string(TextLines::kBlockBytes + 5, 'y') + "\r\nz\n";
     longLines += std::string(TextLines::kBlockBytes - 1, 'w') + "\r\nend";
-    for (const std::string& text :
-         {longLines, RandomText(4, std::size_t{5} << 20), RandomText(5, std::size_t{5} << 20)}) {
+    // A CR LF across the border of the index's 256 KiB reads, and a CR that
+    // ends a line right before it.
+    std::string acrossReads(std::size_t{256} << 10, 'v');
+    acrossReads[(std::size_t{256} << 10) - 1] = '\r';
+    acrossReads += "\nx\r";
+    acrossReads[(std::size_t{256} << 10) - 9] = '\r';
+    for (const std::string& text : {longLines, acrossReads, RandomText(4, std::size_t{5} << 20),
+                                    RandomText(5, std::size_t{5} << 20)}) {
         const std::string path = (dir / "lines.s2k").string();
         WriteFileAtomically(path, text);
         const TextLines inMemory = SplitLines(text);
