@@ -1,6 +1,7 @@
 #include "core/s2k/ImportModel.h"
 
 #include <exception>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -9,7 +10,7 @@
 namespace kelvo {
 namespace {
 
-using TableReader = void (*)(S2kReader&);
+using TableReader = std::function<void(S2kReader&)>;
 
 // The first failure of one thread's readers, with the reader's place in the
 // order of the whole import.
@@ -51,29 +52,37 @@ Model ImportModel(const TextLines& lines)
     ReadJoints(reader);
 
     // Once the joints are known, the joint tables (constraints, restraints,
-    // masses) and then the shells and solids are read on a second thread,
-    // beside the properties, frames and loads. The two sets write different
-    // records. The error reported is the one that reading in the order of the
-    // steps would meet first, so it does not depend on the timing.
+    // masses), the first pass over the loads and then the shells and solids
+    // are read on a second thread, beside the properties, frames and loads.
+    // The two sets write different records. The error reported is the one
+    // that reading in the order of the steps would meet first, so it does not
+    // depend on the timing.
     S2kReader second(tables, model);
-    std::promise<bool> propertiesRead;
+    std::promise<bool> propertiesRead, loadsCounted;
     std::future<bool> propertiesReady = propertiesRead.get_future();
-    Failure secondFailure;
+    std::future<bool> loadsReady = loadsCounted.get_future();
+    LoadRows loadRows;
+    Failure secondFailure, countFailure;
     std::thread secondThread([&] {
-        if (RunSteps(second, {{1, ReadConstraints}, {2, ReadRestraints}, {3, ReadMasses}},
-                     secondFailure) &&
-            propertiesReady.get())
+        const bool joints = RunSteps(
+            second, {{1, ReadConstraints}, {2, ReadRestraints}, {3, ReadMasses}}, secondFailure);
+        // The loads' first pass reads no other table; the frames take longer
+        // than the joint tables, so it is done by the time they are read.
+        loadsCounted.set_value(RunSteps(
+            second, {{10, [&](S2kReader& r) { loadRows = CountLoads(r); }}}, countFailure));
+        if (propertiesReady.get() && joints)
             RunSteps(second, {{8, ReadShells}, {9, ReadSolids}}, secondFailure);
     });
     Failure failure;
     const bool properties = RunSteps(
         reader, {{4, ReadMaterials}, {5, ReadFrameSections}, {6, ReadShellSections}}, failure);
     propertiesRead.set_value(properties);
-    if (properties) RunSteps(reader, {{7, ReadFrames}, {10, ReadLoads}}, failure);
+    if (properties && RunSteps(reader, {{7, ReadFrames}}, failure) && loadsReady.get())
+        RunSteps(reader, {{10, [&](S2kReader& r) { FillLoads(r, loadRows); }}}, failure);
     secondThread.join();
 
-    if (secondFailure.Step != 0 && (failure.Step == 0 || secondFailure.Step < failure.Step))
-        failure = secondFailure;
+    for (const Failure* other : {&secondFailure, &countFailure})
+        if (other->Step != 0 && (failure.Step == 0 || other->Step < failure.Step)) failure = *other;
     if (failure.Error) std::rethrow_exception(failure.Error);
     FixZeroLengthFrames(model);
     return model;

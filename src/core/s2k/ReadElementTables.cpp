@@ -87,26 +87,6 @@ void ReadSolids(S2kReader& r)
 
 namespace {
 
-// What holds at a row of the LOAD table: the case and the load type in
-// force, and the loads filled before it.
-struct LoadRowState {
-    std::int32_t Case = 0;
-    std::int32_t Type = LoadNone;
-    std::size_t Loads = 0;
-
-    // Steps over a row; gives whether the row is a load to fill. A case row
-    // does not reset the type: it carries over to the next case.
-    bool Step(const S2kFields& f)
-    {
-        if (f[0] == "NAME") ++Case;
-        if (f[2] == "FORCE") Type = LoadForce;
-        if (f[2] == "DISTRIBUTED") Type = LoadDistributed;
-        if (f[2] != "ADD" || Type == LoadNone) return false;
-        ++Loads;
-        return true;
-    }
-};
-
 void ReadLoad(const S2kReader& r, const LoadRowState& state, Load& load)
 {
     struct ForceKey {
@@ -143,40 +123,62 @@ void ReadLoad(const S2kReader& r, const LoadRowState& state, Load& load)
 
 }  // namespace
 
-void ReadLoads(S2kReader& r)
+bool LoadRowState::Step(const S2kFields& f)
+{
+    if (f[0] == "NAME") ++Case;
+    if (f[2] == "FORCE") Type = LoadForce;
+    if (f[2] == "DISTRIBUTED") Type = LoadDistributed;
+    if (f[2] != "ADD" || Type == LoadNone) return false;
+    ++Loads;
+    return true;
+}
+
+LoadRows CountLoads(S2kReader& r)
 {
     Model& m = r.Target;
-    const TableRange table = r.Table("LOAD");
-    const auto count = static_cast<std::size_t>(std::max(table.RowCount(), 0LL));
+    LoadRows rows;
+    rows.Table = r.Table("LOAD");
+    const auto count = static_cast<std::size_t>(std::max(rows.Table.RowCount(), 0LL));
     // A large table is filled in two parts, the second from the state that
-    // this first pass notes where it starts.
-    const std::size_t cut = table.RowCount() >= S2kReader::kRowsOnTwoThreads ? count / 2 : count;
+    // this pass notes where it starts.
+    rows.Cut = rows.Table.RowCount() >= S2kReader::kRowsOnTwoThreads ? count / 2 : count;
 
     long long adds = 0;
-    LoadRowState state, atCut;
+    LoadRowState state;
     std::size_t row = 0;
     m.LoadCaseNames.clear();
     r.ForEachRow(
-        table,
+        rows.Table,
         [&](std::size_t) {
-            if (row++ == cut) atCut = state;
+            if (row++ == rows.Cut) rows.AtCut = state;
             adds += r.Fields[2] == "ADD";
             if (r.Fields[0] == "NAME") m.LoadCaseNames.emplace_back(r.Fields[1]);
             state.Step(r.Fields);
         },
         3);
     SizeArray(m.Loads, adds);
+    return rows;
+}
 
+void FillLoads(S2kReader& r, const LoadRows& rows)
+{
+    Model& m = r.Target;
     auto fill = [&](S2kReader& reader, const TableRange& part, int which) {
-        LoadRowState at = which == 0 ? LoadRowState{} : atCut;
+        LoadRowState at = which == 0 ? LoadRowState{} : rows.AtCut;
         reader.ForEachRow(part, [&](std::size_t) {
             if (at.Step(reader.Fields)) ReadLoad(reader, at, m.Loads[at.Loads]);
         });
     };
-    if (cut < count)
-        r.InTwoParts(table, cut, fill);
+    const auto count = static_cast<std::size_t>(std::max(rows.Table.RowCount(), 0LL));
+    if (rows.Cut < count)
+        r.InTwoParts(rows.Table, rows.Cut, fill);
     else
-        fill(r, table, 0);
+        fill(r, rows.Table, 0);
+}
+
+void ReadLoads(S2kReader& r)
+{
+    FillLoads(r, CountLoads(r));
 }
 
 void FixZeroLengthFrames(Model& m)

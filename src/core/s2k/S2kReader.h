@@ -208,6 +208,28 @@ void ReadShellSections(S2kReader& r);
 void ReadFrames(S2kReader& r);
 void ReadShells(S2kReader& r);
 void ReadSolids(S2kReader& r);
+// What holds at a row of the LOAD table: the case and the load type in
+// force, and the loads filled before it.
+struct LoadRowState {
+    std::int32_t Case = 0;
+    std::int32_t Type = LoadNone;
+    std::size_t Loads = 0;
+    // Steps over a row; gives whether the row is a load to fill. A case row
+    // does not reset the type: it carries over to the next case.
+    bool Step(const S2kFields& f);
+};
+// What a first pass over the LOAD table finds besides the case names and the
+// number of loads: where a large table is cut to be filled in two parts, and
+// the state at the cut.
+struct LoadRows {
+    TableRange Table;
+    std::size_t Cut = 0;
+    LoadRowState AtCut;
+};
+// ReadLoads in its two passes. The first reads no other table, so it can go
+// before the frames or beside them; it sizes Model::Loads.
+LoadRows CountLoads(S2kReader& r);
+void FillLoads(S2kReader& r, const LoadRows& rows);
 void ReadLoads(S2kReader& r);
 void FixZeroLengthFrames(Model& model);
 

@@ -344,6 +344,59 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
     EXPECT_EQ(m.Loads[7].LoadType, LoadNone);
 }
 
+TEST(ImportModel, OfErrorsInSeveralTablesTheOneOfTheEarliestTableIsReported)
+{
+    // The tables are read on two threads; the error must not depend on which
+    // finishes first. Each part can be right or wrong.
+    auto model = [](bool badConstraint, bool badFrame, bool badShell, bool loadsTwice,
+                    bool badLoad) {
+        test::Rows rows = test::Concat(
+            kFourJoints,
+            {"CONSTRAINT",
+             "··NAME=1··TYPE=DIAPHRAGM",
+             badConstraint ? "····ADD=9" : "····ADD=1",
+             "",
+             "MATERIAL",
+             "··NAME=X",
+             "",
+             "FRAME SECTION",
+             "··NAME=S··MAT=X··SH=R··T=1,1",
+             "",
+             "SHELL SECTION",
+             "··NAME=W··MAT=X··TYPE=\"Shell\"··TH=1",
+             "",
+             "FRAME",
+             badFrame ? "··1··J=1,8··SEC=S··NSEG=2··ANG=0" : "··1··J=1,2··SEC=S··NSEG=2··ANG=0",
+             "",
+             "SHELL",
+             badShell ? "··1··J=1,2,3,4··SEC=Q" : "··1··J=1,2,3,4··SEC=W",
+             "",
+             "LOAD",
+             "··NAME=DEAD",
+             "····TYPE=FORCE",
+             badLoad ? "······ADD=7··UZ=-10" : "······ADD=3··UZ=-10",
+             ""});
+        if (loadsTwice) rows = test::Concat(rows, {"LOAD", "··NAME=LIVE", ""});
+        return rows;
+    };
+    const struct {
+        bool constraint, frame, shell, loadsTwice, load;
+        const char* message;
+    } cases[] = {
+        {false, false, false, false, false, ""},
+        {true, true, true, true, true, "line 9: joint '9' is not in JOINT"},
+        {false, true, true, true, true, "line 21: joint '8' is not in JOINT"},
+        {false, false, true, true, true, "line 24: shell section 'Q' is not in SHELL SECTION"},
+        {false, false, false, true, false,
+         "line 31: a second LOAD table; the first starts at line 26"},
+        {false, false, false, false, true, "line 29: joint '7' is not in JOINT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ImportError(model(c.constraint, c.frame, c.shell, c.loadsTwice, c.load)),
+                  c.message)
+            << c.constraint << c.frame << c.shell << c.loadsTwice << c.load;
+}
+
 TEST(ReadSystem, ForceAndLengthUnitsOfTheFile)
 {
     struct Case {
