@@ -48,29 +48,51 @@ void ReadConstraints(S2kReader& r)
     Model& m = r.Target;
     const TableRange table = r.Table("CONSTRAINT");
 
-    long long heads = 0;
-    r.ForEachRow(
-        table, [&](std::size_t) { heads += r.Fields[0] == "NAME"; }, 1);
-    SizeArray(m.Diaphragms, heads);
-
-    // The line of each constraint's head row, 0 until it is seen.
-    std::vector<std::size_t> headLine(static_cast<std::size_t>(m.DiaphragmCount()) + 1, 0);
-    std::int32_t c = 0;
+    // One pass notes the head rows and counts the joint rows under each; the
+    // heads' numbers are checked after it, in row order, once their count is
+    // known.
+    struct Head {
+        std::size_t Line = 0;
+        std::int32_t Number = 0;
+        bool Parsed = false;  // else the number is parsed again, for its error
+        std::int32_t Joints = 0;
+    };
+    std::vector<Head> heads;
     r.ForEachRow(
         table,
         [&](std::size_t i) {
             if (r.Fields[0] == "NAME") {
-                c = S2kReader::CheckIndex(ParseInt(r.Fields[1]), m.DiaphragmCount(), "constraint");
-                std::size_t& seen = At(headLine, c);
-                if (seen != 0)
-                    throw Error("constraint " + std::to_string(c) + " is already named on line " +
-                                std::to_string(seen + 1));
-                seen = i;
-            } else if (r.Fields[1] == "ADD" && c != 0) {
-                ++At(m.Diaphragms, c).SlaveCount;
+                Head& head = heads.emplace_back(Head{i});
+                try {
+                    head.Number = ParseInt(r.Fields[1]);
+                    head.Parsed = true;
+                } catch (const Error&) {
+                    // raised below, in its turn among the heads
+                }
+            } else if (r.Fields[1] == "ADD" && !heads.empty()) {
+                ++heads.back().Joints;
             }
         },
         2);
+    SizeArray(m.Diaphragms, static_cast<long long>(heads.size()));
+
+    // The line of each constraint's head row, 0 until it is seen.
+    std::vector<std::size_t> headLine(heads.size() + 1, 0);
+    for (const Head& head : heads) {
+        try {
+            const std::int32_t number =
+                head.Parsed ? head.Number : ParseInt(r.FieldOfLine(head.Line, 1));
+            const std::int32_t c = S2kReader::CheckIndex(number, m.DiaphragmCount(), "constraint");
+            std::size_t& seen = At(headLine, c);
+            if (seen != 0)
+                throw Error("constraint " + std::to_string(c) + " is already named on line " +
+                            std::to_string(seen + 1));
+            seen = head.Line;
+            At(m.Diaphragms, c).SlaveCount = head.Joints;
+        } catch (const Error& e) {
+            throw ImportError(head.Line + 1, e.what());
+        }
+    }
     // The numbers are distinct and as many as the head rows, so every
     // constraint has a head row.
     for (std::int32_t i = 1; i <= m.DiaphragmCount(); ++i) {
@@ -80,7 +102,7 @@ void ReadConstraints(S2kReader& r)
                               "constraint " + std::to_string(i) + " has no joints (no ADD rows)");
         d.Slaves.assign(static_cast<std::size_t>(d.SlaveCount) + 1, 0);
     }
-    c = 0;
+    std::int32_t c = 0;
     std::int32_t k = 0;
     r.ForEachRow(table, [&](std::size_t) {
         if (r.Fields[0] == "NAME") {

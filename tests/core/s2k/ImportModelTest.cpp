@@ -489,6 +489,14 @@ TEST(ImportModel, ErrorsNameTheLineAndWhatWasWrong)
          {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=1", "····ADD=1", "··NAME=1",
           "····ADD=1", ""},
          "line 7: constraint 1 is already named on line 5"},
+        {"constraint number past the count, before a word",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=3", "····ADD=1", "··NAME=D1",
+          "····ADD=1", ""},
+         "line 5: constraint 3 is outside 1 .. 2"},
+        {"constraint named by a word, before a number given twice",
+         {"JOINT", "··1··X=0··Y=0··Z=0", "", "CONSTRAINT", "··NAME=1", "····ADD=1", "··NAME=X",
+          "····ADD=1", "··NAME=1", "····ADD=1", ""},
+         "line 7: 'X' is not a valid integer value"},
     };
     for (const auto& c : cases) EXPECT_EQ(ImportError(c.lines), c.message) << c.name;
 }
