@@ -72,9 +72,7 @@ void SplitS2kLine(std::string_view s, S2kFields& out, std::size_t maxFields)
         if (separators >= 2) {
             const char* b = text + last;
             const char* e = text + p - 1;
-            if (b < e && static_cast<unsigned char>(*b) <= 32) {
-                while (b < e && static_cast<unsigned char>(*b) <= 32) ++b;
-            }
+            while (b < e && static_cast<unsigned char>(*b) <= 32) ++b;
             while (e > b && static_cast<unsigned char>(e[-1]) <= 32) --e;
             *next++ = std::string_view(b, static_cast<std::size_t>(e - b));
             if (next == stop) return false;
