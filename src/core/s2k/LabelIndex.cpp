@@ -5,26 +5,6 @@
 #include <utility>
 
 namespace kelvo {
-namespace {
-
-// The number of a label in plain decimal (no sign, no leading zero), or -1.
-long long PlainNumber(std::string_view label)
-{
-    if (label.empty() || label.size() > 10 || label[0] == '0') return -1;
-    long long n = 0;
-    for (const char c : label) {
-        if (c < '0' || c > '9') return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-}  // namespace
-
-bool LabelIndex::IsRowNumber(std::string_view label, std::int32_t row)
-{
-    return PlainNumber(label) == row;
-}
 
 std::pair<std::int32_t, std::int32_t> LabelIndex::Finish(std::int32_t count)
 {
@@ -82,17 +62,13 @@ std::pair<std::int32_t, std::int32_t> LabelIndex::UseLabels(std::vector<std::str
     return {0, 0};
 }
 
-std::int32_t LabelIndex::Find(std::string_view label) const
+std::int32_t LabelIndex::FindKept(std::string_view label) const
 {
     if (!byNumber_.empty()) {
         const long long n = PlainNumber(label);
         return n > 0 && n < static_cast<long long>(byNumber_.size())
                    ? byNumber_[static_cast<std::size_t>(n)]
                    : 0;
-    }
-    if (slots_.empty()) {
-        const long long row = PlainNumber(label);
-        return row > 0 && row <= count_ ? static_cast<std::int32_t>(row) : 0;
     }
     const std::size_t h = std::hash<std::string_view>{}(label);
     const auto tag = static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32);

@@ -16,7 +16,10 @@ namespace kelvo {
 class LabelIndex {
 public:
     // Whether `label` is the decimal text of `row` (no sign, no leading zero).
-    static bool IsRowNumber(std::string_view label, std::int32_t row);
+    static bool IsRowNumber(std::string_view label, std::int32_t row)
+    {
+        return PlainNumber(label) == row;
+    }
 
     // Row k's label, for k = 1, 2, 3 ... in order. Nothing is kept while the
     // labels run 1, 2, 3 ...; at the first that does not, `earlier(j)` is
@@ -36,9 +39,29 @@ public:
     std::pair<std::int32_t, std::int32_t> Finish(std::int32_t count);
 
     // The row of `label`, or 0 when no row carries it.
-    std::int32_t Find(std::string_view label) const;
+    std::int32_t Find(std::string_view label) const
+    {
+        if (byNumber_.empty() && slots_.empty()) {  // rows are their own labels
+            const long long row = PlainNumber(label);
+            return row > 0 && row <= count_ ? static_cast<std::int32_t>(row) : 0;
+        }
+        return FindKept(label);
+    }
+
+    // The number of a label in plain decimal (no sign, no leading zero), or -1.
+    static long long PlainNumber(std::string_view label)
+    {
+        if (label.empty() || label.size() > 10 || label[0] == '0') return -1;
+        long long n = 0;
+        for (const char c : label) {
+            if (c < '0' || c > '9') return -1;
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    }
 
 private:
+    std::int32_t FindKept(std::string_view label) const;
     std::pair<std::int32_t, std::int32_t> UseLabels(std::vector<std::string_view> labels);
 
     std::vector<std::string_view> pending_;  // labels added since they stopped running 1, 2, 3 ...
