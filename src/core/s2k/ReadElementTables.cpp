@@ -176,11 +176,6 @@ void FillLoads(S2kReader& r, const LoadRows& rows)
         fill(r, rows.Table, 0);
 }
 
-void ReadLoads(S2kReader& r)
-{
-    FillLoads(r, CountLoads(r));
-}
-
 void FixZeroLengthFrames(Model& m)
 {
     // Most models have no springs: then the frames need not be walked.

@@ -55,8 +55,8 @@ struct S2kReader {
 
     // Runs `row` on every row of the table, after splitting it into Fields
     // (the first `maxFields` of them). An error raised on a row is given the
-    // row's line number. The fields are views into RowBytes: they last until
-    // the next row.
+    // row's line number. The fields are views into the row (held in RowBytes
+    // when the file is read in blocks): they last until the next row.
     template <class RowFn>
     void ForEachRow(const TableRange& table, RowFn&& row, std::size_t maxFields = kAllFields)
     {
@@ -213,6 +213,7 @@ void ReadShellSections(S2kReader& r);
 void ReadFrames(S2kReader& r);
 void ReadShells(S2kReader& r);
 void ReadSolids(S2kReader& r);
+
 // What holds at a row of the LOAD table: the case and the load type in
 // force, and the loads filled before it.
 struct LoadRowState {
@@ -231,11 +232,11 @@ struct LoadRows {
     std::size_t Cut = 0;
     LoadRowState AtCut;
 };
-// ReadLoads in its two passes. The first reads no other table, so it can go
-// before the frames or beside them; it sizes Model::Loads.
+// The loads are read in two passes. The first reads no other table, so it can
+// go before the frames or beside them; it notes the case names and sizes
+// Model::Loads. The second fills the loads.
 LoadRows CountLoads(S2kReader& r);
 void FillLoads(S2kReader& r, const LoadRows& rows);
-void ReadLoads(S2kReader& r);
 void FixZeroLengthFrames(Model& model);
 
 }  // namespace kelvo
