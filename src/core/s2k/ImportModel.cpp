@@ -49,36 +49,40 @@ Model ImportModel(const TextLines& lines)
     S2kTables tables(lines);
     S2kReader reader(tables, model);
     ReadSystem(reader);
-    ReadJoints(reader);
 
-    // Once the joints are known, the joint tables (constraints, restraints,
-    // masses), the first pass over the loads and then the shells and solids
-    // are read on a second thread, beside the properties, frames and loads.
-    // The two sets write different records. The error reported is the one
-    // that reading in the order of the steps would meet first, so it does not
-    // depend on the timing.
+    // A second thread reads beside this one: first the loads' counting
+    // pass, which reads no other table and so goes beside the joints; once
+    // the joints are known, the joint tables (constraints, restraints,
+    // masses); and once the properties are, the shells and solids. This
+    // thread reads the joints, the properties, the frames and then fills the
+    // loads. The two sets write different records. The error reported is the
+    // one that reading in the order of the steps would meet first, so it
+    // does not depend on the timing.
     S2kReader second(tables, model);
-    std::promise<bool> propertiesRead, loadsCounted;
+    std::promise<bool> jointsRead, propertiesRead, loadsCounted;
+    std::future<bool> jointsReady = jointsRead.get_future();
     std::future<bool> propertiesReady = propertiesRead.get_future();
     std::future<bool> loadsReady = loadsCounted.get_future();
     LoadRows loadRows;
-    Failure secondFailure, countFailure;
+    Failure failure, secondFailure, countFailure;
     std::thread secondThread([&] {
-        const bool joints = RunSteps(
-            second, {{1, ReadConstraints}, {2, ReadRestraints}, {3, ReadMasses}}, secondFailure);
-        // The loads' first pass reads no other table; the frames take longer
-        // than the joint tables, so it is done by the time they are read.
         loadsCounted.set_value(RunSteps(
-            second, {{10, [&](S2kReader& r) { loadRows = CountLoads(r); }}}, countFailure));
+            second, {{11, [&](S2kReader& r) { loadRows = CountLoads(r); }}}, countFailure));
+        if (!jointsReady.get()) return;
+        const bool joints = RunSteps(
+            second, {{2, ReadConstraints}, {3, ReadRestraints}, {4, ReadMasses}}, secondFailure);
         if (propertiesReady.get() && joints)
-            RunSteps(second, {{8, ReadShells}, {9, ReadSolids}}, secondFailure);
+            RunSteps(second, {{9, ReadShells}, {10, ReadSolids}}, secondFailure);
     });
-    Failure failure;
-    const bool properties = RunSteps(
-        reader, {{4, ReadMaterials}, {5, ReadFrameSections}, {6, ReadShellSections}}, failure);
+    const bool joints = RunSteps(reader, {{1, ReadJoints}}, failure);
+    jointsRead.set_value(joints);
+    const bool properties =
+        joints &&
+        RunSteps(reader, {{5, ReadMaterials}, {6, ReadFrameSections}, {7, ReadShellSections}},
+                 failure);
     propertiesRead.set_value(properties);
-    if (properties && RunSteps(reader, {{7, ReadFrames}}, failure) && loadsReady.get())
-        RunSteps(reader, {{10, [&](S2kReader& r) { FillLoads(r, loadRows); }}}, failure);
+    if (properties && RunSteps(reader, {{8, ReadFrames}}, failure) && loadsReady.get())
+        RunSteps(reader, {{11, [&](S2kReader& r) { FillLoads(r, loadRows); }}}, failure);
     secondThread.join();
 
     for (const Failure* other : {&secondFailure, &countFailure})

@@ -395,6 +395,10 @@ TEST(ImportModel, OfErrorsInSeveralTablesTheOneOfTheEarliestTableIsReported)
         EXPECT_EQ(ImportError(model(c.constraint, c.frame, c.shell, c.loadsTwice, c.load)),
                   c.message)
             << c.constraint << c.frame << c.shell << c.loadsTwice << c.load;
+    // The loads are counted while the joints are read, yet a joint's error
+    // comes first.
+    EXPECT_EQ(ImportError({"JOINT", "··1··X=a··Y=0··Z=0", "", "LOAD", "··NAME=D", "", "LOAD", ""}),
+              "line 2: 'a' is not a valid floating point value");
 }
 
 TEST(ReadSystem, ForceAndLengthUnitsOfTheFile)
