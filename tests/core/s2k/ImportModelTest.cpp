@@ -344,38 +344,36 @@ TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
     EXPECT_EQ(m.Loads[7].LoadType, LoadNone);
 }
 
+// A material X, a frame section S and a shell section W.
+const test::Rows kMaterialAndSections = {
+    "MATERIAL",
+    "··NAME=X",
+    "",
+    "FRAME SECTION",
+    "··NAME=S··MAT=X··SH=R··T=1,1",
+    "",
+    "SHELL SECTION",
+    "··NAME=W··MAT=X··TYPE=\"Shell\"··TH=1",
+    "",
+};
+
 TEST(ImportModel, OfErrorsInSeveralTablesTheOneOfTheEarliestTableIsReported)
 {
     // The tables are read on two threads; the error must not depend on which
     // finishes first. Each part can be right or wrong.
     auto model = [](bool badConstraint, bool badFrame, bool badShell, bool loadsTwice,
                     bool badLoad) {
-        test::Rows rows = test::Concat(
-            kFourJoints,
-            {"CONSTRAINT",
-             "··NAME=1··TYPE=DIAPHRAGM",
-             badConstraint ? "····ADD=9" : "····ADD=1",
-             "",
-             "MATERIAL",
-             "··NAME=X",
-             "",
-             "FRAME SECTION",
-             "··NAME=S··MAT=X··SH=R··T=1,1",
-             "",
-             "SHELL SECTION",
-             "··NAME=W··MAT=X··TYPE=\"Shell\"··TH=1",
-             "",
-             "FRAME",
-             badFrame ? "··1··J=1,8··SEC=S··NSEG=2··ANG=0" : "··1··J=1,2··SEC=S··NSEG=2··ANG=0",
-             "",
-             "SHELL",
-             badShell ? "··1··J=1,2,3,4··SEC=Q" : "··1··J=1,2,3,4··SEC=W",
-             "",
-             "LOAD",
-             "··NAME=DEAD",
-             "····TYPE=FORCE",
-             badLoad ? "······ADD=7··UZ=-10" : "······ADD=3··UZ=-10",
-             ""});
+        test::Rows rows =
+            test::Concat(kFourJoints, {"CONSTRAINT", "··NAME=1··TYPE=DIAPHRAGM",
+                                       badConstraint ? "····ADD=9" : "····ADD=1", ""});
+        rows = test::Concat(rows, kMaterialAndSections);
+        rows = test::Concat(
+            rows,
+            {"FRAME",
+             badFrame ? "··1··J=1,8··SEC=S··NSEG=2··ANG=0" : "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "",
+             "SHELL", badShell ? "··1··J=1,2,3,4··SEC=Q" : "··1··J=1,2,3,4··SEC=W", "", "LOAD",
+             "··NAME=DEAD", "····TYPE=FORCE",
+             badLoad ? "······ADD=7··UZ=-10" : "······ADD=3··UZ=-10", ""});
         if (loadsTwice) rows = test::Concat(rows, {"LOAD", "··NAME=LIVE", ""});
         return rows;
     };
@@ -520,51 +518,43 @@ TEST(ImportModel, TheErrorKeepsItsLineApartFromItsMessage)
 // The joint rows list 2 before 1, use a word and a number with a leading
 // zero; the frame rows are labelled 7 and 3. Every table that names a joint
 // or a frame must land on the row that carries the label.
-const test::Rows kLabelled = {
-    "MATERIAL",
-    "··NAME=X",
-    "",
-    "FRAME SECTION",
-    "··NAME=S··MAT=X··SH=R··T=1,1",
-    "",
-    "SHELL SECTION",
-    "··NAME=W··MAT=X··TYPE=\"Shell\"··TH=1",
-    "",
-    "JOINT",
-    "··2··X=1··Y=0··Z=0",
-    "··1··X=0··Y=0··Z=0",
-    "··A7··X=0··Y=1··Z=0",
-    "··010··X=1··Y=1··Z=0",
-    "",
-    "RESTRAINT",
-    "··ADD=1··DOF=U1",
-    "",
-    "CONSTRAINT",
-    "··NAME=1",
-    "····ADD=010",
-    "····ADD=A7",
-    "",
-    "MASS",
-    "··ADD=2··U1=5",
-    "",
-    "FRAME",
-    "··7··J=1,2··SEC=S··NSEG=2··ANG=0",
-    "··3··J=A7,010··SEC=S··NSEG=2··ANG=0",
-    "",
-    "SHELL",
-    "··1··J=1,2,A7,010··SEC=W",
-    "",
-    "SOLID",
-    "··1··J=1,2,A7,010,1,2,A7,010··SEC=1",
-    "",
-    "LOAD",
-    "··NAME=DEAD",
-    "····TYPE=FORCE",
-    "······ADD=010··UZ=-1",
-    "····TYPE=DISTRIBUTED",
-    "······ADD=3··RD=0,1··UZ=-2,-2",
-    "",
-};
+const test::Rows kLabelled =
+    test::Concat(kMaterialAndSections, {
+                                           "JOINT",
+                                           "··2··X=1··Y=0··Z=0",
+                                           "··1··X=0··Y=0··Z=0",
+                                           "··A7··X=0··Y=1··Z=0",
+                                           "··010··X=1··Y=1··Z=0",
+                                           "",
+                                           "RESTRAINT",
+                                           "··ADD=1··DOF=U1",
+                                           "",
+                                           "CONSTRAINT",
+                                           "··NAME=1",
+                                           "····ADD=010",
+                                           "····ADD=A7",
+                                           "",
+                                           "MASS",
+                                           "··ADD=2··U1=5",
+                                           "",
+                                           "FRAME",
+                                           "··7··J=1,2··SEC=S··NSEG=2··ANG=0",
+                                           "··3··J=A7,010··SEC=S··NSEG=2··ANG=0",
+                                           "",
+                                           "SHELL",
+                                           "··1··J=1,2,A7,010··SEC=W",
+                                           "",
+                                           "SOLID",
+                                           "··1··J=1,2,A7,010,1,2,A7,010··SEC=1",
+                                           "",
+                                           "LOAD",
+                                           "··NAME=DEAD",
+                                           "····TYPE=FORCE",
+                                           "······ADD=010··UZ=-1",
+                                           "····TYPE=DISTRIBUTED",
+                                           "······ADD=3··RD=0,1··UZ=-2,-2",
+                                           "",
+                                       });
 
 TEST(Labels, JointsAndFramesAreFoundByTheirLabels)
 {
