@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/s2k/S2kReader.h"
@@ -54,20 +55,20 @@ void ReadConstraints(S2kReader& r)
     struct Head {
         std::size_t Line = 0;
         std::int32_t Number = 0;
-        bool Parsed = false;  // else the number is parsed again, for its error
         std::int32_t Joints = 0;
+        std::string NotANumber;  // the error of a number that did not parse
     };
     std::vector<Head> heads;
     r.ForEachRow(
         table,
         [&](std::size_t i) {
             if (r.Fields[0] == "NAME") {
-                Head& head = heads.emplace_back(Head{i});
+                Head& head = heads.emplace_back();
+                head.Line = i;
                 try {
                     head.Number = ParseInt(r.Fields[1]);
-                    head.Parsed = true;
-                } catch (const Error&) {
-                    // raised below, in its turn among the heads
+                } catch (const Error& e) {
+                    head.NotANumber = e.what();  // raised below, in its turn among the heads
                 }
             } else if (r.Fields[1] == "ADD" && !heads.empty()) {
                 ++heads.back().Joints;
@@ -80,9 +81,9 @@ void ReadConstraints(S2kReader& r)
     std::vector<std::size_t> headLine(heads.size() + 1, 0);
     for (const Head& head : heads) {
         try {
-            const std::int32_t number =
-                head.Parsed ? head.Number : ParseInt(r.FieldOfLine(head.Line, 1));
-            const std::int32_t c = S2kReader::CheckIndex(number, m.DiaphragmCount(), "constraint");
+            if (!head.NotANumber.empty()) throw Error(head.NotANumber);
+            const std::int32_t c =
+                S2kReader::CheckIndex(head.Number, m.DiaphragmCount(), "constraint");
             std::size_t& seen = At(headLine, c);
             if (seen != 0)
                 throw Error("constraint " + std::to_string(c) + " is already named on line " +
@@ -104,9 +105,10 @@ void ReadConstraints(S2kReader& r)
     }
     std::int32_t c = 0;
     std::int32_t k = 0;
+    auto nextHead = heads.begin();
     r.ForEachRow(table, [&](std::size_t) {
         if (r.Fields[0] == "NAME") {
-            c = ParseInt(r.Fields[1]);
+            c = (nextHead++)->Number;
             k = 0;
         } else if (r.Fields[1] == "ADD" && c != 0) {
             At(At(m.Diaphragms, c).Slaves, ++k) = r.JointAt(r.Fields[2]);

@@ -127,13 +127,8 @@ struct S2kReader {
     void FinishLabels(LabelIndex& index, const TableRange& table, const char* what);
     std::string_view LabelOfRow(const TableRange& table, std::int32_t row)
     {
-        return FieldOfLine(table.Head + static_cast<std::size_t>(row), 0);
-    }
-    // Field k of line i (0-based), split again.
-    std::string_view FieldOfLine(std::size_t i, std::size_t k)
-    {
-        SplitS2kLine(Lines[i], Scratch, k + 1);
-        return Scratch[k];
+        SplitS2kLine(Lines[table.Head + static_cast<std::size_t>(row)], Scratch, 1);
+        return Scratch[0];
     }
     S2kFields Scratch;  // for rows split while Fields holds another
 
