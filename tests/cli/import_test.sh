@@ -19,9 +19,9 @@ fails_with "kelvo: ./s2k_unknown_section.s2k:20: frame section 'C30X30' is not i
 if [ "${PIPESTATUS[0]}" -ne 0 ] || [ -s "$tmp/err" ]; then
   echo "FAILED: tcl s2k_labels.s2k: $(cat "$tmp/err")"; fail=1
 fi
-for want in "node 2 0.000E+000 0.000E+000 0.000E+000" "fix 2 1 1 1 1 1 1;" "fix 4 1 1 1 1 1 1;" \
-  "load 3 1.000E+003 0.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000" \
-  "eleLoad -ele 3 -type -beamUniform 0 -1.000E+001 0"; do
+for want in "node 2 0 0 0" "fix 2 1 1 1 1 1 1;" "fix 4 1 1 1 1 1 1;" \
+  "load 3 1000 0 0 0 0 0" \
+  "eleLoad -ele 3 -type -beamUniform 0 -10 0"; do
   grep -qxF -- "$want" "$tmp/labels.tcl" || { echo "FAILED: labels script lacks '$want'"; fail=1; }
 done
 elements=$(grep '^element ' "$tmp/labels.tcl" | cut -d' ' -f3-5)

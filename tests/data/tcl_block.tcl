@@ -2,42 +2,42 @@ wipe
 puts "System"
 model basic -ndm 3 -ndf 3
 puts "restraint"
-node 1 0.000E+000 0.000E+000 0.000E+000
-node 2 1.000E+003 0.000E+000 0.000E+000
-node 3 2.000E+003 0.000E+000 0.000E+000
-node 4 3.000E+003 0.000E+000 0.000E+000
-node 5 0.000E+000 1.000E+003 0.000E+000
-node 6 1.000E+003 1.000E+003 0.000E+000
-node 7 2.000E+003 1.000E+003 0.000E+000
-node 8 3.000E+003 1.000E+003 0.000E+000
-node 9 0.000E+000 2.000E+003 0.000E+000
-node 10 1.000E+003 2.000E+003 0.000E+000
-node 11 2.000E+003 2.000E+003 0.000E+000
-node 12 3.000E+003 2.000E+003 0.000E+000
-node 13 0.000E+000 0.000E+000 6.000E+002
-node 14 1.000E+003 0.000E+000 6.000E+002
-node 15 2.000E+003 0.000E+000 6.000E+002
-node 16 3.000E+003 0.000E+000 6.000E+002
-node 17 0.000E+000 1.000E+003 6.000E+002
-node 18 1.000E+003 1.000E+003 6.000E+002
-node 19 2.000E+003 1.000E+003 6.000E+002
-node 20 3.000E+003 1.000E+003 6.000E+002
-node 21 0.000E+000 2.000E+003 6.000E+002
-node 22 1.000E+003 2.000E+003 6.000E+002
-node 23 2.000E+003 2.000E+003 6.000E+002
-node 24 3.000E+003 2.000E+003 6.000E+002
-node 25 0.000E+000 0.000E+000 1.200E+003
-node 26 1.000E+003 0.000E+000 1.200E+003
-node 27 2.000E+003 0.000E+000 1.200E+003
-node 28 3.000E+003 0.000E+000 1.200E+003
-node 29 0.000E+000 1.000E+003 1.200E+003
-node 30 1.000E+003 1.000E+003 1.200E+003
-node 31 2.000E+003 1.000E+003 1.200E+003
-node 32 3.000E+003 1.000E+003 1.200E+003
-node 33 0.000E+000 2.000E+003 1.200E+003
-node 34 1.000E+003 2.000E+003 1.200E+003
-node 35 2.000E+003 2.000E+003 1.200E+003
-node 36 3.000E+003 2.000E+003 1.200E+003
+node 1 0 0 0
+node 2 1000 0 0
+node 3 2000 0 0
+node 4 3000 0 0
+node 5 0 1000 0
+node 6 1000 1000 0
+node 7 2000 1000 0
+node 8 3000 1000 0
+node 9 0 2000 0
+node 10 1000 2000 0
+node 11 2000 2000 0
+node 12 3000 2000 0
+node 13 0 0 600
+node 14 1000 0 600
+node 15 2000 0 600
+node 16 3000 0 600
+node 17 0 1000 600
+node 18 1000 1000 600
+node 19 2000 1000 600
+node 20 3000 1000 600
+node 21 0 2000 600
+node 22 1000 2000 600
+node 23 2000 2000 600
+node 24 3000 2000 600
+node 25 0 0 1200
+node 26 1000 0 1200
+node 27 2000 0 1200
+node 28 3000 0 1200
+node 29 0 1000 1200
+node 30 1000 1000 1200
+node 31 2000 1000 1200
+node 32 3000 1000 1200
+node 33 0 2000 1200
+node 34 1000 2000 1200
+node 35 2000 2000 1200
+node 36 3000 2000 1200
 puts "rigidDiaphragm"
 puts "mass"
 puts "node"
@@ -55,13 +55,13 @@ fix 11 1 1 1;
 fix 12 1 1 1;
 puts "Equal DOF"
 puts "material"
-uniaxialMaterial Elastic 1 2.500E+004
+uniaxialMaterial Elastic 1 25000
 
 puts "transformation"
 puts "element"
 puts "shell element"
 puts "SOLID element"
-nDMaterial ElasticIsotropic 1 2.500E+004 2.000E-001
+nDMaterial ElasticIsotropic 1 25000 0.2
 element stdBrick 1 1 2 6 5 13 14 18 17 1
 element stdBrick 2 2 3 7 6 14 15 19 18 1
 element stdBrick 3 3 4 8 7 15 16 20 19 1
@@ -79,18 +79,18 @@ recorder Node -file node0.out -time -nodeRange 1 36 -dof 1 2 3 disp
 puts "loading"
 ## Load Case = DEAD
 pattern Plain 1 Linear {
-load 25 0.000E+000 0.000E+000 -5.000E+004
-load 26 0.000E+000 0.000E+000 -5.000E+004
-load 27 0.000E+000 0.000E+000 -5.000E+004
-load 28 0.000E+000 0.000E+000 -5.000E+004
-load 29 0.000E+000 0.000E+000 -5.000E+004
-load 30 0.000E+000 0.000E+000 -5.000E+004
-load 31 0.000E+000 0.000E+000 -5.000E+004
-load 32 0.000E+000 0.000E+000 -5.000E+004
-load 33 0.000E+000 0.000E+000 -5.000E+004
-load 34 0.000E+000 0.000E+000 -5.000E+004
-load 35 0.000E+000 0.000E+000 -5.000E+004
-load 36 0.000E+000 0.000E+000 -5.000E+004
+load 25 0 0 -50000
+load 26 0 0 -50000
+load 27 0 0 -50000
+load 28 0 0 -50000
+load 29 0 0 -50000
+load 30 0 0 -50000
+load 31 0 0 -50000
+load 32 0 0 -50000
+load 33 0 0 -50000
+load 34 0 0 -50000
+load 35 0 0 -50000
+load 36 0 0 -50000
 }
 puts "analysis"
 constraints Transformation
@@ -98,6 +98,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator LoadControl 1.000E-002
+integrator LoadControl 0.01
 analysis Static
 analyze 100

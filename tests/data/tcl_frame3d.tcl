@@ -2,43 +2,43 @@ wipe
 puts "System"
 model basic -ndm 3 -ndf 6
 puts "restraint"
-node 1 0.000E+000 0.000E+000 0.000E+000
-node 2 6.000E+003 0.000E+000 0.000E+000
-node 3 1.200E+004 0.000E+000 0.000E+000
-node 4 0.000E+000 5.000E+003 0.000E+000
-node 5 6.000E+003 5.000E+003 0.000E+000
-node 6 1.200E+004 5.000E+003 0.000E+000
-node 7 0.000E+000 1.000E+004 0.000E+000
-node 8 6.000E+003 1.000E+004 0.000E+000
-node 9 1.200E+004 1.000E+004 0.000E+000
-node 10 0.000E+000 0.000E+000 3.500E+003
-node 11 6.000E+003 0.000E+000 3.500E+003
-node 12 1.200E+004 0.000E+000 3.500E+003
-node 13 0.000E+000 5.000E+003 3.500E+003
-node 14 6.000E+003 5.000E+003 3.500E+003
-node 15 1.200E+004 5.000E+003 3.500E+003
-node 16 0.000E+000 1.000E+004 3.500E+003
-node 17 6.000E+003 1.000E+004 3.500E+003
-node 18 1.200E+004 1.000E+004 3.500E+003
-node 19 0.000E+000 0.000E+000 7.000E+003
-node 20 6.000E+003 0.000E+000 7.000E+003
-node 21 1.200E+004 0.000E+000 7.000E+003
-node 22 0.000E+000 5.000E+003 7.000E+003
-node 23 6.000E+003 5.000E+003 7.000E+003
-node 24 1.200E+004 5.000E+003 7.000E+003
-node 25 0.000E+000 1.000E+004 7.000E+003
-node 26 6.000E+003 1.000E+004 7.000E+003
-node 27 1.200E+004 1.000E+004 7.000E+003
-node 28 0.000E+000 0.000E+000 1.050E+004
-node 29 6.000E+003 0.000E+000 1.050E+004
-node 30 1.200E+004 0.000E+000 1.050E+004
-node 31 0.000E+000 5.000E+003 1.050E+004
-node 32 6.000E+003 5.000E+003 1.050E+004
-node 33 1.200E+004 5.000E+003 1.050E+004
-node 34 0.000E+000 1.000E+004 1.050E+004
-node 35 6.000E+003 1.000E+004 1.050E+004
-node 36 1.200E+004 1.000E+004 1.050E+004
-node 37 0.000E+000 0.000E+000 1.050E+004
+node 1 0 0 0
+node 2 6000 0 0
+node 3 12000 0 0
+node 4 0 5000 0
+node 5 6000 5000 0
+node 6 12000 5000 0
+node 7 0 10000 0
+node 8 6000 10000 0
+node 9 12000 10000 0
+node 10 0 0 3500
+node 11 6000 0 3500
+node 12 12000 0 3500
+node 13 0 5000 3500
+node 14 6000 5000 3500
+node 15 12000 5000 3500
+node 16 0 10000 3500
+node 17 6000 10000 3500
+node 18 12000 10000 3500
+node 19 0 0 7000
+node 20 6000 0 7000
+node 21 12000 0 7000
+node 22 0 5000 7000
+node 23 6000 5000 7000
+node 24 12000 5000 7000
+node 25 0 10000 7000
+node 26 6000 10000 7000
+node 27 12000 10000 7000
+node 28 0 0 10500
+node 29 6000 0 10500
+node 30 12000 0 10500
+node 31 0 5000 10500
+node 32 6000 5000 10500
+node 33 12000 5000 10500
+node 34 0 10000 10500
+node 35 6000 10000 10500
+node 36 12000 10000 10500
+node 37 0 0 10500
 puts "rigidDiaphragm"
 rigidDiaphragm 3 14 10
 rigidDiaphragm 3 14 11
@@ -65,33 +65,33 @@ rigidDiaphragm 3 32 34
 rigidDiaphragm 3 32 35
 rigidDiaphragm 3 32 36
 puts "mass"
-mass 10 4.500E+000 4.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 11 9.000E+000 9.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 12 4.500E+000 4.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 13 9.000E+000 9.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 14 1.800E+001 1.800E+001 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 15 9.000E+000 9.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 16 4.500E+000 4.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 17 9.000E+000 9.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 18 4.500E+000 4.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 19 4.500E+000 4.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 20 9.000E+000 9.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 21 4.500E+000 4.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 22 9.000E+000 9.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 23 1.800E+001 1.800E+001 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 24 9.000E+000 9.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 25 4.500E+000 4.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 26 9.000E+000 9.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 27 4.500E+000 4.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 28 3.600E+000 3.600E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 29 7.200E+000 7.200E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 30 3.600E+000 3.600E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 31 7.200E+000 7.200E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 32 1.440E+001 1.440E+001 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 33 7.200E+000 7.200E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 34 3.600E+000 3.600E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 35 7.200E+000 7.200E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 36 3.600E+000 3.600E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
+mass 10 4.5 4.5 0 0 0 0
+mass 11 9 9 0 0 0 0
+mass 12 4.5 4.5 0 0 0 0
+mass 13 9 9 0 0 0 0
+mass 14 18 18 0 0 0 0
+mass 15 9 9 0 0 0 0
+mass 16 4.5 4.5 0 0 0 0
+mass 17 9 9 0 0 0 0
+mass 18 4.5 4.5 0 0 0 0
+mass 19 4.5 4.5 0 0 0 0
+mass 20 9 9 0 0 0 0
+mass 21 4.5 4.5 0 0 0 0
+mass 22 9 9 0 0 0 0
+mass 23 18 18 0 0 0 0
+mass 24 9 9 0 0 0 0
+mass 25 4.5 4.5 0 0 0 0
+mass 26 9 9 0 0 0 0
+mass 27 4.5 4.5 0 0 0 0
+mass 28 3.6 3.6 0 0 0 0
+mass 29 7.2 7.2 0 0 0 0
+mass 30 3.6 3.6 0 0 0 0
+mass 31 7.2 7.2 0 0 0 0
+mass 32 14.4 14.4 0 0 0 0
+mass 33 7.2 7.2 0 0 0 0
+mass 34 3.6 3.6 0 0 0 0
+mass 35 7.2 7.2 0 0 0 0
+mass 36 3.6 3.6 0 0 0 0
 puts "node"
 fix 14 0 0 1 1 1 0
 fix 23 0 0 1 1 1 0
@@ -108,221 +108,221 @@ fix 9 1 1 1 1 1 1;
 puts "Equal DOF"
 equalDOF 28 37 1 2 3
 puts "material"
-uniaxialMaterial Elastic 1 2.500E+004
-uniaxialMaterial Elastic 2 2.000E+005
-uniaxialMaterial Elastic 201 2.170E+009
-uniaxialMaterial Elastic 301 2.170E+009
-uniaxialMaterial Elastic 401 9.169E+013
-uniaxialMaterial Elastic 202 1.563E+009
-uniaxialMaterial Elastic 302 1.563E+009
-uniaxialMaterial Elastic 402 3.862E+013
-uniaxialMaterial Elastic 203 1.302E+009
-uniaxialMaterial Elastic 303 1.302E+009
-uniaxialMaterial Elastic 403 2.935E+013
-uniaxialMaterial Elastic 204 1.153E+008
-uniaxialMaterial Elastic 304 2.052E+008
-uniaxialMaterial Elastic 404 9.274E+009
-uniaxialMaterial Elastic 205 2.766E+008
-uniaxialMaterial Elastic 305 2.766E+008
-uniaxialMaterial Elastic 405 1.800E+012
-uniaxialMaterial Elastic 206 1.563E+009
-uniaxialMaterial Elastic 306 1.563E+009
-uniaxialMaterial Elastic 406 3.862E+013
+uniaxialMaterial Elastic 1 25000
+uniaxialMaterial Elastic 2 2e+05
+uniaxialMaterial Elastic 201 2170138888.8888893
+uniaxialMaterial Elastic 301 2170138888.8888893
+uniaxialMaterial Elastic 401 91688368055555.58
+uniaxialMaterial Elastic 202 1562500000.0000002
+uniaxialMaterial Elastic 302 1562500000.0000002
+uniaxialMaterial Elastic 402 38623535156250.01
+uniaxialMaterial Elastic 203 1302083333.3333335
+uniaxialMaterial Elastic 303 1302083333.3333335
+uniaxialMaterial Elastic 403 29347612500000.004
+uniaxialMaterial Elastic 204 115256410.25641026
+uniaxialMaterial Elastic 304 205192307.69230768
+uniaxialMaterial Elastic 404 9273507948.717947
+uniaxialMaterial Elastic 205 276585817.22204536
+uniaxialMaterial Elastic 305 276585817.22204536
+uniaxialMaterial Elastic 405 1800286712330.148
+uniaxialMaterial Elastic 206 1562500000.0000002
+uniaxialMaterial Elastic 306 1562500000.0000002
+uniaxialMaterial Elastic 406 38623535156250.01
 ##NC50X50 
-section Fiber 1 -GJ 9.169E+013 {
-fiber -2.000E+002 -2.000E+002 1.000E+004 1
-fiber -1.000E+002 -2.000E+002 1.000E+004 1
-fiber 0.000E+000 -2.000E+002 1.000E+004 1
-fiber 1.000E+002 -2.000E+002 1.000E+004 1
-fiber 2.000E+002 -2.000E+002 1.000E+004 1
-fiber -2.000E+002 -1.000E+002 1.000E+004 1
-fiber -1.000E+002 -1.000E+002 1.000E+004 1
-fiber 0.000E+000 -1.000E+002 1.000E+004 1
-fiber 1.000E+002 -1.000E+002 1.000E+004 1
-fiber 2.000E+002 -1.000E+002 1.000E+004 1
-fiber -2.000E+002 0.000E+000 1.000E+004 1
-fiber -1.000E+002 0.000E+000 1.000E+004 1
-fiber 0.000E+000 0.000E+000 1.000E+004 1
-fiber 1.000E+002 0.000E+000 1.000E+004 1
-fiber 2.000E+002 0.000E+000 1.000E+004 1
-fiber -2.000E+002 1.000E+002 1.000E+004 1
-fiber -1.000E+002 1.000E+002 1.000E+004 1
-fiber 0.000E+000 1.000E+002 1.000E+004 1
-fiber 1.000E+002 1.000E+002 1.000E+004 1
-fiber 2.000E+002 1.000E+002 1.000E+004 1
-fiber -2.000E+002 2.000E+002 1.000E+004 1
-fiber -1.000E+002 2.000E+002 1.000E+004 1
-fiber 0.000E+000 2.000E+002 1.000E+004 1
-fiber 1.000E+002 2.000E+002 1.000E+004 1
-fiber 2.000E+002 2.000E+002 1.000E+004 1
-fiber -2.150E+002 -2.150E+002 2.000E+002 2
-fiber -1.075E+002 -2.150E+002 2.000E+002 2
-fiber 0.000E+000 -2.150E+002 2.000E+002 2
-fiber 1.075E+002 -2.150E+002 2.000E+002 2
-fiber 2.150E+002 -2.150E+002 2.000E+002 2
-fiber -2.150E+002 2.150E+002 2.000E+002 2
-fiber -1.075E+002 2.150E+002 2.000E+002 2
-fiber 0.000E+000 2.150E+002 2.000E+002 2
-fiber 1.075E+002 2.150E+002 2.000E+002 2
-fiber 2.150E+002 2.150E+002 2.000E+002 2
-fiber -2.150E+002 -1.433E+002 2.000E+002 2
-fiber -2.150E+002 -7.167E+001 2.000E+002 2
-fiber -2.150E+002 0.000E+000 2.000E+002 2
-fiber -2.150E+002 7.167E+001 2.000E+002 2
-fiber -2.150E+002 1.433E+002 2.000E+002 2
-fiber 2.150E+002 -1.433E+002 2.000E+002 2
-fiber 2.150E+002 -7.167E+001 2.000E+002 2
-fiber 2.150E+002 0.000E+000 2.000E+002 2
-fiber 2.150E+002 7.167E+001 2.000E+002 2
-fiber 2.150E+002 1.433E+002 2.000E+002 2
+section Fiber 1 -GJ 91688368055555.58 {
+fiber -200 -200 10000 1
+fiber -100 -200 10000 1
+fiber 0 -200 10000 1
+fiber 100 -200 10000 1
+fiber 200 -200 10000 1
+fiber -200 -100 10000 1
+fiber -100 -100 10000 1
+fiber 0 -100 10000 1
+fiber 100 -100 10000 1
+fiber 200 -100 10000 1
+fiber -200 0 10000 1
+fiber -100 0 10000 1
+fiber 0 0 10000 1
+fiber 100 0 10000 1
+fiber 200 0 10000 1
+fiber -200 100 10000 1
+fiber -100 100 10000 1
+fiber 0 100 10000 1
+fiber 100 100 10000 1
+fiber 200 100 10000 1
+fiber -200 200 10000 1
+fiber -100 200 10000 1
+fiber 0 200 10000 1
+fiber 100 200 10000 1
+fiber 200 200 10000 1
+fiber -215 -215 200 2
+fiber -107.5 -215 200 2
+fiber 0 -215 200 2
+fiber 107.5 -215 200 2
+fiber 215 -215 200 2
+fiber -215 215 200 2
+fiber -107.5 215 200 2
+fiber 0 215 200 2
+fiber 107.5 215 200 2
+fiber 215 215 200 2
+fiber -215 -143.33333333333334 200 2
+fiber -215 -71.66666666666667 200 2
+fiber -215 0 200 2
+fiber -215 71.66666666666667 200 2
+fiber -215 143.33333333333334 200 2
+fiber 215 -143.33333333333334 200 2
+fiber 215 -71.66666666666667 200 2
+fiber 215 0 200 2
+fiber 215 71.66666666666667 200 2
+fiber 215 143.33333333333334 200 2
 }
 ##DB30X60 
-section Fiber 2 -GJ 3.862E+013 {
-fiber -1.200E+002 -2.400E+002 7.200E+003 1
-fiber -6.000E+001 -2.400E+002 7.200E+003 1
-fiber 0.000E+000 -2.400E+002 7.200E+003 1
-fiber 6.000E+001 -2.400E+002 7.200E+003 1
-fiber 1.200E+002 -2.400E+002 7.200E+003 1
-fiber -1.200E+002 -1.200E+002 7.200E+003 1
-fiber -6.000E+001 -1.200E+002 7.200E+003 1
-fiber 0.000E+000 -1.200E+002 7.200E+003 1
-fiber 6.000E+001 -1.200E+002 7.200E+003 1
-fiber 1.200E+002 -1.200E+002 7.200E+003 1
-fiber -1.200E+002 0.000E+000 7.200E+003 1
-fiber -6.000E+001 0.000E+000 7.200E+003 1
-fiber 0.000E+000 0.000E+000 7.200E+003 1
-fiber 6.000E+001 0.000E+000 7.200E+003 1
-fiber 1.200E+002 0.000E+000 7.200E+003 1
-fiber -1.200E+002 1.200E+002 7.200E+003 1
-fiber -6.000E+001 1.200E+002 7.200E+003 1
-fiber 0.000E+000 1.200E+002 7.200E+003 1
-fiber 6.000E+001 1.200E+002 7.200E+003 1
-fiber 1.200E+002 1.200E+002 7.200E+003 1
-fiber -1.200E+002 2.400E+002 7.200E+003 1
-fiber -6.000E+001 2.400E+002 7.200E+003 1
-fiber 0.000E+000 2.400E+002 7.200E+003 1
-fiber 6.000E+001 2.400E+002 7.200E+003 1
-fiber 1.200E+002 2.400E+002 7.200E+003 1
-fiber -1.150E+002 2.650E+002 2.000E+002 2
-fiber -5.750E+001 2.650E+002 2.000E+002 2
-fiber 0.000E+000 2.650E+002 2.000E+002 2
-fiber 5.750E+001 2.650E+002 2.000E+002 2
-fiber 1.150E+002 2.650E+002 2.000E+002 2
-fiber -1.150E+002 -2.650E+002 2.000E+002 2
-fiber -5.750E+001 -2.650E+002 2.000E+002 2
-fiber 0.000E+000 -2.650E+002 2.000E+002 2
-fiber 5.750E+001 -2.650E+002 2.000E+002 2
-fiber 1.150E+002 -2.650E+002 2.000E+002 2
+section Fiber 2 -GJ 38623535156250.01 {
+fiber -120 -240 7200 1
+fiber -60 -240 7200 1
+fiber 0 -240 7200 1
+fiber 60 -240 7200 1
+fiber 120 -240 7200 1
+fiber -120 -120 7200 1
+fiber -60 -120 7200 1
+fiber 0 -120 7200 1
+fiber 60 -120 7200 1
+fiber 120 -120 7200 1
+fiber -120 0 7200 1
+fiber -60 0 7200 1
+fiber 0 0 7200 1
+fiber 60 0 7200 1
+fiber 120 0 7200 1
+fiber -120 120 7200 1
+fiber -60 120 7200 1
+fiber 0 120 7200 1
+fiber 60 120 7200 1
+fiber 120 120 7200 1
+fiber -120 240 7200 1
+fiber -60 240 7200 1
+fiber 0 240 7200 1
+fiber 60 240 7200 1
+fiber 120 240 7200 1
+fiber -115 265 200 2
+fiber -57.5 265 200 2
+fiber 0 265 200 2
+fiber 57.5 265 200 2
+fiber 115 265 200 2
+fiber -115 -265 200 2
+fiber -57.5 -265 200 2
+fiber 0 -265 200 2
+fiber 57.5 -265 200 2
+fiber 115 -265 200 2
 }
 ##EW310 
-section Fiber 4 -GJ 9.274E+009 {
-fiber -6.600E+001 -1.502E+002 3.201E+002 2
-fiber -3.300E+001 -1.502E+002 3.201E+002 2
-fiber 0.000E+000 -1.502E+002 3.201E+002 2
-fiber 3.300E+001 -1.502E+002 3.201E+002 2
-fiber 6.600E+001 -1.502E+002 3.201E+002 2
-fiber -6.600E+001 1.502E+002 3.201E+002 2
-fiber -3.300E+001 1.502E+002 3.201E+002 2
-fiber 0.000E+000 1.502E+002 3.201E+002 2
-fiber 3.300E+001 1.502E+002 3.201E+002 2
-fiber 6.600E+001 1.502E+002 3.201E+002 2
-fiber 0.000E+000 -1.162E+002 3.371E+002 2
-fiber 0.000E+000 -5.812E+001 3.371E+002 2
-fiber 0.000E+000 0.000E+000 3.371E+002 2
-fiber 0.000E+000 5.812E+001 3.371E+002 2
-fiber 0.000E+000 1.162E+002 3.371E+002 2
+section Fiber 4 -GJ 9273507948.717947 {
+fiber -66 -150.15 320.09999999999997 2
+fiber -33 -150.15 320.09999999999997 2
+fiber 0 -150.15 320.09999999999997 2
+fiber 33 -150.15 320.09999999999997 2
+fiber 66 -150.15 320.09999999999997 2
+fiber -66 150.15 320.09999999999997 2
+fiber -33 150.15 320.09999999999997 2
+fiber 0 150.15 320.09999999999997 2
+fiber 33 150.15 320.09999999999997 2
+fiber 66 150.15 320.09999999999997 2
+fiber 0 -116.24 337.096 2
+fiber 0 -58.12 337.096 2
+fiber 0 0 337.096 2
+fiber 0 58.12 337.096 2
+fiber 0 116.24 337.096 2
 }
 ##TP168 
-section Fiber 5 -GJ 1.800E+012 {
-fiber 8.060E+001 0.000E+000 1.798E+002 2
-fiber 7.666E+001 2.491E+001 1.798E+002 2
-fiber 6.521E+001 4.738E+001 1.798E+002 2
-fiber 4.738E+001 6.521E+001 1.798E+002 2
-fiber 2.491E+001 7.666E+001 1.798E+002 2
-fiber -2.022E-018 8.060E+001 1.798E+002 2
-fiber -2.491E+001 7.666E+001 1.798E+002 2
-fiber -4.738E+001 6.521E+001 1.798E+002 2
-fiber -6.521E+001 4.738E+001 1.798E+002 2
-fiber -7.666E+001 2.491E+001 1.798E+002 2
-fiber -8.060E+001 -4.043E-018 1.798E+002 2
-fiber -7.666E+001 -2.491E+001 1.798E+002 2
-fiber -6.521E+001 -4.738E+001 1.798E+002 2
-fiber -4.738E+001 -6.521E+001 1.798E+002 2
-fiber -2.491E+001 -7.666E+001 1.798E+002 2
-fiber 1.480E-017 -8.060E+001 1.798E+002 2
-fiber 2.491E+001 -7.666E+001 1.798E+002 2
-fiber 4.738E+001 -6.521E+001 1.798E+002 2
-fiber 6.521E+001 -4.738E+001 1.798E+002 2
-fiber 7.666E+001 -2.491E+001 1.798E+002 2
+section Fiber 5 -GJ 1800286712330.148 {
+fiber 80.60000000000001 0 179.7807811943295 2
+fiber 76.65515521338938 24.906769746620764 179.7807811943295 2
+fiber 65.20676974662076 47.375491334773336 179.7807811943295 2
+fiber 47.375491334773336 65.20676974662076 179.7807811943295 2
+fiber 24.906769746620764 76.65515521338938 179.7807811943295 2
+fiber -2.021672717905338e-18 80.60000000000001 179.7807811943295 2
+fiber -24.906769746620764 76.65515521338938 179.7807811943295 2
+fiber -47.375491334773336 65.20676974662076 179.7807811943295 2
+fiber -65.20676974662076 47.375491334773336 179.7807811943295 2
+fiber -76.65515521338938 24.906769746620764 179.7807811943295 2
+fiber -80.60000000000001 -4.043345435810676e-18 179.7807811943295 2
+fiber -76.65515521338938 -24.906769746620764 179.7807811943295 2
+fiber -65.20676974662076 -47.375491334773336 179.7807811943295 2
+fiber -47.375491334773336 -65.20676974662076 179.7807811943295 2
+fiber -24.906769746620764 -76.65515521338938 179.7807811943295 2
+fiber 1.480368766394918e-17 -80.60000000000001 179.7807811943295 2
+fiber 24.906769746620764 -76.65515521338938 179.7807811943295 2
+fiber 47.375491334773336 -65.20676974662076 179.7807811943295 2
+fiber 65.20676974662076 -47.375491334773336 179.7807811943295 2
+fiber 76.65515521338938 -24.906769746620764 179.7807811943295 2
 }
 section Aggregator 1001 201 Vy 301 Vz -section 1
 section Aggregator 1002 202 Vy 302 Vz -section 2
 
-section Elastic 2004 2.000E+005 4.886E+003 7.267E+006 8.657E+007 7.692E+004 1.206E+005
+section Elastic 2004 2e+05 4886.48 7267309.143333333 86565600.35583332 76923.07692307692 120555.6033333333
 puts "transformation"
-geomTransf Corotational 1 1.000 0.000 0.000 
-geomTransf Corotational 2 1.000 0.000 0.000 
-geomTransf Corotational 3 1.000 0.000 0.000 
-geomTransf Corotational 4 1.000 0.000 0.000 
-geomTransf Corotational 5 1.000 0.000 0.000 
-geomTransf Corotational 6 1.000 0.000 0.000 
-geomTransf Corotational 7 1.000 0.000 0.000 
-geomTransf Corotational 8 1.000 0.000 0.000 
-geomTransf Corotational 9 1.000 0.000 0.000 
-geomTransf Corotational 10 1.000 0.000 0.000 
-geomTransf Corotational 11 1.000 0.000 0.000 
-geomTransf Corotational 12 1.000 0.000 0.000 
-geomTransf Corotational 13 1.000 0.000 0.000 
-geomTransf Corotational 14 1.000 0.000 0.000 
-geomTransf Corotational 15 1.000 0.000 0.000 
-geomTransf Corotational 16 1.000 0.000 0.000 
-geomTransf Corotational 17 1.000 0.000 0.000 
-geomTransf Corotational 18 1.000 0.000 0.000 
-geomTransf Corotational 19 1.000 0.000 0.000 
-geomTransf Corotational 20 1.000 0.000 0.000 
-geomTransf Corotational 21 1.000 0.000 0.000 
-geomTransf Corotational 22 1.000 0.000 0.000 
-geomTransf Corotational 23 1.000 0.000 0.000 
-geomTransf Corotational 24 1.000 0.000 0.000 
-geomTransf Corotational 25 1.000 0.000 0.000 
-geomTransf Corotational 26 1.000 0.000 0.000 
-geomTransf Corotational 27 1.000 0.000 0.000 
-geomTransf Linear 28 0.000 0.000 1.000 
-geomTransf Linear 29 0.000 0.000 1.000 
-geomTransf Linear 30 0.000 0.000 1.000 
-geomTransf Linear 31 0.000 0.000 1.000 
-geomTransf Linear 32 0.000 0.000 1.000 
-geomTransf Linear 33 0.000 0.000 1.000 
-geomTransf PDelta 34 0.000 0.000 1.000 
-geomTransf PDelta 35 0.000 0.000 1.000 
-geomTransf PDelta 36 0.000 0.000 1.000 
-geomTransf PDelta 37 0.000 0.000 1.000 
-geomTransf PDelta 38 0.000 0.000 1.000 
-geomTransf PDelta 39 0.000 0.000 1.000 
-geomTransf Linear 40 0.000 0.000 1.000 
-geomTransf Linear 41 0.000 0.000 1.000 
-geomTransf Linear 42 0.000 0.000 1.000 
-geomTransf Linear 43 0.000 0.000 1.000 
-geomTransf Linear 44 0.000 0.000 1.000 
-geomTransf Linear 45 0.000 0.000 1.000 
-geomTransf PDelta 46 0.000 0.000 1.000 
-geomTransf PDelta 47 0.000 0.000 1.000 
-geomTransf PDelta 48 0.000 0.000 1.000 
-geomTransf PDelta 49 0.000 0.000 1.000 
-geomTransf PDelta 50 0.000 0.000 1.000 
-geomTransf PDelta 51 0.000 0.000 1.000 
-geomTransf Linear 52 0.000 0.000 1.000 
-geomTransf Linear 53 0.000 0.000 1.000 
-geomTransf Linear 54 0.000 0.000 1.000 
-geomTransf Linear 55 0.000 0.000 1.000 
-geomTransf Linear 56 0.000 0.000 1.000 
-geomTransf Linear 57 0.000 0.000 1.000 
-geomTransf PDelta 58 0.000 0.000 1.000 
-geomTransf PDelta 59 0.000 0.000 1.000 
-geomTransf PDelta 60 0.000 0.000 1.000 
-geomTransf PDelta 61 0.000 0.000 1.000 
-geomTransf Linear 62 0.000 0.000 1.000 
-geomTransf Linear 63 0.000 0.000 1.000 
+geomTransf Corotational 1 1 0 0 
+geomTransf Corotational 2 1 0 0 
+geomTransf Corotational 3 1 0 0 
+geomTransf Corotational 4 1 0 0 
+geomTransf Corotational 5 1 0 0 
+geomTransf Corotational 6 1 0 0 
+geomTransf Corotational 7 1 0 0 
+geomTransf Corotational 8 1 0 0 
+geomTransf Corotational 9 1 0 0 
+geomTransf Corotational 10 1 0 0 
+geomTransf Corotational 11 1 0 0 
+geomTransf Corotational 12 1 0 0 
+geomTransf Corotational 13 1 0 0 
+geomTransf Corotational 14 1 0 0 
+geomTransf Corotational 15 1 0 0 
+geomTransf Corotational 16 1 0 0 
+geomTransf Corotational 17 1 0 0 
+geomTransf Corotational 18 1 0 0 
+geomTransf Corotational 19 1 0 0 
+geomTransf Corotational 20 1 0 0 
+geomTransf Corotational 21 1 0 0 
+geomTransf Corotational 22 1 0 0 
+geomTransf Corotational 23 1 0 0 
+geomTransf Corotational 24 1 0 0 
+geomTransf Corotational 25 1 0 0 
+geomTransf Corotational 26 1 0 0 
+geomTransf Corotational 27 1 0 0 
+geomTransf Linear 28 0 0 1 
+geomTransf Linear 29 0 0 1 
+geomTransf Linear 30 0 0 1 
+geomTransf Linear 31 0 0 1 
+geomTransf Linear 32 0 0 1 
+geomTransf Linear 33 0 0 1 
+geomTransf PDelta 34 0 0 1 
+geomTransf PDelta 35 0 0 1 
+geomTransf PDelta 36 0 0 1 
+geomTransf PDelta 37 0 0 1 
+geomTransf PDelta 38 0 0 1 
+geomTransf PDelta 39 0 0 1 
+geomTransf Linear 40 0 0 1 
+geomTransf Linear 41 0 0 1 
+geomTransf Linear 42 0 0 1 
+geomTransf Linear 43 0 0 1 
+geomTransf Linear 44 0 0 1 
+geomTransf Linear 45 0 0 1 
+geomTransf PDelta 46 0 0 1 
+geomTransf PDelta 47 0 0 1 
+geomTransf PDelta 48 0 0 1 
+geomTransf PDelta 49 0 0 1 
+geomTransf PDelta 50 0 0 1 
+geomTransf PDelta 51 0 0 1 
+geomTransf Linear 52 0 0 1 
+geomTransf Linear 53 0 0 1 
+geomTransf Linear 54 0 0 1 
+geomTransf Linear 55 0 0 1 
+geomTransf Linear 56 0 0 1 
+geomTransf Linear 57 0 0 1 
+geomTransf PDelta 58 0 0 1 
+geomTransf PDelta 59 0 0 1 
+geomTransf PDelta 60 0 0 1 
+geomTransf PDelta 61 0 0 1 
+geomTransf Linear 62 0 0 1 
+geomTransf Linear 63 0 0 1 
 puts "element"
 element nonlinearBeamColumn 1 1 10 5 1001 1
 element nonlinearBeamColumn 2 2 11 5 1001 2
@@ -357,36 +357,36 @@ element dispBeamColumn 30 13 14 5 1002 30
 element dispBeamColumn 31 14 15 5 1002 31
 element dispBeamColumn 32 16 17 5 1002 32
 element dispBeamColumn 33 17 18 5 1002 33
-element elasticBeamColumn 34 10 13 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 34
-element elasticBeamColumn 35 13 16 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 35
-element elasticBeamColumn 36 11 14 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 36
-element elasticBeamColumn 37 14 17 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 37
-element elasticBeamColumn 38 12 15 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 38
-element elasticBeamColumn 39 15 18 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 39
+element elasticBeamColumn 34 10 13 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 34
+element elasticBeamColumn 35 13 16 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 35
+element elasticBeamColumn 36 11 14 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 36
+element elasticBeamColumn 37 14 17 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 37
+element elasticBeamColumn 38 12 15 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 38
+element elasticBeamColumn 39 15 18 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 39
 element dispBeamColumn 40 19 20 5 1002 40
 element dispBeamColumn 41 20 21 5 1002 41
 element dispBeamColumn 42 22 23 5 1002 42
 element dispBeamColumn 43 23 24 5 1002 43
 element dispBeamColumn 44 25 26 5 1002 44
 element dispBeamColumn 45 26 27 5 1002 45
-element elasticBeamColumn 46 19 22 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 46
-element elasticBeamColumn 47 22 25 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 47
-element elasticBeamColumn 48 20 23 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 48
-element elasticBeamColumn 49 23 26 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 49
-element elasticBeamColumn 50 21 24 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 50
-element elasticBeamColumn 51 24 27 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 51
+element elasticBeamColumn 46 19 22 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 46
+element elasticBeamColumn 47 22 25 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 47
+element elasticBeamColumn 48 20 23 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 48
+element elasticBeamColumn 49 23 26 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 49
+element elasticBeamColumn 50 21 24 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 50
+element elasticBeamColumn 51 24 27 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 51
 element dispBeamColumn 52 28 29 5 1002 52
 element dispBeamColumn 53 29 30 5 1002 53
 element dispBeamColumn 54 31 32 5 1002 54
 element dispBeamColumn 55 32 33 5 1002 55
 element dispBeamColumn 56 34 35 5 1002 56
 element dispBeamColumn 57 35 36 5 1002 57
-element elasticBeamColumn 58 37 31 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 58
-element elasticBeamColumn 59 31 34 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 59
-element elasticBeamColumn 60 29 32 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 60
-element elasticBeamColumn 61 32 35 1.500E+005 2.500E+004 1.042E+004 2.817E+009 3.125E+009 1.125E+009 61
-element forceBeamColumn 62 30 33 62 HingeRadau 4 1.550E+002 4 1.550E+002 2004
-element forceBeamColumn 63 33 36 63 HingeRadau 4 1.550E+002 4 1.550E+002 2004
+element elasticBeamColumn 58 37 31 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 58
+element elasticBeamColumn 59 31 34 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 59
+element elasticBeamColumn 60 29 32 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 60
+element elasticBeamColumn 61 32 35 150000 25000 10416.666666666668 2817370800 3.125e+09 1.125e+09 61
+element forceBeamColumn 62 30 33 62 HingeRadau 4 155 4 155 2004
+element forceBeamColumn 63 33 36 63 HingeRadau 4 155 4 155 2004
 element trussSection 64 4 14 5
 element zeroLength 65 37 28 -mat 1 1 1 -dir 4 5 6
 puts "shell element"
@@ -399,51 +399,51 @@ recorder Element -file ele0_secn.out -time -eleRange 1 65 section 5 deformation
 puts "loading"
 ## Load Case = DEAD
 pattern Plain 1 Linear {
-load 28 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 29 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 30 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 31 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 32 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 33 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 34 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 35 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 36 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-eleLoad -ele 28 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 29 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 30 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 31 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 32 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 33 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 34 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 35 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 36 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 37 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 38 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 39 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 40 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 41 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 42 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 43 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 44 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 45 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 46 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 47 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 48 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 49 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 50 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 51 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 52 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 53 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 54 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 55 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 56 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 57 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 58 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 59 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 60 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 61 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 62 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 63 -type -beamUniform 0 -2.500E+001 0
+load 28 0 0 -12000 0 0 0
+load 29 0 0 -12000 0 0 0
+load 30 0 0 -12000 0 0 0
+load 31 0 0 -12000 0 0 0
+load 32 0 0 -12000 0 0 0
+load 33 0 0 -12000 0 0 0
+load 34 0 0 -12000 0 0 0
+load 35 0 0 -12000 0 0 0
+load 36 0 0 -12000 0 0 0
+eleLoad -ele 28 -type -beamUniform 0 -25 0
+eleLoad -ele 29 -type -beamUniform 0 -25 0
+eleLoad -ele 30 -type -beamUniform 0 -25 0
+eleLoad -ele 31 -type -beamUniform 0 -25 0
+eleLoad -ele 32 -type -beamUniform 0 -25 0
+eleLoad -ele 33 -type -beamUniform 0 -25 0
+eleLoad -ele 34 -type -beamUniform 0 -25 0
+eleLoad -ele 35 -type -beamUniform 0 -25 0
+eleLoad -ele 36 -type -beamUniform 0 -25 0
+eleLoad -ele 37 -type -beamUniform 0 -25 0
+eleLoad -ele 38 -type -beamUniform 0 -25 0
+eleLoad -ele 39 -type -beamUniform 0 -25 0
+eleLoad -ele 40 -type -beamUniform 0 -25 0
+eleLoad -ele 41 -type -beamUniform 0 -25 0
+eleLoad -ele 42 -type -beamUniform 0 -25 0
+eleLoad -ele 43 -type -beamUniform 0 -25 0
+eleLoad -ele 44 -type -beamUniform 0 -25 0
+eleLoad -ele 45 -type -beamUniform 0 -25 0
+eleLoad -ele 46 -type -beamUniform 0 -25 0
+eleLoad -ele 47 -type -beamUniform 0 -25 0
+eleLoad -ele 48 -type -beamUniform 0 -25 0
+eleLoad -ele 49 -type -beamUniform 0 -25 0
+eleLoad -ele 50 -type -beamUniform 0 -25 0
+eleLoad -ele 51 -type -beamUniform 0 -25 0
+eleLoad -ele 52 -type -beamUniform 0 -25 0
+eleLoad -ele 53 -type -beamUniform 0 -25 0
+eleLoad -ele 54 -type -beamUniform 0 -25 0
+eleLoad -ele 55 -type -beamUniform 0 -25 0
+eleLoad -ele 56 -type -beamUniform 0 -25 0
+eleLoad -ele 57 -type -beamUniform 0 -25 0
+eleLoad -ele 58 -type -beamUniform 0 -25 0
+eleLoad -ele 59 -type -beamUniform 0 -25 0
+eleLoad -ele 60 -type -beamUniform 0 -25 0
+eleLoad -ele 61 -type -beamUniform 0 -25 0
+eleLoad -ele 62 -type -beamUniform 0 -25 0
+eleLoad -ele 63 -type -beamUniform 0 -25 0
 }
 puts "analysis"
 constraints Transformation
@@ -451,6 +451,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator LoadControl 1.000E-002
+integrator LoadControl 0.01
 analysis Static
 analyze 100

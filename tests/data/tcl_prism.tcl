@@ -2,26 +2,26 @@ wipe
 puts "System"
 model basic -ndm 3 -ndf 3
 puts "restraint"
-node 1 0.000E+000 0.000E+000 0.000E+000
-node 2 1.000E+003 0.000E+000 0.000E+000
-node 3 0.000E+000 1.000E+003 0.000E+000
-node 4 1.000E+003 1.000E+003 0.000E+000
-node 5 0.000E+000 0.000E+000 1.000E+003
-node 6 1.000E+003 0.000E+000 1.000E+003
-node 7 0.000E+000 1.000E+003 1.000E+003
-node 8 1.000E+003 1.000E+003 1.000E+003
-node 9 0.000E+000 0.000E+000 2.000E+003
-node 10 1.000E+003 0.000E+000 2.000E+003
-node 11 0.000E+000 1.000E+003 2.000E+003
-node 12 1.000E+003 1.000E+003 2.000E+003
-node 13 0.000E+000 0.000E+000 3.000E+003
-node 14 1.000E+003 0.000E+000 3.000E+003
-node 15 0.000E+000 1.000E+003 3.000E+003
-node 16 1.000E+003 1.000E+003 3.000E+003
-node 17 0.000E+000 0.000E+000 4.000E+003
-node 18 1.000E+003 0.000E+000 4.000E+003
-node 19 0.000E+000 1.000E+003 4.000E+003
-node 20 1.000E+003 1.000E+003 4.000E+003
+node 1 0 0 0
+node 2 1000 0 0
+node 3 0 1000 0
+node 4 1000 1000 0
+node 5 0 0 1000
+node 6 1000 0 1000
+node 7 0 1000 1000
+node 8 1000 1000 1000
+node 9 0 0 2000
+node 10 1000 0 2000
+node 11 0 1000 2000
+node 12 1000 1000 2000
+node 13 0 0 3000
+node 14 1000 0 3000
+node 15 0 1000 3000
+node 16 1000 1000 3000
+node 17 0 0 4000
+node 18 1000 0 4000
+node 19 0 1000 4000
+node 20 1000 1000 4000
 puts "rigidDiaphragm"
 puts "mass"
 puts "node"
@@ -31,13 +31,13 @@ fix 3 0 0 1;
 fix 4 0 0 1;
 puts "Equal DOF"
 puts "material"
-uniaxialMaterial Elastic 1 3.000E+004
+uniaxialMaterial Elastic 1 30000
 
 puts "transformation"
 puts "element"
 puts "shell element"
 puts "SOLID element"
-nDMaterial ElasticIsotropic 1 3.000E+004 2.000E-001
+nDMaterial ElasticIsotropic 1 30000 0.2
 element stdBrick 1 1 2 4 3 5 6 8 7 1
 element stdBrick 2 5 6 8 7 9 10 12 11 1
 element stdBrick 3 9 10 12 11 13 14 16 15 1
@@ -47,10 +47,10 @@ recorder Node -file node0.out -time -nodeRange 1 20 -dof 1 2 3 disp
 puts "loading"
 ## Load Case = AXIAL_LOAD
 pattern Plain 1 Linear {
-load 17 0.000E+000 0.000E+000 -2.500E+005
-load 18 0.000E+000 0.000E+000 -2.500E+005
-load 19 0.000E+000 0.000E+000 -2.500E+005
-load 20 0.000E+000 0.000E+000 -2.500E+005
+load 17 0 0 -250000
+load 18 0 0 -250000
+load 19 0 0 -250000
+load 20 0 0 -250000
 }
 puts "analysis"
 constraints Transformation
@@ -58,6 +58,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator LoadControl 1.000E-002
+integrator LoadControl 0.01
 analysis Static
 analyze 100

@@ -1,51 +1,51 @@
 puts "loading"
 ## Load Case = DEAD
 pattern Plain 1 Linear {
-load 28 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 29 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 30 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 31 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 32 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 33 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 34 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 35 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-load 36 0.000E+000 0.000E+000 -1.200E+004 0.000E+000 0.000E+000 0.000E+000
-eleLoad -ele 28 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 29 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 30 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 31 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 32 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 33 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 34 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 35 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 36 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 37 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 38 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 39 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 40 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 41 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 42 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 43 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 44 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 45 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 46 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 47 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 48 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 49 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 50 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 51 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 52 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 53 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 54 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 55 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 56 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 57 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 58 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 59 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 60 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 61 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 62 -type -beamUniform 0 -2.500E+001 0
-eleLoad -ele 63 -type -beamUniform 0 -2.500E+001 0
+load 28 0 0 -12000 0 0 0
+load 29 0 0 -12000 0 0 0
+load 30 0 0 -12000 0 0 0
+load 31 0 0 -12000 0 0 0
+load 32 0 0 -12000 0 0 0
+load 33 0 0 -12000 0 0 0
+load 34 0 0 -12000 0 0 0
+load 35 0 0 -12000 0 0 0
+load 36 0 0 -12000 0 0 0
+eleLoad -ele 28 -type -beamUniform 0 -25 0
+eleLoad -ele 29 -type -beamUniform 0 -25 0
+eleLoad -ele 30 -type -beamUniform 0 -25 0
+eleLoad -ele 31 -type -beamUniform 0 -25 0
+eleLoad -ele 32 -type -beamUniform 0 -25 0
+eleLoad -ele 33 -type -beamUniform 0 -25 0
+eleLoad -ele 34 -type -beamUniform 0 -25 0
+eleLoad -ele 35 -type -beamUniform 0 -25 0
+eleLoad -ele 36 -type -beamUniform 0 -25 0
+eleLoad -ele 37 -type -beamUniform 0 -25 0
+eleLoad -ele 38 -type -beamUniform 0 -25 0
+eleLoad -ele 39 -type -beamUniform 0 -25 0
+eleLoad -ele 40 -type -beamUniform 0 -25 0
+eleLoad -ele 41 -type -beamUniform 0 -25 0
+eleLoad -ele 42 -type -beamUniform 0 -25 0
+eleLoad -ele 43 -type -beamUniform 0 -25 0
+eleLoad -ele 44 -type -beamUniform 0 -25 0
+eleLoad -ele 45 -type -beamUniform 0 -25 0
+eleLoad -ele 46 -type -beamUniform 0 -25 0
+eleLoad -ele 47 -type -beamUniform 0 -25 0
+eleLoad -ele 48 -type -beamUniform 0 -25 0
+eleLoad -ele 49 -type -beamUniform 0 -25 0
+eleLoad -ele 50 -type -beamUniform 0 -25 0
+eleLoad -ele 51 -type -beamUniform 0 -25 0
+eleLoad -ele 52 -type -beamUniform 0 -25 0
+eleLoad -ele 53 -type -beamUniform 0 -25 0
+eleLoad -ele 54 -type -beamUniform 0 -25 0
+eleLoad -ele 55 -type -beamUniform 0 -25 0
+eleLoad -ele 56 -type -beamUniform 0 -25 0
+eleLoad -ele 57 -type -beamUniform 0 -25 0
+eleLoad -ele 58 -type -beamUniform 0 -25 0
+eleLoad -ele 59 -type -beamUniform 0 -25 0
+eleLoad -ele 60 -type -beamUniform 0 -25 0
+eleLoad -ele 61 -type -beamUniform 0 -25 0
+eleLoad -ele 62 -type -beamUniform 0 -25 0
+eleLoad -ele 63 -type -beamUniform 0 -25 0
 }
 puts "analysis"
 constraints Transformation
@@ -53,6 +53,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator LoadControl 1.000E-002
+integrator LoadControl 0.01
 analysis Static
 analyze 100

@@ -1,13 +1,13 @@
 puts "loading"
 ## Load Case = LIVE
 pattern Plain 2 Linear {
-eleLoad -ele 28 -type -beamUniform 0 -6.250E+000 0
-eleLoad -ele 29 -type -beamUniform 0 -6.250E+000 0
-eleLoad -ele 30 -type -beamUniform 0 -6.250E+000 0
-eleLoad -ele 31 -type -beamUniform 0 -6.250E+000 0
-eleLoad -ele 32 -type -beamUniform 0 -6.250E+000 0
-eleLoad -ele 33 -type -beamUniform 0 -6.250E+000 0
-load 32 5.000E+003 0.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
+eleLoad -ele 28 -type -beamUniform 0 -6.25 0
+eleLoad -ele 29 -type -beamUniform 0 -6.25 0
+eleLoad -ele 30 -type -beamUniform 0 -6.25 0
+eleLoad -ele 31 -type -beamUniform 0 -6.25 0
+eleLoad -ele 32 -type -beamUniform 0 -6.25 0
+eleLoad -ele 33 -type -beamUniform 0 -6.25 0
+load 32 5000 0 0 0 0 0
 }
 puts "analysis"
 constraints Transformation
@@ -15,6 +15,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator DisplacementControl 32 1 5.000E-001
+integrator DisplacementControl 32 1 0.5
 analysis Static
 analyze 50

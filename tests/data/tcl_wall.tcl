@@ -2,48 +2,48 @@ wipe
 puts "System"
 model basic -ndm 3 -ndf 6
 puts "restraint"
-node 1 0.000E+000 0.000E+000 0.000E+000
-node 2 1.500E+003 0.000E+000 0.000E+000
-node 3 3.000E+003 0.000E+000 0.000E+000
-node 4 4.500E+003 0.000E+000 0.000E+000
-node 5 6.000E+003 0.000E+000 0.000E+000
-node 6 0.000E+000 0.000E+000 1.500E+003
-node 7 1.500E+003 0.000E+000 1.500E+003
-node 8 3.000E+003 0.000E+000 1.500E+003
-node 9 4.500E+003 0.000E+000 1.500E+003
-node 10 6.000E+003 0.000E+000 1.500E+003
-node 11 0.000E+000 0.000E+000 3.000E+003
-node 12 1.500E+003 0.000E+000 3.000E+003
-node 13 3.000E+003 0.000E+000 3.000E+003
-node 14 4.500E+003 0.000E+000 3.000E+003
-node 15 6.000E+003 0.000E+000 3.000E+003
-node 16 0.000E+000 0.000E+000 4.500E+003
-node 17 1.500E+003 0.000E+000 4.500E+003
-node 18 3.000E+003 0.000E+000 4.500E+003
-node 19 4.500E+003 0.000E+000 4.500E+003
-node 20 6.000E+003 0.000E+000 4.500E+003
-node 21 0.000E+000 0.000E+000 6.000E+003
-node 22 1.500E+003 0.000E+000 6.000E+003
-node 23 3.000E+003 0.000E+000 6.000E+003
-node 24 4.500E+003 0.000E+000 6.000E+003
-node 25 6.000E+003 0.000E+000 6.000E+003
-node 26 1.200E+004 0.000E+000 0.000E+000
-node 27 1.200E+004 0.000E+000 3.000E+003
-node 28 1.200E+004 0.000E+000 6.000E+003
+node 1 0 0 0
+node 2 1500 0 0
+node 3 3000 0 0
+node 4 4500 0 0
+node 5 6000 0 0
+node 6 0 0 1500
+node 7 1500 0 1500
+node 8 3000 0 1500
+node 9 4500 0 1500
+node 10 6000 0 1500
+node 11 0 0 3000
+node 12 1500 0 3000
+node 13 3000 0 3000
+node 14 4500 0 3000
+node 15 6000 0 3000
+node 16 0 0 4500
+node 17 1500 0 4500
+node 18 3000 0 4500
+node 19 4500 0 4500
+node 20 6000 0 4500
+node 21 0 0 6000
+node 22 1500 0 6000
+node 23 3000 0 6000
+node 24 4500 0 6000
+node 25 6000 0 6000
+node 26 12000 0 0
+node 27 12000 0 3000
+node 28 12000 0 6000
 puts "rigidDiaphragm"
 puts "mass"
-mass 11 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 12 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 13 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 14 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 15 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 21 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 22 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 23 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 24 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 25 3.000E+000 3.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 27 6.000E+000 6.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
-mass 28 6.000E+000 6.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000
+mass 11 3 3 0 0 0 0
+mass 12 3 3 0 0 0 0
+mass 13 3 3 0 0 0 0
+mass 14 3 3 0 0 0 0
+mass 15 3 3 0 0 0 0
+mass 21 3 3 0 0 0 0
+mass 22 3 3 0 0 0 0
+mass 23 3 3 0 0 0 0
+mass 24 3 3 0 0 0 0
+mass 25 3 3 0 0 0 0
+mass 27 6 6 0 0 0 0
+mass 28 6 6 0 0 0 0
 puts "node"
 fix 1 1 1 1 1 1 1;
 fix 2 1 1 1 1 1 1;
@@ -53,22 +53,22 @@ fix 5 1 1 1 1 1 1;
 fix 26 1 1 1 1 1 1;
 puts "Equal DOF"
 puts "material"
-uniaxialMaterial Elastic 1 2.500E+004
+uniaxialMaterial Elastic 1 25000
 
-nDMaterial ElasticIsotropic 1 2.500E+004 2.000E-001
+nDMaterial ElasticIsotropic 1 25000 0.2
 ##WALL25 
 nDMaterial PlateFiber 601 1
-section PlateFiber 701 601 250.00
+section PlateFiber 701 601 250
 puts "transformation"
-geomTransf Linear 1 1.000 0.000 0.000 
-geomTransf Linear 2 1.000 0.000 0.000 
-geomTransf Linear 3 0.000 0.000 1.000 
-geomTransf Linear 4 0.000 0.000 1.000 
+geomTransf Linear 1 1 0 0 
+geomTransf Linear 2 1 0 0 
+geomTransf Linear 3 0 0 1 
+geomTransf Linear 4 0 0 1 
 puts "element"
-element elasticBeamColumn 1 26 27 1.600E+005 2.500E+004 1.042E+004 3.605E+009 2.133E+009 2.133E+009 1
-element elasticBeamColumn 2 27 28 1.600E+005 2.500E+004 1.042E+004 3.605E+009 2.133E+009 2.133E+009 2
-element elasticBeamColumn 3 15 27 1.800E+005 2.500E+004 1.042E+004 3.708E+009 5.400E+009 1.350E+009 3
-element elasticBeamColumn 4 25 28 1.800E+005 2.500E+004 1.042E+004 3.708E+009 5.400E+009 1.350E+009 4
+element elasticBeamColumn 1 26 27 160000 25000 10416.666666666668 3605333333.3333335 2133333333.3333333 2133333333.3333333 1
+element elasticBeamColumn 2 27 28 160000 25000 10416.666666666668 3605333333.3333335 2133333333.3333333 2133333333.3333333 2
+element elasticBeamColumn 3 15 27 180000 25000 10416.666666666668 3707859375 5.4e+09 1.35e+09 3
+element elasticBeamColumn 4 25 28 180000 25000 10416.666666666668 3707859375 5.4e+09 1.35e+09 4
 puts "shell element"
 element ShellMITC4 5 1 2 7 6 701
 element ShellMITC4 6 2 3 8 7 701
@@ -92,13 +92,13 @@ recorder Node -file node0.out -time -nodeRange 1 28 -dof 1 2 3 disp
 puts "loading"
 ## Load Case = DEAD
 pattern Plain 1 Linear {
-load 21 0.000E+000 0.000E+000 -2.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 22 0.000E+000 0.000E+000 -2.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 23 0.000E+000 0.000E+000 -2.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 24 0.000E+000 0.000E+000 -2.000E+004 0.000E+000 0.000E+000 0.000E+000
-load 25 0.000E+000 0.000E+000 -2.000E+004 0.000E+000 0.000E+000 0.000E+000
-eleLoad -ele 3 -type -beamUniform 0 -3.000E+001 0
-eleLoad -ele 4 -type -beamUniform 0 -3.000E+001 0
+load 21 0 0 -20000 0 0 0
+load 22 0 0 -20000 0 0 0
+load 23 0 0 -20000 0 0 0
+load 24 0 0 -20000 0 0 0
+load 25 0 0 -20000 0 0 0
+eleLoad -ele 3 -type -beamUniform 0 -30 0
+eleLoad -ele 4 -type -beamUniform 0 -30 0
 }
 puts "analysis"
 constraints Transformation
@@ -106,6 +106,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator LoadControl 1.000E-002
+integrator LoadControl 0.01
 analysis Static
 analyze 100

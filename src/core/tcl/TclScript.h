@@ -58,20 +58,14 @@ public:
         text_.SetEnd(WriteInt(text_.Room(kMaxIntChars), value));
         return *this;
     }
-    // "%0.4E" with a blank before it.
-    TclScript& Sci(double value)
+    // The shortest text that reads back as the same double ("103350",
+    // "2.4e-09"), with a blank before it, so that the solver gets every value
+    // exactly as the model holds it. A zero prints without a sign.
+    TclScript& Num(double value)
     {
-        char* at = text_.Room(1 + kMaxEChars);
+        char* at = text_.Room(1 + kMaxShortestChars);
         *at = ' ';
-        text_.SetEnd(WriteE(at + 1, value, 4));
-        return *this;
-    }
-    // "%0.3F" / "%0.2f" with a blank before it.
-    TclScript& Fixed(double value, int decimals)
-    {
-        char* at = text_.Room(1 + MaxFixedChars(decimals));
-        *at = ' ';
-        text_.SetEnd(WriteFixed(at + 1, value, decimals));
+        text_.SetEnd(WriteShortest(at + 1, value));
         return *this;
     }
     // A name from the model inside a Tcl comment. A trailing backslash would

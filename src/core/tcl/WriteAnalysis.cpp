@@ -118,8 +118,8 @@ void WritePattern(const Model& model, std::int32_t c, TclScript& out)
         if (model.CaseNameOf(load) != name) continue;
         if (load.LoadType == LoadForce) {
             const ForceValues& f = load.Force;
-            out.Begin("load").Int(load.Target).Sci(f.UX).Sci(f.UY).Sci(f.UZ);
-            if (ndf == 6) out.Sci(f.RX).Sci(f.RY).Sci(f.RZ);
+            out.Begin("load").Int(load.Target).Num(f.UX).Num(f.UY).Num(f.UZ);
+            if (ndf == 6) out.Num(f.RX).Num(f.RY).Num(f.RZ);
             out.End();
         } else if (load.LoadType == LoadDistributed) {
             const double w = load.Distributed.PerLength;
@@ -128,14 +128,14 @@ void WritePattern(const Model& model, std::int32_t c, TclScript& out)
                     out.Begin("eleLoad -ele")
                         .Int(load.Target)
                         .Text(" -type -beamUniform 0 0")
-                        .Sci(w)
+                        .Num(w)
                         .End();
                     break;
                 case 2:
                     out.Begin("eleLoad -ele")
                         .Int(load.Target)
                         .Text(" -type -beamUniform 0")
-                        .Sci(w)
+                        .Num(w)
                         .Text(" 0")
                         .End();
                     break;
@@ -143,7 +143,7 @@ void WritePattern(const Model& model, std::int32_t c, TclScript& out)
                     out.Begin("eleLoad -ele")
                         .Int(load.Target)
                         .Text(" -type -beamUniform")
-                        .Sci(-w)
+                        .Num(-w)
                         .Text(" 0 0")
                         .End();
                     break;
@@ -169,7 +169,7 @@ void WriteLoadControl(const Settings& s, TclScript& out)
     if (s.LcSteps == 0)
         throw Error("LcSteps is 0: the load increment LcFactor / LcSteps divides by zero");
     WriteStaticSolution(out);
-    out.Begin("integrator LoadControl").Sci(s.LcFactor / s.LcSteps).End();
+    out.Begin("integrator LoadControl").Num(s.LcFactor / s.LcSteps).End();
     out.Line("analysis Static");
     out.Begin("analyze").Int(s.LcSteps).End();
 }
@@ -177,7 +177,7 @@ void WriteLoadControl(const Settings& s, TclScript& out)
 void WriteDispControl(const Settings& s, TclScript& out)
 {
     WriteStaticSolution(out);
-    out.Begin("integrator DisplacementControl").Int(s.DcNode).Int(s.DcDof).Sci(s.DcDisp).End();
+    out.Begin("integrator DisplacementControl").Int(s.DcNode).Int(s.DcDof).Num(s.DcDisp).End();
     out.Line("analysis Static");
     out.Begin("analyze").Int(s.DcSteps).End();
 }

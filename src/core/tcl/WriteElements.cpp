@@ -24,6 +24,15 @@ double HingeLength(const FrameSection& sec, double length)
     return std::min(0.5 * sec.Depth, 0.25 * length);
 }
 
+// A component of a frame's orientation vector to 12 decimals: the direction
+// stays exact to far below any drawing's tolerance, and the trigonometry's
+// last-bit noise (6.1e-17 for 0) does not reach the script.
+double DirectionComponent(double v)
+{
+    const double rounded = std::round(v * 1e12) / 1e12;
+    return rounded == 0.0 ? 0.0 : rounded;
+}
+
 }  // namespace
 
 void WriteFrameElements(const Model& model, const Settings& settings,
@@ -38,12 +47,12 @@ void WriteFrameElements(const Model& model, const Settings& settings,
         const SectionProperties& p = At(derived, s).Properties;
         out.Begin("section Elastic")
             .Int(HingeInteriorSectionTag(s))
-            .Sci(mat.E)
-            .Sci(p.Area)
-            .Sci(p.I22)
-            .Sci(p.I33)
-            .Sci(mat.G)
-            .Sci(p.J)
+            .Num(mat.E)
+            .Num(p.Area)
+            .Num(p.I22)
+            .Num(p.I33)
+            .Num(mat.G)
+            .Num(p.J)
             .End();
     }
     out.Line("puts \"transformation\"");
@@ -63,9 +72,9 @@ void WriteFrameElements(const Model& model, const Settings& settings,
         out.Begin("geomTransf ")
             .Text(word)
             .Int(f)
-            .Fixed(frame.VecXZ[0], 3)
-            .Fixed(frame.VecXZ[1], 3)
-            .Fixed(frame.VecXZ[2], 3)
+            .Num(DirectionComponent(frame.VecXZ[0]))
+            .Num(DirectionComponent(frame.VecXZ[1]))
+            .Num(DirectionComponent(frame.VecXZ[2]))
             .Text(" ")
             .End();
     }
@@ -83,12 +92,12 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                     .Int(f)
                     .Int(frame.NodeI)
                     .Int(frame.NodeJ)
-                    .Sci(p.Area)
-                    .Sci(mat.E)
-                    .Sci(mat.G)
-                    .Sci(p.J)
-                    .Sci(p.I33)
-                    .Sci(p.I22)
+                    .Num(p.Area)
+                    .Num(mat.E)
+                    .Num(mat.G)
+                    .Num(p.J)
+                    .Num(p.I33)
+                    .Num(p.I22)
                     .Int(f)
                     .End();
                 break;
@@ -114,9 +123,9 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                     .Int(f)
                     .Text(" HingeRadau")
                     .Int(s)
-                    .Sci(lp)
+                    .Num(lp)
                     .Int(s)
-                    .Sci(lp)
+                    .Num(lp)
                     .Int(HingeInteriorSectionTag(s))
                     .End();
                 break;
@@ -159,9 +168,9 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
             const Material& mat = At(model.Materials, sec.MatNum);
             out.Begin("section ElasticMembranePlateSection")
                 .Int(PlateSectionTag(a))
-                .Sci(mat.E)
-                .Sci(mat.Nu)
-                .Sci(sec.Thickness)
+                .Num(mat.E)
+                .Num(mat.Nu)
+                .Num(sec.Thickness)
                 .Text(" 0")
                 .End();
         }
@@ -207,7 +216,7 @@ void WriteBrickElements(const Model& model, const Settings& settings, TclScript&
     // A brick takes an nD material; the plate fibers may have defined it.
     for (const std::int32_t m : BrickMaterials(model, settings)) {
         const Material& mat = At(model.Materials, m);
-        out.Begin("nDMaterial ElasticIsotropic").Int(m).Sci(mat.E).Sci(mat.Nu).End();
+        out.Begin("nDMaterial ElasticIsotropic").Int(m).Num(mat.E).Num(mat.Nu).End();
     }
     for (std::int32_t b = 1; b <= model.SolidCount(); ++b) {
         const Solid& solid = At(model.Solids, b);

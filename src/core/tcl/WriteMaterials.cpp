@@ -8,15 +8,15 @@ void WriteMaterials(const Model& model, const Settings& settings,
     out.Line("puts \"material\"");
     for (std::int32_t m = 1; m <= model.MaterialCount(); ++m) {
         const Material& mat = At(model.Materials, m);
-        if (mat.Type == MatElastic) out.Begin("uniaxialMaterial Elastic").Int(m).Sci(mat.E).End();
+        if (mat.Type == MatElastic) out.Begin("uniaxialMaterial Elastic").Int(m).Num(mat.E).End();
     }
     if (!WritesAggregatorMaterials(settings)) return;
     // Shear and torsion springs of every section, whatever its formulation.
     for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const SectionProperties& p = At(derived, s).Properties;
-        out.Begin("uniaxialMaterial Elastic").Int(ShearVyMaterialTag(s)).Sci(p.G * p.As2).End();
-        out.Begin("uniaxialMaterial Elastic").Int(ShearVzMaterialTag(s)).Sci(p.G * p.As3).End();
-        out.Begin("uniaxialMaterial Elastic").Int(TorsionMaterialTag(s)).Sci(p.G * p.J).End();
+        out.Begin("uniaxialMaterial Elastic").Int(ShearVyMaterialTag(s)).Num(p.G * p.As2).End();
+        out.Begin("uniaxialMaterial Elastic").Int(ShearVzMaterialTag(s)).Num(p.G * p.As3).End();
+        out.Begin("uniaxialMaterial Elastic").Int(TorsionMaterialTag(s)).Num(p.G * p.J).End();
     }
 }
 

@@ -48,7 +48,7 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     out.Line("puts \"restraint\"");
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         const Joint& at = ScriptPlace(model, i);
-        out.Begin("node").Int(i).Sci(at.X).Sci(at.Y).Sci(at.Z).End();
+        out.Begin("node").Int(i).Num(at.X).Num(at.Y).Num(at.Z).End();
     }
 
     out.Line("puts \"rigidDiaphragm\"");
@@ -63,8 +63,8 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         if (!WritesMass(model, settings, i)) continue;
         const auto& mass = At(model.Joints, i).Mass;
-        out.Begin("mass").Int(i).Sci(mass[0]).Sci(mass[1]).Sci(mass[2]);
-        if (ndf == 6) out.Sci(0.0).Sci(0.0).Sci(0.0);  // no rotational mass
+        out.Begin("mass").Int(i).Num(mass[0]).Num(mass[1]).Num(mass[2]);
+        if (ndf == 6) out.Num(0.0).Num(0.0).Num(0.0);  // no rotational mass
         out.End();
     }
 

@@ -15,14 +15,14 @@ void WriteFiberSections(const Model& model, const Settings& settings,
         out.Begin("section Fiber")
             .Int(FiberSectionTag(s))
             .Text(" -GJ")
-            .Sci(d.Properties.G * d.Properties.J)
+            .Num(d.Properties.G * d.Properties.J)
             .Text(" {")
             .End();
         for (const Fiber& fiber : d.Fibers)
             out.Begin("fiber")
-                .Sci(fiber.Y)
-                .Sci(fiber.Z)
-                .Sci(fiber.FiberArea)
+                .Num(fiber.Y)
+                .Num(fiber.Z)
+                .Num(fiber.FiberArea)
                 .Int(fiber.FiberMat)
                 .End();
         out.Line("}");
@@ -48,7 +48,7 @@ void WritePlateFiberSections(const Model& model, const Settings& settings, TclSc
     // The plate fibers refer to an nD material by the material's own number.
     for (const std::int32_t m : PlateFiberMaterials(model, settings)) {
         const Material& mat = At(model.Materials, m);
-        out.Begin("nDMaterial ElasticIsotropic").Int(m).Sci(mat.E).Sci(mat.Nu).End();
+        out.Begin("nDMaterial ElasticIsotropic").Int(m).Num(mat.E).Num(mat.Nu).End();
     }
     for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
         const ShellSection& sec = At(model.ShellSections, a);
@@ -58,7 +58,7 @@ void WritePlateFiberSections(const Model& model, const Settings& settings, TclSc
         out.Begin("section PlateFiber")
             .Int(PlateSectionTag(a))
             .Int(PlateFiberMaterialTag(a))
-            .Fixed(sec.Thickness, 2)
+            .Num(sec.Thickness)
             .End();
     }
 }

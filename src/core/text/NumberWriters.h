@@ -16,6 +16,8 @@ namespace kelvo {
 // way in Numbers.cpp. A value that is not finite throws as in Numbers.h.
 inline constexpr std::size_t kMaxEChars = 72;
 inline constexpr std::size_t kMaxIntChars = 20;
+// "-2.2250738585072014e-308": the longest shortest round trip of a double.
+inline constexpr std::size_t kMaxShortestChars = 24;
 constexpr std::size_t MaxFixedChars(int decimals)
 {
     // The sign, 309 digits of the largest double, the point, the decimals.
@@ -176,6 +178,11 @@ inline char* WriteFixed(char* at, double value, int decimals)
     if (char* end = number_writing::WriteShortFixed(at, value, decimals)) return end;
     return number_writing::WriteGeneralFixed(at, value, decimals);
 }
+
+// The shortest text that reads back as the same double, in the general
+// format of std::to_chars: "103350", "0.125", "2.4e-09". A zero of either sign
+// writes "0"; a value that is not finite throws.
+char* WriteShortest(char* at, double value);
 
 inline char* WriteInt(char* at, long long value)
 {

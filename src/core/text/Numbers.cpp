@@ -154,6 +154,16 @@ char* WriteGeneralFixed(char* at, double value, int decimals)
 
 }  // namespace number_writing
 
+char* WriteShortest(char* at, double value)
+{
+    CheckFinite(value);
+    if (value == 0.0) {
+        *at = '0';
+        return at + 1;
+    }
+    return std::to_chars(at, at + kMaxShortestChars, value).ptr;
+}
+
 void AppendE(std::string& out, double value, int significant)
 {
     char buf[kMaxEChars];

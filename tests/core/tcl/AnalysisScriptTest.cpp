@@ -65,14 +65,13 @@ TEST(AnalysisScript, SingleLoadControl)
     Model m = LoadedModel();
     const Lines dead = {"## Load Case = DEAD",
                         "pattern Plain 1 Linear {",
-                        "load 5 0.000E+000 0.000E+000 -1.000E+001 0.000E+000 0.000E+000 0.000E+000",
-                        "eleLoad -ele 3 -type -beamUniform 0 -2.500E+000 0",
-                        "eleLoad -ele 4 -type -beamUniform -4.000E+000 0 0",
+                        "load 5 0 0 -10 0 0 0",
+                        "eleLoad -ele 3 -type -beamUniform 0 -2.5 0",
+                        "eleLoad -ele 4 -type -beamUniform -4 0 0",
                         "}"};
-    EXPECT_EQ(After(test::Generate(m), "puts \"loading\""),
-              Concat({dead,
-                      kStatic,
-                      {"integrator LoadControl 1.000E-002", "analysis Static", "analyze 100"}}));
+    EXPECT_EQ(
+        After(test::Generate(m), "puts \"loading\""),
+        Concat({dead, kStatic, {"integrator LoadControl 0.01", "analysis Static", "analyze 100"}}));
 }
 
 TEST(AnalysisScript, GravityThenPushover)
@@ -88,15 +87,16 @@ TEST(AnalysisScript, GravityThenPushover)
     s.DcDisp = -0.05;
     s.DcSteps = 30;
     const Lines live = {"## Load Case = LIVE", "pattern Plain 2 Linear {",
-                        "eleLoad -ele 1 -type -beamUniform 0 0 7.000E+000",
-                        "eleLoad -ele 2 -type -beamUniform 0 -1.000E+000 0", "}"};
+                        "eleLoad -ele 1 -type -beamUniform 0 0 7",
+                        "eleLoad -ele 2 -type -beamUniform 0 -1 0", "}"};
     const Lines lines = test::Generate(m, s);
-    EXPECT_EQ(After(lines, "analyze 4"), Concat({{"puts \"pushover\""},
-                                                 live,
-                                                 kStatic,
-                                                 {"integrator DisplacementControl 5 2 -5.000E-002",
-                                                  "analysis Static", "analyze 30"}}));
-    EXPECT_TRUE(test::Has(lines, "integrator LoadControl 1.250E-001"));
+    EXPECT_EQ(
+        After(lines, "analyze 4"),
+        Concat({{"puts \"pushover\""},
+                live,
+                kStatic,
+                {"integrator DisplacementControl 5 2 -0.05", "analysis Static", "analyze 30"}}));
+    EXPECT_TRUE(test::Has(lines, "integrator LoadControl 0.125"));
     const Lines gravity = After(lines, "puts \"recorder\"", "puts \"analysis\"");
     ASSERT_EQ(gravity.size(), 8u);
     EXPECT_EQ(gravity[1], "puts \"gravity\"");

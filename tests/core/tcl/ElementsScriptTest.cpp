@@ -47,17 +47,16 @@ TEST(ElementsScript, FormulationsAndTheirTags)
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(
         After(lines, "puts \"transformation\"", "puts \"element\""),
-        (Lines{"geomTransf Linear 1 1.000 0.000 0.000 ",
-               "geomTransf Corotational 2 -0.707 0.707 0.000 ",
-               "geomTransf PDelta 3 0.000 0.000 1.000 ", "geomTransf PDelta 4 0.000 0.000 1.000 ",
-               "geomTransf PDelta 8 0.000 0.000 1.000 "}));
+        (Lines{"geomTransf Linear 1 1 0 0 ", "geomTransf Corotational 2 -0.70711 0.70711 -1e-04 ",
+               "geomTransf PDelta 3 0 0 1 ", "geomTransf PDelta 4 0 0 1 ",
+               "geomTransf PDelta 8 0 0 1 "}));
     EXPECT_EQ(After(lines, "puts \"element\"", "puts \"shell element\""),
-              (Lines{"element elasticBeamColumn 1 1 2 1.500E+005 2.500E+004 1.000E+004 2.817E+009 "
-                     "3.125E+009 "
-                     "1.125E+009 1",
+              (Lines{"element elasticBeamColumn 1 1 2 150000 25000 10000 2817370800 "
+                     "3.125e+09 "
+                     "1.125e+09 1",
                      "element dispBeamColumn 2 2 3 5 1002 2",
                      "element nonlinearBeamColumn 3 3 7 5 1005 3",
-                     "element forceBeamColumn 4 3 4 4 HingeRadau 6 2.500E+002 6 2.500E+002 2006",
+                     "element forceBeamColumn 4 3 4 4 HingeRadau 6 250 6 250 2006",
                      "element trussSection 5 4 5 7", "element corotTrussSection 6 5 6 8",
                      "element zeroLength 7 6 7 -mat 1 1 1 -dir 4 5 6"}));
     s.GenAggregator = false;
@@ -76,11 +75,11 @@ TEST(ElementsScript, BeamsWithHingesHaveAnElasticMiddle)
     test::AddFrame(m, 1, 2, deep);     // 1000 long: a quarter of the length
     const Lines lines = test::Generate(m, NoAnalysis());
     EXPECT_EQ(After(lines, "}", "puts \"transformation\"").back(),
-              "section Elastic 2002 2.500E+004 3.600E+005 2.700E+009 4.320E+010 1.000E+004 "
-              "9.100E+009");
+              "section Elastic 2002 25000 360000 2.7e+09 4.32e+10 10000 "
+              "9099553710.9375");
     EXPECT_EQ(After(lines, "puts \"element\"", "puts \"shell element\""),
-              (Lines{"element forceBeamColumn 1 1 4 1 HingeRadau 1 2.500E+002 1 2.500E+002 2001",
-                     "element forceBeamColumn 2 1 2 2 HingeRadau 2 2.500E+002 2 2.500E+002 2002"}));
+              (Lines{"element forceBeamColumn 1 1 4 1 HingeRadau 1 250 1 250 2001",
+                     "element forceBeamColumn 2 1 2 2 HingeRadau 2 250 2 250 2002"}));
 }
 
 TEST(ElementsScript, WordOfAFrameWithoutATransformationBeforeAnyOther)
@@ -88,7 +87,7 @@ TEST(ElementsScript, WordOfAFrameWithoutATransformationBeforeAnyOther)
     Model m = test::JointsAlongX(2);
     test::AddFrame(m, 1, 2, 0);
     const Lines lines = test::Generate(m, NoAnalysis());
-    EXPECT_TRUE(test::Has(lines, "geomTransf  1 0.000 0.000 1.000 "));
+    EXPECT_TRUE(test::Has(lines, "geomTransf  1 0 0 1 "));
 }
 
 TEST(ElementsScript, TrussOnlyModelHasNoTransformations)
@@ -163,12 +162,12 @@ TEST(ElementsScript, BricksTakeAnNdMaterialAndJointsOfThreeDofs)
     const Lines lines = test::Generate(m);
     EXPECT_EQ(lines[2], "model basic -ndm 3 -ndf 3");
     EXPECT_EQ(After(lines, "puts \"mass\"", "puts \"Equal DOF\""),
-              (Lines{"mass 3 2.000E+000 2.000E+000 2.000E+000", "puts \"node\"", "fix 1 1 1 1;"}));
+              (Lines{"mass 3 2 2 2", "puts \"node\"", "fix 1 1 1 1;"}));
     EXPECT_EQ(
         After(lines, "puts \"SOLID element\"", "puts \"recorder\""),
-        (Lines{"nDMaterial ElasticIsotropic 2 2.500E+004 2.000E-001",
-               "element stdBrick 1 1 2 3 4 5 6 7 8 2", "element stdBrick 2 2 3 4 5 6 7 8 9 2"}));
-    EXPECT_TRUE(test::Has(lines, "load 9 1.000E+000 2.000E+000 3.000E+000"));
+        (Lines{"nDMaterial ElasticIsotropic 2 25000 0.2", "element stdBrick 1 1 2 3 4 5 6 7 8 2",
+               "element stdBrick 2 2 3 4 5 6 7 8 9 2"}));
+    EXPECT_TRUE(test::Has(lines, "load 9 1 2 3"));
 }
 
 TEST(ElementsScript, ShellsWithoutPlateFibersTakeAnElasticPlate)
@@ -181,7 +180,7 @@ TEST(ElementsScript, ShellsWithoutPlateFibersTakeAnElasticPlate)
     Settings s = NoAnalysis();
     s.GenPlateFiber = false;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"shell element\"", "puts \"SOLID element\""),
-              (Lines{"section ElasticMembranePlateSection 701 2.500E+004 2.000E-001 2.000E+002 0",
+              (Lines{"section ElasticMembranePlateSection 701 25000 0.2 200 0",
                      "element ShellMITC4 1 1 2 3 4 701"}));
 }
 

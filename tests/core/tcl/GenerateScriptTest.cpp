@@ -123,8 +123,10 @@ TEST(GenerateScript, TagsGivenTwiceAreWarnings)
         GenerateScript(m, s, lines),
         (Lines{"uniaxial material tag 201 is given to material 201 (STEEL) and to the Vy shear "
                "material of frame section 1 (C1)"}));
-    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 201 2.000E+005"));
-    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 201 1.302E+009"));
+    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 201 2e+05"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("uniaxialMaterial Elastic 201 1302");
+    }));
 
     // Frame section 701 meets the plate-fiber section of shell section 1.
     Model big = SmallFrame();

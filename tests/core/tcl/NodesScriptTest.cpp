@@ -25,12 +25,12 @@ TEST(NodesScript, TwoJointsWithADiaphragmAndAMass)
         "puts \"System\"",
         "model basic -ndm 3 -ndf 6",
         "puts \"restraint\"",
-        "node 1 0.000E+000 0.000E+000 0.000E+000",
-        "node 2 1.000E+003 0.000E+000 0.000E+000",
+        "node 1 0 0 0",
+        "node 2 1000 0 0",
         "puts \"rigidDiaphragm\"",
         "rigidDiaphragm 3 1 2",
         "puts \"mass\"",
-        "mass 2 1.500E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000",
+        "mass 2 1.5 0 0 0 0 0",
         "puts \"node\"",
         "fix 1 0 0 1 1 1 0",
         "fix 1 1 1 1 1 1 1;",
@@ -75,8 +75,7 @@ TEST(NodesScript, MassLinesFollowTheFirstComponentAndGenMass)
     Settings s;
     s.AnalysisType = AnalysisNone;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""),
-              (Lines{"mass 2 -1.000E-003 0.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000",
-                     "mass 3 4.000E+000 4.000E+000 0.000E+000 0.000E+000 0.000E+000 0.000E+000"}));
+              (Lines{"mass 2 -0.001 0 0 0 0 0", "mass 3 4 4 0 0 0 0"}));
     s.GenMass = false;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""), Lines{});
 }
@@ -117,11 +116,8 @@ TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
     Settings s;
     s.AnalysisType = AnalysisNone;
     const Lines lines = test::Generate(m, s);
-    EXPECT_EQ(
-        After(lines, "puts \"restraint\"", "puts \"rigidDiaphragm\""),
-        (Lines{"node 1 0.000E+000 0.000E+000 0.000E+000", "node 2 0.000E+000 0.000E+000 0.000E+000",
-               "node 3 1.000E+003 0.000E+000 0.000E+000",
-               "node 4 3.000E+003 0.000E+000 0.000E+000"}));
+    EXPECT_EQ(After(lines, "puts \"restraint\"", "puts \"rigidDiaphragm\""),
+              (Lines{"node 1 0 0 0", "node 2 0 0 0", "node 3 1000 0 0", "node 4 3000 0 0"}));
     EXPECT_EQ(After(lines, "puts \"Equal DOF\"", "puts \"material\""),
               (Lines{"equalDOF 1 2 1 2 3", "equalDOF 2 3 1 2 3"}));
 }

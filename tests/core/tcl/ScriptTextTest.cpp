@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,12 @@ namespace {
 // A script that outgrows its space moves into larger blocks, across the size
 // from which blocks lie in huge pages, and keeps every byte written so far;
 // a list of lines gets the same lines.
+std::string Shortest(double value)
+{
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
 TEST(ScriptText, GrowingKeepsWhatWasWritten)
 {
     ScriptText text;
@@ -21,11 +28,11 @@ TEST(ScriptText, GrowingKeepsWhatWasWritten)
     TclScript toText(text);
     TclScript toLines(lines);
     std::string expected;
-    for (int i = 0; i < 120000; ++i) {
+    for (int i = 0; i < 160000; ++i) {
         for (TclScript* out : {&toText, &toLines})
-            out->Begin("node").Int(i).Sci(i * 0.5).Fixed(-i / 8.0, 3).Text(" ;").End();
-        const std::string line = "node " + std::to_string(i) + " " + FormatE(i * 0.5, 4) + " " +
-                                 FormatFixed(-i / 8.0, 3) + " ;";
+            out->Begin("node").Int(i).Num(i * 0.5).Num(-i / 8.0).Text(" ;").End();
+        const std::string line =
+            "node " + std::to_string(i) + " " + Shortest(i * 0.5) + " " + Shortest(-i / 8.0) + " ;";
         ASSERT_EQ(lines.back(), line);
         expected += line + "\r\n";
     }

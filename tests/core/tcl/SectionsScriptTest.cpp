@@ -47,10 +47,9 @@ TEST(SectionsScript, FiberSectionCarriesTorsionAndTheAggregatorTheShear)
     settings.GenAggregator = true;
     EXPECT_EQ(
         Block(WriteFiberSections, m, settings, derived),
-        (Lines{"##T1 ", "section Fiber 2 -GJ 6.000E+000 {", "}", "##C50X50 ",
-               "section Fiber 3 -GJ 2.500E+013 {", "fiber -1.000E+002 -2.000E+002 5.000E+003 1",
-               "fiber 1.000E+002 2.000E+002 5.000E+003 3", "}",
-               "section Aggregator 1003 203 Vy 303 Vz -section 3"}));
+        (Lines{"##T1 ", "section Fiber 2 -GJ 6 {", "}", "##C50X50 ",
+               "section Fiber 3 -GJ 2.5e+13 {", "fiber -100 -200 5000 1", "fiber 100 200 5000 3",
+               "}", "section Aggregator 1003 203 Vy 303 Vz -section 3"}));
 }
 
 TEST(SectionsScript, AggregatorMaterialsForEverySection)
@@ -72,18 +71,18 @@ TEST(SectionsScript, AggregatorMaterialsForEverySection)
     }
     Settings settings;
     EXPECT_EQ(Block(WriteMaterials, m, settings, derived),
-              (Lines{"puts \"material\"", "uniaxialMaterial Elastic 3 2.000E+005"}));
+              (Lines{"puts \"material\"", "uniaxialMaterial Elastic 3 2e+05"}));
     settings.GenAggregator = true;
     const Lines lines = Block(WriteMaterials, m, settings, derived);
     ASSERT_EQ(lines.size(), 2u + 9u);
-    EXPECT_EQ(lines[2], "uniaxialMaterial Elastic 201 1.000E+001");
-    EXPECT_EQ(lines[3], "uniaxialMaterial Elastic 301 2.000E+001");
-    EXPECT_EQ(lines[4], "uniaxialMaterial Elastic 401 3.000E+001");
-    EXPECT_EQ(lines[10], "uniaxialMaterial Elastic 403 9.000E+001");
+    EXPECT_EQ(lines[2], "uniaxialMaterial Elastic 201 10");
+    EXPECT_EQ(lines[3], "uniaxialMaterial Elastic 301 20");
+    EXPECT_EQ(lines[4], "uniaxialMaterial Elastic 401 30");
+    EXPECT_EQ(lines[10], "uniaxialMaterial Elastic 403 90");
     // Only the beam with hinges has a fiber section, for its hinges, and
     // no aggregator.
     EXPECT_EQ(Block(WriteFiberSections, m, settings, derived),
-              (Lines{"##S ", "section Fiber 2 -GJ 6.000E+001 {", "}"}));
+              (Lines{"##S ", "section Fiber 2 -GJ 60 {", "}"}));
 }
 
 TEST(SectionsScript, PlateFibersGetTheirNdMaterialOncePerMaterial)
@@ -97,11 +96,11 @@ TEST(SectionsScript, PlateFibersGetTheirNdMaterialOncePerMaterial)
     test::AddShellSection(m, "ROOF", 2, 120);
     Settings s;
     EXPECT_EQ(Block(WritePlateFiberSections, m, s),
-              (Lines{"", "nDMaterial ElasticIsotropic 1 2.500E+004 2.000E-001",
-                     "nDMaterial ElasticIsotropic 2 2.000E+005 3.000E-001", "##SLAB ",
-                     "nDMaterial PlateFiber 601 2", "section PlateFiber 701 601 150.00", "##WALL ",
-                     "nDMaterial PlateFiber 602 1", "section PlateFiber 702 602 200.56", "##ROOF ",
-                     "nDMaterial PlateFiber 604 2", "section PlateFiber 704 604 120.00"}));
+              (Lines{"", "nDMaterial ElasticIsotropic 1 25000 0.2",
+                     "nDMaterial ElasticIsotropic 2 2e+05 0.3", "##SLAB ",
+                     "nDMaterial PlateFiber 601 2", "section PlateFiber 701 601 150", "##WALL ",
+                     "nDMaterial PlateFiber 602 1", "section PlateFiber 702 602 200.555", "##ROOF ",
+                     "nDMaterial PlateFiber 604 2", "section PlateFiber 704 604 120"}));
     s.GenPlateFiber = false;
     EXPECT_EQ(Block(WritePlateFiberSections, m, s), Lines{""});
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/text/NumberWriters.h"
 #include "core/text/Numbers.h"
 
 namespace kelvo {
@@ -207,6 +208,36 @@ TEST(FormatNumbers, RefuseValuesThatAreNotFinite)
 {
     EXPECT_THROW(FormatE(std::numeric_limits<double>::infinity(), 4), Error);
     EXPECT_THROW(FormatFixed(std::nan(""), 3), Error);
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// The script's numbers: the shortest text that reads back as the very value,
+// so a storey at 103350 mm stays 103350 and a mass of 2.4e-9 keeps its digits.
+TEST(WriteShortest, ReadsBackAsTheSameValue)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {103350.0, "103350"}, {3350.0, "3350"},
+        {2.4e-9, "2.4e-09"},  {0.125, "0.125"},
+        {-0.0, "0"},          {0.0, "0"},
+        {-25.0, "-25"},       {0.1 + 0.2, "0.30000000000000004"},
+        {1e300, "1e+300"},    {-2.2250738585072014e-308, "-2.2250738585072014e-308"},
+    };
+    for (const auto& c : cases) {
+        char buffer[kMaxShortestChars];
+        const std::string text(buffer, WriteShortest(buffer, c.value));
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(ParseDouble(text), c.value);
+    }
+    char buffer[kMaxShortestChars];
+    EXPECT_THROW(WriteShortest(buffer, std::nan("")), Error);
 }
 
 }  // namespace
