@@ -115,6 +115,13 @@ struct Material {
     std::string Name;
     std::int32_t Type = 0;
     double E = 0, Nu = 0, G = 0;
+    // What the file says beyond the elastic constants; 0 where it says
+    // nothing. Design is its design kind (IDES): 'C' concrete, 'S' steel, or
+    // another letter.
+    double UnitWeight = 0, UnitMass = 0;  // W, M: per unit volume
+    double Fy = 0;                        // steel yield stress (FY)
+    double Fc = 0;                        // concrete compressive strength (FC)
+    char Design = 0;
 };
 
 enum LoadTypeCode : std::int32_t { LoadNone = 0, LoadForce = 1, LoadDistributed = 2 };

@@ -21,6 +21,21 @@ std::int32_t ElemTypeOfName(std::string_view name)
     }
 }
 
+// The value after `key` among a row's key/value fields, from `first` on;
+// empty when the row lacks the key.
+std::string_view ValueOfKey(const S2kFields& fields, std::size_t first, std::string_view key)
+{
+    for (std::size_t i = first; i + 1 < fields.size(); ++i)
+        if (fields[i] == key) return fields[i + 1];
+    return {};
+}
+
+double OptionalReal(const S2kFields& fields, std::size_t first, std::string_view key)
+{
+    const std::string_view v = ValueOfKey(fields, first, key);
+    return v.empty() ? 0.0 : ParseDouble(v);
+}
+
 }  // namespace
 
 void ReadMaterials(S2kReader& r)
@@ -41,6 +56,10 @@ void ReadMaterials(S2kReader& r)
             Material& mat = m.Materials[++k];
             mat.Name = std::string(r.Fields[1]);
             mat.Type = MatElastic;
+            const std::string_view design = ValueOfKey(r.Fields, 2, "IDES");
+            mat.Design = design.empty() ? '\0' : design[0];
+            mat.UnitMass = OptionalReal(r.Fields, 2, "M");
+            mat.UnitWeight = OptionalReal(r.Fields, 2, "W");
         }
         if (k == 0) return;  // property rows before any head row belong to no material
         // The line after each row is read as a possible property row.
@@ -49,6 +68,10 @@ void ReadMaterials(S2kReader& r)
         try {
             if (next[3] == "E") mat.E = ParseDouble(next[4]);
             if (next[5] == "U") mat.Nu = ParseDouble(next[6]);
+            if (next[0].empty() && next[1] != "NAME") {
+                mat.Fy = std::max(mat.Fy, OptionalReal(next, 1, "FY"));
+                mat.Fc = std::max(mat.Fc, OptionalReal(next, 1, "FC"));
+            }
         } catch (const Error& e) {
             throw ImportError(i + 2, e.what());
         }

@@ -95,6 +95,26 @@ TEST(ReadMaterials, HeadAndPropertyRows)
     EXPECT_EQ(m.Materials[0].Name, "");
 }
 
+// Weights, masses and strengths are found by their keys, wherever they stand.
+TEST(ReadMaterials, DesignKindWeightMassAndStrengths)
+{
+    const Model m =
+        Import({"MATERIAL", "··NAME=CONC··IDES=C··M=2.4E-09··W=2.4E-05",
+                "····T=0··E=25000··U=0.2··A=0.00001··FC=30", "··NAME=STEEL··W=7.7E-05··IDES=S",
+                "····T=0··E=200000··U=0.3··FY=345", "··NAME=PLAIN", "····T=0··E=1··U=0", ""});
+    ASSERT_EQ(m.MaterialCount(), 3);
+    EXPECT_EQ(m.Materials[1].Design, 'C');
+    EXPECT_DOUBLE_EQ(m.Materials[1].UnitMass, 2.4e-9);
+    EXPECT_DOUBLE_EQ(m.Materials[1].UnitWeight, 2.4e-5);
+    EXPECT_DOUBLE_EQ(m.Materials[1].Fc, 30);
+    EXPECT_EQ(m.Materials[1].Fy, 0);
+    EXPECT_EQ(m.Materials[2].Design, 'S');
+    EXPECT_DOUBLE_EQ(m.Materials[2].UnitWeight, 7.7e-5);
+    EXPECT_DOUBLE_EQ(m.Materials[2].Fy, 345);
+    EXPECT_EQ(m.Materials[3].Design, '\0');
+    EXPECT_EQ(m.Materials[3].Fy + m.Materials[3].Fc + m.Materials[3].UnitWeight, 0);
+}
+
 TEST(ReadMaterials, PropertyRowsBeforeAnyHeadLeaveTheNoneRecordAlone)
 {
     const Model m = Import({"MATERIAL", "····key=0··E=1··U=0.2", "····key=0··E=2··U=0.2", ""});
