@@ -90,6 +90,10 @@ const std::vector<SettingInfo>& Table()
 
         FlagRow("RecNodeDisp", &Settings::RecNodeDisp, Script,
                 "record the displacements of all joints"),
+        FlagRow("RecNodeRot", &Settings::RecNodeRot, Script,
+                "record the rotations of all joints (models with rotations)"),
+        FlagRow("RecReaction", &Settings::RecReaction, Script,
+                "record the reactions of the supports, by blocks of 100 joints"),
         FlagRow("RecFrameForce", &Settings::RecFrameForce, Script,
                 "record the element forces of all frames"),
         FlagRow("RecSecDeform", &Settings::RecSecDeform, Script,

@@ -52,6 +52,8 @@ struct Settings {
 
     // Recorder flags.
     bool RecNodeDisp = true;
+    bool RecNodeRot = true;
+    bool RecReaction = true;
     bool RecFrameForce = false;
     bool RecSecDeform = false;
     bool RecSecStress = false;

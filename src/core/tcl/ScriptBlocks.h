@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -50,6 +51,19 @@ const Joint& ScriptPlace(const Model& model, std::int32_t i);
 // to its master.
 bool WritesDiaphragm(const Model& model, const Diaphragm& diaph);
 
+// A joint that the script fixes, and in which of U1 U2 U3 R1 R2 R3 (a
+// joint of bricks uses the first three only).
+struct FixedJoint {
+    std::int32_t Joint = 0;
+    std::array<bool, 6> Dofs{};
+};
+// The joints that the script fixes, ascending: the supports and the masters
+// of the rigid diaphragms (held out of their plane). Only these have
+// reactions, and only in the directions fixed: what the solver records for
+// the other directions and joints is what the constraints (diaphragms,
+// equalDOF) pass on, no support force.
+std::vector<FixedJoint> FixedJoints(const Model& model);
+
 // (retained, constrained) joints of the script's equalDOF lines, in order.
 std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model);
 
@@ -61,6 +75,16 @@ struct ModalModes {
     std::string Warning;
 };
 ModalModes CountModalModes(const Model& model, const Settings& settings);
+
+// Mode shapes that the script records: only modes its procedure computes (a
+// recorder of a mode that the eigen solver did not return stops the solver
+// at the first step), at most ModalNum; and the warning when RecModalShape
+// asks for more than that.
+struct RecordedModes {
+    std::int32_t Count = 0;
+    std::string Warning;
+};
+RecordedModes CountRecordedModes(const Model& model, const Settings& settings);
 
 // Material numbers (ascending, once each) of the solids that need an nD
 // material and do not share one with the plate fibers.

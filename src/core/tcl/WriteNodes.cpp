@@ -1,6 +1,16 @@
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
+namespace {
+
+bool WritesRestraint(const std::array<std::int8_t, 7>& r, int ndf)
+{
+    if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) return false;
+    // A brick's joint has no rotations to hold.
+    return ndf == 6 || r[1] + r[2] + r[3] > 0;
+}
+
+}  // namespace
 
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
 {
@@ -24,6 +34,30 @@ bool WritesDiaphragm(const Model& model, const Diaphragm& diaph)
     // A rigid diaphragm ties rotations, which the joints of bricks lack.
     return diaph.SlaveCount >= 1 && diaph.Master >= 1 && diaph.Master <= model.JointCount() &&
            NodeDofs(model) == 6;
+}
+
+std::vector<FixedJoint> FixedJoints(const Model& model)
+{
+    const int ndf = NodeDofs(model);
+    std::vector<FixedJoint> fixed;
+    std::vector<std::int32_t> masterOf(static_cast<std::size_t>(model.JointCount()) + 1, 0);
+    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+        const Diaphragm& diaph = At(model.Diaphragms, d);
+        if (WritesDiaphragm(model, diaph)) masterOf[std::size_t(diaph.Master)] = d;
+    }
+    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
+        FixedJoint f;
+        f.Joint = i;
+        // As the fix lines of WriteNodes: a master out of its plane.
+        if (masterOf[std::size_t(i)] != 0) f.Dofs[2] = f.Dofs[3] = f.Dofs[4] = true;
+        const auto& r = At(model.Joints, i).Restraint;
+        if (WritesRestraint(r, ndf))
+            for (std::size_t k = 0; k < std::size_t(ndf); ++k)
+                f.Dofs[k] = f.Dofs[k] || r[k + 1] != 0;
+        if (f.Dofs[0] || f.Dofs[1] || f.Dofs[2] || f.Dofs[3] || f.Dofs[4] || f.Dofs[5])
+            fixed.push_back(f);
+    }
+    return fixed;
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model)
@@ -78,9 +112,7 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     }
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         const auto& r = At(model.Joints, i).Restraint;
-        if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
-        // A brick's joint has no rotations to hold.
-        if (ndf == 3 && r[1] + r[2] + r[3] <= 0) continue;
+        if (!WritesRestraint(r, ndf)) continue;
         out.Begin("fix").Int(i);
         for (std::size_t k = 1; k <= ndf; ++k) out.Int(r[k]);
         out.Text(";").End();
