@@ -76,6 +76,8 @@ TEST(ResultFileNames, FramesNumberFullGroupsFromOneAndThePartialGroupZero)
     EXPECT_EQ(FrameFileNumber(ws.Model, 301), 0);
     EXPECT_EQ(JointResultFile(1), "node1.out");
     EXPECT_EQ(ModeShapeFile(2, 1), "eigen2_node1.out");
+    EXPECT_EQ(RotationResultFile(1), "rot1.out");
+    EXPECT_EQ(ReactionResultFile(0), "react0.out");
 }
 
 TEST(LoadJointDisplacements, ReadsEveryGroupAtTheStep)
@@ -205,6 +207,98 @@ TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
     EXPECT_EQ(ws.Results.ModeShown, 0);
 }
 
+// The building under its DEAD case (3.6 MN down, load factor 0.1 a step) as
+// the solver recorded it with rotations and reactions: its 36 bases are
+// fixed in all directions, the masters 72, 108, 144 and 180 of its floors out
+// of their plane; 72 lies in the first group, the others in the second.
+TEST(LoadJointStep, ReadsRotationsAndTheReactionsOfTheFixedDirections)
+{
+    Workspace ws = Building();
+    LoadJointStep(kResults + "building-reactions", ws.Model, 3, ws.Results);
+    const Results& r = ws.Results;
+    EXPECT_DOUBLE_EQ(r.JointDisplacement(180).X, -0.000883702);
+    EXPECT_DOUBLE_EQ(r.JointRotation(37).X, 4.15903e-08);
+    EXPECT_DOUBLE_EQ(r.JointRotation(180).Z, 2.5479e-08);
+    EXPECT_EQ(r.ReactionStep, 3);
+    ASSERT_EQ(r.Reactions.size(), 40u);
+    EXPECT_EQ(r.Reactions.front().Joint, 1);
+    EXPECT_EQ(r.Reactions.front().Values,
+              (std::array<double, 6>{0.181331, 0.823219, 30012, -4901.25, 676.756, -128.47}));
+    // What the file holds for a master in its plane is the diaphragm's
+    // share, no support force.
+    const JointReaction& master = r.Reactions.back();
+    EXPECT_EQ(master.Joint, 180);
+    EXPECT_EQ(master.Fixed, (std::array<bool, 6>{false, false, true, true, true, false}));
+    EXPECT_EQ(master.Values, (std::array<double, 6>{0, 0, 7920.37, -367206, 1.04776e+06, 0}));
+    EXPECT_EQ(r.Reactions[36].Joint, 72);
+
+    // The reactions balance the loads at the load factor 0.3: 3.6 MN at
+    // their places, whose moment about the origin is -5.4E10 about X and
+    // 5.4E10 about Y (six digits a value in the files).
+    const std::array<double, 6> sum = SumOfReactions(ws.Model, r);
+    EXPECT_NEAR(sum[0], 0, 1);
+    EXPECT_NEAR(sum[1], 0, 1);
+    EXPECT_NEAR(sum[2], 0.3 * 3.6e6, 0.3 * 3.6e6 * 1e-5);
+    EXPECT_NEAR(sum[3], 0.3 * 5.4e10, 0.3 * 5.4e10 * 1e-5);
+    EXPECT_NEAR(sum[4], -0.3 * 5.4e10, 0.3 * 5.4e10 * 1e-5);
+
+    // A mode shape or a bare displacement load leaves no reactions of
+    // another step behind.
+    Results again = r;
+    LoadJointDisplacements(kResults + "building-reactions", ws.Model, 1, again);
+    EXPECT_TRUE(again.Reactions.empty());
+    EXPECT_TRUE(again.JointRotations.empty());
+}
+
+TEST(LoadJointStep, ARunWithoutRotationsOrReactionsStillLoads)
+{
+    Workspace ws = Building();
+    LoadJointStep(kResults + "building-reactions", ws.Model, 3, ws.Results);
+    LoadJointStep(kResults + "building-static", ws.Model, 2, ws.Results);
+    EXPECT_DOUBLE_EQ(ws.Results.JointDisplacement(180).X, -0.000589075);
+    EXPECT_TRUE(ws.Results.JointRotations.empty());
+    EXPECT_TRUE(ws.Results.Reactions.empty());
+    EXPECT_EQ(ws.Results.ReactionStep, 0);
+}
+
+TEST(LoadJointStep, AFaultInAnyFileLeavesEverything)
+{
+    ScratchFolder folder("building-reactions");
+    Workspace ws = Building();
+    LoadJointStep(folder.Path(), ws.Model, 1, ws.Results);
+    const Results before = ws.Results;
+    const std::string react1 = folder.Read("react1.out");
+    const std::string rot1 = folder.Read("rot1.out");
+    const std::string firstLine = react1.substr(0, react1.find('\n'));
+
+    struct Case {
+        const char* File;
+        std::string Bytes;  // empty: removed
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"react1.out", firstLine.substr(0, firstLine.rfind(' ')) + "\n",
+         "react1.out line 1 holds 479 values after the time; the model asks for 480"},
+        // The first group's file is there, so the second one must be too.
+        {"react1.out", "", "Cannot open file"},
+        {"rot1.out", "0.1 1 2 3\n", "rot1.out line 1 holds 3 values after the time"},
+    };
+    for (const Case& c : cases) {
+        if (c.Bytes.empty())
+            fs::remove(folder.dir / c.File);
+        else
+            folder.Write(c.File, c.Bytes);
+        const std::string message =
+            ErrorOf([&] { LoadJointStep(folder.Path(), ws.Model, 1, ws.Results); });
+        EXPECT_EQ(message.substr(0, c.Message.size()), c.Message) << c.File;
+        EXPECT_EQ(ws.Results.Reactions.size(), before.Reactions.size()) << c.File;
+        EXPECT_EQ(ws.Results.Reactions.back().Values, before.Reactions.back().Values) << c.File;
+        EXPECT_DOUBLE_EQ(ws.Results.JointRotation(180).Z, before.JointRotation(180).Z) << c.File;
+        folder.Write("react1.out", react1);
+        folder.Write("rot1.out", rot1);
+    }
+}
+
 TEST(RecordedLineReader, LineEndsAndSteps)
 {
     struct Case {
@@ -265,6 +359,14 @@ TEST(ReadJointHistory, EveryStepOfOneJointAndDirection)
         (std::vector<std::string>{"time,U1 of joint 180", "0.1,-0.000294537", "0.2,-0.000589075"}));
     EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-static", ws.Model, 181, 1); }),
               "joint 181 is not in the model");
+
+    // Rotations come from the rot files of the same groups.
+    const std::vector<HistoryPoint> r =
+        ReadJointHistory(kResults + "building-reactions", ws.Model, 37, 4);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_DOUBLE_EQ(r[2].Value, 4.15903e-08);
+    EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-reactions", ws.Model, 1, 7); }),
+              "the joint files hold directions 1 to 6, not 7");
 }
 
 }  // namespace
