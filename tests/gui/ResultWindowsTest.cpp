@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,8 @@
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/HistoryWindow.h"
+#include "gui/MainWindow.h"
+#include "gui/ReactionWindow.h"
 #include "gui/ScriptWindow.h"
 #include "gui/SolverRunWindow.h"
 
@@ -171,6 +174,59 @@ private slots:
         dialog.Accept();
         QCOMPARE(ws.Settings.ColMax, 0.5);
         QCOMPARE(ws.Settings.ColMin, -0.5);
+    }
+
+    void ReactionTableShowsTheValuesAndSums()
+    {
+        Workspace ws;
+        MainWindow window(ws);
+        window.show();
+        QVERIFY(window.Run([&] { window.ImportFile(results_ + "building.s2k"); }));
+        QVERIFY(window.Run(MainCommand::Reactions));
+        ReactionWindow* reactions = window.Reactions();
+        QVERIFY(reactions->isVisible());
+        QTableWidget* joints = reactions->JointTable();
+        QTableWidget* sums = reactions->SumTable();
+        QCOMPARE(joints->rowCount(), 0);
+        QVERIFY(reactions->StatusText().startsWith("No reactions loaded"));
+
+        // Step 3 of the building under its 3.6 MN of DEAD load: load factor 0.3.
+        DeformationDialog* deformation = window.Deformation();
+        deformation->SetFolder(results_ + "building-reactions");
+        deformation->SetFieldText("Edit2", "3");
+        QVERIFY(window.Run([&] { deformation->LoadNodeDeformation(); }));
+        QCOMPARE(reactions->StatusText(), QString("Step 3: the reactions of 40 fixed joints."));
+        QCOMPARE(joints->rowCount(), 40);
+        QCOMPARE(joints->horizontalHeaderItem(3)->text(), QString("FZ (N)"));
+        QCOMPARE(joints->horizontalHeaderItem(4)->text(), QStringLiteral("MX (N\u00b7mm)"));
+        QCOMPARE(joints->item(0, 0)->text(), QString("1"));
+        QCOMPARE(joints->item(0, 3)->text(), QString("30012"));
+        QCOMPARE(joints->item(0, 4)->text(), QString("-4901.25"));
+        // A floor's master is held out of its plane only.
+        QCOMPARE(joints->item(39, 0)->text(), QString("180"));
+        QCOMPARE(joints->item(39, 1)->text(), QString());
+        QCOMPARE(joints->item(39, 3)->text(), QString("7920.37"));
+
+        // The sums balance the loads: 0.3 x 3.6 MN up, and the loads'
+        // moment about the origin (-5.4E10 about X, 5.4E10 about Y) turned back.
+        QCOMPARE(sums->columnCount(), 2);
+        QCOMPARE(sums->horizontalHeaderItem(1)->text(), QString("Sum of reactions"));
+        QCOMPARE(sums->rowCount(), 6);
+        QCOMPARE(sums->item(2, 0)->text(), QString("FZ (N)"));
+        const auto sum = [&](int row) { return sums->item(row, 1)->text().toDouble(); };
+        QVERIFY(std::abs(sum(0)) < 1);
+        QVERIFY(std::abs(sum(2) - 1.08e6) < 10);
+        QVERIFY(std::abs(sum(3) - 1.62e10) < 1e5);
+        QVERIFY(std::abs(sum(4) + 1.62e10) < 1e5);
+
+        // The step slider takes the table along.
+        deformation->StepSlider()->setValue(1);
+        QCOMPARE(reactions->StatusText(), QString("Step 1: the reactions of 40 fixed joints."));
+        QVERIFY(std::abs(sum(2) - 0.36e6) < 10);
+        // Clear Results empties it.
+        QVERIFY(window.Run(MainCommand::ClearResults));
+        QCOMPARE(joints->rowCount(), 0);
+        QCOMPARE(sums->rowCount(), 0);
     }
 
     void HistoryPlotSavesPngAndCsv()
