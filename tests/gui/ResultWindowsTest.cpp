@@ -245,6 +245,14 @@ private slots:
         const QString png = scratch_.filePath("h.png");
         window.SavePng(png);
         QVERIFY(ReadAll(png).startsWith("\x89PNG"));
+
+        // A rotation, from the rot files of a run that recorded them.
+        window.SetFolder(results_ + "building-reactions");
+        window.SetJoint(37, 4);
+        window.Plot();
+        window.SaveCsv(csv);
+        QCOMPARE(ReadAll(csv).split('\n').at(0), QByteArray("time,R1 of joint 37\r"));
+        QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,4.15903E-8\r"));
     }
 };
 
