@@ -232,6 +232,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     connect(deformation_, &DeformationDialog::RedrawRequested, this, redraw);
     reactions_ = new ReactionWindow(workspace_, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, reactions_, &ReactionWindow::Fill);
+    connect(reactions_, &ReactionWindow::RedrawRequested, this, redraw);
     connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
         deformation_->SetFolder(dir);
         BringUp(deformation_);

@@ -1,5 +1,6 @@
 #include "gui/ReactionWindow.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -61,7 +62,7 @@ QTableWidget* MakeTable(QWidget* parent, const char* name)
 
 }  // namespace
 
-ReactionWindow::ReactionWindow(const Workspace& workspace, QWidget* parent)
+ReactionWindow::ReactionWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace)
 {
     setObjectName("ReactionWindow");
@@ -77,6 +78,13 @@ ReactionWindow::ReactionWindow(const Workspace& workspace, QWidget* parent)
         "the origin (each joint's moment plus its place times its force).",
         this);
     sumsNote->setWordWrap(true);
+    arrows_ = new QCheckBox("Draw the forces as arrows in the view", this);
+    arrows_->setObjectName("ArrowsCheck");
+    connect(arrows_, &QCheckBox::toggled, this, [this](bool on) {
+        if (workspace_.Settings.ShowReaction == on) return;
+        workspace_.Settings.ShowReaction = on;
+        emit RedrawRequested();
+    });
     QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { hide(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -84,6 +92,7 @@ ReactionWindow::ReactionWindow(const Workspace& workspace, QWidget* parent)
     layout->addWidget(joints_, 3);
     layout->addWidget(sumsNote);
     layout->addWidget(sums_, 2);
+    layout->addWidget(arrows_);
     layout->addLayout(ButtonRow({close}));
     Fill();
 }
@@ -98,6 +107,7 @@ void ReactionWindow::Fill()
 {
     const Model& model = workspace_.Model;
     const Results& results = workspace_.Results;
+    arrows_->setChecked(workspace_.Settings.ShowReaction);
     const std::vector<JointReaction>& reactions = results.Reactions;
 
     QStringList headings{"Joint"};

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -218,6 +219,11 @@ private slots:
         QVERIFY(std::abs(sum(2) - 1.08e6) < 10);
         QVERIFY(std::abs(sum(3) - 1.62e10) < 1e5);
         QVERIFY(std::abs(sum(4) + 1.62e10) < 1e5);
+
+        // The forces as arrows in the view, on until turned off here.
+        QVERIFY(reactions->ArrowsBox()->isChecked());
+        reactions->ArrowsBox()->setChecked(false);
+        QVERIFY(!ws.Settings.ShowReaction);
 
         // The step slider takes the table along.
         deformation->StepSlider()->setValue(1);

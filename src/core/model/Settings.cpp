@@ -87,6 +87,8 @@ const std::vector<SettingInfo>& Table()
         FlagRow("ShowRelease", &Settings::ShowRelease, View, "moment releases"),
         FlagRow("ShowSolid", &Settings::ShowSolid, View, "solid elements"),
         FlagRow("ShowSolidLabel", &Settings::ShowSolidLabel, View, "solid numbers"),
+        FlagRow("ShowReaction", &Settings::ShowReaction, View,
+                "the supports' reactions of the step loaded, as arrows"),
 
         FlagRow("RecNodeDisp", &Settings::RecNodeDisp, Script,
                 "record the displacements of all joints"),

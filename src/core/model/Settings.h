@@ -49,6 +49,7 @@ struct Settings {
     bool ShowRelease = true;
     bool ShowSolid = true;
     bool ShowSolidLabel = false;
+    bool ShowReaction = true;  // arrows of the loaded reactions
 
     // Recorder flags.
     bool RecNodeDisp = true;
