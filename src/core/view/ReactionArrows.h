@@ -5,7 +5,7 @@
 
 namespace kelvo {
 
-// The force part of each loaded reaction as an arrow that ends at its joint,
+// The forces of the loaded reactions as arrows that end at their joints,
 // the largest force of the step ReactionArrowLength pixels long and the
 // others in proportion, so that the arrows compare as the forces do. A force
 // along the line of sight draws nothing.
