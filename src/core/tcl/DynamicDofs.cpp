@@ -20,18 +20,21 @@ long long Coordinate(std::int32_t joint, int dof)
     return 6LL * joint + dof - 1;
 }
 
-// How each joint's degrees of freedom are held or tied, a few bytes a joint:
-// a diaphragm slave's in-plane motion follows its master's, an equalDOF's
-// constrained translations its retained joint's. A joint tied twice keeps
-// its first tie, as the constraint handler does.
+// How each node's degrees of freedom are held or tied, a few bytes a node
+// (the joints, then the diaphragms' own master nodes): a diaphragm slave's
+// in-plane motion follows its master's, an equalDOF's constrained
+// translations its retained joint's. A joint tied twice keeps its first tie,
+// as the constraint handler does.
 class DofMap {
 public:
     explicit DofMap(const Model& model)
         : model_(model),
+          places_(model),
+          masters_(DiaphragmMasters(model, places_)),
           ndf_(NodeDofs(model)),
-          fixed_(static_cast<std::size_t>(model.JointCount()) + 1, 0),
-          master_(static_cast<std::size_t>(model.JointCount()) + 1, 0),
-          retained_(static_cast<std::size_t>(model.JointCount()) + 1, 0)
+          fixed_(NodeCount() + 1, 0),
+          master_(NodeCount() + 1, 0),
+          retained_(NodeCount() + 1, 0)
     {
         for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
             const auto& r = At(model.Joints, i).Restraint;
@@ -40,14 +43,17 @@ public:
                 if (At(r, k) != 0) Fix(i, k);
         }
         for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+            const DiaphragmMaster& master = At(masters_, d);
+            if (master.Node == 0) continue;
             const Diaphragm& diaph = At(model.Diaphragms, d);
-            if (!WritesDiaphragm(model, diaph)) continue;
-            for (const int dof : {3, 4, 5}) Fix(diaph.Master, dof);
-            for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
-                const std::int32_t s = At(diaph.Slaves, k);
-                if (Valid(s) && s != diaph.Master && At(master_, s) == 0)
-                    At(master_, s) = diaph.Master;
-            }
+            const auto node = static_cast<std::int32_t>(master.Node);
+            for (const int dof : {3, 4, 5}) Fix(node, dof);
+            auto tie = [&](std::int32_t s) {
+                if (s >= 1 && s <= model.JointCount() && s != node && At(master_, s) == 0)
+                    At(master_, s) = node;
+            };
+            for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) tie(At(diaph.Slaves, k));
+            if (master.OwnNode) tie(diaph.Master);
         }
         for (const auto& [retained, constrained] : EqualDofTies(model))
             if (Valid(retained) && Valid(constrained) && retained != constrained &&
@@ -56,36 +62,54 @@ public:
     }
 
     // The degree of freedom in free coordinates; empty when it is held.
-    Combination Resolve(std::int32_t joint, int dof, int depth = 0) const
+    Combination Resolve(std::int32_t node, int dof, int depth = 0) const
     {
         if (depth > 64) return {};  // a loop of ties holds nothing up
-        const std::int32_t master = At(master_, joint);
+        const std::int32_t master = At(master_, node);
         if (master != 0 && (dof == 1 || dof == 2 || dof == 6)) {
             Combination c = Resolve(master, dof, depth + 1);
             if (dof == 6) return c;
             // u = u_master - dy * rz_master, v = v_master + dx * rz_master
-            const Joint& a = ScriptPlace(model_, joint);
-            const Joint& m = ScriptPlace(model_, master);
-            const double lever = dof == 1 ? m.Y - a.Y : a.X - m.X;
+            const auto [ax, ay] = PlanPlace(node);
+            const auto [mx, my] = PlanPlace(master);
+            const double lever = dof == 1 ? my - ay : ax - mx;
             if (lever != 0.0)
                 for (const auto& [coord, factor] : Resolve(master, 6, depth + 1))
                     c.emplace_back(coord, factor * lever);
             return c;
         }
-        const std::int32_t retained = At(retained_, joint);
+        const std::int32_t retained = At(retained_, node);
         if (retained != 0 && dof <= 3) return Resolve(retained, dof, depth + 1);
-        if ((At(fixed_, joint) >> dof & 1) != 0 || dof > ndf_) return {};
-        return {{Coordinate(joint, dof), 1.0}};
+        if ((At(fixed_, node) >> dof & 1) != 0 || dof > ndf_) return {};
+        return {{Coordinate(node, dof), 1.0}};
     }
 
 private:
-    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount(); }
-    void Fix(std::int32_t joint, int dof)
+    std::size_t NodeCount() const
     {
-        if (Valid(joint)) At(fixed_, joint) |= static_cast<std::uint8_t>(1U << dof);
+        return static_cast<std::size_t>(model_.JointCount()) +
+               static_cast<std::size_t>(model_.DiaphragmCount());
+    }
+    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount(); }
+    void Fix(std::int32_t node, int dof)
+    {
+        if (node >= 1 && static_cast<std::size_t>(node) <= NodeCount())
+            At(fixed_, node) |= static_cast<std::uint8_t>(1U << dof);
+    }
+    // X and Y of a joint's place or of a diaphragm's own node.
+    std::pair<double, double> PlanPlace(std::int32_t node) const
+    {
+        if (node <= model_.JointCount()) {
+            const Joint& at = places_.Place(model_, node);
+            return {at.X, at.Y};
+        }
+        const DiaphragmMaster& m = At(masters_, node - model_.JointCount());
+        return {m.X, m.Y};
     }
 
     const Model& model_;
+    JointPlaces places_;
+    std::vector<DiaphragmMaster> masters_;
     int ndf_;
     std::vector<std::uint8_t> fixed_;  // bit k: degree of freedom k is held
     std::vector<std::int32_t> master_, retained_;

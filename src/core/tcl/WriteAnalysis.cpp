@@ -107,12 +107,12 @@ std::string_view EigenCommand(bool fullGenLapack)
 }
 
 // The plain pattern of a load case, which CheckSettings has held to the model.
-void WritePattern(const Model& model, std::int32_t c, TclScript& out)
+void WritePattern(const Model& model, std::int32_t c, long long tag, TclScript& out)
 {
     const std::string& name = At(model.LoadCaseNames, c - 1);
     const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Begin("## Load Case = ").CommentText(name).End();
-    out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
+    out.Begin("pattern Plain").Int(tag).Text(" Linear {").End();
     for (std::int32_t l = 1; l <= model.LoadCount(); ++l) {
         const Load& load = At(model.Loads, l);
         if (model.CaseNameOf(load) != name) continue;
@@ -242,23 +242,29 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
     std::vector<std::string> warnings;
     // Cases from the tag plan, so that the overlap check sees these very tags.
     const std::vector<std::int32_t> patterns = PatternCases(s);
+    auto pattern = [&](std::size_t k) {
+        WritePattern(model, patterns.at(k), PlainPatternTag(k), out);
+    };
     switch (s.AnalysisType) {
         case AnalysisLoadControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, patterns.at(0), out);
+            pattern(0);
             WriteLoadControl(s, out);
             break;
         case AnalysisDispControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, patterns.at(0), out);
+            pattern(0);
             WriteDispControl(s, out);
             break;
         case AnalysisPushover:
             out.Line("puts \"gravity\"");
-            WritePattern(model, patterns.at(0), out);
+            pattern(0);
             WriteLoadControl(s, out);
+            // Gravity stays as it is while the push grows from a load factor
+            // of zero: displacement control scales every pattern not held.
+            out.Line("loadConst -time 0.0");
             out.Line("puts \"pushover\"");
-            WritePattern(model, patterns.at(1), out);
+            pattern(1);
             WriteDispControl(s, out);
             break;
         case AnalysisModal:
@@ -271,7 +277,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             break;
         case AnalysisGravityTimeHistory:
             out.Line("puts \"gravity\"");
-            WritePattern(model, patterns.at(0), out);
+            pattern(0);
             WriteLoadControl(s, out);
             out.Line("loadConst -time 0.0");
             // The transient analysis replaces the static one.

@@ -92,7 +92,7 @@ TEST(AnalysisScript, GravityThenPushover)
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(
         After(lines, "analyze 4"),
-        Concat({{"puts \"pushover\""},
+        Concat({{"loadConst -time 0.0", "puts \"pushover\""},
                 live,
                 kStatic,
                 {"integrator DisplacementControl 5 2 -0.05", "analysis Static", "analyze 30"}}));
@@ -101,6 +101,13 @@ TEST(AnalysisScript, GravityThenPushover)
     ASSERT_EQ(gravity.size(), 8u);
     EXPECT_EQ(gravity[1], "puts \"gravity\"");
     EXPECT_EQ(gravity[2], "## Load Case = DEAD");
+
+    // Gravity and push of one load case are two patterns of their own.
+    s.DcLoadCase = 1;
+    const Lines same = test::Generate(m, s);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "## Load Case = DEAD"), 2);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 1 Linear {"), 1);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 2 Linear {"), 1);
 }
 
 TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
