@@ -139,20 +139,28 @@ std::vector<FramePlaceFault> FramePlaceFaults(const Model& model,
     return faults;
 }
 
-void CheckSectionChange(const Model& model, const RecordArray<FrameSection>& before)
+std::optional<FramePlaceFault> FaultOfSectionChange(const Model& model,
+                                                    const RecordArray<FrameSection>& before,
+                                                    const RecordArray<FrameSection>& after)
 {
-    const bool typeChanged = before.size() != model.FrameSections.size() ||
-                             !std::equal(before.begin(), before.end(), model.FrameSections.begin(),
+    const bool typeChanged = before.size() != after.size() ||
+                             !std::equal(before.begin(), before.end(), after.begin(),
                                          [](const FrameSection& a, const FrameSection& b) {
                                              return a.ElemType == b.ElemType;
                                          });
-    if (!typeChanged) return;
-    const std::vector<FramePlaceFault> after = FramePlaceFaults(model, model.FrameSections);
-    if (after.empty()) return;
+    if (!typeChanged) return std::nullopt;
+    const std::vector<FramePlaceFault> faults = FramePlaceFaults(model, after);
+    if (faults.empty()) return std::nullopt;
     const std::vector<FramePlaceFault> had = FramePlaceFaults(model, before);
-    for (const FramePlaceFault& f : after)
-        if (std::find(had.begin(), had.end(), f) == had.end())
-            throw Error("the element type cannot change: " + f.Message);
+    for (const FramePlaceFault& f : faults)
+        if (std::find(had.begin(), had.end(), f) == had.end()) return f;
+    return std::nullopt;
+}
+
+void CheckSectionChange(const Model& model, const RecordArray<FrameSection>& before)
+{
+    if (const auto fault = FaultOfSectionChange(model, before, model.FrameSections))
+        throw Error("the element type cannot change: " + fault->Message);
 }
 
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,15 @@ std::vector<FramePlaceFault> FramePlaceFaults(const Model& model,
 // Throws kelvo::Error with the first fault of the model's own sections.
 void CheckFramePlaces(const Model& model);
 
-// For a change of the frame sections from `before` to the model's own: throws
-// kelvo::Error with the first fault that the change brings in, so that a
-// fault the model had already is left to the script's generation.
+// For a change of the frame sections from `before` to `after`: the first
+// fault that the change brings in, if any. A fault the model had already is
+// left to the script's generation.
+std::optional<FramePlaceFault> FaultOfSectionChange(const Model& model,
+                                                    const RecordArray<FrameSection>& before,
+                                                    const RecordArray<FrameSection>& after);
+
+// The same for sections changed in the model from `before`; throws
+// kelvo::Error "the element type cannot change: frame 12 (section RS1): ...".
 void CheckSectionChange(const Model& model, const RecordArray<FrameSection>& before);
 
 }  // namespace kelvo

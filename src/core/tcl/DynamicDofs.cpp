@@ -229,6 +229,12 @@ private:
 
 }  // namespace
 
+bool DofIsHeld(const Model& model, std::int32_t joint, int dof)
+{
+    if (joint < 1 || joint > model.JointCount() || dof < 1 || dof > 6) return true;
+    return DofMap(model).Resolve(joint, dof).empty();
+}
+
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 {
     const DofMap map(model);

@@ -88,6 +88,11 @@ std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& set
 // the equalDOF ties have taken out what they hold. No more modes exist.
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings);
 
+// Whether the script holds a joint's degree of freedom (1 .. 6) so that it
+// cannot move: a support, a diaphragm's hold on its master, a dof the nodes
+// lack. One tied to another joint's moves with it and is not held.
+bool DofIsHeld(const Model& model, std::int32_t joint, int dof);
+
 // One message per tag that the plan gives to two objects of one kind.
 std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings);
 

@@ -174,8 +174,13 @@ void WriteLoadControl(const Settings& s, TclScript& out)
     out.Begin("analyze").Int(s.LcSteps).End();
 }
 
-void WriteDispControl(const Settings& s, TclScript& out)
+void WriteDispControl(const Model& model, const Settings& s, TclScript& out)
 {
+    // The solver stops at the first step on a degree of freedom it holds.
+    if (DofIsHeld(model, s.DcNode, s.DcDof))
+        throw Error("DcNode=" + std::to_string(s.DcNode) +
+                    " is held in DcDof=" + std::to_string(s.DcDof) +
+                    " by a support or a diaphragm: displacement control cannot move it");
     WriteStaticSolution(out);
     out.Begin("integrator DisplacementControl").Int(s.DcNode).Int(s.DcDof).Num(s.DcDisp).End();
     out.Line("analysis Static");
@@ -254,7 +259,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
         case AnalysisDispControl:
             out.Line("puts \"loading\"");
             pattern(0);
-            WriteDispControl(s, out);
+            WriteDispControl(model, s, out);
             break;
         case AnalysisPushover:
             out.Line("puts \"gravity\"");
@@ -265,7 +270,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             out.Line("loadConst -time 0.0");
             out.Line("puts \"pushover\"");
             pattern(1);
-            WriteDispControl(s, out);
+            WriteDispControl(model, s, out);
             break;
         case AnalysisModal:
             if (std::string w = WriteModal(model, s, out); !w.empty())
