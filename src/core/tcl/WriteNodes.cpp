@@ -120,8 +120,9 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
         if (master.Node == 0) continue;
         const Diaphragm& diaph = At(model.Diaphragms, d);
         for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
+            // A master listed among its own joints ties nothing more.
             const std::int32_t slave = At(diaph.Slaves, k);
-            if (master.OwnNode && slave == diaph.Master) continue;
+            if (slave == diaph.Master) continue;
             out.Begin("rigidDiaphragm 3").Int(master.Node).Int(slave).End();
         }
         if (master.OwnNode) {

@@ -110,6 +110,37 @@ TEST(AnalysisScript, GravityThenPushover)
     EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 2 Linear {"), 1);
 }
 
+TEST(AnalysisScript, DisplacementControlOfAHeldDegreeOfFreedomIsAnError)
+{
+    Model m = LoadedModel();
+    m.Joints[1].Restraint = {0, 1, 0, 0, 0, 0, 0};
+    const struct {
+        std::int32_t Node, Dof;
+        bool Held;
+    } cases[] = {
+        {1, 1, true},                  // a support
+        {1, 2, false},                 // what the support leaves free
+        {5, 3, true},                  // the diaphragm's master, held out of plane
+        {5, 1, false}, {3, 1, false},  // a joint tied to the master moves with it
+        {3, 3, false},
+    };
+    for (const auto& c : cases) {
+        for (const std::int32_t type : {AnalysisDispControl, AnalysisPushover}) {
+            Settings s;
+            s.AnalysisType = type;
+            s.DcNode = c.Node;
+            s.DcDof = c.Dof;
+            const std::string error = test::GenerateError(m, s);
+            EXPECT_EQ(error, c.Held ? "DcNode=" + std::to_string(c.Node) +
+                                          " is held in DcDof=" + std::to_string(c.Dof) +
+                                          " by a support or a diaphragm: displacement control "
+                                          "cannot move it"
+                                    : "")
+                << c.Node << " " << c.Dof;
+        }
+    }
+}
+
 TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
 {
     Model m = LoadedModel();
