@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Error.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -84,17 +85,11 @@ public:
         return {{Coordinate(node, dof), 1.0}};
     }
 
-private:
-    std::size_t NodeCount() const
+    std::int32_t MasterOf(std::int32_t node) const { return At(master_, node); }
+    std::int32_t RetainedOf(std::int32_t node) const { return At(retained_, node); }
+    bool Held(std::int32_t node, int dof) const
     {
-        return static_cast<std::size_t>(model_.JointCount()) +
-               static_cast<std::size_t>(model_.DiaphragmCount());
-    }
-    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount(); }
-    void Fix(std::int32_t node, int dof)
-    {
-        if (node >= 1 && static_cast<std::size_t>(node) <= NodeCount())
-            At(fixed_, node) |= static_cast<std::uint8_t>(1U << dof);
+        return (At(fixed_, node) >> dof & 1) != 0 || dof > ndf_;
     }
     // X and Y of a joint's place or of a diaphragm's own node.
     std::pair<double, double> PlanPlace(std::int32_t node) const
@@ -107,6 +102,18 @@ private:
         return {m.X, m.Y};
     }
 
+private:
+    std::size_t NodeCount() const
+    {
+        return static_cast<std::size_t>(model_.JointCount()) +
+               static_cast<std::size_t>(model_.DiaphragmCount());
+    }
+    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount(); }
+    void Fix(std::int32_t node, int dof)
+    {
+        if (node >= 1 && static_cast<std::size_t>(node) <= NodeCount())
+            At(fixed_, node) |= static_cast<std::uint8_t>(1U << dof);
+    }
     const Model& model_;
     JointPlaces places_;
     std::vector<DiaphragmMaster> masters_;
@@ -229,10 +236,52 @@ private:
 
 }  // namespace
 
-bool DofIsHeld(const Model& model, std::int32_t joint, int dof)
+ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, int dof)
 {
-    if (joint < 1 || joint > model.JointCount() || dof < 1 || dof > 6) return true;
-    return DofMap(model).Resolve(joint, dof).empty();
+    const std::string named = "DcNode=" + std::to_string(joint);
+    if (joint < 1 || joint > model.JointCount() || dof < 1 || dof > 6)
+        throw Error(named + " DcDof=" + std::to_string(dof) +
+                    " is no degree of freedom of the model");
+    const DofMap map(model);
+    ControlledDof control;
+    std::int32_t node = joint;
+    // The solver numbers a constrained node's equations in another order,
+    // so displacement control of one moves some other degree of freedom:
+    // control the node it follows instead.
+    for (int depth = 0; depth < 64; ++depth) {
+        if (const std::int32_t master = map.MasterOf(node); master != 0) {
+            if (dof == 3 || dof == 4 || dof == 5)
+                throw Error(named +
+                            " is tied to a rigid diaphragm, and the solver cannot control "
+                            "a tied joint's DcDof=" +
+                            std::to_string(dof));
+            const auto [ax, ay] = map.PlanPlace(node);
+            const auto [mx, my] = map.PlanPlace(master);
+            if ((dof == 1 && ay != my) || (dof == 2 && ax != mx))
+                control.Warning = named +
+                                  " moves with its rigid diaphragm: displacement control moves "
+                                  "the diaphragm's master node " +
+                                  std::to_string(master) +
+                                  ", which stands elsewhere and moves apart from the joint as "
+                                  "the floor turns";
+            node = master;
+        } else if (const std::int32_t retained = map.RetainedOf(node); retained != 0) {
+            if (dof > 3)
+                throw Error(named + " is tied to joint " + std::to_string(retained) +
+                            " by a zero-length spring, and the solver cannot control a tied "
+                            "joint's DcDof=" +
+                            std::to_string(dof));
+            node = retained;  // it stands on the same place
+        } else {
+            break;
+        }
+    }
+    // The solver stops at the first step on a degree of freedom it holds.
+    if (map.Held(node, dof))
+        throw Error(named + " is held in DcDof=" + std::to_string(dof) +
+                    " by a support or a diaphragm: displacement control cannot move it");
+    control.Node = node;
+    return control;
 }
 
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)

@@ -88,10 +88,17 @@ std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& set
 // the equalDOF ties have taken out what they hold. No more modes exist.
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings);
 
-// Whether the script holds a joint's degree of freedom (1 .. 6) so that it
-// cannot move: a support, a diaphragm's hold on its master, a dof the nodes
-// lack. One tied to another joint's moves with it and is not held.
-bool DofIsHeld(const Model& model, std::int32_t joint, int dof);
+// The node whose degree of freedom displacement control moves for joint
+// DcNode and DcDof: the joint itself, or for a joint tied to a diaphragm or
+// a spring, the node it follows (the solver cannot control a tied one), with
+// a warning when that node stands elsewhere. Throws kelvo::Error when no
+// node can: a degree of freedom held by a support or a diaphragm, or one
+// that a tie leaves to the joint alone.
+struct ControlledDof {
+    std::int32_t Node = 0;
+    std::string Warning;
+};
+ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, int dof);
 
 // One message per tag that the plan gives to two objects of one kind.
 std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings);

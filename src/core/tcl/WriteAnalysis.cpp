@@ -174,17 +174,15 @@ void WriteLoadControl(const Settings& s, TclScript& out)
     out.Begin("analyze").Int(s.LcSteps).End();
 }
 
-void WriteDispControl(const Model& model, const Settings& s, TclScript& out)
+// Returns the warning of DisplacementControlNode, empty when there is none.
+std::string WriteDispControl(const Model& model, const Settings& s, TclScript& out)
 {
-    // The solver stops at the first step on a degree of freedom it holds.
-    if (DofIsHeld(model, s.DcNode, s.DcDof))
-        throw Error("DcNode=" + std::to_string(s.DcNode) +
-                    " is held in DcDof=" + std::to_string(s.DcDof) +
-                    " by a support or a diaphragm: displacement control cannot move it");
+    ControlledDof control = DisplacementControlNode(model, s.DcNode, s.DcDof);
     WriteStaticSolution(out);
-    out.Begin("integrator DisplacementControl").Int(s.DcNode).Int(s.DcDof).Num(s.DcDisp).End();
+    out.Begin("integrator DisplacementControl").Int(control.Node).Int(s.DcDof).Num(s.DcDisp).End();
     out.Line("analysis Static");
     out.Begin("analyze").Int(s.DcSteps).End();
+    return std::move(control.Warning);
 }
 
 void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
@@ -259,7 +257,8 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
         case AnalysisDispControl:
             out.Line("puts \"loading\"");
             pattern(0);
-            WriteDispControl(model, s, out);
+            if (std::string w = WriteDispControl(model, s, out); !w.empty())
+                warnings.push_back(std::move(w));
             break;
         case AnalysisPushover:
             out.Line("puts \"gravity\"");
@@ -270,7 +269,8 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             out.Line("loadConst -time 0.0");
             out.Line("puts \"pushover\"");
             pattern(1);
-            WriteDispControl(model, s, out);
+            if (std::string w = WriteDispControl(model, s, out); !w.empty())
+                warnings.push_back(std::move(w));
             break;
         case AnalysisModal:
             if (std::string w = WriteModal(model, s, out); !w.empty())

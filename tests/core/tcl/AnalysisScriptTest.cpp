@@ -110,19 +110,44 @@ TEST(AnalysisScript, GravityThenPushover)
     EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 2 Linear {"), 1);
 }
 
-TEST(AnalysisScript, DisplacementControlOfAHeldDegreeOfFreedomIsAnError)
+TEST(AnalysisScript, DisplacementControlMovesAFreeNodeOrIsAnError)
 {
-    Model m = LoadedModel();
+    Model m = LoadedModel();  // joints 3 and 4 tied to master 5, all on the X axis
     m.Joints[1].Restraint = {0, 1, 0, 0, 0, 0, 0};
+    m.Joints[4].Y = 500;
+    const std::string tied =
+        " is tied to a rigid diaphragm, and the solver cannot control a tied joint's DcDof=";
+    const std::string kApart =
+        "DcNode=4 moves with its rigid diaphragm: displacement control moves the diaphragm's "
+        "master node 5, which stands elsewhere and moves apart from the joint as the floor "
+        "turns";
     const struct {
         std::int32_t Node, Dof;
-        bool Held;
+        std::string Integrator;  // or the error
+        std::string Warning;
     } cases[] = {
-        {1, 1, true},                  // a support
-        {1, 2, false},                 // what the support leaves free
-        {5, 3, true},                  // the diaphragm's master, held out of plane
-        {5, 1, false}, {3, 1, false},  // a joint tied to the master moves with it
-        {3, 3, false},
+        {1, 1,
+         "DcNode=1 is held in DcDof=1 by a support or a diaphragm: displacement control "
+         "cannot move it",
+         ""},
+        {1, 2, "integrator DisplacementControl 1 2 0.1", ""},
+        {5, 3,
+         "DcNode=5 is held in DcDof=3 by a support or a diaphragm: displacement control "
+         "cannot move it",
+         ""},
+        {5, 1, "integrator DisplacementControl 5 1 0.1", ""},
+        // A tied joint hands its in-plane control to the master.
+        {3, 1, "integrator DisplacementControl 5 1 0.1", ""},
+        {3, 6, "integrator DisplacementControl 5 6 0.1", ""},
+        {3, 3, "DcNode=3" + tied + "3", ""},
+        // Joint 4 stands beside the master in Y, joint 3 in X only: a warning
+        // where the floor's turn moves the two apart.
+        {4, 1, "integrator DisplacementControl 5 1 0.1", kApart},
+        {4, 2, "integrator DisplacementControl 5 2 0.1", kApart},
+        {3, 2, "integrator DisplacementControl 5 2 0.1",
+         "DcNode=3 moves with its rigid diaphragm: displacement control moves the diaphragm's "
+         "master node 5, which stands elsewhere and moves apart from the joint as the floor "
+         "turns"},
     };
     for (const auto& c : cases) {
         for (const std::int32_t type : {AnalysisDispControl, AnalysisPushover}) {
@@ -130,12 +155,14 @@ TEST(AnalysisScript, DisplacementControlOfAHeldDegreeOfFreedomIsAnError)
             s.AnalysisType = type;
             s.DcNode = c.Node;
             s.DcDof = c.Dof;
-            const std::string error = test::GenerateError(m, s);
-            EXPECT_EQ(error, c.Held ? "DcNode=" + std::to_string(c.Node) +
-                                          " is held in DcDof=" + std::to_string(c.Dof) +
-                                          " by a support or a diaphragm: displacement control "
-                                          "cannot move it"
-                                    : "")
+            if (!c.Integrator.starts_with("integrator")) {
+                EXPECT_EQ(test::GenerateError(m, s), c.Integrator) << c.Node << " " << c.Dof;
+                continue;
+            }
+            Lines lines;
+            const Lines warnings = GenerateScript(m, s, lines);
+            EXPECT_TRUE(test::Has(lines, c.Integrator)) << c.Node << " " << c.Dof;
+            EXPECT_EQ(warnings, c.Warning.empty() ? Lines{} : Lines{c.Warning})
                 << c.Node << " " << c.Dof;
         }
     }
