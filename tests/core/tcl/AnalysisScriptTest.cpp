@@ -115,6 +115,10 @@ TEST(AnalysisScript, DisplacementControlMovesAFreeNodeOrIsAnError)
     Model m = LoadedModel();  // joints 3 and 4 tied to master 5, all on the X axis
     m.Joints[1].Restraint = {0, 1, 0, 0, 0, 0, 0};
     m.Joints[4].Y = 500;
+    // Joint 2 stands on joint 1 at the end of a spring, their translations tied.
+    const std::int32_t mat = test::AddMaterial(m, "X", 25000, 0.2);
+    const std::int32_t spring = test::AddSection(m, "R1", ElemZeroLengthSpring, mat);
+    m.Frames[test::AddFrame(m, 2, 1, spring)].ReleaseEnd = ReleaseJ;
     const std::string tied =
         " is tied to a rigid diaphragm, and the solver cannot control a tied joint's DcDof=";
     const std::string kApart =
@@ -140,6 +144,11 @@ TEST(AnalysisScript, DisplacementControlMovesAFreeNodeOrIsAnError)
         {3, 1, "integrator DisplacementControl 5 1 0.1", ""},
         {3, 6, "integrator DisplacementControl 5 6 0.1", ""},
         {3, 3, "DcNode=3" + tied + "3", ""},
+        {2, 2, "integrator DisplacementControl 1 2 0.1", ""},
+        {2, 4,
+         "DcNode=2 is tied to joint 1 by a zero-length spring, and the solver cannot control a "
+         "tied joint's DcDof=4",
+         ""},
         // Joint 4 stands beside the master in Y, joint 3 in X only: a warning
         // where the floor's turn moves the two apart.
         {4, 1, "integrator DisplacementControl 5 1 0.1", kApart},
