@@ -33,9 +33,9 @@ expect 1 "Cannot open file" --results "$res/building-modal" --mode 3
 # A run's reaction file that does not fit the model is refused like the others.
 mkdir -p "$tmp/short"
 cp "$res"/building-reactions/*.out "$tmp/short/"
-{ head -n 2 "$res/building-reactions/react1.out"
-  tail -n 1 "$res/building-reactions/react1.out" | cut -d ' ' -f 1-100; } > "$tmp/short/react1.out"
-expect 1 "react1.out line 3 holds 99 values after the time; the model asks for 480" --results "$tmp/short"
+{ head -n 2 "$res/building-reactions/react0.out"
+  tail -n 1 "$res/building-reactions/react0.out" | cut -d ' ' -f 1-100; } > "$tmp/short/react0.out"
+expect 1 "react0.out line 3 holds 99 values after the time; the model asks for 600" --results "$tmp/short"
 expect 2 "need --results DIR" --step 2
 expect 2 "not both" --results "$res/building-static" --step 1 --mode 1
 expect 2 "--dots takes axial, kz or ky" --results "$res/building-static" --dots twist

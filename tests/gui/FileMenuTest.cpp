@@ -130,7 +130,7 @@ private slots:
         deformation->SetFieldText("Edit2", "2");
         QVERIFY(window_->Run([&] { deformation->LoadNodeDeformation(); }));
         QVERIFY(window_->Run(MainCommand::Reactions));
-        QCOMPARE(window_->Reactions()->JointTable()->rowCount(), 40);
+        QCOMPARE(window_->Reactions()->JointTable()->rowCount(), 36);
         QVERIFY(window_->Run(MainCommand::Reload));
         QVERIFY(workspace_.Results.JointDisplacements.empty());
         QVERIFY(workspace_.Results.Reactions.empty());

@@ -191,34 +191,33 @@ private slots:
         QCOMPARE(joints->rowCount(), 0);
         QVERIFY(reactions->StatusText().startsWith("No reactions loaded"));
 
-        // Step 3 of the building under its 3.6 MN of DEAD load: load factor 0.3.
+        // Step 3 of the building pushed along X by 10 kN: load factor 0.3.
+        // Its last base is taken for a pin, whose moments are no reactions.
+        ws.Model.Joints[36].Restraint = {0, 1, 1, 1, 0, 0, 0};
         DeformationDialog* deformation = window.Deformation();
         deformation->SetFolder(results_ + "building-reactions");
         deformation->SetFieldText("Edit2", "3");
         QVERIFY(window.Run([&] { deformation->LoadNodeDeformation(); }));
-        QCOMPARE(reactions->StatusText(), QString("Step 3: the reactions of 40 fixed joints."));
-        QCOMPARE(joints->rowCount(), 40);
-        QCOMPARE(joints->horizontalHeaderItem(3)->text(), QString("FZ (N)"));
+        QCOMPARE(reactions->StatusText(), QString("Step 3: the reactions of 36 fixed joints."));
+        QCOMPARE(joints->rowCount(), 36);
+        QCOMPARE(joints->horizontalHeaderItem(1)->text(), QString("FX (N)"));
         QCOMPARE(joints->horizontalHeaderItem(4)->text(), QStringLiteral("MX (N\u00b7mm)"));
         QCOMPARE(joints->item(0, 0)->text(), QString("1"));
-        QCOMPARE(joints->item(0, 3)->text(), QString("30012"));
-        QCOMPARE(joints->item(0, 4)->text(), QString("-4901.25"));
-        // A floor's master is held out of its plane only.
-        QCOMPARE(joints->item(39, 0)->text(), QString("180"));
-        QCOMPARE(joints->item(39, 1)->text(), QString());
-        QCOMPARE(joints->item(39, 3)->text(), QString("7920.37"));
+        QCOMPARE(joints->item(0, 1)->text(), QString("-155.994"));
+        QCOMPARE(joints->item(0, 4)->text(), QString("-168274"));
+        QCOMPARE(joints->item(35, 0)->text(), QString("36"));
+        QCOMPARE(joints->item(35, 3)->text(), QString("22.7618"));
+        QCOMPARE(joints->item(35, 4)->text(), QString());
 
-        // The sums balance the loads: 0.3 x 3.6 MN up, and the loads'
-        // moment about the origin (-5.4E10 about X, 5.4E10 about Y) turned back.
+        // The sums balance the loads: 0.3 x 10 kN along X, and their moment
+        // about the origin, 0.3 x 9E7 N mm about Y, turned back.
         QCOMPARE(sums->columnCount(), 2);
         QCOMPARE(sums->horizontalHeaderItem(1)->text(), QString("Sum of reactions"));
         QCOMPARE(sums->rowCount(), 6);
-        QCOMPARE(sums->item(2, 0)->text(), QString("FZ (N)"));
+        QCOMPARE(sums->item(0, 0)->text(), QString("FX (N)"));
         const auto sum = [&](int row) { return sums->item(row, 1)->text().toDouble(); };
-        QVERIFY(std::abs(sum(0)) < 1);
-        QVERIFY(std::abs(sum(2) - 1.08e6) < 10);
-        QVERIFY(std::abs(sum(3) - 1.62e10) < 1e5);
-        QVERIFY(std::abs(sum(4) + 1.62e10) < 1e5);
+        QVERIFY(std::abs(sum(0) + 3000) < 0.03);
+        QVERIFY(std::abs(sum(2)) < 0.03);
 
         // The forces as arrows in the view, on until turned off here.
         QVERIFY(reactions->ArrowsBox()->isChecked());
@@ -227,8 +226,8 @@ private slots:
 
         // The step slider takes the table along.
         deformation->StepSlider()->setValue(1);
-        QCOMPARE(reactions->StatusText(), QString("Step 1: the reactions of 40 fixed joints."));
-        QVERIFY(std::abs(sum(2) - 0.36e6) < 10);
+        QCOMPARE(reactions->StatusText(), QString("Step 1: the reactions of 36 fixed joints."));
+        QVERIFY(std::abs(sum(0) + 1000) < 0.01);
         // Clear Results empties it.
         QVERIFY(window.Run(MainCommand::ClearResults));
         QCOMPARE(joints->rowCount(), 0);
@@ -258,7 +257,7 @@ private slots:
         window.Plot();
         window.SaveCsv(csv);
         QCOMPARE(ReadAll(csv).split('\n').at(0), QByteArray("time,R1 of joint 37\r"));
-        QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,4.15903E-8\r"));
+        QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,8.02879E-7\r"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/Error.h"
+#include "core/model/JointPlaces.h"
 #include "core/post/RecordedLines.h"
 #include "core/tcl/ScriptBlocks.h"
 #include "core/tcl/TagPlan.h"
@@ -318,8 +319,9 @@ std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& histor
 std::array<double, 6> SumOfReactions(const Model& model, const Results& results)
 {
     std::array<double, 6> sum{};
+    const JointPlaces places(model);
     for (const JointReaction& r : results.Reactions) {
-        const Joint& at = ScriptPlace(model, r.Joint);
+        const Joint& at = places.Place(model, r.Joint);
         const auto& v = r.Values;
         sum[0] += v[0];
         sum[1] += v[1];

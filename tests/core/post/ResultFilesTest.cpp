@@ -207,44 +207,48 @@ TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
     EXPECT_EQ(ws.Results.ModeShown, 0);
 }
 
-// The building under its DEAD case (3.6 MN down, load factor 0.1 a step) as
-// the solver recorded it with rotations and reactions: its 36 bases are
-// fixed in all directions, the masters 72, 108, 144 and 180 of its floors out
-// of their plane; 72 lies in the first group, the others in the second.
+// The building pushed sideways by its PUSH case (10 kN along X on the
+// joints of one column line, 9E7 N mm about Y at the origin; load factor 0.1
+// a step) as the solver recorded it with rotations and reactions. Its 36
+// bases, all in the first group, are fixed in every direction; its floors'
+// masters are nodes of their own, no joints.
 TEST(LoadJointStep, ReadsRotationsAndTheReactionsOfTheFixedDirections)
 {
     Workspace ws = Building();
+    // A pin where the run had a fixed base: only the pin's directions count.
+    ws.Model.Joints[36].Restraint = {0, 1, 1, 1, 0, 0, 0};
     LoadJointStep(kResults + "building-reactions", ws.Model, 3, ws.Results);
     const Results& r = ws.Results;
-    EXPECT_DOUBLE_EQ(r.JointDisplacement(180).X, -0.000883702);
-    EXPECT_DOUBLE_EQ(r.JointRotation(37).X, 4.15903e-08);
-    EXPECT_DOUBLE_EQ(r.JointRotation(180).Z, 2.5479e-08);
+    EXPECT_DOUBLE_EQ(r.JointDisplacement(180).Y, 0.00810967);
+    EXPECT_DOUBLE_EQ(r.JointRotation(37).Y, 1.19166e-06);
+    EXPECT_DOUBLE_EQ(r.JointRotation(180).Z, 5.40644e-07);
     EXPECT_EQ(r.ReactionStep, 3);
-    ASSERT_EQ(r.Reactions.size(), 40u);
+    ASSERT_EQ(r.Reactions.size(), 36u);
     EXPECT_EQ(r.Reactions.front().Joint, 1);
     EXPECT_EQ(r.Reactions.front().Values,
-              (std::array<double, 6>{0.181331, 0.823219, 30012, -4901.25, 676.756, -128.47}));
-    // What the file holds for a master in its plane is the diaphragm's
-    // share, no support force.
-    const JointReaction& master = r.Reactions.back();
-    EXPECT_EQ(master.Joint, 180);
-    EXPECT_EQ(master.Fixed, (std::array<bool, 6>{false, false, true, true, true, false}));
-    EXPECT_EQ(master.Values, (std::array<double, 6>{0, 0, 7920.37, -367206, 1.04776e+06, 0}));
-    EXPECT_EQ(r.Reactions[36].Joint, 72);
+              (std::array<double, 6>{-155.994, 64.9968, -224.38, -168274, -338655, -7424.55}));
+    const JointReaction& pin = r.Reactions.back();
+    EXPECT_EQ(pin.Joint, 36);
+    EXPECT_EQ(pin.Fixed, (std::array<bool, 6>{true, true, true, false, false, false}));
+    EXPECT_EQ(pin.Values, (std::array<double, 6>{16.4539, -64.9968, 22.7618, 0, 0, 0}));
 
-    // The reactions balance the loads at the load factor 0.3: 3.6 MN at
-    // their places, whose moment about the origin is -5.4E10 about X and
-    // 5.4E10 about Y (six digits a value in the files).
-    const std::array<double, 6> sum = SumOfReactions(ws.Model, r);
-    EXPECT_NEAR(sum[0], 0, 1);
-    EXPECT_NEAR(sum[1], 0, 1);
-    EXPECT_NEAR(sum[2], 0.3 * 3.6e6, 0.3 * 3.6e6 * 1e-5);
-    EXPECT_NEAR(sum[3], 0.3 * 5.4e10, 0.3 * 5.4e10 * 1e-5);
-    EXPECT_NEAR(sum[4], -0.3 * 5.4e10, 0.3 * 5.4e10 * 1e-5);
+    // With the base fixed again, the reactions balance the loads at the load
+    // factor 0.3, forces and moments about the origin (six digits a value
+    // in the files).
+    ws.Model.Joints[36].Restraint = ws.Model.Joints[1].Restraint;
+    LoadJointStep(kResults + "building-reactions", ws.Model, 3, ws.Results);
+    const std::array<double, 6> sum = SumOfReactions(ws.Model, ws.Results);
+    const double moment = 0.3 * 9e7;
+    EXPECT_NEAR(sum[0], -0.3 * 10000, 0.03);
+    EXPECT_NEAR(sum[1], 0, 0.03);
+    EXPECT_NEAR(sum[2], 0, 0.03);
+    EXPECT_NEAR(sum[3], 0, moment * 1e-5);
+    EXPECT_NEAR(sum[4], -moment, moment * 1e-5);
+    EXPECT_NEAR(sum[5], 0, moment * 1e-5);
 
     // A mode shape or a bare displacement load leaves no reactions of
     // another step behind.
-    Results again = r;
+    Results again = ws.Results;
     LoadJointDisplacements(kResults + "building-reactions", ws.Model, 1, again);
     EXPECT_TRUE(again.Reactions.empty());
     EXPECT_TRUE(again.JointRotations.empty());
@@ -267,9 +271,9 @@ TEST(LoadJointStep, AFaultInAnyFileLeavesEverything)
     Workspace ws = Building();
     LoadJointStep(folder.Path(), ws.Model, 1, ws.Results);
     const Results before = ws.Results;
-    const std::string react1 = folder.Read("react1.out");
+    const std::string react0 = folder.Read("react0.out");
     const std::string rot1 = folder.Read("rot1.out");
-    const std::string firstLine = react1.substr(0, react1.find('\n'));
+    const std::string firstLine = react0.substr(0, react0.find('\n'));
 
     struct Case {
         const char* File;
@@ -277,11 +281,11 @@ TEST(LoadJointStep, AFaultInAnyFileLeavesEverything)
         std::string Message;
     };
     const Case cases[] = {
-        {"react1.out", firstLine.substr(0, firstLine.rfind(' ')) + "\n",
-         "react1.out line 1 holds 479 values after the time; the model asks for 480"},
-        // The first group's file is there, so the second one must be too.
-        {"react1.out", "", "Cannot open file"},
+        {"react0.out", firstLine.substr(0, firstLine.rfind(' ')) + "\n",
+         "react0.out line 1 holds 599 values after the time; the model asks for 600"},
         {"rot1.out", "0.1 1 2 3\n", "rot1.out line 1 holds 3 values after the time"},
+        // rot0.out is there, so the second group's file must be too.
+        {"rot1.out", "", "Cannot open file"},
     };
     for (const Case& c : cases) {
         if (c.Bytes.empty())
@@ -294,7 +298,7 @@ TEST(LoadJointStep, AFaultInAnyFileLeavesEverything)
         EXPECT_EQ(ws.Results.Reactions.size(), before.Reactions.size()) << c.File;
         EXPECT_EQ(ws.Results.Reactions.back().Values, before.Reactions.back().Values) << c.File;
         EXPECT_DOUBLE_EQ(ws.Results.JointRotation(180).Z, before.JointRotation(180).Z) << c.File;
-        folder.Write("react1.out", react1);
+        folder.Write("react0.out", react0);
         folder.Write("rot1.out", rot1);
     }
 }
@@ -362,9 +366,9 @@ TEST(ReadJointHistory, EveryStepOfOneJointAndDirection)
 
     // Rotations come from the rot files of the same groups.
     const std::vector<HistoryPoint> r =
-        ReadJointHistory(kResults + "building-reactions", ws.Model, 37, 4);
+        ReadJointHistory(kResults + "building-reactions", ws.Model, 37, 5);
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_DOUBLE_EQ(r[2].Value, 4.15903e-08);
+    EXPECT_DOUBLE_EQ(r[2].Value, 1.19166e-06);
     EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-reactions", ws.Model, 1, 7); }),
               "the joint files hold directions 1 to 6, not 7");
 }
