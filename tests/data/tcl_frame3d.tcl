@@ -112,7 +112,8 @@ fix 7 1 1 1 1 1 1;
 fix 8 1 1 1 1 1 1;
 fix 9 1 1 1 1 1 1;
 puts "Equal DOF"
-equalDOF 28 37 1 2 3
+rigidDiaphragm 3 40 37
+equalDOF 28 37 3
 puts "material"
 uniaxialMaterial Elastic 1 25000
 uniaxialMaterial Elastic 2 2e+05
