@@ -28,14 +28,18 @@ Load FrameLoad(std::int32_t caseNum, std::int32_t frame, std::int32_t dir, doubl
     l.Case = caseNum;
     l.Target = frame;
     l.Dir = dir;
-    l.Distributed.PerLength = w;
+    l.Span = {0, 1, w, w, 0};
     return l;
 }
 
-// Five joints, one diaphragm on joints 3 to 5 with masses, two load cases.
+// Five joints along X and four elastic frames between them, one diaphragm on
+// joints 3 to 5 with masses, two load cases.
 Model LoadedModel()
 {
     Model m = test::JointsAlongX(5);
+    const std::int32_t sec =
+        test::AddSection(m, "E", ElemElasticBeamColumn, test::AddMaterial(m, "C", 30000, 0.2));
+    for (std::int32_t i = 1; i <= 4; ++i) test::AddFrame(m, i, i + 1, sec);
     for (std::int32_t i = 3; i <= 5; ++i) At(m.Joints, i).Mass = {2, 2, 0};
     SizeArray(m.Diaphragms, 1);
     m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
@@ -45,7 +49,7 @@ Model LoadedModel()
     test::AddLoad(m, FrameLoad(live, 1, 1, 7));
     test::AddLoad(m, FrameLoad(dead, 3, 2, -2.5));
     test::AddLoad(m, FrameLoad(dead, 4, 3, 4));
-    test::AddLoad(m, FrameLoad(dead, 4, 4, 4));  // no such direction: no line
+    test::AddLoad(m, FrameLoad(dead, 4, DirGlobalZ, -3));  // the frame's local z is global Z
     test::AddLoad(m, FrameLoad(live, 2, 2, -1));
     return m;
 }
@@ -68,6 +72,7 @@ TEST(AnalysisScript, SingleLoadControl)
                         "load 5 0 0 -10 0 0 0",
                         "eleLoad -ele 3 -type -beamUniform 0 -2.5 0",
                         "eleLoad -ele 4 -type -beamUniform -4 0 0",
+                        "eleLoad -ele 4 -type -beamUniform 0 -3 0",
                         "}"};
     EXPECT_EQ(
         After(test::Generate(m), "puts \"loading\""),
@@ -98,7 +103,7 @@ TEST(AnalysisScript, GravityThenPushover)
                 {"integrator DisplacementControl 5 2 -0.05", "analysis Static", "analyze 30"}}));
     EXPECT_TRUE(test::Has(lines, "integrator LoadControl 0.125"));
     const Lines gravity = After(lines, "puts \"recorder\"", "puts \"analysis\"");
-    ASSERT_EQ(gravity.size(), 8u);
+    ASSERT_EQ(gravity.size(), 9u);
     EXPECT_EQ(gravity[1], "puts \"gravity\"");
     EXPECT_EQ(gravity[2], "## Load Case = DEAD");
 }
