@@ -42,8 +42,9 @@ std::vector<LoadTotal> LoadTotals(const Model& model)
     for (LoadTotal& total : totals) {
         const double factor = SelfWeightOf(model, total.Case);
         if (factor == 0) continue;
+        const std::vector<double> perLength = SectionWeightsPerLength(model);
         for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
-            const double w = FrameWeightPerLength(model, f);
+            const double w = At(perLength, At(model.Frames, f).SecNum);
             if (w != 0) total.FZ -= factor * w * FrameAxesOf(model, f).Length;
         }
         for (const double w : LumpedAreaAndSolidWeights(model, factor)) total.FZ -= w;

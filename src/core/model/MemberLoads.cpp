@@ -95,13 +95,16 @@ double SelfWeightOf(const Model& model, std::string_view name)
     return factor;
 }
 
-double FrameWeightPerLength(const Model& model, std::int32_t frame)
+std::vector<double> SectionWeightsPerLength(const Model& model)
 {
-    const FrameSection& sec = At(model.FrameSections, At(model.Frames, frame).SecNum);
-    if (sec.ElemType == ElemZeroLengthSpring) return 0;
-    const Material& mat = At(model.Materials, sec.MatNum);
-    if (mat.UnitWeight == 0) return 0;
-    return mat.UnitWeight * ComputeSectionProperties(sec, mat.G).Area;
+    std::vector<double> weights(static_cast<std::size_t>(model.FrameSectionCount()) + 1, 0.0);
+    for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
+        const FrameSection& sec = At(model.FrameSections, s);
+        const Material& mat = At(model.Materials, sec.MatNum);
+        if (sec.ElemType == ElemZeroLengthSpring || mat.UnitWeight == 0) continue;
+        At(weights, s) = mat.UnitWeight * ComputeSectionProperties(sec, mat.G).Area;
+    }
+    return weights;
 }
 
 std::vector<double> LumpedAreaAndSolidWeights(const Model& model, double factor)

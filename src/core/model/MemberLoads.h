@@ -43,10 +43,10 @@ Vec3 LoadDirectionOf(const Load& load, const FrameAxes& axes);
 // NAME rows' SW=.
 double SelfWeightOf(const Model& model, std::string_view name);
 
-// Weight per unit length of a frame (its material's unit weight times its
-// section's area); 0 for a zero-length spring, which the script gives no
-// length.
-double FrameWeightPerLength(const Model& model, std::int32_t frame);
+// Weight per unit length of the frames of each section (its material's unit
+// weight times its area), in slot s for section s; 0 for a zero-length
+// spring, which the script gives no length.
+std::vector<double> SectionWeightsPerLength(const Model& model);
 
 // The self-weight of the shells and solids, times `factor`, downward, lumped
 // in equal parts onto their joints: the weight of joint j in slot j (0 where

@@ -122,8 +122,9 @@ void WriteLoadPatternBody(const Model& model, std::int32_t c, TclScript& out)
     // Self-weight: beams carry theirs along their span, downward, resolved into
     // their own axes; trusses, shells and solids lump theirs onto their joints.
     if (const double factor = SelfWeightOf(model, name); factor != 0) {
+        const std::vector<double> perLength = SectionWeightsPerLength(model);
         for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
-            const double w = factor * FrameWeightPerLength(model, f);
+            const double w = factor * At(perLength, At(model.Frames, f).SecNum);
             if (w == 0) continue;
             const FrameAxes axes = FrameAxesOf(model, f);
             const Frame& frame = At(model.Frames, f);

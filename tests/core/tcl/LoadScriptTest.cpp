@@ -140,7 +140,8 @@ TEST(LoadScript, LinearLoadsAsPointLoadsWithTheLoadsMoments)
         const std::vector<PointLoad> points = PointLoadsOf(lines, load.Element);
         ASSERT_EQ(points.size(), 3u) << load.Element;
         for (int k = 0; k <= 3; ++k) {
-            // The k-th moment of the trapezoid about the I end (Simpson's rule, far finer than the tolerance).
+            // The k-th moment of the trapezoid about the I end (Simpson's rule, far finer than the
+            // tolerance).
             const int n = 1000;
             double exact = 0;
             for (int i = 0; i <= n; ++i) {
