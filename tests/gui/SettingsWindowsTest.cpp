@@ -330,6 +330,7 @@ private slots:
         Type(w, "Edit2", "2.5");
         Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(2);
         Click(w, "Button1");
+        workspace_.Settings.DcNode = 32;  // the push moves a roof joint, not a fixed base
         workspace_.Model.FrameSections[1].DivideFX = 8;
         QVERIFY(window_->Run(MainCommand::SaveSettings));
         QVERIFY(QFile::exists(SettingsPath()));

@@ -1,5 +1,7 @@
 #include "core/tcl/GenerateScript.h"
 
+#include "core/Error.h"
+#include "core/model/JointPlaces.h"
 #include "core/sections/DerivedSection.h"
 #include "core/tcl/ScriptBlocks.h"
 
@@ -22,6 +24,12 @@ std::size_t EstimateBytes(const Model& m)
 std::vector<std::string> WriteScript(const Model& model, const Settings& settings, ScriptText& text)
 {
     CheckSettings(settings, model);
+    // What the solver would refuse is an error before a line is written.
+    CheckTagRange(model);
+    if (const std::vector<std::string> overlaps = FindTagOverlaps(model, settings);
+        !overlaps.empty())
+        throw Error(overlaps.front());
+    CheckFramePlaces(model);
     const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
     TclScript out(text);
@@ -37,10 +45,7 @@ std::vector<std::string> WriteScript(const Model& model, const Settings& setting
     WriteShellElements(model, settings, out);
     WriteBrickElements(model, settings, out);
     WriteRecorders(model, settings, out);
-    std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
-    std::vector<std::string> warnings = FindTagOverlaps(model, settings);
-    for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
-    return warnings;
+    return WriteAnalysis(model, settings, out);
 }
 
 }  // namespace

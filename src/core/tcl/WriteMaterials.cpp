@@ -14,9 +14,18 @@ void WriteMaterials(const Model& model, const Settings& settings,
     // Shear and torsion springs of every section, whatever its formulation.
     for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const SectionProperties& p = At(derived, s).Properties;
-        out.Begin("uniaxialMaterial Elastic").Int(ShearVyMaterialTag(s)).Num(p.G * p.As2).End();
-        out.Begin("uniaxialMaterial Elastic").Int(ShearVzMaterialTag(s)).Num(p.G * p.As3).End();
-        out.Begin("uniaxialMaterial Elastic").Int(TorsionMaterialTag(s)).Num(p.G * p.J).End();
+        out.Begin("uniaxialMaterial Elastic")
+            .Int(ShearVyMaterialTag(model, s))
+            .Num(p.G * p.As2)
+            .End();
+        out.Begin("uniaxialMaterial Elastic")
+            .Int(ShearVzMaterialTag(model, s))
+            .Num(p.G * p.As3)
+            .End();
+        out.Begin("uniaxialMaterial Elastic")
+            .Int(TorsionMaterialTag(model, s))
+            .Num(p.G * p.J)
+            .End();
     }
 }
 

@@ -21,36 +21,19 @@ Load JointForce(std::int32_t caseNum, std::int32_t joint, ForceValues values)
     return l;
 }
 
-Load FrameLoad(std::int32_t caseNum, std::int32_t frame, std::int32_t dir, double w)
-{
-    Load l;
-    l.LoadType = LoadDistributed;
-    l.Case = caseNum;
-    l.Target = frame;
-    l.Dir = dir;
-    l.Span = {0, 1, w, w, 0};
-    return l;
-}
-
-// Five joints along X and four elastic frames between them, one diaphragm on
-// joints 3 to 5 with masses, two load cases.
+// Five joints, one diaphragm on joints 3 to 5 with masses, two load cases.
 Model LoadedModel()
 {
     Model m = test::JointsAlongX(5);
-    const std::int32_t sec =
-        test::AddSection(m, "E", ElemElasticBeamColumn, test::AddMaterial(m, "C", 30000, 0.2));
-    for (std::int32_t i = 1; i <= 4; ++i) test::AddFrame(m, i, i + 1, sec);
     for (std::int32_t i = 3; i <= 5; ++i) At(m.Joints, i).Mass = {2, 2, 0};
     SizeArray(m.Diaphragms, 1);
     m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
     const std::int32_t dead = test::AddLoadCase(m, "DEAD");
     const std::int32_t live = test::AddLoadCase(m, "LIVE");
     test::AddLoad(m, JointForce(dead, 5, {0, 0, -10, 0, 0, 0}));
-    test::AddLoad(m, FrameLoad(live, 1, 1, 7));
-    test::AddLoad(m, FrameLoad(dead, 3, 2, -2.5));
-    test::AddLoad(m, FrameLoad(dead, 4, 3, 4));
-    test::AddLoad(m, FrameLoad(dead, 4, DirGlobalZ, -3));  // the frame's local z is global Z
-    test::AddLoad(m, FrameLoad(live, 2, 2, -1));
+    test::AddLoad(m, JointForce(live, 4, {7, 0, 0, 0, 0, 0}));
+    test::AddLoad(m, JointForce(dead, 3, {0, 0, -2.5, 0, 0, 0}));
+    test::AddLoad(m, JointForce(live, 2, {0, -1, 0, 0, 0, 0}));
     return m;
 }
 
@@ -67,13 +50,8 @@ Lines Concat(std::initializer_list<Lines> parts)
 TEST(AnalysisScript, SingleLoadControl)
 {
     Model m = LoadedModel();
-    const Lines dead = {"## Load Case = DEAD",
-                        "pattern Plain 1 Linear {",
-                        "load 5 0 0 -10 0 0 0",
-                        "eleLoad -ele 3 -type -beamUniform 0 -2.5 0",
-                        "eleLoad -ele 4 -type -beamUniform -4 0 0",
-                        "eleLoad -ele 4 -type -beamUniform 0 -3 0",
-                        "}"};
+    const Lines dead = {"## Load Case = DEAD", "pattern Plain 1 Linear {", "load 5 0 0 -10 0 0 0",
+                        "load 3 0 0 -2.5 0 0 0", "}"};
     EXPECT_EQ(
         After(test::Generate(m), "puts \"loading\""),
         Concat({dead, kStatic, {"integrator LoadControl 0.01", "analysis Static", "analyze 100"}}));
@@ -91,21 +69,94 @@ TEST(AnalysisScript, GravityThenPushover)
     s.DcDof = 2;
     s.DcDisp = -0.05;
     s.DcSteps = 30;
-    const Lines live = {"## Load Case = LIVE", "pattern Plain 2 Linear {",
-                        "eleLoad -ele 1 -type -beamUniform 0 0 7",
-                        "eleLoad -ele 2 -type -beamUniform 0 -1 0", "}"};
+    const Lines live = {"## Load Case = LIVE", "pattern Plain 2 Linear {", "load 4 7 0 0 0 0 0",
+                        "load 2 0 -1 0 0 0 0", "}"};
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(
         After(lines, "analyze 4"),
-        Concat({{"puts \"pushover\""},
+        Concat({{"loadConst -time 0.0", "puts \"pushover\""},
                 live,
                 kStatic,
                 {"integrator DisplacementControl 5 2 -0.05", "analysis Static", "analyze 30"}}));
     EXPECT_TRUE(test::Has(lines, "integrator LoadControl 0.125"));
     const Lines gravity = After(lines, "puts \"recorder\"", "puts \"analysis\"");
-    ASSERT_EQ(gravity.size(), 9u);
+    ASSERT_EQ(gravity.size(), 7u);
     EXPECT_EQ(gravity[1], "puts \"gravity\"");
     EXPECT_EQ(gravity[2], "## Load Case = DEAD");
+
+    // Gravity and push of one load case are two patterns of their own.
+    s.DcLoadCase = 1;
+    const Lines same = test::Generate(m, s);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "## Load Case = DEAD"), 2);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 1 Linear {"), 1);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 2 Linear {"), 1);
+}
+
+TEST(AnalysisScript, DisplacementControlMovesAFreeNodeOrIsAnError)
+{
+    Model m = LoadedModel();  // joints 3 and 4 tied to master 5, all on the X axis
+    m.Joints[1].Restraint = {0, 1, 0, 0, 0, 0, 0};
+    m.Joints[4].Y = 500;
+    // Joint 2 stands on joint 1 at the end of a spring, their translations tied.
+    const std::int32_t mat = test::AddMaterial(m, "X", 25000, 0.2);
+    const std::int32_t spring = test::AddSection(m, "R1", ElemZeroLengthSpring, mat);
+    m.Frames[test::AddFrame(m, 2, 1, spring)].ReleaseEnd = ReleaseJ;
+    const std::string tied =
+        " is tied to a rigid diaphragm, and the solver cannot control a tied joint's DcDof=";
+    const std::string kApart =
+        "DcNode=4 moves with its rigid diaphragm: displacement control moves the diaphragm's "
+        "master node 5, which stands elsewhere and moves apart from the joint as the floor "
+        "turns";
+    const struct {
+        std::int32_t Node, Dof;
+        std::string Integrator;  // or the error
+        std::string Warning;
+    } cases[] = {
+        {1, 1,
+         "DcNode=1 is held in DcDof=1 by a support or a diaphragm: displacement control "
+         "cannot move it",
+         ""},
+        {1, 2, "integrator DisplacementControl 1 2 0.1", ""},
+        {5, 3,
+         "DcNode=5 is held in DcDof=3 by a support or a diaphragm: displacement control "
+         "cannot move it",
+         ""},
+        {5, 1, "integrator DisplacementControl 5 1 0.1", ""},
+        // A tied joint hands its in-plane control to the master.
+        {3, 1, "integrator DisplacementControl 5 1 0.1", ""},
+        {3, 6, "integrator DisplacementControl 5 6 0.1", ""},
+        {3, 3, "DcNode=3" + tied + "3", ""},
+        {2, 2, "integrator DisplacementControl 1 2 0.1", ""},
+        {2, 4,
+         "DcNode=2 is tied to joint 1 by a zero-length spring, and the solver cannot control a "
+         "tied joint's DcDof=4",
+         ""},
+        // Joint 4 stands beside the master in Y, joint 3 in X only: a warning
+        // where the floor's turn moves the two apart.
+        {4, 1, "integrator DisplacementControl 5 1 0.1", kApart},
+        {4, 2, "integrator DisplacementControl 5 2 0.1", kApart},
+        {3, 2, "integrator DisplacementControl 5 2 0.1",
+         "DcNode=3 moves with its rigid diaphragm: displacement control moves the diaphragm's "
+         "master node 5, which stands elsewhere and moves apart from the joint as the floor "
+         "turns"},
+    };
+    for (const auto& c : cases) {
+        for (const std::int32_t type : {AnalysisDispControl, AnalysisPushover}) {
+            Settings s;
+            s.AnalysisType = type;
+            s.DcNode = c.Node;
+            s.DcDof = c.Dof;
+            if (!c.Integrator.starts_with("integrator")) {
+                EXPECT_EQ(test::GenerateError(m, s), c.Integrator) << c.Node << " " << c.Dof;
+                continue;
+            }
+            Lines lines;
+            const Lines warnings = GenerateScript(m, s, lines);
+            EXPECT_TRUE(test::Has(lines, c.Integrator)) << c.Node << " " << c.Dof;
+            EXPECT_EQ(warnings, c.Warning.empty() ? Lines{} : Lines{c.Warning})
+                << c.Node << " " << c.Dof;
+        }
+    }
 }
 
 TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)

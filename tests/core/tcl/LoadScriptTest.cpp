@@ -60,8 +60,8 @@ Lines Pattern(const Model& m, std::int32_t loadCase)
 {
     Settings s;
     s.LcLoadCase = loadCase;
-    return After(test::Generate(m, s), "pattern Plain " + std::to_string(loadCase) + " Linear {",
-                 "}");
+    // The load-control procedure writes its one pattern under the first tag.
+    return After(test::Generate(m, s), "pattern Plain 1 Linear {", "}");
 }
 
 struct PointLoad {
