@@ -20,10 +20,12 @@ Vec3 Minus(const Vec3& a, const Vec3& b)
 {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
 }
-Vec3 Unit(const Vec3& v, const char* what)
+// The message is made only when it is thrown: this runs for every frame.
+Vec3 Unit(const Vec3& v, std::int32_t frame)
 {
     const double n = std::sqrt(Dot(v, v));
-    if (!(n > 0) || !std::isfinite(n)) throw Error(std::string(what) + " has no direction");
+    if (!(n > 0) || !std::isfinite(n))
+        throw Error("frame " + std::to_string(frame) + " has no direction");
     return {v[0] / n, v[1] / n, v[2] / n};
 }
 Vec3 PlaceOf(const Joint& j)
@@ -46,11 +48,10 @@ FrameAxes FrameAxesOf(const Model& model, std::int32_t frame)
         Minus(PlaceOf(At(model.Joints, f.NodeJ)), PlaceOf(At(model.Joints, f.NodeI)));
     FrameAxes axes;
     axes.Length = std::sqrt(Dot(along, along));
-    const std::string name = "frame " + std::to_string(frame);
-    axes.X = Unit(along, name.c_str());
+    axes.X = Unit(along, frame);
     const Vec3 vecXZ = {DirectionComponent(f.VecXZ[0]), DirectionComponent(f.VecXZ[1]),
                         DirectionComponent(f.VecXZ[2])};
-    axes.Y = Unit(Cross(vecXZ, axes.X), name.c_str());
+    axes.Y = Unit(Cross(vecXZ, axes.X), frame);
     axes.Z = Cross(axes.X, axes.Y);
     return axes;
 }
