@@ -145,6 +145,13 @@ void ReadSpanLoad(const S2kReader& r, std::size_t at, Load& load)
         }
         static constexpr std::string_view kDirs[] = {"U1", "U2", "U3", "UX", "UY", "UZ"};
         const auto dir = std::find(std::begin(kDirs), std::end(kDirs), key);
+        if (key == "CSYS") {
+            // Global directions are those of the global system; no other is known.
+            if (f[t + 1] != "0")
+                throw Error("CSYS=" + SafeText(f[t + 1]) + ": only the global system 0 is known");
+            t += 2;
+            continue;
+        }
         if (key == "RD" || key == "D") {
             if (distances) throw Error("a load on a frame takes one RD= or D=");
             distances = true;

@@ -334,7 +334,7 @@ TEST(ReadLoads, EveryLoadTypeUnderItsOwnHeader)
         "······ADD=2··RD=0,1··UZ=-2,-4",
         "······ADD=1··RD=0.25,0.5··U1=-2,-4",
         "······ADD=1··D=0.5,1··U3=1,1",
-        "······ADD=2··UX=3,3",
+        "······ADD=2··CSYS=0··UX=3,3",
         "····TYPE=CONCENTRATED",  // SPAN may be left out
         "······ADD=1··RD=0.5··UZ=-10",
         "······ADD=2··D=0.25··U2=7",
@@ -411,6 +411,8 @@ TEST(ReadLoads, FaultsNameTheirLine)
          "line 20: the load's place 1.5 is not within 0..1 (the frame's length)"},
         {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··RD=0,1··UZ=1"},
          "line 20: UZ= needs two values"},
+        {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··CSYS=2··RD=0,1··UZ=1,1"},
+         "line 20: CSYS=2: only the global system 0 is known"},
         {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=9··RD=0,1··UZ=1,1"},
          "line 20: frame '9' is not in FRAME"},
     };
