@@ -61,17 +61,18 @@ void LumpOntoJoints(const Model& model, const Load& load, const FrameAxes& axes,
     const LocalSpanLoad l = LocalLoadOf(model, load, axes);
     const SpanValues& s = load.Span;
     const Vec3 dir = LoadDirectionOf(load, axes);
-    double force = s.StartValue, at = l.A;
+    // What the J end carries is the load's moment about the I end over the
+    // length; the I end carries the rest.
+    double total = s.StartValue, atJ = s.StartValue * l.A;
     if (load.LoadType == LoadDistributed) {
-        const double w1 = s.StartValue, w2 = s.EndValue, span = (l.B - l.A);
-        force = 0.5 * (w1 + w2) * span * axes.Length;
-        // The centroid of the trapezoid, from a.
-        at = w1 + w2 == 0 ? l.A + 0.5 * span : l.A + span * (w1 + 2 * w2) / (3 * (w1 + w2));
+        const double w1 = s.StartValue, slope = s.EndValue - s.StartValue, span = l.B - l.A;
+        total = 0.5 * (s.StartValue + s.EndValue) * span * axes.Length;
+        atJ = span * (w1 * l.A + 0.5 * (w1 * span + slope * l.A) + slope * span / 3) * axes.Length;
     }
     const Frame& f = At(model.Frames, load.Target);
     for (int c = 0; c < 3; ++c) {
-        At(lumped, f.NodeI)[c] += force * (1 - at) * dir[c];
-        At(lumped, f.NodeJ)[c] += force * at * dir[c];
+        At(lumped, f.NodeI)[c] += (total - atJ) * dir[c];
+        At(lumped, f.NodeJ)[c] += atJ * dir[c];
     }
 }
 

@@ -93,6 +93,7 @@ TEST(LoadScript, EachElementTakesItsLoadsInAFormItHandles)
         "······ADD=4··RD=0,1··UY=2,2",
         "······ADD=1··D=0,3000··U1=4,4",
         "······ADD=5··RD=0,1··UZ=-2,-2",
+        "······ADD=5··RD=0,1··UY=3,-3",  // no resultant, yet a moment
         "····TYPE=CONCENTRATED··SPAN",
         "······ADD=1··RD=0.5··U2=-7",
         "······ADD=3··RD=0.25··U3=6",
@@ -111,9 +112,10 @@ TEST(LoadScript, EachElementTakesItsLoadsInAFormItHandles)
         // Local 3 is -y.
         "eleLoad -ele 3 -type -beamPoint -6 0 0.25 0",
         // A truss carries its loads to its joints as a simple span would:
-        // 12000 N in halves, 100 N at a quarter of the way.
-        "load 3 0 0 -6075 0 0 0",
-        "load 4 0 0 -6025 0 0 0",
+        // 12000 N in halves, 100 N at a quarter of the way; 3 N/mm along Y
+        // falling to -3 puts +-3000 N on the ends.
+        "load 3 0 3000 -6075 0 0 0",
+        "load 4 0 -3000 -6025 0 0 0",
     };
     EXPECT_EQ(lines, expected);
 }
