@@ -399,6 +399,8 @@ puts "shell element"
 puts "SOLID element"
 puts "recorder"
 recorder Node -file node0.out -time -nodeRange 1 37 -dof 1 2 3 disp
+recorder Node -file rot0.out -time -nodeRange 1 37 -dof 4 5 6 disp
+recorder Node -file react0.out -time -nodeRange 1 37 -dof 1 2 3 4 5 6 reaction
 recorder Element -file ele0.out -time -eleRange 1 65 localForce
 recorder Element -file ele0_secs.out -time -eleRange 1 65 section 1 deformation
 recorder Element -file ele0_secn.out -time -eleRange 1 65 section 5 deformation

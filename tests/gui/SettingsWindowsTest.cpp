@@ -203,6 +203,15 @@ private slots:
         Click(w, "Button1");
         QVERIFY(workspace_.Settings.RecFrameForce);
         QVERIFY(!workspace_.Settings.RecNodeDisp);
+        // The rotations and the reactions, on by default, can be turned off.
+        w = Open(MainCommand::RecorderSetting, window_->RecorderSettingsWindow());
+        QCOMPARE(Child<QCheckBox>(w, "CheckBox7")->text(), QString("Reaction of Supports"));
+        QVERIFY(Child<QCheckBox>(w, "CheckBox6")->isChecked());
+        QVERIFY(Child<QCheckBox>(w, "CheckBox7")->isChecked());
+        Child<QCheckBox>(w, "CheckBox7")->setChecked(false);
+        Click(w, "Button1");
+        QVERIFY(!workspace_.Settings.RecReaction);
+        QVERIFY(workspace_.Settings.RecNodeRot);
     }
 
     void MaterialViewerShowsAndNeverWrites()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -69,6 +70,20 @@ struct DiaphragmMaster {
 // [0 .. DiaphragmCount]; slot 0 and diaphragms that write nothing are zeroed.
 std::vector<DiaphragmMaster> DiaphragmMasters(const Model& model, const JointPlaces& places);
 
+// A joint that the script fixes, and in which of U1 U2 U3 R1 R2 R3 (a
+// joint of bricks uses the first three only).
+struct FixedJoint {
+    std::int32_t Joint = 0;
+    std::array<bool, 6> Dofs{};
+};
+// The joints that the script fixes, ascending: the supports, and the
+// masters of rigid diaphragms that stay joints (held out of their plane; a
+// master node of its own is no joint and takes nothing there). Only these have
+// reactions, and only in the directions fixed: what the solver records for
+// the other directions and joints is what the constraints (diaphragms,
+// equalDOF) pass on, no support force.
+std::vector<FixedJoint> FixedJoints(const Model& model);
+
 // (retained, constrained) joints of the script's equalDOF lines, in order:
 // those of the zero-length springs, the constrained one standing on the
 // retained one (JointPlaces).
@@ -82,6 +97,16 @@ struct ModalModes {
     std::string Warning;
 };
 ModalModes CountModalModes(const Model& model, const Settings& settings);
+
+// Mode shapes that the script records: only modes its procedure computes (a
+// recorder of a mode that the eigen solver did not return stops the solver
+// at the first step), at most ModalNum; and the warning when RecModalShape
+// asks for more than that.
+struct RecordedModes {
+    std::int32_t Count = 0;
+    std::string Warning;
+};
+RecordedModes CountRecordedModes(const Model& model, const Settings& settings);
 
 // Material numbers (ascending, once each) of the solids that need an nD
 // material and do not share one with the plate fibers.

@@ -202,11 +202,43 @@ ModalModes CountModalModes(const Model& model, const Settings& settings)
     return modes;
 }
 
+RecordedModes CountRecordedModes(const Model& model, const Settings& settings)
+{
+    RecordedModes recorded;
+    if (!settings.RecModalShape || settings.ModalNum <= 0) return recorded;
+    const std::string wanted = std::to_string(settings.ModalNum);
+    switch (settings.AnalysisType) {
+        case AnalysisModal:
+            // CountModalModes warns when the masses give fewer.
+            recorded.Count = CountModalModes(model, settings).Count;
+            break;
+        case AnalysisTimeHistory:
+        case AnalysisGravityTimeHistory:
+        case AnalysisMultipleSupport:
+            // The Rayleigh damping computes modes 1 and 2 only.
+            recorded.Count = std::min<std::int32_t>(settings.ModalNum, 2);
+            if (settings.ModalNum > 2)
+                recorded.Warning =
+                    "RecModalShape: this procedure computes only the 2 modes of "
+                    "its damping; their shapes are recorded, not " +
+                    wanted;
+            break;
+        default:
+            recorded.Warning =
+                "RecModalShape: this procedure computes no modes, so no mode shapes are "
+                "recorded (the modal procedure, AnalysisType=4, computes them)";
+            break;
+    }
+    return recorded;
+}
+
 std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
 {
     std::vector<std::string> warnings;
     // Cases from the tag plan, so that the overlap check sees these very tags.
     const std::vector<std::int32_t> patterns = PatternCases(s);
+    if (std::string w = CountRecordedModes(model, s).Warning; !w.empty())
+        warnings.push_back(std::move(w));
     auto pattern = [&](std::size_t k) {
         WritePattern(model, patterns.at(k), PlainPatternTag(k), out);
     };

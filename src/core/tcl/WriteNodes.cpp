@@ -1,6 +1,40 @@
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
+namespace {
+
+// Joints held out of plane as the master of a diaphragm (those that are no
+// node of their own); empty when there are none.
+std::vector<std::uint8_t> HeldMasters(const Model& model,
+                                      const std::vector<DiaphragmMaster>& masters)
+{
+    std::vector<std::uint8_t> held;
+    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+        const DiaphragmMaster& master = At(masters, d);
+        if (master.Node == 0 || master.OwnNode) continue;
+        if (held.empty()) held.assign(static_cast<std::size_t>(model.JointCount()) + 1, 0);
+        At(held, At(model.Diaphragms, d).Master) = 1;
+    }
+    return held;
+}
+
+// What the fix line of joint i holds, U1 .. R3 in [1 .. 6]; all zero when the
+// script writes none.
+std::array<std::int8_t, 7> ScriptRestraint(const Model& model,
+                                           const std::vector<std::uint8_t>& held, int ndf,
+                                           std::int32_t i)
+{
+    auto r = At(model.Joints, i).Restraint;
+    // A master that nothing else holds takes the diaphragm's out-of-plane
+    // supports beside its own, in one line.
+    if (!held.empty() && At(held, i) != 0) r[3] = r[4] = r[5] = 1;
+    // A brick's joint has no rotations to hold.
+    if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0 || (ndf == 3 && r[1] + r[2] + r[3] <= 0))
+        return {};
+    return r;
+}
+
+}  // namespace
 
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
 {
@@ -83,6 +117,23 @@ std::vector<DiaphragmMaster> DiaphragmMasters(const Model& model, const JointPla
     return masters;
 }
 
+std::vector<FixedJoint> FixedJoints(const Model& model)
+{
+    const int ndf = NodeDofs(model);
+    const std::vector<std::uint8_t> held =
+        HeldMasters(model, DiaphragmMasters(model, JointPlaces(model)));
+    std::vector<FixedJoint> fixed;
+    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
+        const auto r = ScriptRestraint(model, held, ndf, i);
+        if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
+        FixedJoint f;
+        f.Joint = i;
+        for (std::size_t k = 0; k < std::size_t(ndf); ++k) f.Dofs[k] = r[k + 1] != 0;
+        fixed.push_back(f);
+    }
+    return fixed;
+}
+
 std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> ties;
@@ -113,8 +164,6 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
             out.Begin("node").Int(master.Node).Num(master.X).Num(master.Y).Num(master.Z).End();
 
     out.Line("puts \"rigidDiaphragm\"");
-    // Joints held out of plane as the master of a diaphragm.
-    std::vector<std::uint8_t> held;
     for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
         const DiaphragmMaster& master = At(masters, d);
         if (master.Node == 0) continue;
@@ -125,12 +174,7 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
             if (slave == diaph.Master) continue;
             out.Begin("rigidDiaphragm 3").Int(master.Node).Int(slave).End();
         }
-        if (master.OwnNode) {
-            out.Begin("rigidDiaphragm 3").Int(master.Node).Int(diaph.Master).End();
-        } else {
-            if (held.empty()) held.assign(static_cast<std::size_t>(model.JointCount()) + 1, 0);
-            At(held, diaph.Master) = 1;
-        }
+        if (master.OwnNode) out.Begin("rigidDiaphragm 3").Int(master.Node).Int(diaph.Master).End();
     }
 
     out.Line("puts \"mass\"");
@@ -145,14 +189,10 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     out.Line("puts \"node\"");
     for (const DiaphragmMaster& master : masters)
         if (master.OwnNode) out.Begin("fix").Int(master.Node).Text(" 0 0 1 1 1 0;").End();
+    const std::vector<std::uint8_t> held = HeldMasters(model, masters);
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
-        auto r = At(model.Joints, i).Restraint;
-        // A master that nothing else holds takes the diaphragm's out-of-plane
-        // supports beside its own, in one line.
-        if (!held.empty() && At(held, i) != 0) r[3] = r[4] = r[5] = 1;
+        const auto r = ScriptRestraint(model, held, static_cast<int>(ndf), i);
         if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
-        // A brick's joint has no rotations to hold.
-        if (ndf == 3 && r[1] + r[2] + r[3] <= 0) continue;
         out.Begin("fix").Int(i);
         for (std::size_t k = 1; k <= ndf; ++k) out.Int(r[k]);
         out.Text(";").End();

@@ -61,6 +61,7 @@ TEST(AnalysisScript, GravityThenPushover)
 {
     Model m = LoadedModel();
     Settings s;
+    s.RecNodeRot = s.RecReaction = false;
     s.AnalysisType = AnalysisPushover;
     s.LcFactor = 0.5;
     s.LcSteps = 4;
@@ -164,6 +165,7 @@ TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
     Model m = LoadedModel();
     m.Joints[1].Mass = {1, 1, 1};  // three more outside the diaphragm
     Settings s;
+    s.RecNodeRot = s.RecReaction = false;
     s.AnalysisType = AnalysisModal;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"recorder\""),
               (Lines{"recorder Node -file node0.out -time -nodeRange 1 5 -dof 1 2 3 disp",
@@ -197,6 +199,7 @@ TEST(AnalysisScript, DynamicProceduresStartWithRayleighDamping)
 {
     Model m = LoadedModel();
     Settings s;
+    s.RecNodeRot = s.RecReaction = false;
     for (const std::int32_t type : {AnalysisTimeHistory, AnalysisMultipleSupport}) {
         s.AnalysisType = type;
         const Lines tail =
@@ -406,13 +409,45 @@ TEST(AnalysisScript, ModalModesFollowTheMassesAndModalNum)
     EXPECT_EQ(GenerateScript(m, s, lines), Lines{});
     EXPECT_TRUE(test::Has(lines, "set numModes 1"));
 
-    // Other procedures leave the recorders alone.
+    // Other procedures record the shapes of the modes they compute, and say
+    // so when that is fewer than ModalNum: the time histories the two modes
+    // of their damping, the static ones none (a recorder of a mode never
+    // computed stops the solver at the first step).
+    test::AddLoadCase(m, "DEAD");
+    test::AddLoadCase(m, "LIVE");
+    s.DcLoadCase = 2;
+    s.DcNode = 5;  // the floor's master
     s.ModalNum = 3;
-    s.AnalysisType = AnalysisTimeHistory;
+    const auto shapes = [&] {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with("recorder Node -file eigen");
+        });
+    };
+    struct Case {
+        std::int32_t Type;
+        long Shapes;
+        const char* Warning;
+    };
+    const Case cases[] = {
+        {AnalysisTimeHistory, 2, "computes only the 2 modes of its damping"},
+        {AnalysisMultipleSupport, 2, "computes only the 2 modes of its damping"},
+        {AnalysisLoadControl, 0, "computes no modes"},
+        {AnalysisPushover, 0, "computes no modes"},
+    };
+    for (const Case& c : cases) {
+        s.AnalysisType = c.Type;
+        const Lines warnings = GenerateScript(m, s, lines);
+        EXPECT_EQ(shapes(), c.Shapes) << c.Type;
+        ASSERT_EQ(warnings.size(), 1u) << c.Type;
+        EXPECT_NE(warnings[0].find(c.Warning), std::string::npos) << warnings[0];
+    }
+    s.ModalNum = 2;
+    s.AnalysisType = AnalysisGravityTimeHistory;
     EXPECT_EQ(GenerateScript(m, s, lines), Lines{});
+    EXPECT_EQ(shapes(), 2);
     EXPECT_TRUE(test::Has(lines,
-                          "recorder Node -file eigen3_node0.out -time -nodeRange 1 9 -dof 1 "
-                          "2 3 \"eigen 3\""));
+                          "recorder Node -file eigen2_node0.out -time -nodeRange 1 9 -dof 1 "
+                          "2 3 \"eigen 2\""));
 }
 
 }  // namespace
