@@ -38,6 +38,10 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
 std::vector<std::string> WriteAnalysis(const Model& model, const Settings& settings,
                                        TclScript& out);
 
+// The lines inside the plain pattern of load case c: joint forces, loads on
+// the frames' spans and the case's self-weight.
+void WriteLoadPatternBody(const Model& model, std::int32_t c, TclScript& out);
+
 // Whether the script gives joint i a "mass" line: any of its components is
 // not zero.
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i);
