@@ -48,7 +48,7 @@ for model in "$source_dir"/examples/*.s2k; do
   joints=$("$kelvo" info "$model" | awk '$1 == "Node" { print $2 }')
   "$kelvo" info "$model" --loads > "$scratch/loads.txt" || { echo "FAILED: $example: kelvo info --loads"; failed=$((failed + 1)); continue; }
   # The highest joint: where the displacement-controlled procedures push down.
-  top=$(awk '/^JOINT$/ { t = 1; next } t && NF == 0 { exit } t { z = $4; sub("Z=", "", z); n++
+  top=$(awk '{ sub("\r$", "") } /^JOINT$/ { t = 1; next } t && NF == 0 { exit } t { z = $4; sub("Z=", "", z); n++
         if (n == 1 || z + 0 > best) { best = z + 0; at = n } } END { print at }' "$model")
   cases=$(wc -l < "$scratch/loads.txt")
   for c in $(seq 1 "$cases"); do
