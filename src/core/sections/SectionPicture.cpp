@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sections/FiberMesh.h"
+#include "core/sections/SectionShape.h"
 #include "core/view/Canvas.h"
 
 namespace kelvo {
@@ -137,6 +138,47 @@ void Pipe(Canvas& canvas, const FrameSection& s, const PictureScale& px)
     }
 }
 
+// A channel, tee or angle: its plates as the mesh places them about the
+// centroid, each parted into its fibers.
+void PlateShape(Canvas& canvas, const FrameSection& s, const PictureScale& px)
+{
+    const long long nf = Parts(s.DivideFX), nw = Parts(s.DivideFY);
+    for (const Plate& p : SectionPlates(s)) {
+        const int left = px.X(p.Y0), right = px.X(p.Y1), top = px.Y(p.Z1), bottom = px.Y(p.Z0);
+        Outline(canvas, left, top, right, bottom);
+        if (p.Flange)
+            Partition(canvas, nf, true, top, bottom,
+                      [&](long long l) { return px.X(p.Y0 + l * (p.Y1 - p.Y0) / nf); });
+        else
+            Partition(canvas, nw, false, left, right,
+                      [&](long long l) { return px.Y(p.Z0 + l * (p.Z1 - p.Z0) / nw); });
+    }
+}
+
+// A solid round bar: its rings and a spoke at each fiber's angle.
+void Circle(Canvas& canvas, const FrameSection& s, const PictureScale& px)
+{
+    const double outer = s.Depth / 2;
+    canvas.SetPenColor(kBlack);
+    canvas.SetBrushColor(kWhite);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.Ellipse(kCentre - px.Px(outer), kCentre - px.Px(outer), kCentre + px.Px(outer),
+                   kCentre + px.Px(outer));
+    canvas.SetPenColor(kBlue);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    const long long rings = Parts(s.DivideFY);
+    for (long long k = 1; k < rings; ++k) {
+        const int r = px.Px(outer * k / rings);
+        canvas.Ellipse(kCentre - r, kCentre - r, kCentre + r, kCentre + r);
+    }
+    const long long n = Parts(s.DivideFX);
+    for (long long i = 0; i < n; ++i) {
+        const long double theta = (360.0L / n) * i * std::numbers::pi_v<long double> / 180;
+        canvas.Line(kCentre, kCentre, px.X(outer * static_cast<double>(std::cos(theta))),
+                    px.Y(outer * static_cast<double>(std::sin(theta))));
+    }
+}
+
 }  // namespace
 
 std::int32_t DrawSectionPicture(Canvas& canvas, const FrameSection& section,
@@ -162,6 +204,10 @@ std::int32_t DrawSectionPicture(Canvas& canvas, const FrameSection& section,
         case ShapeI: FlangedShape(canvas, section, px, false); break;
         case ShapeBox: FlangedShape(canvas, section, px, true); break;
         case ShapePipe: Pipe(canvas, section, px); break;
+        case ShapeChannel:
+        case ShapeTee:
+        case ShapeAngle: PlateShape(canvas, section, px); break;
+        case ShapeCircle: Circle(canvas, section, px); break;
         default: return 0;
     }
     const auto count = static_cast<std::int32_t>(fibers.size());

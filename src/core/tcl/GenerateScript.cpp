@@ -1,6 +1,7 @@
 #include "core/tcl/GenerateScript.h"
 
 #include "core/sections/DerivedSection.h"
+#include "core/sections/MaterialLaw.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -39,6 +40,8 @@ std::vector<std::string> WriteScript(const Model& model, const Settings& setting
     WriteRecorders(model, settings, out);
     std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
     std::vector<std::string> warnings = FindTagOverlaps(model, settings);
+    for (std::string& note : MissingBarNotes(model, settings.RebarMatNum))
+        warnings.push_back(std::move(note));
     for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
     return warnings;
 }

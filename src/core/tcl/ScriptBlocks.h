@@ -36,6 +36,11 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
 std::vector<std::string> WriteAnalysis(const Model& model, const Settings& settings,
                                        TclScript& out);
 
+// The uniaxial material of the zero-length springs of material m: the
+// material itself while it is elastic, else an elastic copy with its E
+// (written by WriteMaterials) under a tag past every other material's.
+long long SpringMaterialTag(const Model& model, std::int32_t m);
+
 // Whether the script gives joint i a "mass" line.
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i);
 
