@@ -20,11 +20,11 @@ MaterialLaw LawOf(const Material& m)
         law.Eps0 = 2 * m.Fc / m.E;
         law.Fcu = kConcreteCrushingShare * m.Fc;
         // Crushing comes after the peak, however soft the concrete.
-        law.EpsU = std::max(kConcreteCrushingStrain, 1.5 * law.Eps0);
+        law.EpsU = std::max(kConcreteCrushingStrain, 3 * m.Fc / m.E);  // 1.5 Eps0
         law.Lambda = kConcreteUnloading;
         law.Ft = kConcreteTensionShare * m.Fc;
         law.Ets = law.Ft / kConcreteCrackOpening;
-        if (!std::isfinite(law.Eps0) || !std::isfinite(law.Ets)) return {.E = m.E};
+        if (!std::isfinite(law.EpsU) || !std::isfinite(law.Ets)) return {.E = m.E};
     } else if (m.Fy > 0) {
         law.Kind = LawKind::Steel;
         law.Fy = m.Fy;

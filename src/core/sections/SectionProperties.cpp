@@ -36,12 +36,17 @@ Real Pow4(Real x)
 
 // Saint-Venant torsion of a solid rectangle by its exact series, with
 // b <= h: J = h b^3 / 3 (1 - 192 b / (pi^5 h) sum over odd n of
-// tanh(n pi h / 2b) / n^5). The terms fall as 1/n^5; fifty of them leave
-// nothing a double would show.
+// tanh(n pi h / 2b) / n^5). The sum is (31/32) zeta(5) less the terms of
+// 1 - tanh, which fall by e^-pi at least from one odd n to the next, so a
+// few of them reach the last digit.
 Real RectangleTorsion(Real h, Real b)
 {
-    Real sum = 0;
-    for (int n = 1; n < 100; n += 2) sum += std::tanh(n * kPi * h / (2 * b)) / Pow4(n) / n;
+    constexpr Real kZeta5 = 1.036927755143369926331365486457034168L;
+    Real sum = Real(31) / 32 * kZeta5;
+    for (int n = 1; n < 40; n += 2) {
+        const Real x = n * kPi * h / (2 * b);
+        sum -= 2 / (std::exp(2 * x) + 1) / (Pow4(n) * n);
+    }
     return h * Cube(b) / 3 * (1 - 192 * b / (Pow4(kPi) * kPi * h) * sum);
 }
 

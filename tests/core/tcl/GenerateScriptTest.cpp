@@ -18,6 +18,9 @@ Model SmallFrame()
 {
     Model m = test::JointsAlongX(3);
     test::AddMaterial(m, "CONC", 25000, 0.2);
+    m.Materials[1].Design = 'C';  // the column's bars need a concrete section and a steel
+    test::AddMaterial(m, "STEEL", 200000, 0.3);
+    m.Materials[2].Design = 'S';
     const std::int32_t column = test::AddSection(m, "C1", ElemNonlinearBeamColumn, 1);
     const std::int32_t beam = test::AddSection(m, "B1", ElemElasticBeamColumn, 1);
     test::AddFrame(m, 1, 2, column);
