@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Equilibrium of every example under every static procedure: at the last
+# step the reactions of all supports, direction by direction, balance the
+# loads applied (each load case's totals from `kelvo info --loads`, times the
+# load factor the solver reached). The dynamic procedures are left out: their
+# reactions balance the loads together with inertia and damping forces,
+# which are not recorded.
+# Usage: equilibrium.sh KELVO OPENSEES SOURCE_DIR
+set -u
+kelvo=$1
+opensees=$2
+source_dir=$3
+if [ ! -x "$opensees" ]; then
+  echo "SKIPPED: no OpenSees interpreter at '$opensees'"
+  exit 77
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+passed=0
+failed=0
+
+# The reactions summed over every support in direction D (1..3) at the last
+# step; joints of 6 or 3 values each, as the block's joint count tells.
+sum_reactions() {  # DIR D JOINTS
+  local f blk n s=0 v
+  for f in "$1"/react*.out; do
+    [ -s "$f" ] || continue
+    blk=${f##*/react}; blk=${blk%.out}
+    n=$(($3 - blk * 100)); [ $n -gt 100 ] && n=100
+    v=$(tail -n 1 "$f" | awk -v d="$2" -v n="$n" '{ per = (NF - 1) / n; s = 0
+        for (c = 1 + d; c <= NF; c += per) s += $c; printf "%.17g", s }')
+    s=$(awk -v x="$s" -v y="$v" 'BEGIN { printf "%.17g", x + y }')
+  done
+  echo "$s"
+}
+
+# check NAME DIR JOINTS "FX FY FZ": the sums against minus the applied totals
+check() {
+  local name=$1 dir=$2 joints=$3 applied=$4 d r a worst=ok line=""
+  for d in 1 2 3; do
+    r=$(sum_reactions "$dir" $d "$joints")
+    a=$(echo "$applied" | awk -v d=$d '{ print $d }')
+    line+=$(awk -v r="$r" -v a="$a" -v d=$d 'BEGIN { printf "  %s: reactions %.6g applied %.6g", substr("XYZ", d, 1), r, a }')
+    # Six significant digits a value in the files: a sum of many is as
+    # close as that, relative to the largest load of the case.
+    awk -v r="$r" -v a="$a" -v big="$(echo "$applied" | awk '{ m = 0; for (i = 1; i <= 3; i++) { x = $i < 0 ? -$i : $i; if (x > m) m = x } print m }')" \
+      'BEGIN { d = r + a; if (d < 0) d = -d; exit !(d <= 1e-4 * big + 1e-9) }' || worst=bad
+  done
+  if [ $worst = ok ]; then echo "ok: $name$line"; passed=$((passed + 1))
+  else echo "FAILED: $name$line"; failed=$((failed + 1)); fi
+}
+
+for model in "$source_dir"/examples/*.s2k; do
+  example=$(basename "$model" .s2k)
+  joints=$("$kelvo" info "$model" | awk '$1 == "Node" { print $2 }')
+  "$kelvo" info "$model" --loads > "$scratch/loads.txt" || { echo "FAILED: $example: kelvo info --loads"; failed=$((failed + 1)); continue; }
+  # The highest joint: where the displacement-controlled procedures push down.
+  top=$(awk '/^JOINT$/ { t = 1; next } t && NF == 0 { exit } t { z = $4; sub("Z=", "", z); n++
+        if (n == 1 || z + 0 > best) { best = z + 0; at = n } } END { print at }' "$model")
+  cases=$(wc -l < "$scratch/loads.txt")
+  for c in $(seq 1 "$cases"); do
+    applied=$(sed -n "${c}p" "$scratch/loads.txt" | awk '{ print $(NF - 2), $(NF - 1), $NF }')
+    name=$(sed -n "${c}p" "$scratch/loads.txt" | awk '{ print $2 }')
+    dir="$scratch/$example-lc$c"
+    if "$kelvo" run "$model" -d "$dir" --solver "$opensees" --set AnalysisType=1 --set LcLoadCase="$c" \
+        --set LcSteps=2 > "$dir.log" 2>&1; then
+      check "$example, load control of $name" "$dir" "$joints" "$applied"
+    else
+      echo "FAILED: $example, load control of $name: the run did not finish cleanly"; tail -n 5 "$dir.log"
+      failed=$((failed + 1))
+    fi
+  done
+  # Displacement control and gravity then push, with the first case pushing
+  # the highest joint down a little: the load factor is the pseudo-time.
+  applied=$(sed -n "1p" "$scratch/loads.txt" | awk '{ print $(NF - 2), $(NF - 1), $NF }')
+  push="--set DcLoadCase=1 --set DcNode=$top --set DcDof=3 --set DcDisp=-0.0001 --set DcSteps=3"
+  for procedure in 2 3; do
+    dir="$scratch/$example-p$procedure"
+    # shellcheck disable=SC2086
+    if "$kelvo" run "$model" -d "$dir" --solver "$opensees" --set AnalysisType=$procedure \
+        --set LcLoadCase=1 --set LcSteps=2 $push > "$dir.log" 2>&1; then
+      factor=$(tail -n 1 "$dir/node0.out" | awk '{ print $1 }')
+      # Gravity then push: the first case stays applied in full under the push.
+      [ $procedure = 3 ] && factor=$(awk -v f="$factor" 'BEGIN { print f + 1 }')
+      scaled=$(echo "$applied" | awk -v f="$factor" '{ printf "%.17g %.17g %.17g", f * $1, f * $2, f * $3 }')
+      check "$example, procedure $procedure, load factor $factor" "$dir" "$joints" "$scaled"
+    else
+      echo "FAILED: $example, procedure $procedure: the run did not finish cleanly"; tail -n 5 "$dir.log"
+      failed=$((failed + 1))
+    fi
+  done
+done
+echo "$passed passed, $failed failed"
+[ $failed -eq 0 ]
