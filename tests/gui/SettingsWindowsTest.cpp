@@ -170,7 +170,7 @@ private slots:
             {"Edit1", "0", "Load Steps: 0 is out of range (1 .. 100000)"},
             {"Edit7", "1", "Force/Disp Beam Column numIntgrPts: 1 is out of range (2 .. 10)"},
             {"Edit8", "3",
-             "Rebar Material Number: 3 is out of range (1 .. 2, the model's materials)"},
+             "Rebar Material Number: 3 is out of range (0 .. 2, the model's materials)"},
             {"Edit9", "1,5", "Modal Number: '1,5' is not a valid integer value"},
         };
         const Settings before = workspace_.Settings;
