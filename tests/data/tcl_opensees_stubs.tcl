@@ -77,7 +77,11 @@ proc equalDOF {args} {
 }
 
 proc uniaxialMaterial {args} {
-    Check uniaxialMaterial $args {w:Elastic i r}
+    switch -- [lindex $args 0] {
+        Steel01 { Check uniaxialMaterial $args {w:Steel01 i r r r} }
+        Concrete02 { Check uniaxialMaterial $args {w:Concrete02 i r r r r r r r} }
+        default { Check uniaxialMaterial $args {w:Elastic i r} }
+    }
     Define uniaxial [lindex $args 1] uniaxialMaterial
 }
 proc nDMaterial {args} {

@@ -91,34 +91,6 @@ void Rectangle(Canvas& canvas, const FrameSection& s, const PictureScale& px,
     }
 }
 
-// An I-shape (one web on the centre line) or a box (a web inside each side).
-void FlangedShape(Canvas& canvas, const FrameSection& s, const PictureScale& px, bool box)
-{
-    const double b = s.Width, d = s.Depth, tf = s.FlangeThickness, tw = s.WebThickness;
-    const int left = kCentre - px.Px(b / 2), right = kCentre + px.Px(b / 2);
-    const int outer = px.Px(d / 2), inner = px.Px(d / 2 - tf);
-    const long long nf = Parts(s.DivideFX), nw = Parts(s.DivideFY);
-    const auto flangeLine = [&](long long l) { return kCentre - px.Px(b / 2 - l * b / nf); };
-    const auto webLine = [&](long long m) {
-        return kCentre - px.Px(d / 2 - tf - m * (d - 2 * tf) / nw);
-    };
-
-    for (const auto& [y1, y2] :
-         {std::pair{kCentre - outer, kCentre - inner}, {kCentre + inner, kCentre + outer}}) {
-        Outline(canvas, left, y1, right, y2);
-        Partition(canvas, nf, true, y1, y2, flangeLine);
-    }
-    std::vector<std::pair<int, int>> webs;
-    if (box)
-        webs = {{left, kCentre - px.Px(b / 2 - tw)}, {kCentre + px.Px(b / 2 - tw), right}};
-    else
-        webs = {{kCentre - px.Px(tw / 2), kCentre + px.Px(tw / 2)}};
-    for (const auto& [x1, x2] : webs) {
-        Outline(canvas, x1, kCentre - inner, x2, kCentre + inner);
-        Partition(canvas, nw, false, x1, x2, webLine);
-    }
-}
-
 void Pipe(Canvas& canvas, const FrameSection& s, const PictureScale& px)
 {
     const double outer = s.Depth / 2, inner = (s.Depth - 2 * s.Width) / 2;
@@ -138,8 +110,8 @@ void Pipe(Canvas& canvas, const FrameSection& s, const PictureScale& px)
     }
 }
 
-// A channel, tee or angle: its plates as the mesh places them about the
-// centroid, each parted into its fibers.
+// A shape of plates (I, box, channel, tee, angle): each plate where the
+// mesh places it about the centroid, parted into its fibers.
 void PlateShape(Canvas& canvas, const FrameSection& s, const PictureScale& px)
 {
     const long long nf = Parts(s.DivideFX), nw = Parts(s.DivideFY);
@@ -201,9 +173,9 @@ std::int32_t DrawSectionPicture(Canvas& canvas, const FrameSection& section,
     const PictureScale px(kSpan / larger);
     switch (section.Shape) {
         case ShapeRect: Rectangle(canvas, section, px, fibers); break;
-        case ShapeI: FlangedShape(canvas, section, px, false); break;
-        case ShapeBox: FlangedShape(canvas, section, px, true); break;
         case ShapePipe: Pipe(canvas, section, px); break;
+        case ShapeI:
+        case ShapeBox:
         case ShapeChannel:
         case ShapeTee:
         case ShapeAngle: PlateShape(canvas, section, px); break;
