@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "core/Error.h"
+#include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
 #include "core/model/SettingsFile.h"
 #include "core/s2k/OpenModel.h"
@@ -92,10 +93,12 @@ void LoadWorkspace(Workspace& ws, const CommandArgs& args)
         const auto [name, value] = SplitAssignment("--set", assignment);
         SetOption(ws.Settings, ws.View, name, value);
     }
+    const RecordArray<FrameSection> before = ws.Model.FrameSections;
     for (const std::string& assignment : args.Values("--section")) {
         const auto [target, value] = SplitAssignment("--section", assignment);
         SetSectionField(ws.Model, target, value);
     }
+    CheckSectionChange(ws.Model, before);
 }
 
 int RunGuarded(std::ostream& err, std::string_view usage, const std::function<int()>& body)

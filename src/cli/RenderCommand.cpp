@@ -102,7 +102,7 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed)
     }
     const std::int64_t n =
         step.empty() ? CountRecordedSteps(folder) : ParsePositive("--step", step);
-    if (mode.empty()) LoadJointDisplacements(folder, ws.Model, n, ws.Results);
+    if (mode.empty()) LoadJointStep(folder, ws.Model, n, ws.Results);
     if (!dots.empty()) {
         const ValueRange range =
             LoadSectionDeformations(folder, ws.Model, ws.Settings, n, ParseDots(dots), ws.Results);

@@ -107,7 +107,8 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         out << "kelvo: running " << solver << " on " << script.string() << '\n';
         const SolverVerdict verdict = RunSolver(solver, script, out, err);
-        out << verdict.Text() << '\n';
+        // Only a clean finish is no error.
+        (verdict.ExitStatus() == 0 ? out : err) << verdict.Text() << '\n';
         return verdict.ExitStatus();
     });
 }

@@ -158,7 +158,7 @@ void DeformationDialog::ReadSteps()
 {
     std::int64_t steps = 0;
     try {
-        steps = CountRecordedSteps(Std(folder_));
+        if (!folder_.isEmpty()) steps = CountRecordedSteps(Std(folder_));
     } catch (const Error&) {
     }
     const QSignalBlocker block(slider_);
@@ -176,11 +176,14 @@ void DeformationDialog::LoadNodeDeformation()
 {
     const std::int32_t step = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
-    LoadJointDisplacements(Std(folder_), workspace_.Model, step, workspace_.Results);
+    LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
     workspace_.Settings.ResultStep = step;
     period_->clear();
-    const QSignalBlocker block(slider_);
-    slider_->setValue(step);
+    {
+        const QSignalBlocker block(slider_);
+        slider_->setValue(step);
+    }
+    emit ResultsLoaded();
 }
 
 void DeformationDialog::LoadSectionDeformation()
@@ -205,6 +208,7 @@ void DeformationDialog::LoadModeShape()
     const std::int32_t mode = ParseInt(Std(mode_->text()));
     if (!EnsureFolder()) return;
     kelvo::LoadModeShape(Std(folder_), workspace_.Model, mode, workspace_.Results);
+    emit ResultsLoaded();
     // Periods.txt holds eigenvalues; a missing or odd one costs only the period.
     period_->clear();
     try {
@@ -224,7 +228,7 @@ void DeformationDialog::ShowStep(int step)
 {
     if (folder_.isEmpty()) return;
     step_->setText(QString::number(step));
-    LoadJointDisplacements(Std(folder_), workspace_.Model, step, workspace_.Results);
+    LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
     if (sectionsLoaded_) {
         const auto component = static_cast<SectionComponent>(component_->currentIndex());
         LoadSectionDeformations(Std(folder_), workspace_.Model, workspace_.Settings, step,
@@ -233,7 +237,21 @@ void DeformationDialog::ShowStep(int step)
     workspace_.Settings.ResultStep = step;
     period_->clear();
     ApplyScale();
+    emit ResultsLoaded();
     emit RedrawRequested();
+}
+
+void DeformationDialog::ForgetResults(bool keepFolder)
+{
+    sectionsLoaded_ = false;
+    period_->clear();
+    const Settings& s = workspace_.Settings;
+    max_->setText(QString::fromStdString(FormatGeneral(s.ColMax)));
+    min_->setText(QString::fromStdString(FormatGeneral(s.ColMin)));
+    if (keepFolder) return;
+    folder_.clear();
+    folderLabel_->setText("(no result folder)");
+    ReadSteps();
 }
 
 void DeformationDialog::Accept()

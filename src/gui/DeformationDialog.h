@@ -34,6 +34,10 @@ public:
     void Accept();
     // Shows step `step` (the slider's value): joints, and the dots when loaded.
     void ShowStep(int step);
+    // After another model came in: nothing is loaded any more, the colour
+    // range is the default again, and the folder is forgotten unless
+    // `keepFolder` (the same file read again).
+    void ForgetResults(bool keepFolder);
 
     QSlider* StepSlider() const { return slider_; }
     QString PeriodText() const;
@@ -42,6 +46,8 @@ public:
 
 signals:
     void RedrawRequested();
+    // Joint results of another step or mode are in the workspace.
+    void ResultsLoaded();
 
 private:
     bool EnsureFolder();

@@ -31,7 +31,7 @@ HistoryWindow::HistoryWindow(const Workspace& workspace, QWidget* parent)
     joint_->setRange(1, std::max(1, workspace_.Model.JointCount()));
     dof_ = new QComboBox(this);
     dof_->setObjectName("DofCombo");
-    dof_->addItems({"U1 (X)", "U2 (Y)", "U3 (Z)"});
+    dof_->addItems({"U1 (X)", "U2 (Y)", "U3 (Z)", "R1 (about X)", "R2 (about Y)", "R3 (about Z)"});
     QPushButton* plot = MakeButton(this, "Plot", "PlotButton", [this] { Plot(); });
     auto* pick = new QHBoxLayout;
     pick->addWidget(new QLabel("Joint", this));
@@ -77,7 +77,11 @@ void HistoryWindow::SetJoint(int joint, int dof)
 
 QString HistoryWindow::ValueName() const
 {
-    return QStringLiteral("U%1 of joint %2").arg(dof_->currentIndex() + 1).arg(joint_->value());
+    const int dof = dof_->currentIndex() + 1;
+    return QStringLiteral("%1%2 of joint %3")
+        .arg(dof > 3 ? 'R' : 'U')
+        .arg(dof > 3 ? dof - 3 : dof)
+        .arg(joint_->value());
 }
 
 void HistoryWindow::Plot()

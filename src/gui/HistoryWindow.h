@@ -14,7 +14,7 @@ class QSpinBox;
 
 namespace kelvo {
 
-// One joint's displacement in one direction against the pseudo-time of the
+// One joint's displacement or rotation in one direction against the pseudo-time of the
 // steps (for a static procedure, the load factor; for a displacement-
 // controlled pushover, read the control joint against it), drawn as a line;
 // saved as a PNG picture or as CSV.

@@ -40,6 +40,7 @@
 #include "gui/GuiSettings.h"
 #include "gui/LoadDisplayDialog.h"
 #include "gui/MaterialViewer.h"
+#include "gui/ReactionWindow.h"
 #include "gui/RecentFiles.h"
 #include "gui/RecorderSettingsDialog.h"
 #include "gui/ScriptWindow.h"
@@ -157,6 +158,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
          &M::ClearResultsView},
         {Deformation, "Deformation", "Deform1", "ToolButton25", ToolIcon::Deformation,
          &M::ShowDeformation},
+        {Reactions, "Reactions", "Reactions1", nullptr, {}, &M::ShowReactions},
         // The menu keeps a place for it; it does nothing.
         {Force, "Force", "Force1", nullptr, {}, nullptr},
         {Tutorial, "Kelvo Tutorial", "Manuel1", nullptr, {}, &M::OpenTutorial},
@@ -228,6 +230,9 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     solverRun_ = new SolverRunWindow(this);
     deformation_ = new DeformationDialog(workspace_, this);
     connect(deformation_, &DeformationDialog::RedrawRequested, this, redraw);
+    reactions_ = new ReactionWindow(workspace_, this);
+    connect(deformation_, &DeformationDialog::ResultsLoaded, reactions_, &ReactionWindow::Fill);
+    connect(reactions_, &ReactionWindow::RedrawRequested, this, redraw);
     connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
         deformation_->SetFolder(dir);
         BringUp(deformation_);
@@ -345,7 +350,7 @@ void MainWindow::CreateMenus()
          "&Define",
          {{FrameSection}, {Material}, separator("N5"), {RecorderSetting}, {AnalysisCase}}},
         {"Gen_tcl1", "&Gen_tcl", {{TclFile}, separator("N4"), {RunSolver}}},
-        {"Post1", "&Post", {{Deformation}, {Force}}},
+        {"Post1", "&Post", {{Deformation}, {Reactions}, {Force}}},
         {"Help1", "&Help", {{Tutorial}, separator("N7"), {About}}},
     };
 
@@ -445,7 +450,11 @@ void MainWindow::ImportFile(const QString& path)
     OpenedModel opened;
     RunBusy(statusBar(), [&] { opened = ReadModelFile(file); });
     const double seconds = clock.elapsed() / 1000.0;
+    const bool sameFile = opened.Path == workspace_.ModelPath;
     InstallModel(workspace_, std::move(opened));
+    // The results went with the model they came from.
+    deformation_->ForgetResults(sameFile);
+    reactions_->Fill();
     SetEnabled(MainCommand::SaveSettings, true);
     // Windows that list what the model had.
     for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
@@ -769,6 +778,7 @@ void MainWindow::ShowConverter()
 void MainWindow::ClearResultsView()
 {
     workspace_.Results.Clear();
+    reactions_->Fill();
     RedrawView();
 }
 
@@ -794,6 +804,11 @@ void MainWindow::RunSolverOn(const QString& script)
 void MainWindow::ShowDeformation()
 {
     BringUp(deformation_);
+}
+
+void MainWindow::ShowReactions()
+{
+    BringUp(reactions_);
 }
 
 void MainWindow::ShowSectionEditor()

@@ -23,6 +23,7 @@ class DeformationDialog;
 class FrameProperties;
 class LoadDisplayDialog;
 class MaterialViewer;
+class ReactionWindow;
 class RecorderSettingsDialog;
 class ScriptWindow;
 class SectionEditor;
@@ -61,6 +62,7 @@ enum class MainCommand {
     RunSolver,
     ClearResults,
     Deformation,
+    Reactions,
     Force,
     Tutorial,
     About,
@@ -120,6 +122,7 @@ public:
     ScriptWindow* Script() const { return script_; }
     SolverRunWindow* SolverRun() const { return solverRun_; }
     DeformationDialog* Deformation() const { return deformation_; }
+    ReactionWindow* Reactions() const { return reactions_; }
     // Runs the solver on `script` in the run window.
     void RunSolverOn(const QString& script);
     SectionEditor* SectionEditorWindow() const { return sectionEditor_; }
@@ -180,6 +183,7 @@ private:
     void ShowScriptWindow();
     void ChooseAndRunSolver();
     void ShowDeformation();
+    void ShowReactions();
     void SaveModelSettings();
     void ShowSectionEditor();
     void ShowMaterialViewer();
@@ -197,6 +201,7 @@ private:
     ScriptWindow* script_ = nullptr;
     SolverRunWindow* solverRun_ = nullptr;
     DeformationDialog* deformation_ = nullptr;
+    ReactionWindow* reactions_ = nullptr;
     SectionEditor* sectionEditor_ = nullptr;
     MaterialViewer* materialViewer_ = nullptr;
     AnalysisSettingsDialog* analysisSettings_ = nullptr;

@@ -13,12 +13,15 @@ struct RecorderBox {
     bool Settings::*Flag;
 };
 
-const std::array<RecorderBox, 5> kBoxes = {{
+// New boxes go last, so the form names of the old ones stay.
+const std::array<RecorderBox, 7> kBoxes = {{
     {"Displacement of All Nodes", &Settings::RecNodeDisp},
     {"Element Force of All Frames", &Settings::RecFrameForce},
     {"Force/Disp Beam Column Section Deformation", &Settings::RecSecDeform},
     {"Force/Disp Beam Column Section  Stress-Strain", &Settings::RecSecStress},
     {"Modal Shape", &Settings::RecModalShape},
+    {"Rotation of All Nodes", &Settings::RecNodeRot},
+    {"Reaction of Supports", &Settings::RecReaction},
 }};
 
 }  // namespace

@@ -24,7 +24,7 @@ private:
     void Accept();
 
     Settings& settings_;
-    std::array<QCheckBox*, 5> boxes_{};
+    std::array<QCheckBox*, 7> boxes_{};
 };
 
 }  // namespace kelvo

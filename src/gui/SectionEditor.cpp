@@ -20,6 +20,7 @@
 #include <array>
 
 #include "core/Error.h"
+#include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
 #include "core/model/SettingsFile.h"
 #include "core/sections/MaterialLaw.h"
@@ -54,7 +55,8 @@ const char* const kDimensionEdits[] = {"Edit6", "Edit2", "Edit3", "Edit4", "Edit
 const char* const kElemTypes[] = {
     "Elastic BeamColumn", "Nonlinear BeamColumn", "Disp BeamColumn", "Beam with Hinge", "Truss",
     "corotTruss"};
-// Shown for a zero-length spring, which only the import makes.
+// Shown for a zero-length spring, which the list does not offer: its type
+// comes from the model file or the settings file.
 constexpr const char* kZeroLength = "zeroLength";
 
 QComboBox* Combo(QWidget* parent, const char* name, bool enabled = true)
@@ -261,6 +263,10 @@ void SectionEditor::Accept()
     }
     s.Color = ToRgb(colour_);
     if (geoTransf_->currentIndex() >= 0) s.GeoTransf = geoTransf_->currentIndex() + 1;
+    RecordArray<FrameSection> changed = model.FrameSections;
+    At(changed, row + 1) = s;
+    if (const auto fault = FaultOfSectionChange(model, model.FrameSections, changed))
+        throw Error("the element type cannot change: " + fault->Message);
     At(model.FrameSections, row + 1) = s;
     DrawPicture(s);
     emit RedrawRequested();

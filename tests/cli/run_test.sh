@@ -24,20 +24,30 @@ fake warns "WARNING: analysis .. StaticAnalysis already exists"
 fake error "$(printf 'invalid command name "foo"\n    while executing\n"foo 1 2"\n    (file "m.tcl" line 2)')"
 fake diverges "WARNING: CTestEnergyIncr::test() - failed to converge"
 
-check() {  # check SOLVER STATUS TEXT
+check() {  # check SOLVER STATUS STREAM TEXT: TEXT on STREAM (out or err); standard
+  # output holds no verdict but "Finished.", while the solver's own output
+  # passes through on the stream it came on.
   "$kelvo" run "$tmp/frame3d.s2k" --solver "$1" > "$tmp/out" 2> "$tmp/err"
-  local status=$?
-  if [ $status -ne "$2" ] || ! grep -q -F "$3" "$tmp/out"; then
-    echo "run with $1: status $status (expected $2), output:"; cat "$tmp/out" "$tmp/err"; fail=1
+  local status=$? ok=1
+  [ $status -eq "$2" ] || ok=0
+  grep -q -F "$4" "$tmp/$3" || ok=0
+  if [ "$2" -ne 0 ] && grep -q -E '^(Finished|Stopped on an error|Could not start the solver)' "$tmp/out"; then
+    ok=0
+  fi
+  if [ $ok -eq 0 ]; then
+    echo "run with $1: status $status (expected $2, '$4' on std$3), output:"
+    echo "--- stdout"; cat "$tmp/out"; echo "--- stderr"; cat "$tmp/err"; fail=1
   fi
 }
-check "$tmp/clean" 0 "Finished."
-check "$tmp/warns" 1 "Finished with solver warnings:"
-check "$tmp/warns" 1 "WARNING: analysis .. StaticAnalysis already exists"
-check "$tmp/error" 1 "Stopped on an error:"
-check "$tmp/error" 1 '"foo 1 2"'
-check "$tmp/diverges" 1 "failed to converge"
-check "$tmp/missing" 1 "Could not start the solver:"
+check "$tmp/clean" 0 out "Finished."
+check "$tmp/clean" 0 out "analysis"
+check "$tmp/warns" 1 err "Finished with solver warnings:"
+check "$tmp/warns" 1 out "analysis"
+check "$tmp/warns" 1 err "WARNING: analysis .. StaticAnalysis already exists"
+check "$tmp/error" 1 err "Stopped on an error:"
+check "$tmp/error" 1 err '"foo 1 2"'
+check "$tmp/diverges" 1 err "failed to converge"
+check "$tmp/missing" 1 err "Could not start the solver:"
 
 # The default folder is beside the model; the recorder file lands beside the script.
 [ -f "$tmp/frame3d-run/frame3d.tcl" ] && [ -f "$tmp/frame3d-run/node0.out" ] ||

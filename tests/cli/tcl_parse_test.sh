@@ -27,16 +27,18 @@ run() {  # run NAME MODEL ARGS...
 }
 
 run pushover frame3d.s2k --set AnalysisType=3 --set DcLoadCase=2 --set DcNode=32
-for type in 1 2 4 5 6 7; do
+for type in 1 4 5 6 7; do
   run type$type frame3d.s2k --set AnalysisType=$type
 done
-run aggregator frame3d.s2k --set AnalysisType=3 --set DcLoadCase=2 --set GenAggregator=1 \
+# Displacement control moves a roof joint: joint 1 is a fixed base.
+run type2 frame3d.s2k --set AnalysisType=2 --set DcNode=32
+run aggregator frame3d.s2k --set AnalysisType=3 --set DcLoadCase=2 --set DcNode=32 --set GenAggregator=1 \
   --set RecFrameForce=1 --set RecSecDeform=1 --set RecModalShape=1 --section DB30X60.SecType=1
 run pipe_column frame3d.s2k --section TP168.ElemType=2
 run hinges frame3d.s2k --section EW310.ElemType=4 --section NC50X50.ElemType=4
 run wall_modal wall.s2k --set AnalysisType=4 --set GenPlateFiber=0 --set RecModalShape=1
 run wall wall.s2k --set AnalysisType=5
-run block block.s2k --set AnalysisType=2
+run block block.s2k --set AnalysisType=2 --set DcNode=34 --set DcDof=3
 
 # The interpreter does catch a script that OpenSees would reject.
 grep -v ElasticIsotropic "$tmp/wall.tcl" > "$tmp/broken.tcl"

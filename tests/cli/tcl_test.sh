@@ -45,12 +45,27 @@ expected="kelvo: warning: ModalNum is 12, but the masses of the model give only 
 check "modal warning: $(cat "$tmp/err")" "$([ "$(cat "$tmp/err")" = "$expected" ] && echo 0 || echo 1)"
 check "modal script asks for 9" "$(grep -q $'^set numModes 9\r$' "$tmp/modal.tcl" && echo 0 || echo 1)"
 
-# A tag given twice is a warning; the script is still written.
-"$kelvo" tcl "$frame" --set AnalysisType=3 -o "$tmp/warned.tcl" 2> "$tmp/err"
-check "warning exit status" $?
-expected="kelvo: warning: load pattern tag 1 is given to the pattern of load case 1 (DEAD) and to the pattern of load case 1 (DEAD)"
-check "warning text: $(cat "$tmp/err")" "$([ "$(cat "$tmp/err")" = "$expected" ] && echo 0 || echo 1)"
-check "warned script written" "$([ -s "$tmp/warned.tcl" ] && echo 0 || echo 1)"
+# Gravity and push of one load case are two patterns; nothing to warn about.
+"$kelvo" tcl "$frame" --set AnalysisType=3 --set DcNode=32 -o "$tmp/push.tcl" 2> "$tmp/err"
+check "pushover exit status" $?
+check "pushover says nothing: $(cat "$tmp/err")" "$([ -s "$tmp/err" ] && echo 1 || echo 0)"
+check "pushover patterns 1 and 2" \
+  "$([ "$(grep -c $'^pattern Plain [12] Linear {\r$' "$tmp/push.tcl")" = 2 ] && echo 0 || echo 1)"
+
+# What the solver would refuse is an error, and no script is written: a push
+# of a fixed base joint, a spring with no released end.
+refused_case() {
+  expected=$1; shift
+  "$kelvo" tcl "$frame" "$@" -o "$tmp/refused.tcl" > "$tmp/stdout" 2> "$tmp/err"
+  status=$?
+  check "$* exits 1 (got $status)" "$([ $status -eq 1 ] && echo 0 || echo 1)"
+  check "$* says: $(cat "$tmp/err")" "$([ "$(cat "$tmp/err")" = "kelvo: $expected" ] && echo 0 || echo 1)"
+  check "$* wrote no script" "$([ -e "$tmp/refused.tcl" ] && echo 1 || echo 0)"
+}
+refused_case "DcNode=1 is held in DcDof=1 by a support or a diaphragm: displacement control cannot move it" \
+  --set AnalysisType=3
+refused_case "the element type cannot change: frame 34 (section EB30X50): a zero-length spring needs a released end (IREL or JREL) to say which end stands on the other" \
+  --section EB30X50.ElemType=7
 
 # A value the model does not have is an error (status 1) that names the
 # setting, its value and the range, and leaves an existing output file as it was.

@@ -76,6 +76,7 @@ element stdBrick 11 18 19 23 22 30 31 35 34 1
 element stdBrick 12 19 20 24 23 31 32 36 35 1
 puts "recorder"
 recorder Node -file node0.out -time -nodeRange 1 36 -dof 1 2 3 disp
+recorder Node -file react0.out -time -nodeRange 1 36 -dof 1 2 3 reaction
 puts "loading"
 ## Load Case = DEAD
 pattern Plain 1 Linear {

@@ -39,31 +39,37 @@ node 34 0 10000 10500
 node 35 6000 10000 10500
 node 36 12000 10000 10500
 node 37 0 0 10500
+node 38 6000 5000 3500
+node 39 6000 5000 7000
+node 40 6000 5000 10500
 puts "rigidDiaphragm"
-rigidDiaphragm 3 14 10
-rigidDiaphragm 3 14 11
-rigidDiaphragm 3 14 12
-rigidDiaphragm 3 14 13
-rigidDiaphragm 3 14 15
-rigidDiaphragm 3 14 16
-rigidDiaphragm 3 14 17
-rigidDiaphragm 3 14 18
-rigidDiaphragm 3 23 19
-rigidDiaphragm 3 23 20
-rigidDiaphragm 3 23 21
-rigidDiaphragm 3 23 22
-rigidDiaphragm 3 23 24
-rigidDiaphragm 3 23 25
-rigidDiaphragm 3 23 26
-rigidDiaphragm 3 23 27
-rigidDiaphragm 3 32 28
-rigidDiaphragm 3 32 29
-rigidDiaphragm 3 32 30
-rigidDiaphragm 3 32 31
-rigidDiaphragm 3 32 33
-rigidDiaphragm 3 32 34
-rigidDiaphragm 3 32 35
-rigidDiaphragm 3 32 36
+rigidDiaphragm 3 38 10
+rigidDiaphragm 3 38 11
+rigidDiaphragm 3 38 12
+rigidDiaphragm 3 38 13
+rigidDiaphragm 3 38 15
+rigidDiaphragm 3 38 16
+rigidDiaphragm 3 38 17
+rigidDiaphragm 3 38 18
+rigidDiaphragm 3 38 14
+rigidDiaphragm 3 39 19
+rigidDiaphragm 3 39 20
+rigidDiaphragm 3 39 21
+rigidDiaphragm 3 39 22
+rigidDiaphragm 3 39 24
+rigidDiaphragm 3 39 25
+rigidDiaphragm 3 39 26
+rigidDiaphragm 3 39 27
+rigidDiaphragm 3 39 23
+rigidDiaphragm 3 40 28
+rigidDiaphragm 3 40 29
+rigidDiaphragm 3 40 30
+rigidDiaphragm 3 40 31
+rigidDiaphragm 3 40 33
+rigidDiaphragm 3 40 34
+rigidDiaphragm 3 40 35
+rigidDiaphragm 3 40 36
+rigidDiaphragm 3 40 32
 puts "mass"
 mass 10 4.5 4.5 0 0 0 0
 mass 11 9 9 0 0 0 0
@@ -93,9 +99,9 @@ mass 34 3.6 3.6 0 0 0 0
 mass 35 7.2 7.2 0 0 0 0
 mass 36 3.6 3.6 0 0 0 0
 puts "node"
-fix 14 0 0 1 1 1 0
-fix 23 0 0 1 1 1 0
-fix 32 0 0 1 1 1 0
+fix 38 0 0 1 1 1 0;
+fix 39 0 0 1 1 1 0;
+fix 40 0 0 1 1 1 0;
 fix 1 1 1 1 1 1 1;
 fix 2 1 1 1 1 1 1;
 fix 3 1 1 1 1 1 1;
@@ -394,6 +400,8 @@ puts "shell element"
 puts "SOLID element"
 puts "recorder"
 recorder Node -file node0.out -time -nodeRange 1 37 -dof 1 2 3 disp
+recorder Node -file rot0.out -time -nodeRange 1 37 -dof 4 5 6 disp
+recorder Node -file react0.out -time -nodeRange 1 37 -dof 1 2 3 4 5 6 reaction
 recorder Element -file ele0.out -time -eleRange 1 65 localForce
 recorder Element -file ele0_secs.out -time -eleRange 1 65 section 1 deformation
 recorder Element -file ele0_secn.out -time -eleRange 1 65 section 5 deformation

@@ -173,9 +173,14 @@ proc element {args} {
 proc recorder {args} {
     switch -- [lindex $args 0] {
         Node {
-            Check "recorder Node" $args {w:Node w:-file name w:-time w:-nodeRange i i w:-dof w:1 w:2 w:3 name}
-            set response [lindex $args 11]
-            if {$response ne "disp" && ![regexp {^eigen [0-9]+$} $response]} {
+            Check "recorder Node" [lrange $args 0 7] {w:Node w:-file name w:-time w:-nodeRange i i w:-dof}
+            foreach n [lrange $args 5 6] { Need node $n "recorder Node" }
+            # Translations, rotations (6 degrees of freedom only), or all of them.
+            set dofs [lrange $args 8 end-1]
+            set allowed [expr {$::ndf == 6 ? {{1 2 3} {4 5 6} {1 2 3 4 5 6}} : {{1 2 3}}}]
+            if {$dofs ni $allowed} { Fail "recorder Node: -dof $dofs on nodes of $::ndf" }
+            set response [lindex $args end]
+            if {$response ni {disp reaction} && ![regexp {^eigen [0-9]+$} $response]} {
                 Fail "recorder Node: response '$response'"
             }
         }

@@ -44,6 +44,7 @@ element stdBrick 3 9 10 12 11 13 14 16 15 1
 element stdBrick 4 13 14 16 15 17 18 20 19 1
 puts "recorder"
 recorder Node -file node0.out -time -nodeRange 1 20 -dof 1 2 3 disp
+recorder Node -file react0.out -time -nodeRange 1 20 -dof 1 2 3 reaction
 puts "loading"
 ## Load Case = AXIAL_LOAD
 pattern Plain 1 Linear {

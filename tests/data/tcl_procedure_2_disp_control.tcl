@@ -1,6 +1,6 @@
 puts "loading"
 ## Load Case = LIVE
-pattern Plain 2 Linear {
+pattern Plain 1 Linear {
 eleLoad -ele 28 -type -beamUniform 0 -6.25 0
 eleLoad -ele 29 -type -beamUniform 0 -6.25 0
 eleLoad -ele 30 -type -beamUniform 0 -6.25 0
@@ -15,6 +15,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator DisplacementControl 32 1 0.1
+integrator DisplacementControl 40 1 0.5
 analysis Static
 analyze 50

@@ -56,6 +56,7 @@ algorithm Newton
 integrator LoadControl 0.1
 analysis Static
 analyze 10
+loadConst -time 0.0
 puts "pushover"
 ## Load Case = LIVE
 pattern Plain 2 Linear {
@@ -73,6 +74,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator DisplacementControl 32 1 0.1
+integrator DisplacementControl 40 1 1
 analysis Static
 analyze 40

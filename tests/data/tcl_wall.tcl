@@ -89,6 +89,8 @@ element ShellMITC4 20 19 20 25 24 701
 puts "SOLID element"
 puts "recorder"
 recorder Node -file node0.out -time -nodeRange 1 28 -dof 1 2 3 disp
+recorder Node -file rot0.out -time -nodeRange 1 28 -dof 4 5 6 disp
+recorder Node -file react0.out -time -nodeRange 1 28 -dof 1 2 3 4 5 6 reaction
 puts "loading"
 ## Load Case = DEAD
 pattern Plain 1 Linear {

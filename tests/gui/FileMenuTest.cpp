@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,8 +16,12 @@
 #include "GuiTestSupport.h"
 #include "core/Error.h"
 #include "core/Version.h"
+#include "core/s2k/OpenModel.h"
+#include "draw/PainterCanvas.h"
 #include "gui/BusyWork.h"
+#include "gui/DeformationDialog.h"
 #include "gui/MainWindow.h"
+#include "gui/ReactionWindow.h"
 #include "gui/RecentFiles.h"
 #include "gui/ViewSurface.h"
 
@@ -81,6 +86,56 @@ private slots:
         // A file that fails leaves the model, and so the title.
         CatchMessageBox([&] { Import(test::WriteBrokenModel(folder_.path())); });
         QCOMPARE(window_->windowTitle(), "frame3d.s2k - " + program);
+    }
+
+    void OpeningOrReloadingAModelClearsTheResultsShown()
+    {
+        const QString data = QStringLiteral(KELVO_SOURCE_DIR "/tests/data/results/");
+        DeformationDialog* deformation = window_->Deformation();
+        // A mode shape of the building, magnified, with section dots and
+        // their colour range.
+        QVERIFY(Import(data + "building.s2k"));
+        deformation->SetFolder(data + "building-modal");
+        QVERIFY(window_->Run([&] { deformation->LoadModeShape(); }));
+        deformation->SetFolder(data + "building-static");
+        deformation->SetFieldText("Edit2", "3");
+        QVERIFY(window_->Run([&] { deformation->LoadSectionDeformation(); }));
+        deformation->SetFieldText("Edit1", "1000");
+        QVERIFY(window_->Run([&] { deformation->Accept(); }));
+        workspace_.Settings.ShowHinge = true;
+        QCOMPARE(workspace_.Results.ModeShown, 1);
+        QVERIFY(workspace_.Settings.ColMax != Settings{}.ColMax);
+
+        // Another model: drawn as it stands, with the default colour range,
+        // exactly as a session that never loaded results draws it.
+        QVERIFY(Import(test::ExampleModel()));
+        QVERIFY(workspace_.Results.JointDisplacements.empty());
+        QVERIFY(workspace_.Results.SectionDeformations.empty());
+        QCOMPARE(workspace_.Results.ModeShown, 0);
+        QCOMPARE(workspace_.Settings.ColMax, Settings{}.ColMax);
+        QCOMPARE(deformation->FieldText("Edit3"), QString("0.0001"));
+        QCOMPARE(deformation->FieldText("Edit4"), QString("-0.0001"));
+        QVERIFY(deformation->Folder().isEmpty());
+        QVERIFY(deformation->PeriodText().isEmpty());
+        const QImage shown = window_->Surface()->Image().copy();
+        Workspace fresh;
+        OpenModel(fresh, test::ExampleModel().toStdString());
+        fresh.Settings = workspace_.Settings;
+        fresh.View = workspace_.View;
+        QCOMPARE(RenderView(fresh, shown.width(), shown.height()), shown);
+
+        // The same file read again keeps the folder, not what was loaded from it.
+        QVERIFY(Import(data + "building.s2k"));
+        deformation->SetFolder(data + "building-reactions");
+        deformation->SetFieldText("Edit2", "2");
+        QVERIFY(window_->Run([&] { deformation->LoadNodeDeformation(); }));
+        QVERIFY(window_->Run(MainCommand::Reactions));
+        QCOMPARE(window_->Reactions()->JointTable()->rowCount(), 36);
+        QVERIFY(window_->Run(MainCommand::Reload));
+        QVERIFY(workspace_.Results.JointDisplacements.empty());
+        QVERIFY(workspace_.Results.Reactions.empty());
+        QCOMPARE(window_->Reactions()->JointTable()->rowCount(), 0);
+        QCOMPARE(deformation->Folder(), data + "building-reactions");
     }
 
     void StatusSaysWhatWasLoadedInHowLong()

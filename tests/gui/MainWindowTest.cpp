@@ -140,7 +140,7 @@ private slots:
             "YZ View, 3-D View, -, View Option, Show Load",
             "Define: Frame Section, Material, -, Recorder Setting, Analysis Case",
             "Gen_tcl: OpenSEES tcl File, -, Run OpenSEES",
-            "Post: Deformation, Force",
+            "Post: Deformation, Reactions, Force",
             "Help: Kelvo Tutorial, -, About"};
         // The captions as given, each with a mnemonic of its own in its menu.
         QStringList seen;
@@ -183,7 +183,8 @@ private slots:
             "XYView1",       "XZView1",      "YZView1",          "ViewOption1",
             "ShowLoads1",    "Manuel1",      "About1",           "Sap2000V14toSap2000v6s2k1",
             "ToolButton5",   "ToolButton6",  "ToolButton19",     "ToolButton24",
-            "FrameSection1", "Material1",    "RecorderSetting1", "AnalysisCase1"};
+            "FrameSection1", "Material1",    "RecorderSetting1", "AnalysisCase1",
+            "Reactions1"};
         for (const char* name : disabled) QVERIFY2(!Action(name)->isEnabled(), name);
         for (const char* name : enabled) QVERIFY2(Action(name)->isEnabled(), name);
         for (const char* name : disabled) {

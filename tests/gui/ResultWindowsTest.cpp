@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -5,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,8 @@
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/HistoryWindow.h"
+#include "gui/MainWindow.h"
+#include "gui/ReactionWindow.h"
 #include "gui/ScriptWindow.h"
 #include "gui/SolverRunWindow.h"
 
@@ -173,6 +177,63 @@ private slots:
         QCOMPARE(ws.Settings.ColMin, -0.5);
     }
 
+    void ReactionTableShowsTheValuesAndSums()
+    {
+        Workspace ws;
+        MainWindow window(ws);
+        window.show();
+        QVERIFY(window.Run([&] { window.ImportFile(results_ + "building.s2k"); }));
+        QVERIFY(window.Run(MainCommand::Reactions));
+        ReactionWindow* reactions = window.Reactions();
+        QVERIFY(reactions->isVisible());
+        QTableWidget* joints = reactions->JointTable();
+        QTableWidget* sums = reactions->SumTable();
+        QCOMPARE(joints->rowCount(), 0);
+        QVERIFY(reactions->StatusText().startsWith("No reactions loaded"));
+
+        // Step 3 of the building pushed along X by 10 kN: load factor 0.3.
+        // Its last base is taken for a pin, whose moments are no reactions.
+        ws.Model.Joints[36].Restraint = {0, 1, 1, 1, 0, 0, 0};
+        DeformationDialog* deformation = window.Deformation();
+        deformation->SetFolder(results_ + "building-reactions");
+        deformation->SetFieldText("Edit2", "3");
+        QVERIFY(window.Run([&] { deformation->LoadNodeDeformation(); }));
+        QCOMPARE(reactions->StatusText(), QString("Step 3: the reactions of 36 fixed joints."));
+        QCOMPARE(joints->rowCount(), 36);
+        QCOMPARE(joints->horizontalHeaderItem(1)->text(), QString("FX (N)"));
+        QCOMPARE(joints->horizontalHeaderItem(4)->text(), QStringLiteral("MX (N\u00b7mm)"));
+        QCOMPARE(joints->item(0, 0)->text(), QString("1"));
+        QCOMPARE(joints->item(0, 1)->text(), QString("-155.994"));
+        QCOMPARE(joints->item(0, 4)->text(), QString("-168274"));
+        QCOMPARE(joints->item(35, 0)->text(), QString("36"));
+        QCOMPARE(joints->item(35, 3)->text(), QString("22.7618"));
+        QCOMPARE(joints->item(35, 4)->text(), QString());
+
+        // The sums balance the loads: 0.3 x 10 kN along X, and their moment
+        // about the origin, 0.3 x 9E7 N mm about Y, turned back.
+        QCOMPARE(sums->columnCount(), 2);
+        QCOMPARE(sums->horizontalHeaderItem(1)->text(), QString("Sum of reactions"));
+        QCOMPARE(sums->rowCount(), 6);
+        QCOMPARE(sums->item(0, 0)->text(), QString("FX (N)"));
+        const auto sum = [&](int row) { return sums->item(row, 1)->text().toDouble(); };
+        QVERIFY(std::abs(sum(0) + 3000) < 0.03);
+        QVERIFY(std::abs(sum(2)) < 0.03);
+
+        // The forces as arrows in the view, on until turned off here.
+        QVERIFY(reactions->ArrowsBox()->isChecked());
+        reactions->ArrowsBox()->setChecked(false);
+        QVERIFY(!ws.Settings.ShowReaction);
+
+        // The step slider takes the table along.
+        deformation->StepSlider()->setValue(1);
+        QCOMPARE(reactions->StatusText(), QString("Step 1: the reactions of 36 fixed joints."));
+        QVERIFY(std::abs(sum(0) + 1000) < 0.01);
+        // Clear Results empties it.
+        QVERIFY(window.Run(MainCommand::ClearResults));
+        QCOMPARE(joints->rowCount(), 0);
+        QCOMPARE(sums->rowCount(), 0);
+    }
+
     void HistoryPlotSavesPngAndCsv()
     {
         Workspace ws;
@@ -189,6 +250,14 @@ private slots:
         const QString png = scratch_.filePath("h.png");
         window.SavePng(png);
         QVERIFY(ReadAll(png).startsWith("\x89PNG"));
+
+        // A rotation, from the rot files of a run that recorded them.
+        window.SetFolder(results_ + "building-reactions");
+        window.SetJoint(37, 4);
+        window.Plot();
+        window.SaveCsv(csv);
+        QCOMPARE(ReadAll(csv).split('\n').at(0), QByteArray("time,R1 of joint 37\r"));
+        QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,8.02879E-7\r"));
     }
 };
 

@@ -203,6 +203,15 @@ private slots:
         Click(w, "Button1");
         QVERIFY(workspace_.Settings.RecFrameForce);
         QVERIFY(!workspace_.Settings.RecNodeDisp);
+        // The rotations and the reactions, on by default, can be turned off.
+        w = Open(MainCommand::RecorderSetting, window_->RecorderSettingsWindow());
+        QCOMPARE(Child<QCheckBox>(w, "CheckBox7")->text(), QString("Reaction of Supports"));
+        QVERIFY(Child<QCheckBox>(w, "CheckBox6")->isChecked());
+        QVERIFY(Child<QCheckBox>(w, "CheckBox7")->isChecked());
+        Child<QCheckBox>(w, "CheckBox7")->setChecked(false);
+        Click(w, "Button1");
+        QVERIFY(!workspace_.Settings.RecReaction);
+        QVERIFY(workspace_.Settings.RecNodeRot);
     }
 
     void MaterialViewerShowsAndNeverWrites()
@@ -338,6 +347,7 @@ private slots:
         Type(w, "Edit2", "2.5");
         Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(2);
         Click(w, "Button1");
+        workspace_.Settings.DcNode = 32;  // the push moves a roof joint, not a fixed base
         workspace_.Model.FrameSections[1].DivideFX = 8;
         QVERIFY(window_->Run(MainCommand::SaveSettings));
         QVERIFY(QFile::exists(SettingsPath()));

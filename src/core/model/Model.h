@@ -21,14 +21,15 @@ namespace kelvo {
 // doubles (Joint::Mass, Frame::VecXZ) have no such slot: [0..2] are along X,
 // Y and Z.
 
-// 64 bytes, the last 5 of them padding.
+// 56 bytes, the last one padding. Where a joint stands in the script is not
+// kept here: a zero-length spring's end stands on the other end's place only
+// for as long as the section is a spring (core/model/JointPlaces.h).
 struct Joint {
     double X = 0, Y = 0, Z = 0;
     std::array<double, 3> Mass{};            // U1 U2 U3; a joint has no rotational mass
-    std::int32_t CoincideWith = 0;           // joint whose place this one takes in the script
     std::array<std::int8_t, 7> Restraint{};  // U1 U2 U3 R1 R2 R3: 1 restrained
 };
-static_assert(sizeof(Joint) == 64);
+static_assert(sizeof(Joint) == 56);
 
 enum ReleaseEndCode : std::int32_t { ReleaseNone = 0, ReleaseI = 1, ReleaseJ = 2 };
 

@@ -49,9 +49,12 @@ struct Settings {
     bool ShowRelease = true;
     bool ShowSolid = true;
     bool ShowSolidLabel = false;
+    bool ShowReaction = true;  // arrows of the loaded reactions
 
     // Recorder flags.
     bool RecNodeDisp = true;
+    bool RecNodeRot = true;
+    bool RecReaction = true;
     bool RecFrameForce = false;
     bool RecSecDeform = false;
     bool RecSecStress = false;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/Error.h"
+#include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
 #include "core/text/Numbers.h"
 
@@ -79,6 +80,17 @@ public:
     Settings& ReadSettings() { return settings_; }
     RecordArray<FrameSection>& ReadSections() { return sections_; }
 
+    // A change of element type that the model cannot take fails at the line
+    // that set the type of the frame's section, else at the last such line.
+    void CheckTypes(const Model& model)
+    {
+        const auto fault = FaultOfSectionChange(model, model.FrameSections, sections_);
+        if (!fault) return;
+        const auto found = typeLines_.find(At(model.Frames, fault->Frame).SecNum);
+        line_ = found != typeLines_.end() ? found->second : lastTypeLine_;
+        Fail("the element type cannot change: " + fault->Message);
+    }
+
 private:
     [[noreturn]] void Fail(const std::string& message) const
     {
@@ -121,8 +133,10 @@ private:
                 ViewState unused;
                 SetOption(settings_, unused, key, value);
             } else {
-                for (const std::int32_t k : *block_)
+                for (const std::int32_t k : *block_) {
                     SetSectionFieldOf(At(sections_, k), key, value);
+                    if (key == "ElemType") typeLines_[k] = lastTypeLine_ = line_;
+                }
             }
         } catch (const UsageError& e) {
             Fail(e.what());
@@ -138,6 +152,8 @@ private:
     std::unordered_map<std::string, std::vector<std::int32_t>> byName_;
     bool inSettings_ = false;
     const std::vector<std::int32_t>* block_ = nullptr;
+    std::unordered_map<std::int32_t, std::size_t> typeLines_;  // section -> its ElemType line
+    std::size_t lastTypeLine_ = 0;
 };
 
 }  // namespace
@@ -184,6 +200,7 @@ void ApplySettingsLines(const TextLines& lines, const std::string& name, Setting
 {
     SettingsReader reader(name, settings, model);
     reader.Read(lines);
+    reader.CheckTypes(model);
     if (part == SettingsPart::All) settings = std::move(reader.ReadSettings());
     model.FrameSections = std::move(reader.ReadSections());
 }

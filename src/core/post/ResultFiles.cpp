@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "core/Error.h"
+#include "core/model/JointPlaces.h"
 #include "core/post/RecordedLines.h"
+#include "core/tcl/ScriptBlocks.h"
 #include "core/tcl/TagPlan.h"
 #include "core/text/Numbers.h"
 
@@ -80,6 +83,55 @@ std::string JointFileOfMode(std::int32_t, std::int32_t group)
     return JointResultFile(group);
 }
 
+std::string RotationFileOfMode(std::int32_t, std::int32_t group)
+{
+    return RotationResultFile(group);
+}
+
+// What belongs to a step and not to the shape now loaded.
+void ForgetStepValues(Results& results)
+{
+    results.JointRotations.clear();
+    results.Reactions.clear();
+    results.ReactionStep = 0;
+}
+
+bool FileThere(const std::string& folder, const std::string& name)
+{
+    std::error_code ec;
+    return std::filesystem::exists(InFolder(folder, name), ec);
+}
+
+// The fixed joints' values of line `step` of their groups' reaction files,
+// in their fixed directions.
+std::vector<JointReaction> ReadReactions(const std::string& folder, const Model& model,
+                                         std::int64_t step, const std::vector<FixedJoint>& fixed)
+{
+    const std::size_t per = static_cast<std::size_t>(NodeDofs(model));
+    std::vector<JointReaction> out;
+    out.reserve(fixed.size());
+    std::vector<double> values;
+    std::int32_t group = -1, first = 0;
+    for (const FixedJoint& f : fixed) {
+        const std::int32_t j = f.Joint;
+        if ((j - 1) / GroupSize != group) {
+            group = (j - 1) / GroupSize;
+            first = GroupFirst(group);
+            const std::int32_t last = GroupLast(group, model.JointCount());
+            ReadGroupLine(folder, ReactionResultFile(group), step,
+                          per * std::size_t(last - first + 1), values);
+        }
+        JointReaction r;
+        r.Joint = j;
+        r.Fixed = f.Dofs;
+        const std::size_t k = 1 + per * std::size_t(j - first);
+        for (std::size_t d = 0; d < per; ++d)
+            if (f.Dofs[d]) r.Values[d] = values[k + d];
+        out.push_back(r);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string InFolder(const std::string& folder, const std::string& name)
@@ -97,6 +149,16 @@ std::string JointResultFile(std::int32_t group)
 std::string ModeShapeFile(std::int32_t mode, std::int32_t group)
 {
     return "eigen" + Str(mode) + "_node" + Str(group) + ".out";
+}
+
+std::string RotationResultFile(std::int32_t group)
+{
+    return "rot" + Str(group) + ".out";
+}
+
+std::string ReactionResultFile(std::int32_t group)
+{
+    return "react" + Str(group) + ".out";
 }
 
 std::int32_t FrameFileNumber(const Model& model, std::int32_t frame)
@@ -135,6 +197,7 @@ void LoadJointDisplacements(const std::string& folder, const Model& model, std::
     std::vector<Displacement> d = ReadJointGroups(folder, model, step, &JointFileOfMode, 0);
     results.JointDisplacements = std::move(d);
     results.ModeShown = 0;
+    ForgetStepValues(results);
 }
 
 void LoadModeShape(const std::string& folder, const Model& model, std::int32_t mode,
@@ -144,6 +207,27 @@ void LoadModeShape(const std::string& folder, const Model& model, std::int32_t m
     std::vector<Displacement> d = ReadJointGroups(folder, model, 1, &ModeShapeFile, mode);
     results.JointDisplacements = std::move(d);
     results.ModeShown = mode;
+    ForgetStepValues(results);
+}
+
+void LoadJointStep(const std::string& folder, const Model& model, std::int64_t step,
+                   Results& results)
+{
+    std::vector<Displacement> displacements =
+        ReadJointGroups(folder, model, step, &JointFileOfMode, 0);
+    std::vector<Displacement> rotations;
+    if (FileThere(folder, RotationResultFile(0)))
+        rotations = ReadJointGroups(folder, model, step, &RotationFileOfMode, 0);
+    std::vector<JointReaction> reactions;
+    const std::vector<FixedJoint> fixed = FixedJoints(model);
+    if (!fixed.empty() &&
+        FileThere(folder, ReactionResultFile((fixed.front().Joint - 1) / GroupSize)))
+        reactions = ReadReactions(folder, model, step, fixed);
+    results.JointDisplacements = std::move(displacements);
+    results.JointRotations = std::move(rotations);
+    results.Reactions = std::move(reactions);
+    results.ReactionStep = results.Reactions.empty() ? 0 : step;
+    results.ModeShown = 0;
 }
 
 ValueRange LoadSectionDeformations(const std::string& folder, const Model& model,
@@ -203,10 +287,12 @@ std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Mode
 {
     if (joint < 1 || joint > model.JointCount())
         throw Error("joint " + Str(joint) + " is not in the model");
-    if (dof < 1 || dof > 3) throw Error("the joint files hold directions 1 to 3, not " + Str(dof));
+    if (dof < 1 || dof > 6) throw Error("the joint files hold directions 1 to 6, not " + Str(dof));
     const std::int32_t group = (joint - 1) / GroupSize;
     const std::int32_t first = GroupFirst(group), last = GroupLast(group, model.JointCount());
-    const std::string name = JointResultFile(group);
+    const bool rotation = dof > 3;
+    if (rotation) dof -= 3;
+    const std::string name = rotation ? RotationResultFile(group) : JointResultFile(group);
     RecordedLineReader reader(InFolder(folder, name), name);
     std::vector<HistoryPoint> out;
     std::vector<double> values;
@@ -228,6 +314,23 @@ std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& histor
     for (const HistoryPoint& p : history)
         lines.push_back(FormatGeneral(p.Time) + "," + FormatGeneral(p.Value));
     return lines;
+}
+
+std::array<double, 6> SumOfReactions(const Model& model, const Results& results)
+{
+    std::array<double, 6> sum{};
+    const JointPlaces places(model);
+    for (const JointReaction& r : results.Reactions) {
+        const Joint& at = places.Place(model, r.Joint);
+        const auto& v = r.Values;
+        sum[0] += v[0];
+        sum[1] += v[1];
+        sum[2] += v[2];
+        sum[3] += v[3] + at.Y * v[2] - at.Z * v[1];
+        sum[4] += v[4] + at.Z * v[0] - at.X * v[2];
+        sum[5] += v[5] + at.X * v[1] - at.Y * v[0];
+    }
+    return sum;
 }
 
 std::vector<double> ReadEigenvalues(const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ namespace kelvo {
 // 1, 2, ... and the partial last group is file 0.
 std::string JointResultFile(std::int32_t group);
 std::string ModeShapeFile(std::int32_t mode, std::int32_t group);
+// Rotations (rot<g>.out, about X, Y, Z) and reactions (react<g>.out, 6
+// values a joint, 3 in a model of bricks) come in the same groups as the
+// displacements; a group without a fixed joint has no reaction file.
+std::string RotationResultFile(std::int32_t group);
+std::string ReactionResultFile(std::int32_t group);
 enum class SectionEnd { First, Last };  // "_secs": section 1, "_secn": section NumIntgrPts
 std::string SectionResultFile(const Model& model, std::int32_t group, SectionEnd end);
 // The file that holds `frame`'s section values.
@@ -37,9 +43,17 @@ enum class SectionComponent { AxialStrain = 0, CurvatureZ = 1, CurvatureY = 2 };
 // `results` holds only when all of them were read: a missing file, a short
 // file or line, or a bad number leaves the earlier results as they were and
 // names the file and the line. Nothing holds a whole file.
+// Both forget the rotations and reactions of an earlier step.
 void LoadJointDisplacements(const std::string& folder, const Model& model, std::int64_t step,
                             Results& results);
 void LoadModeShape(const std::string& folder, const Model& model, std::int32_t mode,
+                   Results& results);
+// The displacements, rotations and reactions of the joints at one step, all
+// or nothing; the rotations and the reactions only where the run recorded
+// them: without rot0.out (RecNodeRot off, a model of bricks, an older run)
+// the rotations are left empty, and without the reaction file of the first
+// fixed joint the reactions.
+void LoadJointStep(const std::string& folder, const Model& model, std::int64_t step,
                    Results& results);
 // Loads one component at both ends of every frame; frames without section
 // output read as zero. Returns the smallest and largest value loaded
@@ -54,8 +68,9 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
 // How many steps the joint files hold (the lines of node0.out).
 std::int64_t CountRecordedSteps(const std::string& folder);
 
-// One joint's displacement along `dof` (1..3) at every recorded step, with
-// the time column beside it (the load factor of a static procedure).
+// One joint's displacement along `dof` (1..3; 4..6 the rotations from the
+// rot files) at every recorded step, with the time column beside it (the
+// load factor of a static procedure).
 struct HistoryPoint {
     double Time = 0, Value = 0;
 };
@@ -66,6 +81,11 @@ std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Mode
 // names, numbers with '.' and up to 15 significant digits.
 std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& history,
                                          const std::string& timeName, const std::string& valueName);
+
+// The sum of the loaded reactions per direction: the forces along X, Y and
+// Z, and the moments about the axes through the origin (each joint's own
+// moment plus its place times its force), as the loads must balance them.
+std::array<double, 6> SumOfReactions(const Model& model, const Results& results);
 
 // Periods.txt holds the eigenvalues (omega squared) of the modes, blank
 // separated; the period of each is 2 pi / sqrt(eigenvalue).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,12 +16,26 @@ struct SectionDeformationPair {
     double I = 0, J = 0;
 };
 
+// A fixed joint's reaction: forces along X, Y, Z, then moments about X, Y,
+// Z, in the directions it is fixed in (Fixed); the others read as zero.
+struct JointReaction {
+    std::int32_t Joint = 0;
+    std::array<double, 6> Values{};
+    std::array<bool, 6> Fixed{};
+};
+
 // What the result readers bring back from a solver run, apart from the model:
-// an import never touches it and the model never holds it. Both arrays are
-// numbered as the joints and frames (entry 0 unused); an empty one means
-// nothing of that kind is loaded and reads as zero.
+// the model never holds it, and installing another model empties it (the
+// results belong to the model they were recorded on). The joint and frame
+// arrays are numbered as the joints and frames (entry 0 unused); an empty
+// one means nothing of that kind is loaded and reads as zero.
 struct Results {
     std::vector<Displacement> JointDisplacements;
+    std::vector<Displacement> JointRotations;  // about X, Y and Z, radians
+    // The fixed joints' reactions in ascending joint order, at ReactionStep;
+    // empty when none are loaded.
+    std::vector<JointReaction> Reactions;
+    std::int64_t ReactionStep = 0;
     std::vector<SectionDeformationPair> SectionDeformations;
     std::int32_t ModeShown = 0;  // the mode whose shape is loaded, 0 for none
 
@@ -28,6 +43,11 @@ struct Results {
     {
         const auto i = static_cast<std::size_t>(joint);
         return joint > 0 && i < JointDisplacements.size() ? JointDisplacements[i] : Displacement{};
+    }
+    Displacement JointRotation(std::int32_t joint) const
+    {
+        const auto i = static_cast<std::size_t>(joint);
+        return joint > 0 && i < JointRotations.size() ? JointRotations[i] : Displacement{};
     }
     SectionDeformationPair SectionDeformation(std::int32_t frame) const
     {

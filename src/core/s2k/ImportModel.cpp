@@ -88,7 +88,6 @@ Model ImportModel(const TextLines& lines)
     for (const Failure* other : {&secondFailure, &countFailure})
         if (other->Step != 0 && (failure.Step == 0 || other->Step < failure.Step)) failure = *other;
     if (failure.Error) std::rethrow_exception(failure.Error);
-    FixZeroLengthFrames(model);
     return model;
 }
 

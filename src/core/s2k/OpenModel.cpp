@@ -33,6 +33,13 @@ void InstallModel(Workspace& ws, OpenedModel&& opened)
     ws.S2kLines = std::move(opened.Lines);
     ws.ModelPath = std::move(opened.Path);
     ws.View.SelectedFrame = 0;  // it may lie past the new frame array
+    // Results belong to the model they were recorded on, and so does the
+    // colour range of the dots taken from them.
+    ws.Results.Clear();
+    const Settings defaults;
+    ws.Settings.ColMax = defaults.ColMax;
+    ws.Settings.ColMin = defaults.ColMin;
+    ws.Settings.ResultStep = defaults.ResultStep;
 }
 
 void OpenModel(Workspace& ws, const std::string& path)

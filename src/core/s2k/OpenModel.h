@@ -19,7 +19,8 @@ struct OpenedModel {
 OpenedModel ReadModelFile(const std::string& path);
 
 // Makes it the workspace's Model, S2kLines and ModelPath, and clears the
-// selection. Fitting the view to the new model is the caller's.
+// selection and the results with their colour range. Fitting the view to the new model is the
+// caller's.
 void InstallModel(Workspace& ws, OpenedModel&& opened);
 
 // Both: on any error the workspace stays as it was.

@@ -176,21 +176,4 @@ void FillLoads(S2kReader& r, const LoadRows& rows)
         fill(r, rows.Table, 0);
 }
 
-void FixZeroLengthFrames(Model& m)
-{
-    // Most models have no springs: then the frames need not be walked.
-    const bool springs =
-        std::any_of(m.FrameSections.begin(), m.FrameSections.end(),
-                    [](const FrameSection& s) { return s.ElemType == ElemZeroLengthSpring; });
-    if (!springs) return;
-    for (std::int32_t k = 1; k <= m.FrameCount(); ++k) {
-        const Frame& f = At(m.Frames, k);
-        if (At(m.FrameSections, f.SecNum).ElemType != ElemZeroLengthSpring) continue;
-        if (f.ReleaseEnd == ReleaseJ)
-            At(m.Joints, f.NodeI).CoincideWith = f.NodeJ;
-        else if (f.ReleaseEnd == ReleaseI)
-            At(m.Joints, f.NodeJ).CoincideWith = f.NodeI;
-    }
-}
-
 }  // namespace kelvo

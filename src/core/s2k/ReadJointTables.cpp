@@ -127,9 +127,11 @@ void ReadMasses(S2kReader& r)
     Model& m = r.Target;
     r.ForEachRow(r.Table("MASS"), [&](std::size_t) {
         Joint& node = At(m.Joints, r.JointAt(r.Fields[1]));
-        if (r.Fields[2] == "U1") node.Mass[0] = ParseDouble(r.Fields[3]);
-        if (r.Fields[4] == "U2") node.Mass[1] = ParseDouble(r.Fields[5]);
-        if (r.Fields[6] == "U3") node.Mass[2] = ParseDouble(r.Fields[7]);
+        // By key, in any order: a row may leave out a direction or start at U2.
+        static constexpr std::string_view kKeys[] = {"U1", "U2", "U3"};
+        for (std::size_t t = 2; t + 1 < r.Fields.size(); t += 2)
+            for (std::size_t d = 0; d < 3; ++d)
+                if (r.Fields[t] == kKeys[d]) node.Mass[d] = ParseDouble(r.Fields[t + 1]);
     });
 }
 

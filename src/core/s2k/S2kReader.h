@@ -232,6 +232,5 @@ struct LoadRows {
 // Model::Loads. The second fills the loads.
 LoadRows CountLoads(S2kReader& r);
 void FillLoads(S2kReader& r, const LoadRows& rows);
-void FixZeroLengthFrames(Model& model);
 
 }  // namespace kelvo

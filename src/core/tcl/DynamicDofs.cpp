@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Error.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -20,18 +21,21 @@ long long Coordinate(std::int32_t joint, int dof)
     return 6LL * joint + dof - 1;
 }
 
-// How each joint's degrees of freedom are held or tied, a few bytes a joint:
-// a diaphragm slave's in-plane motion follows its master's, an equalDOF's
-// constrained translations its retained joint's. A joint tied twice keeps
-// its first tie, as the constraint handler does.
+// How each node's degrees of freedom are held or tied, a few bytes a node
+// (the joints, then the diaphragms' own master nodes): a diaphragm slave's
+// in-plane motion follows its master's, an equalDOF's constrained
+// translations its retained joint's. A joint tied twice keeps its first tie,
+// as the constraint handler does.
 class DofMap {
 public:
     explicit DofMap(const Model& model)
         : model_(model),
+          places_(model),
+          masters_(DiaphragmMasters(model, places_)),
           ndf_(NodeDofs(model)),
-          fixed_(static_cast<std::size_t>(model.JointCount()) + 1, 0),
-          master_(static_cast<std::size_t>(model.JointCount()) + 1, 0),
-          retained_(static_cast<std::size_t>(model.JointCount()) + 1, 0)
+          fixed_(NodeCount() + 1, 0),
+          master_(NodeCount() + 1, 0),
+          retained_(NodeCount() + 1, 0)
     {
         for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
             const auto& r = At(model.Joints, i).Restraint;
@@ -40,14 +44,17 @@ public:
                 if (At(r, k) != 0) Fix(i, k);
         }
         for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+            const DiaphragmMaster& master = At(masters_, d);
+            if (master.Node == 0) continue;
             const Diaphragm& diaph = At(model.Diaphragms, d);
-            if (!WritesDiaphragm(model, diaph)) continue;
-            for (const int dof : {3, 4, 5}) Fix(diaph.Master, dof);
-            for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
-                const std::int32_t s = At(diaph.Slaves, k);
-                if (Valid(s) && s != diaph.Master && At(master_, s) == 0)
-                    At(master_, s) = diaph.Master;
-            }
+            const auto node = static_cast<std::int32_t>(master.Node);
+            for (const int dof : {3, 4, 5}) Fix(node, dof);
+            auto tie = [&](std::int32_t s) {
+                if (s >= 1 && s <= model.JointCount() && s != node && At(master_, s) == 0)
+                    At(master_, s) = node;
+            };
+            for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) tie(At(diaph.Slaves, k));
+            if (master.OwnNode) tie(diaph.Master);
         }
         for (const auto& [retained, constrained] : EqualDofTies(model))
             if (Valid(retained) && Valid(constrained) && retained != constrained &&
@@ -56,36 +63,60 @@ public:
     }
 
     // The degree of freedom in free coordinates; empty when it is held.
-    Combination Resolve(std::int32_t joint, int dof, int depth = 0) const
+    Combination Resolve(std::int32_t node, int dof, int depth = 0) const
     {
         if (depth > 64) return {};  // a loop of ties holds nothing up
-        const std::int32_t master = At(master_, joint);
+        const std::int32_t master = At(master_, node);
         if (master != 0 && (dof == 1 || dof == 2 || dof == 6)) {
             Combination c = Resolve(master, dof, depth + 1);
             if (dof == 6) return c;
             // u = u_master - dy * rz_master, v = v_master + dx * rz_master
-            const Joint& a = ScriptPlace(model_, joint);
-            const Joint& m = ScriptPlace(model_, master);
-            const double lever = dof == 1 ? m.Y - a.Y : a.X - m.X;
+            const auto [ax, ay] = PlanPlace(node);
+            const auto [mx, my] = PlanPlace(master);
+            const double lever = dof == 1 ? my - ay : ax - mx;
             if (lever != 0.0)
                 for (const auto& [coord, factor] : Resolve(master, 6, depth + 1))
                     c.emplace_back(coord, factor * lever);
             return c;
         }
-        const std::int32_t retained = At(retained_, joint);
+        const std::int32_t retained = At(retained_, node);
         if (retained != 0 && dof <= 3) return Resolve(retained, dof, depth + 1);
-        if ((At(fixed_, joint) >> dof & 1) != 0 || dof > ndf_) return {};
-        return {{Coordinate(joint, dof), 1.0}};
+        if ((At(fixed_, node) >> dof & 1) != 0 || dof > ndf_) return {};
+        return {{Coordinate(node, dof), 1.0}};
+    }
+
+    std::int32_t MasterOf(std::int32_t node) const { return At(master_, node); }
+    std::int32_t RetainedOf(std::int32_t node) const { return At(retained_, node); }
+    bool Held(std::int32_t node, int dof) const
+    {
+        return (At(fixed_, node) >> dof & 1) != 0 || dof > ndf_;
+    }
+    // X and Y of a joint's place or of a diaphragm's own node.
+    std::pair<double, double> PlanPlace(std::int32_t node) const
+    {
+        if (node <= model_.JointCount()) {
+            const Joint& at = places_.Place(model_, node);
+            return {at.X, at.Y};
+        }
+        const DiaphragmMaster& m = At(masters_, node - model_.JointCount());
+        return {m.X, m.Y};
     }
 
 private:
-    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount(); }
-    void Fix(std::int32_t joint, int dof)
+    std::size_t NodeCount() const
     {
-        if (Valid(joint)) At(fixed_, joint) |= static_cast<std::uint8_t>(1U << dof);
+        return static_cast<std::size_t>(model_.JointCount()) +
+               static_cast<std::size_t>(model_.DiaphragmCount());
     }
-
+    bool Valid(std::int32_t joint) const { return joint >= 1 && joint <= model_.JointCount(); }
+    void Fix(std::int32_t node, int dof)
+    {
+        if (node >= 1 && static_cast<std::size_t>(node) <= NodeCount())
+            At(fixed_, node) |= static_cast<std::uint8_t>(1U << dof);
+    }
     const Model& model_;
+    JointPlaces places_;
+    std::vector<DiaphragmMaster> masters_;
     int ndf_;
     std::vector<std::uint8_t> fixed_;  // bit k: degree of freedom k is held
     std::vector<std::int32_t> master_, retained_;
@@ -204,6 +235,54 @@ private:
 };
 
 }  // namespace
+
+ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, int dof)
+{
+    const std::string named = "DcNode=" + std::to_string(joint);
+    if (joint < 1 || joint > model.JointCount() || dof < 1 || dof > 6)
+        throw Error(named + " DcDof=" + std::to_string(dof) +
+                    " is no degree of freedom of the model");
+    const DofMap map(model);
+    ControlledDof control;
+    std::int32_t node = joint;
+    // The solver numbers a constrained node's equations in another order,
+    // so displacement control of one moves some other degree of freedom:
+    // control the node it follows instead.
+    for (int depth = 0; depth < 64; ++depth) {
+        if (const std::int32_t master = map.MasterOf(node); master != 0) {
+            if (dof == 3 || dof == 4 || dof == 5)
+                throw Error(named +
+                            " is tied to a rigid diaphragm, and the solver cannot control "
+                            "a tied joint's DcDof=" +
+                            std::to_string(dof));
+            const auto [ax, ay] = map.PlanPlace(node);
+            const auto [mx, my] = map.PlanPlace(master);
+            if ((dof == 1 && ay != my) || (dof == 2 && ax != mx))
+                control.Warning = named +
+                                  " moves with its rigid diaphragm: displacement control moves "
+                                  "the diaphragm's master node " +
+                                  std::to_string(master) +
+                                  ", which stands elsewhere and moves apart from the joint as "
+                                  "the floor turns";
+            node = master;
+        } else if (const std::int32_t retained = map.RetainedOf(node); retained != 0) {
+            if (dof > 3)
+                throw Error(named + " is tied to joint " + std::to_string(retained) +
+                            " by a zero-length spring, and the solver cannot control a tied "
+                            "joint's DcDof=" +
+                            std::to_string(dof));
+            node = retained;  // it stands on the same place
+        } else {
+            break;
+        }
+    }
+    // The solver stops at the first step on a degree of freedom it holds.
+    if (map.Held(node, dof))
+        throw Error(named + " is held in DcDof=" + std::to_string(dof) +
+                    " by a support or a diaphragm: displacement control cannot move it");
+    control.Node = node;
+    return control;
+}
 
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 {

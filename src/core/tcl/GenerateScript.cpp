@@ -1,5 +1,7 @@
 #include "core/tcl/GenerateScript.h"
 
+#include "core/Error.h"
+#include "core/model/JointPlaces.h"
 #include "core/sections/DerivedSection.h"
 #include "core/sections/MaterialLaw.h"
 #include "core/tcl/ScriptBlocks.h"
@@ -23,6 +25,12 @@ std::size_t EstimateBytes(const Model& m)
 std::vector<std::string> WriteScript(const Model& model, const Settings& settings, ScriptText& text)
 {
     CheckSettings(settings, model);
+    // What the solver would refuse is an error before a line is written.
+    CheckTagRange(model);
+    if (const std::vector<std::string> overlaps = FindTagOverlaps(model, settings);
+        !overlaps.empty())
+        throw Error(overlaps.front());
+    CheckFramePlaces(model);
     const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
     TclScript out(text);
@@ -38,11 +46,8 @@ std::vector<std::string> WriteScript(const Model& model, const Settings& setting
     WriteShellElements(model, settings, out);
     WriteBrickElements(model, settings, out);
     WriteRecorders(model, settings, out);
-    std::vector<std::string> analysisWarnings = WriteAnalysis(model, settings, out);
-    std::vector<std::string> warnings = FindTagOverlaps(model, settings);
-    for (std::string& note : MissingBarNotes(model, settings.RebarMatNum))
-        warnings.push_back(std::move(note));
-    for (std::string& w : analysisWarnings) warnings.push_back(std::move(w));
+    std::vector<std::string> warnings = MissingBarNotes(model, settings.RebarMatNum);
+    for (std::string& w : WriteAnalysis(model, settings, out)) warnings.push_back(std::move(w));
     return warnings;
 }
 

@@ -14,10 +14,12 @@
 namespace kelvo {
 
 // Writes the OpenSees script of the model under the settings into tclLines
-// (one entry per line, no line ends) and returns the warnings about it (tags
-// that two objects share). First checks the settings against the model
-// (CheckSettings); the section properties and fiber meshes are derived afresh
-// for it (DeriveSections). On an error (kelvo::Error) tclLines is as before.
+// (one entry per line, no line ends) and returns the warnings about it (fewer
+// modes than asked). First checks the settings against the model
+// (CheckSettings) and what the solver would refuse (tags shared or out of its
+// range, frames that cannot stand where the script puts them): those are
+// errors. The section properties and fiber meshes are derived afresh for it
+// (DeriveSections). On an error (kelvo::Error) tclLines is as before.
 std::vector<std::string> GenerateScript(const Model& model, const Settings& settings,
                                         std::vector<std::string>& tclLines);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/model/JointPlaces.h"
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
 #include "core/sections/DerivedSection.h"
@@ -41,21 +43,51 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& setti
 // (written by WriteMaterials) under a tag past every other material's.
 long long SpringMaterialTag(const Model& model, std::int32_t m);
 
-// Whether the script gives joint i a "mass" line.
+// Whether the script gives joint i a "mass" line: any of its components is
+// not zero.
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i);
 
 // Degrees of freedom of every node: 3 when the model is made of solids only
 // (a brick takes nothing else), otherwise 6.
 int NodeDofs(const Model& model);
 
-// The joint whose coordinates joint i takes in the script.
-const Joint& ScriptPlace(const Model& model, std::int32_t i);
-
 // Whether a diaphragm gives the script any line: only one that ties a joint
 // to its master.
 bool WritesDiaphragm(const Model& model, const Diaphragm& diaph);
 
-// (retained, constrained) joints of the script's equalDOF lines, in order.
+// The master node of a rigid diaphragm in the script. The diaphragm holds its
+// master out of plane (UZ, RX, RY), which only a master that no element
+// touches can take: a column top held so loses the column's axial and
+// bending stiffness there. A master joint that elements touch becomes one of
+// the joints tied, and the diaphragm gets a node of its own at the centre of
+// its joints' horizontal mass (U1 + U2), or at their centroid when they
+// carry none. The joints keep their masses: the constraint carries them to
+// the master, rotational inertia included.
+struct DiaphragmMaster {
+    long long Node = 0;  // 0 for a diaphragm that writes nothing
+    bool OwnNode = false;
+    double X = 0, Y = 0, Z = 0;
+};
+// [0 .. DiaphragmCount]; slot 0 and diaphragms that write nothing are zeroed.
+std::vector<DiaphragmMaster> DiaphragmMasters(const Model& model, const JointPlaces& places);
+
+// A joint that the script fixes, and in which of U1 U2 U3 R1 R2 R3 (a
+// joint of bricks uses the first three only).
+struct FixedJoint {
+    std::int32_t Joint = 0;
+    std::array<bool, 6> Dofs{};
+};
+// The joints that the script fixes, ascending: the supports, and the
+// masters of rigid diaphragms that stay joints (held out of their plane; a
+// master node of its own is no joint and takes nothing there). Only these have
+// reactions, and only in the directions fixed: what the solver records for
+// the other directions and joints is what the constraints (diaphragms,
+// equalDOF) pass on, no support force.
+std::vector<FixedJoint> FixedJoints(const Model& model);
+
+// (retained, constrained) joints of the script's equalDOF lines, in order:
+// those of the zero-length springs, the constrained one standing on the
+// retained one (JointPlaces).
 std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model);
 
 // Modes that the modal procedure asks for, and the warning when that is
@@ -67,6 +99,16 @@ struct ModalModes {
 };
 ModalModes CountModalModes(const Model& model, const Settings& settings);
 
+// Mode shapes that the script records: only modes its procedure computes (a
+// recorder of a mode that the eigen solver did not return stops the solver
+// at the first step), at most ModalNum; and the warning when RecModalShape
+// asks for more than that.
+struct RecordedModes {
+    std::int32_t Count = 0;
+    std::string Warning;
+};
+RecordedModes CountRecordedModes(const Model& model, const Settings& settings);
+
 // Material numbers (ascending, once each) of the solids that need an nD
 // material and do not share one with the plate fibers.
 std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& settings);
@@ -75,6 +117,18 @@ std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& set
 // that its "mass" lines define, once the supports, the rigid diaphragms and
 // the equalDOF ties have taken out what they hold. No more modes exist.
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings);
+
+// The node whose degree of freedom displacement control moves for joint
+// DcNode and DcDof: the joint itself, or for a joint tied to a diaphragm or
+// a spring, the node it follows (the solver cannot control a tied one), with
+// a warning when that node stands elsewhere. Throws kelvo::Error when no
+// node can: a degree of freedom held by a support or a diaphragm, or one
+// that a tie leaves to the joint alone.
+struct ControlledDof {
+    std::int32_t Node = 0;
+    std::string Warning;
+};
+ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, int dof);
 
 // One message per tag that the plan gives to two objects of one kind.
 std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings);

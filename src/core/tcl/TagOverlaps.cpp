@@ -81,6 +81,10 @@ std::string Pattern(const Model& m, std::int32_t c)
     return "the pattern of load case " + std::to_string(c) + " (" +
            SafeText(At(m.LoadCaseNames, c - 1)) + ")";
 }
+std::string Excitation(const Model&, std::int32_t)
+{
+    return "the ground motion";
+}
 
 void Report(const Model& model, const char* kind, std::vector<TagUse> uses,
             std::vector<std::string>& warnings)
@@ -113,15 +117,15 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
     for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const std::int32_t type = At(model.FrameSections, s).ElemType;
         if (WritesAggregatorMaterials(settings)) {
-            materials.push_back({ShearVyMaterialTag(s), ShearVy, s});
-            materials.push_back({ShearVzMaterialTag(s), ShearVz, s});
-            materials.push_back({TorsionMaterialTag(s), Torsion, s});
+            materials.push_back({ShearVyMaterialTag(model, s), ShearVy, s});
+            materials.push_back({ShearVzMaterialTag(model, s), ShearVz, s});
+            materials.push_back({TorsionMaterialTag(model, s), Torsion, s});
         }
         if (UsesFiberSection(type)) sections.push_back({FiberSectionTag(s), FiberSection, s});
         if (type == ElemBeamWithHinge)
-            sections.push_back({HingeInteriorSectionTag(s), HingeInterior, s});
+            sections.push_back({HingeInteriorSectionTag(model, s), HingeInterior, s});
         if (WritesAggregatorSection(settings, type))
-            sections.push_back({AggregatorSectionTag(s), Aggregator, s});
+            sections.push_back({AggregatorSectionTag(model, s), Aggregator, s});
     }
     for (const std::int32_t m : PlateFiberMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
@@ -131,10 +135,17 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
         const ShellSection& section = At(model.ShellSections, a);
         if (!IsShellElementSection(section)) continue;
         const bool fibers = WritesPlateFiberSection(settings, section);
-        if (fibers) ndMaterials.push_back({PlateFiberMaterialTag(a), PlateMaterial, a});
-        sections.push_back({PlateSectionTag(a), fibers ? PlateSection : ElasticPlate, a});
+        if (fibers) ndMaterials.push_back({PlateFiberMaterialTag(model, a), PlateMaterial, a});
+        sections.push_back({PlateSectionTag(model, a), fibers ? PlateSection : ElasticPlate, a});
     }
-    for (const std::int32_t c : PatternCases(settings)) patterns.push_back({c, Pattern, c});
+    const std::vector<std::int32_t> cases = PatternCases(settings);
+    for (std::size_t k = 0; k < cases.size(); ++k)
+        patterns.push_back({PlainPatternTag(k), Pattern, cases[k]});
+    if (settings.AnalysisType == AnalysisTimeHistory ||
+        settings.AnalysisType == AnalysisGravityTimeHistory)
+        patterns.push_back({kUniformExcitationTag, Excitation, 0});
+    if (settings.AnalysisType == AnalysisMultipleSupport)
+        for (const std::int32_t tag : {1, 2}) patterns.push_back({tag, Excitation, 0});
 
     std::vector<std::string> warnings;
     Report(model, "uniaxial material", std::move(materials), warnings);

@@ -1,8 +1,34 @@
 #include "core/tcl/TagPlan.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+
+#include "core/Error.h"
 
 namespace kelvo {
+
+long long TagBlock(const Model& model)
+{
+    const long long most =
+        std::max({model.MaterialCount(), model.FrameSectionCount(), model.ShellSectionCount()});
+    long long block = 100;
+    while (block <= most) block *= 10;
+    return block;
+}
+
+void CheckTagRange(const Model& model)
+{
+    constexpr long long kLargest = std::numeric_limits<std::int32_t>::max();
+    // The highest of each kind: hinge interiors top the sections and
+    // materials, the last diaphragm's node the nodes, bricks the elements.
+    const long long sections = 20 * TagBlock(model) + TagBlock(model) - 1;
+    const long long nodes = DiaphragmNodeTag(model, model.DiaphragmCount());
+    const long long elements = BrickElementTag(model, model.SolidCount());
+    if (sections > kLargest || nodes > kLargest || elements > kLargest)
+        throw Error("the model is too large for the solver's tags, which end at " +
+                    std::to_string(kLargest));
+}
 
 std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings& settings)
 {

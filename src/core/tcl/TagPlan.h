@@ -16,19 +16,27 @@ namespace kelvo {
 // transformation and element the frame index; the time-history procedures
 // write their excitation patterns with the fixed tags 1002 (uniform) and 1, 2
 // (multiple support).
+//
+// Materials and sections of frame section s or shell section a take s or a
+// plus a multiple of one block: the smallest power of ten, 100 at the least,
+// that no count of materials, frame sections or shell sections reaches. Each
+// kind then keeps a range of its own (1 .. block - 1 for the records' own
+// numbers, 2 blocks up for the Vy springs ...) at any size of the model, and
+// a model of under 100 of each keeps the tags 201, 1001 ... of small models.
+long long TagBlock(const Model& model);
 
 // Aggregator materials of frame section s: the two shear springs and torsion.
-inline long long ShearVyMaterialTag(std::int32_t s)
+inline long long ShearVyMaterialTag(const Model& model, std::int32_t s)
 {
-    return 200LL + s;
+    return 2 * TagBlock(model) + s;
 }
-inline long long ShearVzMaterialTag(std::int32_t s)
+inline long long ShearVzMaterialTag(const Model& model, std::int32_t s)
 {
-    return 300LL + s;
+    return 3 * TagBlock(model) + s;
 }
-inline long long TorsionMaterialTag(std::int32_t s)
+inline long long TorsionMaterialTag(const Model& model, std::int32_t s)
 {
-    return 400LL + s;
+    return 4 * TagBlock(model) + s;
 }
 
 // Sections of frame section s.
@@ -36,25 +44,32 @@ inline long long FiberSectionTag(std::int32_t s)
 {
     return s;
 }
-inline long long AggregatorSectionTag(std::int32_t s)
+inline long long AggregatorSectionTag(const Model& model, std::int32_t s)
 {
-    return 1000LL + s;
+    return 10 * TagBlock(model) + s;
 }
 // The elastic interior of a beam with hinges of frame section s.
-inline long long HingeInteriorSectionTag(std::int32_t s)
+inline long long HingeInteriorSectionTag(const Model& model, std::int32_t s)
 {
-    return 2000LL + s;
+    return 20 * TagBlock(model) + s;
 }
 
 // Plate-fiber material of shell section a, and its section: plate fibers, or
 // an elastic membrane plate when plate fibers are off.
-inline long long PlateFiberMaterialTag(std::int32_t a)
+inline long long PlateFiberMaterialTag(const Model& model, std::int32_t a)
 {
-    return 600LL + a;
+    return 6 * TagBlock(model) + a;
 }
-inline long long PlateSectionTag(std::int32_t a)
+inline long long PlateSectionTag(const Model& model, std::int32_t a)
 {
-    return 700LL + a;
+    return 7 * TagBlock(model) + a;
+}
+
+// A rigid diaphragm whose master joint carries elements gets a master node
+// of its own after the joints.
+inline long long DiaphragmNodeTag(const Model& model, std::int32_t d)
+{
+    return static_cast<long long>(model.JointCount()) + d;
 }
 
 // Shells follow the frames, bricks follow both, so that no two elements share
@@ -83,10 +98,10 @@ inline bool WritesAggregatorSection(const Settings& settings, std::int32_t elemT
 }
 
 // The section a beam-column of frame section s refers to.
-inline long long BeamColumnSectionTag(const Settings& settings, std::int32_t elemType,
-                                      std::int32_t s)
+inline long long BeamColumnSectionTag(const Model& model, const Settings& settings,
+                                      std::int32_t elemType, std::int32_t s)
 {
-    return WritesAggregatorSection(settings, elemType) ? AggregatorSectionTag(s)
+    return WritesAggregatorSection(settings, elemType) ? AggregatorSectionTag(model, s)
                                                        : FiberSectionTag(s);
 }
 
@@ -106,7 +121,19 @@ inline bool WritesPlateFiberSection(const Settings& settings, const ShellSection
 std::vector<std::int32_t> PlateFiberMaterials(const Model& model, const Settings& settings);
 
 // The load cases whose plain patterns the chosen procedure applies, in
-// order; each pattern's tag is its load case.
+// order. The k-th of them (from 0) takes the tag PlainPatternTag(k), so
+// gravity and push differ even when they apply one load case, and none meets
+// the excitation patterns.
 std::vector<std::int32_t> PatternCases(const Settings& settings);
+// The uniform excitation's pattern; the series in GMX.txt takes it too.
+inline constexpr long long kUniformExcitationTag = 1002;
+inline long long PlainPatternTag(std::size_t k)
+{
+    return static_cast<long long>(k) + 1;
+}
+
+// Throws kelvo::Error when a tag of the plan would not fit the solver's
+// 32-bit tags.
+void CheckTagRange(const Model& model);
 
 }  // namespace kelvo

@@ -107,12 +107,12 @@ std::string_view EigenCommand(bool fullGenLapack)
 }
 
 // The plain pattern of a load case, which CheckSettings has held to the model.
-void WritePattern(const Model& model, std::int32_t c, TclScript& out)
+void WritePattern(const Model& model, std::int32_t c, long long tag, TclScript& out)
 {
     const std::string& name = At(model.LoadCaseNames, c - 1);
     const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Begin("## Load Case = ").CommentText(name).End();
-    out.Begin("pattern Plain").Int(c).Text(" Linear {").End();
+    out.Begin("pattern Plain").Int(tag).Text(" Linear {").End();
     for (std::int32_t l = 1; l <= model.LoadCount(); ++l) {
         const Load& load = At(model.Loads, l);
         if (model.CaseNameOf(load) != name) continue;
@@ -174,12 +174,15 @@ void WriteLoadControl(const Settings& s, TclScript& out)
     out.Begin("analyze").Int(s.LcSteps).End();
 }
 
-void WriteDispControl(const Settings& s, TclScript& out)
+// Returns the warning of DisplacementControlNode, empty when there is none.
+std::string WriteDispControl(const Model& model, const Settings& s, TclScript& out)
 {
+    ControlledDof control = DisplacementControlNode(model, s.DcNode, s.DcDof);
     WriteStaticSolution(out);
-    out.Begin("integrator DisplacementControl").Int(s.DcNode).Int(s.DcDof).Num(s.DcDisp).End();
+    out.Begin("integrator DisplacementControl").Int(control.Node).Int(s.DcDof).Num(s.DcDisp).End();
     out.Line("analysis Static");
     out.Begin("analyze").Int(s.DcSteps).End();
+    return std::move(control.Warning);
 }
 
 void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
@@ -237,29 +240,69 @@ ModalModes CountModalModes(const Model& model, const Settings& settings)
     return modes;
 }
 
+RecordedModes CountRecordedModes(const Model& model, const Settings& settings)
+{
+    RecordedModes recorded;
+    if (!settings.RecModalShape || settings.ModalNum <= 0) return recorded;
+    const std::string wanted = std::to_string(settings.ModalNum);
+    switch (settings.AnalysisType) {
+        case AnalysisModal:
+            // CountModalModes warns when the masses give fewer.
+            recorded.Count = CountModalModes(model, settings).Count;
+            break;
+        case AnalysisTimeHistory:
+        case AnalysisGravityTimeHistory:
+        case AnalysisMultipleSupport:
+            // The Rayleigh damping computes modes 1 and 2 only.
+            recorded.Count = std::min<std::int32_t>(settings.ModalNum, 2);
+            if (settings.ModalNum > 2)
+                recorded.Warning =
+                    "RecModalShape: this procedure computes only the 2 modes of "
+                    "its damping; their shapes are recorded, not " +
+                    wanted;
+            break;
+        default:
+            recorded.Warning =
+                "RecModalShape: this procedure computes no modes, so no mode shapes are "
+                "recorded (the modal procedure, AnalysisType=4, computes them)";
+            break;
+    }
+    return recorded;
+}
+
 std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
 {
     std::vector<std::string> warnings;
     // Cases from the tag plan, so that the overlap check sees these very tags.
     const std::vector<std::int32_t> patterns = PatternCases(s);
+    if (std::string w = CountRecordedModes(model, s).Warning; !w.empty())
+        warnings.push_back(std::move(w));
+    auto pattern = [&](std::size_t k) {
+        WritePattern(model, patterns.at(k), PlainPatternTag(k), out);
+    };
     switch (s.AnalysisType) {
         case AnalysisLoadControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, patterns.at(0), out);
+            pattern(0);
             WriteLoadControl(s, out);
             break;
         case AnalysisDispControl:
             out.Line("puts \"loading\"");
-            WritePattern(model, patterns.at(0), out);
-            WriteDispControl(s, out);
+            pattern(0);
+            if (std::string w = WriteDispControl(model, s, out); !w.empty())
+                warnings.push_back(std::move(w));
             break;
         case AnalysisPushover:
             out.Line("puts \"gravity\"");
-            WritePattern(model, patterns.at(0), out);
+            pattern(0);
             WriteLoadControl(s, out);
+            // Gravity stays as it is while the push grows from a load factor
+            // of zero: displacement control scales every pattern not held.
+            out.Line("loadConst -time 0.0");
             out.Line("puts \"pushover\"");
-            WritePattern(model, patterns.at(1), out);
-            WriteDispControl(s, out);
+            pattern(1);
+            if (std::string w = WriteDispControl(model, s, out); !w.empty())
+                warnings.push_back(std::move(w));
             break;
         case AnalysisModal:
             if (std::string w = WriteModal(model, s, out); !w.empty())
@@ -271,7 +314,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             break;
         case AnalysisGravityTimeHistory:
             out.Line("puts \"gravity\"");
-            WritePattern(model, patterns.at(0), out);
+            pattern(0);
             WriteLoadControl(s, out);
             out.Line("loadConst -time 0.0");
             // The transient analysis replaces the static one.

@@ -7,12 +7,12 @@
 namespace kelvo {
 namespace {
 
-double FrameLength(const Model& model, const Frame& frame)
+double FrameLength(const Model& model, const JointPlaces& places, const Frame& frame)
 {
     auto valid = [&](std::int32_t j) { return j >= 1 && j <= model.JointCount(); };
     if (!valid(frame.NodeI) || !valid(frame.NodeJ)) return 0;
-    const Joint& a = ScriptPlace(model, frame.NodeI);
-    const Joint& b = ScriptPlace(model, frame.NodeJ);
+    const Joint& a = places.Place(model, frame.NodeI);
+    const Joint& b = places.Place(model, frame.NodeJ);
     return std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
 }
 
@@ -46,7 +46,7 @@ void WriteFrameElements(const Model& model, const Settings& settings,
         const Material& mat = At(model.Materials, sec.MatNum);
         const SectionProperties& p = At(derived, s).Properties;
         out.Begin("section Elastic")
-            .Int(HingeInteriorSectionTag(s))
+            .Int(HingeInteriorSectionTag(model, s))
             .Num(mat.E)
             .Num(p.Area)
             .Num(p.I22)
@@ -80,6 +80,7 @@ void WriteFrameElements(const Model& model, const Settings& settings,
     }
 
     out.Line("puts \"element\"");
+    const JointPlaces places(model);
     for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
         const Frame& frame = At(model.Frames, f);
         const std::int32_t s = frame.SecNum;
@@ -110,12 +111,12 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                     .Int(frame.NodeI)
                     .Int(frame.NodeJ)
                     .Int(settings.NumIntgrPts)
-                    .Int(BeamColumnSectionTag(settings, sec.ElemType, s))
+                    .Int(BeamColumnSectionTag(model, settings, sec.ElemType, s))
                     .Int(f)
                     .End();
                 break;
             case ElemBeamWithHinge: {
-                const double lp = HingeLength(sec, FrameLength(model, frame));
+                const double lp = HingeLength(sec, FrameLength(model, places, frame));
                 out.Begin("element forceBeamColumn")
                     .Int(f)
                     .Int(frame.NodeI)
@@ -126,7 +127,7 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                     .Num(lp)
                     .Int(s)
                     .Num(lp)
-                    .Int(HingeInteriorSectionTag(s))
+                    .Int(HingeInteriorSectionTag(model, s))
                     .End();
                 break;
             }
@@ -167,7 +168,7 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
             if (!IsShellElementSection(sec)) continue;
             const Material& mat = At(model.Materials, sec.MatNum);
             out.Begin("section ElasticMembranePlateSection")
-                .Int(PlateSectionTag(a))
+                .Int(PlateSectionTag(model, a))
                 .Num(mat.E)
                 .Num(mat.Nu)
                 .Num(sec.Thickness)
@@ -179,7 +180,7 @@ void WriteShellElements(const Model& model, const Settings& settings, TclScript&
         if (!IsShellElementSection(At(model.ShellSections, shell.SecNum))) continue;
         out.Begin("element ShellMITC4").Int(ShellElementTag(model, k));
         for (std::size_t n = 1; n <= 4; ++n) out.Int(shell.Node[n]);
-        out.Int(PlateSectionTag(shell.SecNum)).End();
+        out.Int(PlateSectionTag(model, shell.SecNum)).End();
     }
 }
 

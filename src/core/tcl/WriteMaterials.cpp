@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "core/sections/MaterialLaw.h"
 #include "core/tcl/ScriptBlocks.h"
 
@@ -12,12 +10,11 @@ bool SpringNeedsElasticCopy(const Model& model, std::int32_t m)
     return LawOf(At(model.Materials, m)).Kind != LawKind::Elastic;
 }
 
-// Past the material numbers and the aggregator materials of the plan.
+// The block after the torsion springs of the plan, which no uniaxial
+// material takes: one copy a material, at any size of the model.
 long long ElasticSpringMaterialTag(const Model& model, std::int32_t m)
 {
-    return std::max<long long>(model.MaterialCount(),
-                               TorsionMaterialTag(model.FrameSectionCount())) +
-           m;
+    return 5 * TagBlock(model) + m;
 }
 
 // Materials that some zero-length spring uses, ascending, once each.
@@ -88,9 +85,18 @@ void WriteMaterials(const Model& model, const Settings& settings,
     // Shear and torsion springs of every section, whatever its formulation.
     for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const SectionProperties& p = At(derived, s).Properties;
-        out.Begin("uniaxialMaterial Elastic").Int(ShearVyMaterialTag(s)).Num(p.G * p.As2).End();
-        out.Begin("uniaxialMaterial Elastic").Int(ShearVzMaterialTag(s)).Num(p.G * p.As3).End();
-        out.Begin("uniaxialMaterial Elastic").Int(TorsionMaterialTag(s)).Num(p.G * p.J).End();
+        out.Begin("uniaxialMaterial Elastic")
+            .Int(ShearVyMaterialTag(model, s))
+            .Num(p.G * p.As2)
+            .End();
+        out.Begin("uniaxialMaterial Elastic")
+            .Int(ShearVzMaterialTag(model, s))
+            .Num(p.G * p.As3)
+            .End();
+        out.Begin("uniaxialMaterial Elastic")
+            .Int(TorsionMaterialTag(model, s))
+            .Num(p.G * p.J)
+            .End();
     }
 }
 

@@ -1,22 +1,50 @@
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
+namespace {
+
+// Joints held out of plane as the master of a diaphragm (those that are no
+// node of their own); empty when there are none.
+std::vector<std::uint8_t> HeldMasters(const Model& model,
+                                      const std::vector<DiaphragmMaster>& masters)
+{
+    std::vector<std::uint8_t> held;
+    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+        const DiaphragmMaster& master = At(masters, d);
+        if (master.Node == 0 || master.OwnNode) continue;
+        if (held.empty()) held.assign(static_cast<std::size_t>(model.JointCount()) + 1, 0);
+        At(held, At(model.Diaphragms, d).Master) = 1;
+    }
+    return held;
+}
+
+// What the fix line of joint i holds, U1 .. R3 in [1 .. 6]; all zero when the
+// script writes none.
+std::array<std::int8_t, 7> ScriptRestraint(const Model& model,
+                                           const std::vector<std::uint8_t>& held, int ndf,
+                                           std::int32_t i)
+{
+    auto r = At(model.Joints, i).Restraint;
+    // A master that nothing else holds takes the diaphragm's out-of-plane
+    // supports beside its own, in one line.
+    if (!held.empty() && At(held, i) != 0) r[3] = r[4] = r[5] = 1;
+    // A brick's joint has no rotations to hold.
+    if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0 || (ndf == 3 && r[1] + r[2] + r[3] <= 0))
+        return {};
+    return r;
+}
+
+}  // namespace
 
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
 {
-    return settings.GenMass && At(model.Joints, i).Mass[0] != 0.0;
+    const auto& mass = At(model.Joints, i).Mass;
+    return settings.GenMass && (mass[0] != 0.0 || mass[1] != 0.0 || mass[2] != 0.0);
 }
 
 int NodeDofs(const Model& model)
 {
     return model.SolidCount() > 0 && model.FrameCount() == 0 && model.ShellCount() == 0 ? 3 : 6;
-}
-
-const Joint& ScriptPlace(const Model& model, std::int32_t i)
-{
-    const Joint& node = At(model.Joints, i);
-    // One end of a zero-length spring sits on the other end's place.
-    return node.CoincideWith != 0 ? At(model.Joints, node.CoincideWith) : node;
 }
 
 bool WritesDiaphragm(const Model& model, const Diaphragm& diaph)
@@ -26,14 +54,93 @@ bool WritesDiaphragm(const Model& model, const Diaphragm& diaph)
            NodeDofs(model) == 6;
 }
 
+std::vector<DiaphragmMaster> DiaphragmMasters(const Model& model, const JointPlaces& places)
+{
+    std::vector<DiaphragmMaster> masters(static_cast<std::size_t>(model.DiaphragmCount()) + 1);
+    bool any = false;
+    for (std::int32_t d = 1; d <= model.DiaphragmCount() && !any; ++d)
+        any = WritesDiaphragm(model, At(model.Diaphragms, d));
+    if (!any) return masters;
+
+    // Joints that an element touches.
+    std::vector<std::uint8_t> touched(static_cast<std::size_t>(model.JointCount()) + 1, 0);
+    auto touch = [&](std::int32_t j) {
+        if (j >= 1 && j <= model.JointCount()) At(touched, j) = 1;
+    };
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
+        touch(At(model.Frames, f).NodeI);
+        touch(At(model.Frames, f).NodeJ);
+    }
+    for (std::int32_t k = 1; k <= model.ShellCount(); ++k)
+        for (std::size_t n = 1; n <= 4; ++n) touch(At(model.Shells, k).Node[n]);
+    for (std::int32_t b = 1; b <= model.SolidCount(); ++b)
+        for (std::size_t n = 1; n <= 8; ++n) touch(At(model.Solids, b).Node[n]);
+
+    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+        const Diaphragm& diaph = At(model.Diaphragms, d);
+        if (!WritesDiaphragm(model, diaph)) continue;
+        DiaphragmMaster& master = At(masters, d);
+        if (At(touched, diaph.Master) == 0) {
+            const Joint& at = places.Place(model, diaph.Master);
+            master = {diaph.Master, false, at.X, at.Y, at.Z};
+            continue;
+        }
+        double weight = 0, wx = 0, wy = 0, wz = 0, cx = 0, cy = 0, cz = 0;
+        std::int32_t count = 0;
+        auto add = [&](std::int32_t j) {
+            if (j < 1 || j > model.JointCount()) return;
+            const Joint& at = places.Place(model, j);
+            const double w = At(model.Joints, j).Mass[0] + At(model.Joints, j).Mass[1];
+            weight += w;
+            wx += w * at.X;
+            wy += w * at.Y;
+            wz += w * at.Z;
+            cx += at.X;
+            cy += at.Y;
+            cz += at.Z;
+            ++count;
+        };
+        for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) add(At(diaph.Slaves, k));
+        add(diaph.Master);
+        master.Node = DiaphragmNodeTag(model, d);
+        master.OwnNode = true;
+        if (weight > 0) {
+            master.X = wx / weight;
+            master.Y = wy / weight;
+            master.Z = wz / weight;
+        } else {
+            master.X = cx / count;
+            master.Y = cy / count;
+            master.Z = cz / count;
+        }
+    }
+    return masters;
+}
+
+std::vector<FixedJoint> FixedJoints(const Model& model)
+{
+    const int ndf = NodeDofs(model);
+    const std::vector<std::uint8_t> held =
+        HeldMasters(model, DiaphragmMasters(model, JointPlaces(model)));
+    std::vector<FixedJoint> fixed;
+    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
+        const auto r = ScriptRestraint(model, held, ndf, i);
+        if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
+        FixedJoint f;
+        f.Joint = i;
+        for (std::size_t k = 0; k < std::size_t(ndf); ++k) f.Dofs[k] = r[k + 1] != 0;
+        fixed.push_back(f);
+    }
+    return fixed;
+}
+
 std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& model)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> ties;
     for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
         const Frame& frame = At(model.Frames, f);
         if (At(model.FrameSections, frame.SecNum).ElemType != ElemZeroLengthSpring) continue;
-        // The retained joint first; the constrained one is the joint the
-        // import placed on top of it.
+        // The retained joint first; the constrained one stands on it.
         if (frame.ReleaseEnd == ReleaseI)
             ties.emplace_back(frame.NodeI, frame.NodeJ);
         else if (frame.ReleaseEnd == ReleaseJ)
@@ -45,18 +152,29 @@ std::vector<std::pair<std::int32_t, std::int32_t>> EqualDofTies(const Model& mod
 void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
 {
     const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
+    const JointPlaces places(model);
+    const std::vector<DiaphragmMaster> masters = DiaphragmMasters(model, places);
     out.Line("puts \"restraint\"");
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
-        const Joint& at = ScriptPlace(model, i);
+        const Joint& at = places.Place(model, i);
         out.Begin("node").Int(i).Num(at.X).Num(at.Y).Num(at.Z).End();
     }
+    for (const DiaphragmMaster& master : masters)
+        if (master.OwnNode)
+            out.Begin("node").Int(master.Node).Num(master.X).Num(master.Y).Num(master.Z).End();
 
     out.Line("puts \"rigidDiaphragm\"");
     for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+        const DiaphragmMaster& master = At(masters, d);
+        if (master.Node == 0) continue;
         const Diaphragm& diaph = At(model.Diaphragms, d);
-        if (!WritesDiaphragm(model, diaph)) continue;
-        for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k)
-            out.Begin("rigidDiaphragm 3").Int(diaph.Master).Int(At(diaph.Slaves, k)).End();
+        for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
+            // A master listed among its own joints ties nothing more.
+            const std::int32_t slave = At(diaph.Slaves, k);
+            if (slave == diaph.Master) continue;
+            out.Begin("rigidDiaphragm 3").Int(master.Node).Int(slave).End();
+        }
+        if (master.OwnNode) out.Begin("rigidDiaphragm 3").Int(master.Node).Int(diaph.Master).End();
     }
 
     out.Line("puts \"mass\"");
@@ -69,18 +187,12 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     }
 
     out.Line("puts \"node\"");
-    // The master of a diaphragm is held out of plane; a diaphragm that ties
-    // nothing to it holds nothing.
-    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
-        const Diaphragm& diaph = At(model.Diaphragms, d);
-        if (WritesDiaphragm(model, diaph))
-            out.Begin("fix").Int(diaph.Master).Text(" 0 0 1 1 1 0").End();
-    }
+    for (const DiaphragmMaster& master : masters)
+        if (master.OwnNode) out.Begin("fix").Int(master.Node).Text(" 0 0 1 1 1 0;").End();
+    const std::vector<std::uint8_t> held = HeldMasters(model, masters);
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
-        const auto& r = At(model.Joints, i).Restraint;
+        const auto r = ScriptRestraint(model, held, static_cast<int>(ndf), i);
         if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
-        // A brick's joint has no rotations to hold.
-        if (ndf == 3 && r[1] + r[2] + r[3] <= 0) continue;
         out.Begin("fix").Int(i);
         for (std::size_t k = 1; k <= ndf; ++k) out.Int(r[k]);
         out.Text(";").End();

@@ -41,8 +41,9 @@ void ElementRecorders(const Model& model, TclScript& out, std::string_view suffi
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out)
 {
     out.Line("puts \"recorder\"");
+    const std::int32_t joints = model.JointCount();
     if (settings.RecNodeDisp)
-        JointBlocks(model.JointCount(), [&](long long file, long long first, long long last) {
+        JointBlocks(joints, [&](long long file, long long first, long long last) {
             out.Begin("recorder Node -file node")
                 .Digits(file)
                 .Text(".out -time -nodeRange")
@@ -51,6 +52,33 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
                 .Text(" -dof 1 2 3 disp")
                 .End();
         });
+    // Same blocks as the displacements, so that a joint's column follows
+    // from its number alone.
+    const bool rotations = NodeDofs(model) == 6;
+    if (settings.RecNodeRot && rotations)
+        JointBlocks(joints, [&](long long file, long long first, long long last) {
+            out.Begin("recorder Node -file rot")
+                .Digits(file)
+                .Text(".out -time -nodeRange")
+                .Int(first)
+                .Int(last)
+                .Text(" -dof 4 5 6 disp")
+                .End();
+        });
+    if (settings.RecReaction) {
+        std::vector<char> held(static_cast<std::size_t>(joints) / 100 + 1, 0);
+        for (const FixedJoint& f : FixedJoints(model)) held[std::size_t(f.Joint - 1) / 100] = 1;
+        JointBlocks(joints, [&](long long file, long long first, long long last) {
+            if (!held[std::size_t(file)]) return;
+            out.Begin("recorder Node -file react")
+                .Digits(file)
+                .Text(".out -time -nodeRange")
+                .Int(first)
+                .Int(last)
+                .Text(rotations ? " -dof 1 2 3 4 5 6 reaction" : " -dof 1 2 3 reaction")
+                .End();
+        });
+    }
     if (settings.RecFrameForce) ElementRecorders(model, out, "", " localForce");
     if (settings.RecSecDeform) {
         ElementRecorders(model, out, "_secs", " section 1 deformation");
@@ -58,14 +86,9 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
             " section " + std::to_string(settings.NumIntgrPts) + " deformation";
         ElementRecorders(model, out, "_secn", last);
     }
-    if (!settings.RecModalShape || settings.ModalNum <= 0) return;
-    // A recorder of a mode that the eigen solver does not return writes
-    // nothing and brings the solver down at exit.
-    const std::int32_t modes = settings.AnalysisType == AnalysisModal
-                                   ? CountModalModes(model, settings).Count
-                                   : settings.ModalNum;
+    const std::int32_t modes = CountRecordedModes(model, settings).Count;
     for (std::int32_t mode = 1; mode <= modes; ++mode)
-        JointBlocks(model.JointCount(), [&](long long file, long long first, long long last) {
+        JointBlocks(joints, [&](long long file, long long first, long long last) {
             out.Begin("recorder Node -file eigen")
                 .Digits(mode)
                 .Text("_node")

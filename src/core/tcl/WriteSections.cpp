@@ -32,10 +32,10 @@ void WriteFiberSections(const Model& model, const Settings& settings,
         const std::int32_t type = At(model.FrameSections, s).ElemType;
         if (!WritesAggregatorSection(settings, type)) continue;
         out.Begin("section Aggregator")
-            .Int(AggregatorSectionTag(s))
-            .Int(ShearVyMaterialTag(s))
+            .Int(AggregatorSectionTag(model, s))
+            .Int(ShearVyMaterialTag(model, s))
             .Text(" Vy")
-            .Int(ShearVzMaterialTag(s))
+            .Int(ShearVzMaterialTag(model, s))
             .Text(" Vz -section")
             .Int(FiberSectionTag(s))
             .End();
@@ -54,10 +54,13 @@ void WritePlateFiberSections(const Model& model, const Settings& settings, TclSc
         const ShellSection& sec = At(model.ShellSections, a);
         if (!WritesPlateFiberSection(settings, sec)) continue;
         out.Begin("##").CommentText(sec.Name).Text(" ").End();
-        out.Begin("nDMaterial PlateFiber").Int(PlateFiberMaterialTag(a)).Int(sec.MatNum).End();
+        out.Begin("nDMaterial PlateFiber")
+            .Int(PlateFiberMaterialTag(model, a))
+            .Int(sec.MatNum)
+            .End();
         out.Begin("section PlateFiber")
-            .Int(PlateSectionTag(a))
-            .Int(PlateFiberMaterialTag(a))
+            .Int(PlateSectionTag(model, a))
+            .Int(PlateFiberMaterialTag(model, a))
             .Num(sec.Thickness)
             .End();
     }

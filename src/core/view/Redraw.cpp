@@ -3,6 +3,7 @@
 #include "core/view/AxisTriad.h"
 #include "core/view/Layers.h"
 #include "core/view/LoadLayers.h"
+#include "core/view/ReactionArrows.h"
 #include "core/view/Scene.h"
 #include "core/view/SectionDeformation.h"
 
@@ -55,6 +56,7 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
     if (s.ShowSolidLabel) DrawSolidLabels(scene, canvas);
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowPointForce) DrawPointLoads(scene, canvas);
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowElementLoad) DrawElementLoads(scene, canvas);
+    if (s.ShowReaction) DrawReactionArrows(scene, canvas);
     if (s.ShowHinge) DrawDeformationColorBar(scene, canvas, height);
     DrawAxisTriad(ws.View, canvas, width, height);
 }

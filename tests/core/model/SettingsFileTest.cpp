@@ -63,6 +63,7 @@ TEST_F(SettingsFileTest, RoundTripGivesTheSameScript)
     Workspace ws = Open();
     EXPECT_EQ(ReadModelSettings(ws), "");  // none yet
     ws.Settings.AnalysisType = AnalysisPushover;
+    ws.Settings.DcNode = 32;  // a roof joint: joint 1 is a fixed base
     ws.Settings.LcFactor = 1234.5;
     ws.Settings.DcDisp = 0.1 + 0.2;  // not short in any decimal form
     ws.Settings.NumIntgrPts = 5;
@@ -123,6 +124,10 @@ TEST_F(SettingsFileTest, FaultNamesFileAndLineAndAppliesNothing)
         {good + "just words\n", ":6: 'just words' is not NAME = VALUE"},
         {good + "[analysis]\n", ":6: '[analysis]' is not a heading"},
         {"kelvo-settings 1\nLcSteps = 3\n", ":2: 'LcSteps' comes before a [settings]"},
+        // Its beams have no released end to stand on the other end.
+        {good + "[section EB30X50]\nElemType = 7\nColor = #000000\n",
+         ":7: the element type cannot change: frame 34 (section EB30X50): a zero-length spring "
+         "needs a released end (IREL or JREL)"},
     };
     for (const auto& c : cases) {
         WriteSettings(c.Text);

@@ -76,6 +76,8 @@ TEST(ResultFileNames, FramesNumberFullGroupsFromOneAndThePartialGroupZero)
     EXPECT_EQ(FrameFileNumber(ws.Model, 301), 0);
     EXPECT_EQ(JointResultFile(1), "node1.out");
     EXPECT_EQ(ModeShapeFile(2, 1), "eigen2_node1.out");
+    EXPECT_EQ(RotationResultFile(1), "rot1.out");
+    EXPECT_EQ(ReactionResultFile(0), "react0.out");
 }
 
 TEST(LoadJointDisplacements, ReadsEveryGroupAtTheStep)
@@ -205,6 +207,102 @@ TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
     EXPECT_EQ(ws.Results.ModeShown, 0);
 }
 
+// The building pushed sideways by its PUSH case (10 kN along X on the
+// joints of one column line, 9E7 N mm about Y at the origin; load factor 0.1
+// a step) as the solver recorded it with rotations and reactions. Its 36
+// bases, all in the first group, are fixed in every direction; its floors'
+// masters are nodes of their own, no joints.
+TEST(LoadJointStep, ReadsRotationsAndTheReactionsOfTheFixedDirections)
+{
+    Workspace ws = Building();
+    // A pin where the run had a fixed base: only the pin's directions count.
+    ws.Model.Joints[36].Restraint = {0, 1, 1, 1, 0, 0, 0};
+    LoadJointStep(kResults + "building-reactions", ws.Model, 3, ws.Results);
+    const Results& r = ws.Results;
+    EXPECT_DOUBLE_EQ(r.JointDisplacement(180).Y, 0.00810967);
+    EXPECT_DOUBLE_EQ(r.JointRotation(37).Y, 1.19166e-06);
+    EXPECT_DOUBLE_EQ(r.JointRotation(180).Z, 5.40644e-07);
+    EXPECT_EQ(r.ReactionStep, 3);
+    ASSERT_EQ(r.Reactions.size(), 36u);
+    EXPECT_EQ(r.Reactions.front().Joint, 1);
+    EXPECT_EQ(r.Reactions.front().Values,
+              (std::array<double, 6>{-155.994, 64.9968, -224.38, -168274, -338655, -7424.55}));
+    const JointReaction& pin = r.Reactions.back();
+    EXPECT_EQ(pin.Joint, 36);
+    EXPECT_EQ(pin.Fixed, (std::array<bool, 6>{true, true, true, false, false, false}));
+    EXPECT_EQ(pin.Values, (std::array<double, 6>{16.4539, -64.9968, 22.7618, 0, 0, 0}));
+
+    // With the base fixed again, the reactions balance the loads at the load
+    // factor 0.3, forces and moments about the origin (six digits a value
+    // in the files).
+    ws.Model.Joints[36].Restraint = ws.Model.Joints[1].Restraint;
+    LoadJointStep(kResults + "building-reactions", ws.Model, 3, ws.Results);
+    const std::array<double, 6> sum = SumOfReactions(ws.Model, ws.Results);
+    const double moment = 0.3 * 9e7;
+    EXPECT_NEAR(sum[0], -0.3 * 10000, 0.03);
+    EXPECT_NEAR(sum[1], 0, 0.03);
+    EXPECT_NEAR(sum[2], 0, 0.03);
+    EXPECT_NEAR(sum[3], 0, moment * 1e-5);
+    EXPECT_NEAR(sum[4], -moment, moment * 1e-5);
+    EXPECT_NEAR(sum[5], 0, moment * 1e-5);
+
+    // A mode shape or a bare displacement load leaves no reactions of
+    // another step behind.
+    Results again = ws.Results;
+    LoadJointDisplacements(kResults + "building-reactions", ws.Model, 1, again);
+    EXPECT_TRUE(again.Reactions.empty());
+    EXPECT_TRUE(again.JointRotations.empty());
+}
+
+TEST(LoadJointStep, ARunWithoutRotationsOrReactionsStillLoads)
+{
+    Workspace ws = Building();
+    LoadJointStep(kResults + "building-reactions", ws.Model, 3, ws.Results);
+    LoadJointStep(kResults + "building-static", ws.Model, 2, ws.Results);
+    EXPECT_DOUBLE_EQ(ws.Results.JointDisplacement(180).X, -0.000589075);
+    EXPECT_TRUE(ws.Results.JointRotations.empty());
+    EXPECT_TRUE(ws.Results.Reactions.empty());
+    EXPECT_EQ(ws.Results.ReactionStep, 0);
+}
+
+TEST(LoadJointStep, AFaultInAnyFileLeavesEverything)
+{
+    ScratchFolder folder("building-reactions");
+    Workspace ws = Building();
+    LoadJointStep(folder.Path(), ws.Model, 1, ws.Results);
+    const Results before = ws.Results;
+    const std::string react0 = folder.Read("react0.out");
+    const std::string rot1 = folder.Read("rot1.out");
+    const std::string firstLine = react0.substr(0, react0.find('\n'));
+
+    struct Case {
+        const char* File;
+        std::string Bytes;  // empty: removed
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"react0.out", firstLine.substr(0, firstLine.rfind(' ')) + "\n",
+         "react0.out line 1 holds 599 values after the time; the model asks for 600"},
+        {"rot1.out", "0.1 1 2 3\n", "rot1.out line 1 holds 3 values after the time"},
+        // rot0.out is there, so the second group's file must be too.
+        {"rot1.out", "", "Cannot open file"},
+    };
+    for (const Case& c : cases) {
+        if (c.Bytes.empty())
+            fs::remove(folder.dir / c.File);
+        else
+            folder.Write(c.File, c.Bytes);
+        const std::string message =
+            ErrorOf([&] { LoadJointStep(folder.Path(), ws.Model, 1, ws.Results); });
+        EXPECT_EQ(message.substr(0, c.Message.size()), c.Message) << c.File;
+        EXPECT_EQ(ws.Results.Reactions.size(), before.Reactions.size()) << c.File;
+        EXPECT_EQ(ws.Results.Reactions.back().Values, before.Reactions.back().Values) << c.File;
+        EXPECT_DOUBLE_EQ(ws.Results.JointRotation(180).Z, before.JointRotation(180).Z) << c.File;
+        folder.Write("react0.out", react0);
+        folder.Write("rot1.out", rot1);
+    }
+}
+
 TEST(RecordedLineReader, LineEndsAndSteps)
 {
     struct Case {
@@ -265,6 +363,14 @@ TEST(ReadJointHistory, EveryStepOfOneJointAndDirection)
         (std::vector<std::string>{"time,U1 of joint 180", "0.1,-0.000294537", "0.2,-0.000589075"}));
     EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-static", ws.Model, 181, 1); }),
               "joint 181 is not in the model");
+
+    // Rotations come from the rot files of the same groups.
+    const std::vector<HistoryPoint> r =
+        ReadJointHistory(kResults + "building-reactions", ws.Model, 37, 5);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_DOUBLE_EQ(r[2].Value, 1.19166e-06);
+    EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-reactions", ws.Model, 1, 7); }),
+              "the joint files hold directions 1 to 6, not 7");
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ check() {  # check EXAMPLE NAME RENDER-ARGS -- RUN-ARGS...
     echo "FAILED: $example $name:"; cat "$dir.err"; grep -v -E '^\s*$' "$dir.out" | tail -n 8
     fail=1; return
   fi
+  # Every example has supports; only the bricks' joints have no rotations.
+  local kind
+  for kind in react rot; do
+    [ "$kind.$example" = rot.block ] && continue
+    if [ ! -s "$dir/${kind}0.out" ]; then
+      echo "FAILED: $example $name: no ${kind}0.out"; fail=1; return
+    fi
+  done
   # shellcheck disable=SC2086
   if ! "$kelvo" render "$scratch/$example.s2k" --results "$dir" $render -o "$dir.png" 2> "$dir.err"; then
     echo "FAILED: $example $name: the results do not read: $(cat "$dir.err")"; fail=1; return

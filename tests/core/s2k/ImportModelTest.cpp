@@ -69,13 +69,16 @@ TEST(ReadConstraints, JointRowsBelongToTheHeadAboveAndTheLastIsTheMaster)
     EXPECT_EQ(m.Diaphragms[1].SlaveCount, 0);
 }
 
-TEST(ReadMasses, DirectionsAreRecognisedOnlyInTheirPlaces)
+TEST(ReadMasses, DirectionsAreFoundByTheirKeysInAnyPlace)
 {
     const Model m = WithJoints({"MASS", "··ADD=4··U1=0.5··U2=0.5", "··ADD=2··U3=7",
-                                "··ADD=1··U1=1··U2=2··U3=3", "··ADD=1··U1=9", ""});
+                                "··ADD=3··U1=0··U2=80··U3=0", "··ADD=1··U1=1··U2=2··U3=3",
+                                "··ADD=1··U2=9", ""});
     EXPECT_EQ(m.Joints[4].Mass, (std::array<double, 3>{0.5, 0.5, 0}));
-    EXPECT_EQ(m.Joints[2].Mass, (std::array<double, 3>{}));
-    EXPECT_EQ(m.Joints[1].Mass, (std::array<double, 3>{9, 2, 3}));
+    EXPECT_EQ(m.Joints[2].Mass, (std::array<double, 3>{0, 0, 7}));
+    EXPECT_EQ(m.Joints[3].Mass, (std::array<double, 3>{0, 80, 0}));
+    // A later row sets only what it names.
+    EXPECT_EQ(m.Joints[1].Mass, (std::array<double, 3>{1, 9, 3}));
 }
 
 TEST(ReadMaterials, HeadAndPropertyRows)
@@ -507,19 +510,6 @@ TEST(ReadLoads, AnyNumberOfLoadCases)
     const Model m = ImportModel(SplitLines(text));
     ASSERT_EQ(m.LoadCaseCount(), 12);
     EXPECT_EQ(m.LoadCaseNames[11], "C12");
-}
-
-TEST(FixZeroLengthFrames, TheReleasedEndTakesThePlaceOfTheOther)
-{
-    const Model m = WithJoints(
-        {"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=R1··MAT=X··SH=R··T=1,1",
-         "··NAME=E1··MAT=X··SH=R··T=1,1", "", "FRAME", "··1··J=1,2··SEC=R1··NSEG=2··ANG=0··JREL=R3",
-         "··2··J=3,4··SEC=R1··NSEG=2··ANG=0··IREL=R3", "··3··J=1,4··SEC=R1··NSEG=2··ANG=0",
-         "··4··J=2,3··SEC=E1··NSEG=2··ANG=0··JREL=R3", ""});
-    EXPECT_EQ(m.Joints[1].CoincideWith, 2);
-    EXPECT_EQ(m.Joints[4].CoincideWith, 3);
-    EXPECT_EQ(m.Joints[2].CoincideWith, 0);
-    EXPECT_EQ(m.Joints[3].CoincideWith, 0);
 }
 
 // A material X and a frame section S of it, for rows that need a section.

@@ -105,6 +105,38 @@ TEST_F(OpenModelTest, AnOpenReplacesModelLinesPathAndSelection)
     EXPECT_EQ(ws.Model.Loads[2].Target, 3);  // beam B2 is the third row
 }
 
+TEST_F(OpenModelTest, AnOpenForgetsTheResultsOfTheModelBefore)
+{
+    // A mode shape and section dots of the model open before, with their
+    // colour range: none of it belongs to the next one, the same file again
+    // included. The other settings stay.
+    Workspace ws;
+    OpenModel(ws, kExample);
+    ws.Results.JointDisplacements.assign(38, Displacement{1, 2, 3});
+    ws.Results.SectionDeformations.assign(66, SectionDeformationPair{0.5, 0.5});
+    ws.Results.Reactions.push_back(JointReaction{1, {1, 2, 3, 4, 5, 6}, {}});
+    ws.Results.ModeShown = 2;
+    ws.Settings.ColMax = 0.5;
+    ws.Settings.ColMin = -0.25;
+    ws.Settings.DefScale = 100;
+    ws.Settings.ShowHinge = true;
+    for (const std::string& path : {kData + "/s2k_labels.s2k", kExample}) {
+        OpenModel(ws, path);
+        EXPECT_TRUE(ws.Results.JointDisplacements.empty()) << path;
+        EXPECT_TRUE(ws.Results.SectionDeformations.empty()) << path;
+        EXPECT_TRUE(ws.Results.Reactions.empty()) << path;
+        EXPECT_EQ(ws.Results.ModeShown, 0) << path;
+        EXPECT_EQ(ws.Settings.ColMax, Settings{}.ColMax) << path;
+        EXPECT_EQ(ws.Settings.ColMin, Settings{}.ColMin) << path;
+        EXPECT_EQ(ws.Settings.DefScale, 100) << path;
+        EXPECT_TRUE(ws.Settings.ShowHinge) << path;
+    }
+    // A failed open leaves what was loaded.
+    ws.Results.ModeShown = 1;
+    EXPECT_THROW(OpenModel(ws, kData + "/s2k_unknown_section.s2k"), ImportError);
+    EXPECT_EQ(ws.Results.ModeShown, 1);
+}
+
 TEST_F(OpenModelTest, AByteOrderMarkBeforeTheFirstLineIsSkipped)
 {
     Workspace ws;

@@ -78,6 +78,7 @@ TEST(AnalysisScript, GravityThenPushover)
 {
     Model m = LoadedModel();
     Settings s;
+    s.RecNodeRot = s.RecReaction = false;
     s.AnalysisType = AnalysisPushover;
     s.LcFactor = 0.5;
     s.LcSteps = 4;
@@ -92,7 +93,7 @@ TEST(AnalysisScript, GravityThenPushover)
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(
         After(lines, "analyze 4"),
-        Concat({{"puts \"pushover\""},
+        Concat({{"loadConst -time 0.0", "puts \"pushover\""},
                 live,
                 kStatic,
                 {"integrator DisplacementControl 5 2 -0.05", "analysis Static", "analyze 30"}}));
@@ -101,6 +102,80 @@ TEST(AnalysisScript, GravityThenPushover)
     ASSERT_EQ(gravity.size(), 8u);
     EXPECT_EQ(gravity[1], "puts \"gravity\"");
     EXPECT_EQ(gravity[2], "## Load Case = DEAD");
+
+    // Gravity and push of one load case are two patterns of their own.
+    s.DcLoadCase = 1;
+    const Lines same = test::Generate(m, s);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "## Load Case = DEAD"), 2);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 1 Linear {"), 1);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 2 Linear {"), 1);
+}
+
+TEST(AnalysisScript, DisplacementControlMovesAFreeNodeOrIsAnError)
+{
+    Model m = LoadedModel();  // joints 3 and 4 tied to master 5, all on the X axis
+    m.Joints[1].Restraint = {0, 1, 0, 0, 0, 0, 0};
+    m.Joints[4].Y = 500;
+    // Joint 2 stands on joint 1 at the end of a spring, their translations tied.
+    const std::int32_t mat = test::AddMaterial(m, "X", 25000, 0.2);
+    const std::int32_t spring = test::AddSection(m, "R1", ElemZeroLengthSpring, mat);
+    m.Frames[test::AddFrame(m, 2, 1, spring)].ReleaseEnd = ReleaseJ;
+    const std::string tied =
+        " is tied to a rigid diaphragm, and the solver cannot control a tied joint's DcDof=";
+    const std::string kApart =
+        "DcNode=4 moves with its rigid diaphragm: displacement control moves the diaphragm's "
+        "master node 5, which stands elsewhere and moves apart from the joint as the floor "
+        "turns";
+    const struct {
+        std::int32_t Node, Dof;
+        std::string Integrator;  // or the error
+        std::string Warning;
+    } cases[] = {
+        {1, 1,
+         "DcNode=1 is held in DcDof=1 by a support or a diaphragm: displacement control "
+         "cannot move it",
+         ""},
+        {1, 2, "integrator DisplacementControl 1 2 0.1", ""},
+        {5, 3,
+         "DcNode=5 is held in DcDof=3 by a support or a diaphragm: displacement control "
+         "cannot move it",
+         ""},
+        {5, 1, "integrator DisplacementControl 5 1 0.1", ""},
+        // A tied joint hands its in-plane control to the master.
+        {3, 1, "integrator DisplacementControl 5 1 0.1", ""},
+        {3, 6, "integrator DisplacementControl 5 6 0.1", ""},
+        {3, 3, "DcNode=3" + tied + "3", ""},
+        {2, 2, "integrator DisplacementControl 1 2 0.1", ""},
+        {2, 4,
+         "DcNode=2 is tied to joint 1 by a zero-length spring, and the solver cannot control a "
+         "tied joint's DcDof=4",
+         ""},
+        // Joint 4 stands beside the master in Y, joint 3 in X only: a warning
+        // where the floor's turn moves the two apart.
+        {4, 1, "integrator DisplacementControl 5 1 0.1", kApart},
+        {4, 2, "integrator DisplacementControl 5 2 0.1", kApart},
+        {3, 2, "integrator DisplacementControl 5 2 0.1",
+         "DcNode=3 moves with its rigid diaphragm: displacement control moves the diaphragm's "
+         "master node 5, which stands elsewhere and moves apart from the joint as the floor "
+         "turns"},
+    };
+    for (const auto& c : cases) {
+        for (const std::int32_t type : {AnalysisDispControl, AnalysisPushover}) {
+            Settings s;
+            s.AnalysisType = type;
+            s.DcNode = c.Node;
+            s.DcDof = c.Dof;
+            if (!c.Integrator.starts_with("integrator")) {
+                EXPECT_EQ(test::GenerateError(m, s), c.Integrator) << c.Node << " " << c.Dof;
+                continue;
+            }
+            Lines lines;
+            const Lines warnings = GenerateScript(m, s, lines);
+            EXPECT_TRUE(test::Has(lines, c.Integrator)) << c.Node << " " << c.Dof;
+            EXPECT_EQ(warnings, c.Warning.empty() ? Lines{} : Lines{c.Warning})
+                << c.Node << " " << c.Dof;
+        }
+    }
 }
 
 TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
@@ -108,6 +183,7 @@ TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
     Model m = LoadedModel();
     m.Joints[1].Mass = {1, 1, 1};  // three more outside the diaphragm
     Settings s;
+    s.RecNodeRot = s.RecReaction = false;
     s.AnalysisType = AnalysisModal;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"recorder\""),
               (Lines{"recorder Node -file node0.out -time -nodeRange 1 5 -dof 1 2 3 disp",
@@ -141,6 +217,7 @@ TEST(AnalysisScript, DynamicProceduresStartWithRayleighDamping)
 {
     Model m = LoadedModel();
     Settings s;
+    s.RecNodeRot = s.RecReaction = false;
     for (const std::int32_t type : {AnalysisTimeHistory, AnalysisMultipleSupport}) {
         s.AnalysisType = type;
         const Lines tail =
@@ -350,13 +427,45 @@ TEST(AnalysisScript, ModalModesFollowTheMassesAndModalNum)
     EXPECT_EQ(GenerateScript(m, s, lines), Lines{});
     EXPECT_TRUE(test::Has(lines, "set numModes 1"));
 
-    // Other procedures leave the recorders alone.
+    // Other procedures record the shapes of the modes they compute, and say
+    // so when that is fewer than ModalNum: the time histories the two modes
+    // of their damping, the static ones none (a recorder of a mode never
+    // computed stops the solver at the first step).
+    test::AddLoadCase(m, "DEAD");
+    test::AddLoadCase(m, "LIVE");
+    s.DcLoadCase = 2;
+    s.DcNode = 5;  // the floor's master
     s.ModalNum = 3;
-    s.AnalysisType = AnalysisTimeHistory;
+    const auto shapes = [&] {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with("recorder Node -file eigen");
+        });
+    };
+    struct Case {
+        std::int32_t Type;
+        long Shapes;
+        const char* Warning;
+    };
+    const Case cases[] = {
+        {AnalysisTimeHistory, 2, "computes only the 2 modes of its damping"},
+        {AnalysisMultipleSupport, 2, "computes only the 2 modes of its damping"},
+        {AnalysisLoadControl, 0, "computes no modes"},
+        {AnalysisPushover, 0, "computes no modes"},
+    };
+    for (const Case& c : cases) {
+        s.AnalysisType = c.Type;
+        const Lines warnings = GenerateScript(m, s, lines);
+        EXPECT_EQ(shapes(), c.Shapes) << c.Type;
+        ASSERT_EQ(warnings.size(), 1u) << c.Type;
+        EXPECT_NE(warnings[0].find(c.Warning), std::string::npos) << warnings[0];
+    }
+    s.ModalNum = 2;
+    s.AnalysisType = AnalysisGravityTimeHistory;
     EXPECT_EQ(GenerateScript(m, s, lines), Lines{});
+    EXPECT_EQ(shapes(), 2);
     EXPECT_TRUE(test::Has(lines,
-                          "recorder Node -file eigen3_node0.out -time -nodeRange 1 9 -dof 1 "
-                          "2 3 \"eigen 3\""));
+                          "recorder Node -file eigen2_node0.out -time -nodeRange 1 9 -dof 1 "
+                          "2 3 \"eigen 2\""));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(ElementsScript, FormulationsAndTheirTags)
     test::AddFrame(m, 3, 4, hinge);
     test::AddFrame(m, 4, 5, truss);
     test::AddFrame(m, 5, 6, corot);
-    test::AddFrame(m, 6, 7, spring);
+    m.Frames[test::AddFrame(m, 6, 7, spring)].ReleaseEnd = ReleaseJ;
     test::AddFrame(m, 7, 8, 0);  // no section
     m.Frames[1].VecXZ = {1, 0, 0};
     m.Frames[2].VecXZ = {-0.70711, 0.70711, -0.0001};

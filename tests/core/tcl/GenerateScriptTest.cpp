@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,51 +108,64 @@ TEST(GenerateScript, AFailedGenerationKeepsThePreviousScript)
     EXPECT_NE(test::GenerateError(m, s), "");
 }
 
-TEST(GenerateScript, TagsGivenTwiceAreWarnings)
+// The tag of each "KIND TYPE TAG ..." line of the script, by kind.
+std::map<std::string, std::vector<std::string>> TagsByKind(const Lines& lines)
 {
-    Model m = SmallFrame();
-    Lines lines;
-    Settings s;
-    s.AnalysisType = AnalysisPushover;
-    EXPECT_EQ(GenerateScript(m, s, lines), (Lines{"load pattern tag 1 is given to the pattern of "
-                                                  "load case 1 (DEAD) and to the pattern of "
-                                                  "load case 1 (DEAD)"}));
-
-    // Material 201 meets the Vy shear material of section 1 under aggregators.
-    SizeArray(m.Materials, 201);
-    m.Materials[1] = test::MakeMaterial("CONC", 25000, 0.2);
-    m.Materials[201] = test::MakeMaterial("STEEL", 200000, 0.3);
-    s.AnalysisType = AnalysisLoadControl;
-    s.GenAggregator = true;
-    EXPECT_EQ(
-        GenerateScript(m, s, lines),
-        (Lines{"uniaxial material tag 201 is given to material 201 (STEEL) and to the Vy shear "
-               "material of frame section 1 (C1)"}));
-    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 201 2e+05"));
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.starts_with("uniaxialMaterial Elastic 201 1302");
-    }));
-
-    // Frame section 701 meets the plate-fiber section of shell section 1.
-    Model big = SmallFrame();
-    while (big.FrameSectionCount() < 701) {
-        std::string name = "T";
-        name += std::to_string(big.FrameSectionCount() + 1);
-        test::AddSection(big, name, ElemTruss, 1);
+    std::map<std::string, std::vector<std::string>> tags;
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        std::string kind, type, tag;
+        words >> kind >> type >> tag;
+        if (kind == "uniaxialMaterial" || kind == "nDMaterial" || kind == "section" ||
+            kind == "pattern")
+            tags[kind].push_back(tag);
     }
-    test::AddShellSection(big, "SLAB", 1, 150);
-    const Lines warnings = GenerateScript(big, Settings{}, lines);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(
-        warnings[0],
-        "section tag 701 is given to the fiber section of frame section 701 (T701) and to the "
-        "plate-fiber section of shell section 1 (SLAB)");
-    Settings noPlates;
-    noPlates.GenPlateFiber = false;
-    // Without plate fibers the shells take an elastic plate under that tag.
-    EXPECT_EQ(GenerateScript(big, noPlates, lines),
-              Lines{"section tag 701 is given to the fiber section of frame section 701 (T701) "
-                    "and to the elastic plate section of shell section 1 (SLAB)"});
+    return tags;
+}
+
+TEST(GenerateScript, TagsNeverMeetAtAnySize)
+{
+    // Counts that used to run one kind's range into another's: material 201
+    // and the Vy springs from 201, section 101's Vy spring 301 and section
+    // 1's Vz spring, frame section 701 and the plate sections from 701.
+    const struct {
+        std::int32_t Materials, FrameSections;
+        std::size_t Uniaxial, Sections;  // lines of each kind
+    } cases[] = {
+        {2, 2, 2 + 3 * 2, 2 + 1},
+        {201, 2, 201 + 3 * 2, 2 + 1},
+        {2, 120, 2 + 3 * 120, 120 + 1},
+        {2, 701, 2 + 3 * 701, 701 + 1},
+    };
+    for (const auto& c : cases) {
+        Model m = SmallFrame();
+        while (m.MaterialCount() < c.Materials) test::AddMaterial(m, "STEEL", 200000, 0.3);
+        while (m.FrameSectionCount() < c.FrameSections) {
+            std::string name = "T";
+            name += std::to_string(m.FrameSectionCount() + 1);
+            test::AddSection(m, name, ElemTruss, 1);
+        }
+        test::AddShellSection(m, "SLAB", 1, 150);
+        test::AddLoadCase(m, "LIVE");
+        Settings s;
+        s.AnalysisType = AnalysisPushover;
+        s.DcNode = 2;
+        s.GenAggregator = true;
+        Lines lines;
+        EXPECT_EQ(GenerateScript(m, s, lines), Lines{}) << c.FrameSections;
+        // Section 1 has a fiber section and an aggregator, sections 3 .. are
+        // trusses on a fiber section each, the slab takes a plate-fiber one.
+        auto tags = TagsByKind(lines);
+        EXPECT_EQ(tags["uniaxialMaterial"].size(), c.Uniaxial) << c.FrameSections;
+        EXPECT_EQ(tags["section"].size(), c.Sections) << c.FrameSections;
+        EXPECT_EQ(tags["pattern"], (std::vector<std::string>{"1", "2"}));
+        for (auto& [kind, list] : tags) {
+            std::sort(list.begin(), list.end());
+            EXPECT_EQ(std::adjacent_find(list.begin(), list.end()), list.end())
+                << kind << " tags meet with " << c.Materials << " materials and " << c.FrameSections
+                << " frame sections";
+        }
+    }
 }
 
 }  // namespace

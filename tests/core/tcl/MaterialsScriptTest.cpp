@@ -65,15 +65,17 @@ TEST(MaterialsScript, SpringsOfAYieldingMaterialTakeAnElasticCopy)
     const std::int32_t steel = test::AddMaterial(m, "STEEL", 200000, 0.3);
     At(m.Materials, steel).Fy = 345;
     const std::int32_t plain = test::AddMaterial(m, "PLAIN", 30000, 0.2);
-    test::AddFrame(m, 1, 2, test::AddSection(m, "R1", ElemZeroLengthSpring, steel));
-    test::AddFrame(m, 2, 3, test::AddSection(m, "R2", ElemZeroLengthSpring, plain));
+    m.Frames[test::AddFrame(m, 1, 2, test::AddSection(m, "R1", ElemZeroLengthSpring, steel))]
+        .ReleaseEnd = ReleaseJ;
+    m.Frames[test::AddFrame(m, 2, 3, test::AddSection(m, "R2", ElemZeroLengthSpring, plain))]
+        .ReleaseEnd = ReleaseJ;
     test::AddFrame(m, 3, 4, test::AddSection(m, "N1", ElemNonlinearBeamColumn, steel));
     Settings s = NoAnalysis();
     s.GenAggregator = true;
     const Lines lines = test::Generate(m, s);
-    // The aggregator materials of 3 sections end at 403.
-    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 404 2e+05"));
-    EXPECT_TRUE(test::Has(lines, "element zeroLength 1 1 2 -mat 404 404 404 -dir 4 5 6"));
+    // The block after the torsion springs 401 .. 403.
+    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 501 2e+05"));
+    EXPECT_TRUE(test::Has(lines, "element zeroLength 1 1 2 -mat 501 501 501 -dir 4 5 6"));
     EXPECT_TRUE(test::Has(lines, "element zeroLength 2 2 3 -mat 2 2 2 -dir 4 5 6"));
     EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Steel01 1 345 2e+05 0.01"));
 }

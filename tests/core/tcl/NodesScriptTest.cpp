@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestModel.h"
+#include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
 namespace {
@@ -32,7 +33,6 @@ TEST(NodesScript, TwoJointsWithADiaphragmAndAMass)
         "puts \"mass\"",
         "mass 2 1.5 0 0 0 0 0",
         "puts \"node\"",
-        "fix 1 0 0 1 1 1 0",
         "fix 1 1 1 1 1 1 1;",
         "puts \"Equal DOF\"",
         "puts \"material\"",
@@ -66,16 +66,17 @@ TEST(NodesScript, EmptyModelStillWritesEveryHeading)
     EXPECT_EQ(test::Generate(m, s), expected);
 }
 
-TEST(NodesScript, MassLinesFollowTheFirstComponentAndGenMass)
+TEST(NodesScript, MassLinesKeepEveryComponentAndFollowGenMass)
 {
-    Model m = test::JointsAlongX(3);
-    m.Joints[1].Mass = {0, 2, 3};  // no U1 mass: no line
+    Model m = test::JointsAlongX(4);
+    m.Joints[1].Mass = {0, 2, 3};  // no U1 mass, yet the others count
     m.Joints[2].Mass = {-1e-3, 0, 0};
     m.Joints[3].Mass = {4, 4, 0};
+    m.Joints[4].Mass = {0, 0, 0};
     Settings s;
     s.AnalysisType = AnalysisNone;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""),
-              (Lines{"mass 2 -0.001 0 0 0 0 0", "mass 3 4 4 0 0 0 0"}));
+              (Lines{"mass 1 0 2 3 0 0 0", "mass 2 -0.001 0 0 0 0 0", "mass 3 4 4 0 0 0 0"}));
     s.GenMass = false;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""), Lines{});
 }
@@ -94,8 +95,67 @@ TEST(NodesScript, SupportsAndDiaphragmMasters)
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(After(lines, "puts \"rigidDiaphragm\"", "puts \"mass\""),
               Lines{"rigidDiaphragm 3 3 4"});
+    // Master 3 touches no element: held out of plane beside its own supports,
+    // in one line.
     EXPECT_EQ(After(lines, "puts \"node\"", "puts \"Equal DOF\""),
-              (Lines{"fix 3 0 0 1 1 1 0", "fix 2 0 0 0 1 0 1;", "fix 3 1 0 1 0 0 0;"}));
+              (Lines{"fix 2 0 0 0 1 0 1;", "fix 3 1 0 1 1 1 0;"}));
+}
+
+// A storey of four columns: joints 1 .. 4 at the base, 5 .. 8 on top.
+Model FourColumns()
+{
+    Model m;
+    SizeArray(m.Joints, 8);
+    const double plan[4][2] = {{0, 0}, {6000, 0}, {0, 4000}, {6000, 4000}};
+    for (std::int32_t k = 0; k < 4; ++k) {
+        for (std::int32_t level = 0; level < 2; ++level) {
+            Joint& j = At(m.Joints, 1 + k + 4 * level);
+            j.X = plan[k][0];
+            j.Y = plan[k][1];
+            j.Z = 3000.0 * level;
+        }
+        m.Joints[static_cast<std::size_t>(1 + k)].Restraint = {0, 1, 1, 1, 1, 1, 1};
+    }
+    const std::int32_t mat = test::AddMaterial(m, "CONC", 25000, 0.2);
+    const std::int32_t column = test::AddSection(m, "EC1", ElemElasticBeamColumn, mat);
+    for (std::int32_t k = 1; k <= 4; ++k) test::AddFrame(m, k, k + 4, column);
+    return m;
+}
+
+TEST(NodesScript, AMasterThatElementsTouchGivesTheDiaphragmANodeOfItsOwn)
+{
+    Model m = FourColumns();
+    // Horizontal masses 2, 2, 2 and 10 (U1 + U2): their centre is at
+    // (6000 * 12 / 16, 4000 * 12 / 16) = (4500, 3000).
+    m.Joints[5].Mass = {1, 1, 0};
+    m.Joints[6].Mass = {1, 1, 0};
+    m.Joints[7].Mass = {1, 1, 0};
+    m.Joints[8].Mass = {5, 5, 0};
+    SizeArray(m.Diaphragms, 1);
+    m.Diaphragms[1] = test::MakeDiaphragm({5, 6, 7, 8});  // master 8, a column top
+    Settings s;
+    s.AnalysisType = AnalysisNone;
+    s.RecNodeDisp = true;
+    const Lines lines = test::Generate(m, s);
+    EXPECT_EQ(After(lines, "node 8 6000 4000 3000", "puts \"rigidDiaphragm\""),
+              Lines{"node 9 4500 3000 3000"});
+    EXPECT_EQ(After(lines, "puts \"rigidDiaphragm\"", "puts \"mass\""),
+              (Lines{"rigidDiaphragm 3 9 5", "rigidDiaphragm 3 9 6", "rigidDiaphragm 3 9 7",
+                     "rigidDiaphragm 3 9 8"}));
+    // The joints keep their masses; the column top is not held.
+    EXPECT_EQ(After(lines, "puts \"mass\"", "puts \"node\"").size(), 4u);
+    EXPECT_EQ(After(lines, "puts \"node\"", "puts \"Equal DOF\""),
+              (Lines{"fix 9 0 0 1 1 1 0;", "fix 1 1 1 1 1 1 1;", "fix 2 1 1 1 1 1 1;",
+                     "fix 3 1 1 1 1 1 1;", "fix 4 1 1 1 1 1 1;"}));
+    // The recorders keep to the joints of the model.
+    EXPECT_TRUE(
+        test::Has(lines, "recorder Node -file node0.out -time -nodeRange 1 8 -dof 1 2 3 disp"));
+    // The floor moves in X, Y and about Z: three modes.
+    EXPECT_EQ(CountDynamicDofs(m, s), 3);
+
+    // Without masses the node stands at the joints' centroid.
+    for (std::int32_t j = 5; j <= 8; ++j) m.Joints[static_cast<std::size_t>(j)].Mass = {};
+    EXPECT_TRUE(test::Has(test::Generate(m, s), "node 9 3000 2000 3000"));
 }
 
 TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
@@ -107,19 +167,24 @@ TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
     test::AddFrame(m, 1, 2, spring);
     m.Frames[1].ReleaseEnd = ReleaseI;  // joint 2 takes joint 1's place
     test::AddFrame(m, 3, 2, spring);
-    m.Frames[2].ReleaseEnd = ReleaseJ;
-    test::AddFrame(m, 3, 4, spring);  // no released end: no tie
+    m.Frames[2].ReleaseEnd = ReleaseJ;  // joint 3 takes joint 2's, which is joint 1's
     test::AddFrame(m, 1, 4, beam);
-    m.Frames[4].ReleaseEnd = ReleaseI;  // not a spring: no tie
-    m.Joints[2].CoincideWith = 1;
-    m.Joints[3].CoincideWith = 2;  // one level only: joint 2's own place
+    m.Frames[3].ReleaseEnd = ReleaseI;  // not a spring: no tie
     Settings s;
     s.AnalysisType = AnalysisNone;
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(After(lines, "puts \"restraint\"", "puts \"rigidDiaphragm\""),
-              (Lines{"node 1 0 0 0", "node 2 0 0 0", "node 3 1000 0 0", "node 4 3000 0 0"}));
+              (Lines{"node 1 0 0 0", "node 2 0 0 0", "node 3 0 0 0", "node 4 3000 0 0"}));
     EXPECT_EQ(After(lines, "puts \"Equal DOF\"", "puts \"material\""),
               (Lines{"equalDOF 1 2 1 2 3", "equalDOF 2 3 1 2 3"}));
+
+    // The places follow the section's type when the script is written: as a
+    // beam, the frame runs between the joints where the model has them.
+    m.FrameSections[spring].ElemType = ElemElasticBeamColumn;
+    const Lines beams = test::Generate(m, s);
+    EXPECT_EQ(After(beams, "puts \"restraint\"", "puts \"rigidDiaphragm\""),
+              (Lines{"node 1 0 0 0", "node 2 1000 0 0", "node 3 2000 0 0", "node 4 3000 0 0"}));
+    EXPECT_EQ(After(beams, "puts \"Equal DOF\"", "puts \"material\""), Lines{});
 }
 
 }  // namespace

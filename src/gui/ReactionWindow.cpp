@@ -1,0 +1,164 @@
+#include "gui/ReactionWindow.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "core/post/ResultFiles.h"
+#include "core/text/Numbers.h"
+#include "gui/DialogButtons.h"
+
+namespace kelvo {
+namespace {
+
+constexpr const char* kDirections[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
+
+// "FX (N)", "MX (N·mm)": in the units of the model file.
+QString Heading(const Model& model, int direction)
+{
+    const QString force = QString::fromStdString(model.Units.Force);
+    const QString unit = direction < 3 ? force
+                                       : force + QStringLiteral("\u00b7") +
+                                             QString::fromStdString(model.Units.Length);
+    return QStringLiteral("%1 (%2)").arg(kDirections[direction], unit);
+}
+
+// The totals of the sum table, a column each, a row per direction.
+struct SumColumn {
+    const char* Title;
+    std::array<double, 6> (*Values)(const Workspace&);
+};
+const SumColumn kSumColumns[] = {
+    {"Sum of reactions", [](const Workspace& ws) { return SumOfReactions(ws.Model, ws.Results); }},
+};
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QTableWidgetItem* Number(double value)
+{
+    return Cell(QString::fromStdString(FormatSignificant(value, 6)));
+}
+
+QTableWidget* MakeTable(QWidget* parent, const char* name)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return table;
+}
+
+}  // namespace
+
+ReactionWindow::ReactionWindow(Workspace& workspace, QWidget* parent)
+    : QDialog(parent), workspace_(workspace)
+{
+    setObjectName("ReactionWindow");
+    setWindowTitle("Support Reactions");
+    resize(720, 520);
+    status_ = new QLabel(this);
+    status_->setObjectName("ReactionStatus");
+    status_->setWordWrap(true);
+    joints_ = MakeTable(this, "ReactionTable");
+    sums_ = MakeTable(this, "ReactionSums");
+    auto* sumsNote = new QLabel(
+        "Sums of the forces along the global axes and of the moments about the axes through "
+        "the origin (each joint's moment plus its place times its force).",
+        this);
+    sumsNote->setWordWrap(true);
+    arrows_ = new QCheckBox("Draw the forces as arrows in the view", this);
+    arrows_->setObjectName("ArrowsCheck");
+    connect(arrows_, &QCheckBox::toggled, this, [this](bool on) {
+        if (workspace_.Settings.ShowReaction == on) return;
+        workspace_.Settings.ShowReaction = on;
+        emit RedrawRequested();
+    });
+    QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { hide(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status_);
+    layout->addWidget(joints_, 3);
+    layout->addWidget(sumsNote);
+    layout->addWidget(sums_, 2);
+    layout->addWidget(arrows_);
+    layout->addLayout(ButtonRow({close}));
+    Fill();
+}
+
+void ReactionWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) Fill();
+    QDialog::showEvent(event);
+}
+
+void ReactionWindow::Fill()
+{
+    const Model& model = workspace_.Model;
+    const Results& results = workspace_.Results;
+    arrows_->setChecked(workspace_.Settings.ShowReaction);
+    const std::vector<JointReaction>& reactions = results.Reactions;
+
+    QStringList headings{"Joint"};
+    for (int d = 0; d < 6; ++d) headings << Heading(model, d);
+    joints_->clear();
+    joints_->setColumnCount(static_cast<int>(headings.size()));
+    joints_->setHorizontalHeaderLabels(headings);
+    joints_->setRowCount(static_cast<int>(reactions.size()));
+    for (std::size_t r = 0; r < reactions.size(); ++r) {
+        const int row = static_cast<int>(r);
+        joints_->setItem(row, 0, Cell(QString::number(reactions[r].Joint)));
+        // A direction the joint is free in has no reaction.
+        for (int d = 0; d < 6; ++d)
+            joints_->setItem(row, d + 1,
+                             reactions[r].Fixed[std::size_t(d)]
+                                 ? Number(reactions[r].Values[std::size_t(d)])
+                                 : Cell(QString()));
+    }
+
+    QStringList sumHeadings{"Direction"};
+    for (const SumColumn& column : kSumColumns) sumHeadings << column.Title;
+    sums_->clear();
+    sums_->setColumnCount(static_cast<int>(sumHeadings.size()));
+    sums_->setHorizontalHeaderLabels(sumHeadings);
+    sums_->setRowCount(reactions.empty() ? 0 : 6);
+    if (!reactions.empty()) {
+        for (int d = 0; d < 6; ++d) {
+            auto* direction = Cell(Heading(model, d));
+            direction->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            sums_->setItem(d, 0, direction);
+        }
+        int c = 1;
+        for (const SumColumn& column : kSumColumns) {
+            const std::array<double, 6> values = column.Values(workspace_);
+            for (int d = 0; d < 6; ++d) sums_->setItem(d, c, Number(values[std::size_t(d)]));
+            ++c;
+        }
+    }
+
+    status_->setText(
+        reactions.empty()
+            ? QStringLiteral("No reactions loaded: load a step in Post > Deformation from a run "
+                             "that recorded them (RecReaction).")
+            : QStringLiteral("Step %1: the reactions of %2 fixed joints.")
+                  .arg(results.ReactionStep)
+                  .arg(reactions.size()));
+}
+
+QString ReactionWindow::StatusText() const
+{
+    return status_->text();
+}
+
+}  // namespace kelvo
