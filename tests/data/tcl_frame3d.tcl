@@ -116,7 +116,7 @@ equalDOF 28 37 1 2 3
 puts "material"
 uniaxialMaterial Concrete02 1 -30 -0.0024 -6 -0.0036 0.1 3 1500
 uniaxialMaterial Steel01 2 345 2e+05 0.01
-uniaxialMaterial Elastic 407 25000
+uniaxialMaterial Elastic 501 25000
 uniaxialMaterial Elastic 201 2170138888.8888893
 uniaxialMaterial Elastic 301 2170138888.8888893
 uniaxialMaterial Elastic 401 91521494111428.22
@@ -395,7 +395,7 @@ element elasticBeamColumn 61 32 35 150000 25000 10416.666666666668 2816262154.69
 element forceBeamColumn 62 30 33 62 HingeRadau 4 155 4 155 2004
 element forceBeamColumn 63 33 36 63 HingeRadau 4 155 4 155 2004
 element trussSection 64 4 14 5
-element zeroLength 65 37 28 -mat 407 407 407 -dir 4 5 6
+element zeroLength 65 37 28 -mat 501 501 501 -dir 4 5 6
 puts "shell element"
 puts "SOLID element"
 puts "recorder"
