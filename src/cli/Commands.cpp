@@ -7,7 +7,7 @@ namespace kelvo {
 
 const char* const kUsage =
     "usage: kelvo [MODEL.s2k]\n"
-    "       kelvo info MODEL.s2k\n"
+    "       kelvo info MODEL.s2k [--loads]\n"
     "       kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
     "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
     "NAME=VALUE]...\n"

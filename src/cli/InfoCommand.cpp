@@ -1,16 +1,34 @@
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
+#include "core/model/LoadTotals.h"
+#include "core/text/Numbers.h"
 
 namespace kelvo {
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, "usage: kelvo info MODEL.s2k", [&] {
+    return RunGuarded(err, "usage: kelvo info MODEL.s2k [--loads]", [&] {
+        std::vector<std::string> rest;
+        bool loads = false;
+        for (const std::string& a : args) {
+            if (a == "--loads")
+                loads = true;
+            else
+                rest.push_back(a);
+        }
         Workspace ws;
-        LoadWorkspace(ws, ParseCommandArgs(args, {}));
+        LoadWorkspace(ws, ParseCommandArgs(rest, {}));
         const Model& m = ws.Model;
+        if (loads) {
+            for (const LoadTotal& t : LoadTotals(m))
+                out << "Load " << t.Case << ' ' << FormatShortest(t.FX) << ' '
+                    << FormatShortest(t.FY) << ' ' << FormatShortest(t.FZ) << '\n';
+            return 0;
+        }
         out << "Node " << m.JointCount() << '\n'
             << "Frame " << m.FrameCount() << '\n'
             << "Shell " << m.ShellElemCount << '\n'

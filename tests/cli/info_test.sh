@@ -8,6 +8,19 @@ if [ $? -ne 0 ] || [ "$actual" != "$expected" ]; then
   echo "info on frame3d.s2k printed:"; echo "$actual"; fail=1
 fi
 
+# --loads: each case's total force along X, Y, Z. The rafter's 10 N/mm of
+# gravity along its 6000.04 mm; the columns' loads along X and Y.
+expected=$'Load GRAVITY 0 0 -60000.412031918575'
+actual=$("$kelvo" info "$src/tests/validation/models/rafter.s2k" --loads)
+if [ $? -ne 0 ] || [ "$actual" != "$expected" ]; then
+  echo "info --loads on rafter.s2k printed:"; echo "$actual"; fail=1
+fi
+expected=$'Load WINDX 15000 0 0\nLoad WINDY 0 15000 0'
+actual=$("$kelvo" info --loads "$src/tests/validation/models/column_global_x.s2k")
+if [ $? -ne 0 ] || [ "$actual" != "$expected" ]; then
+  echo "info --loads on column_global_x.s2k printed:"; echo "$actual"; fail=1
+fi
+
 # Line 12 of the example is joint 6; break its X coordinate.
 sed '12s/X=[0-9]*/X=abc/' "$src/examples/frame3d.s2k" > "$tmp/broken.s2k"
 "$kelvo" info "$tmp/broken.s2k" > "$tmp/out" 2> "$tmp/err"

@@ -92,6 +92,42 @@ load 33 0 0 -50000
 load 34 0 0 -50000
 load 35 0 0 -50000
 load 36 0 0 -50000
+load 1 0 0 -1800
+load 2 0 0 -3600
+load 3 0 0 -3600
+load 4 0 0 -1800
+load 5 0 0 -3600
+load 6 0 0 -7200
+load 7 0 0 -7200
+load 8 0 0 -3600
+load 9 0 0 -1800
+load 10 0 0 -3600
+load 11 0 0 -3600
+load 12 0 0 -1800
+load 13 0 0 -3600
+load 14 0 0 -7200
+load 15 0 0 -7200
+load 16 0 0 -3600
+load 17 0 0 -7200
+load 18 0 0 -14400
+load 19 0 0 -14400
+load 20 0 0 -7200
+load 21 0 0 -3600
+load 22 0 0 -7200
+load 23 0 0 -7200
+load 24 0 0 -3600
+load 25 0 0 -1800
+load 26 0 0 -3600
+load 27 0 0 -3600
+load 28 0 0 -1800
+load 29 0 0 -3600
+load 30 0 0 -7200
+load 31 0 0 -7200
+load 32 0 0 -3600
+load 33 0 0 -1800
+load 34 0 0 -3600
+load 35 0 0 -3600
+load 36 0 0 -1800
 }
 puts "analysis"
 constraints Transformation

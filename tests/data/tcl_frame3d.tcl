@@ -112,7 +112,8 @@ fix 7 1 1 1 1 1 1;
 fix 8 1 1 1 1 1 1;
 fix 9 1 1 1 1 1 1;
 puts "Equal DOF"
-equalDOF 28 37 1 2 3
+rigidDiaphragm 3 40 37
+equalDOF 28 37 3
 puts "material"
 uniaxialMaterial Concrete02 1 -30 -0.0024 -6 -0.0036 0.1 3 1500
 uniaxialMaterial Steel01 2 345 2e+05 0.01
@@ -453,6 +454,71 @@ eleLoad -ele 60 -type -beamUniform 0 -25 0
 eleLoad -ele 61 -type -beamUniform 0 -25 0
 eleLoad -ele 62 -type -beamUniform 0 -25 0
 eleLoad -ele 63 -type -beamUniform 0 -25 0
+eleLoad -ele 1 -type -beamUniform 0 0 -6
+eleLoad -ele 2 -type -beamUniform 0 0 -6
+eleLoad -ele 3 -type -beamUniform 0 0 -6
+eleLoad -ele 4 -type -beamUniform 0 0 -6
+eleLoad -ele 5 -type -beamUniform 0 0 -6
+eleLoad -ele 6 -type -beamUniform 0 0 -6
+eleLoad -ele 7 -type -beamUniform 0 0 -6
+eleLoad -ele 8 -type -beamUniform 0 0 -6
+eleLoad -ele 9 -type -beamUniform 0 0 -6
+eleLoad -ele 10 -type -beamUniform 0 0 -6
+eleLoad -ele 11 -type -beamUniform 0 0 -6
+eleLoad -ele 12 -type -beamUniform 0 0 -6
+eleLoad -ele 13 -type -beamUniform 0 0 -6
+eleLoad -ele 14 -type -beamUniform 0 0 -6
+eleLoad -ele 15 -type -beamUniform 0 0 -6
+eleLoad -ele 16 -type -beamUniform 0 0 -6
+eleLoad -ele 17 -type -beamUniform 0 0 -6
+eleLoad -ele 18 -type -beamUniform 0 0 -6
+eleLoad -ele 19 -type -beamUniform 0 0 -6
+eleLoad -ele 20 -type -beamUniform 0 0 -6
+eleLoad -ele 21 -type -beamUniform 0 0 -6
+eleLoad -ele 22 -type -beamUniform 0 0 -6
+eleLoad -ele 23 -type -beamUniform 0 0 -6
+eleLoad -ele 24 -type -beamUniform 0 0 -6
+eleLoad -ele 25 -type -beamUniform 0 0 -6
+eleLoad -ele 26 -type -beamUniform 0 0 -6
+eleLoad -ele 27 -type -beamUniform 0 0 -6
+eleLoad -ele 28 -type -beamUniform 0 -4.32 0
+eleLoad -ele 29 -type -beamUniform 0 -4.32 0
+eleLoad -ele 30 -type -beamUniform 0 -4.32 0
+eleLoad -ele 31 -type -beamUniform 0 -4.32 0
+eleLoad -ele 32 -type -beamUniform 0 -4.32 0
+eleLoad -ele 33 -type -beamUniform 0 -4.32 0
+eleLoad -ele 34 -type -beamUniform 0 -3.6 0
+eleLoad -ele 35 -type -beamUniform 0 -3.6 0
+eleLoad -ele 36 -type -beamUniform 0 -3.6 0
+eleLoad -ele 37 -type -beamUniform 0 -3.6 0
+eleLoad -ele 38 -type -beamUniform 0 -3.6 0
+eleLoad -ele 39 -type -beamUniform 0 -3.6 0
+eleLoad -ele 40 -type -beamUniform 0 -4.32 0
+eleLoad -ele 41 -type -beamUniform 0 -4.32 0
+eleLoad -ele 42 -type -beamUniform 0 -4.32 0
+eleLoad -ele 43 -type -beamUniform 0 -4.32 0
+eleLoad -ele 44 -type -beamUniform 0 -4.32 0
+eleLoad -ele 45 -type -beamUniform 0 -4.32 0
+eleLoad -ele 46 -type -beamUniform 0 -3.6 0
+eleLoad -ele 47 -type -beamUniform 0 -3.6 0
+eleLoad -ele 48 -type -beamUniform 0 -3.6 0
+eleLoad -ele 49 -type -beamUniform 0 -3.6 0
+eleLoad -ele 50 -type -beamUniform 0 -3.6 0
+eleLoad -ele 51 -type -beamUniform 0 -3.6 0
+eleLoad -ele 52 -type -beamUniform 0 -4.32 0
+eleLoad -ele 53 -type -beamUniform 0 -4.32 0
+eleLoad -ele 54 -type -beamUniform 0 -4.32 0
+eleLoad -ele 55 -type -beamUniform 0 -4.32 0
+eleLoad -ele 56 -type -beamUniform 0 -4.32 0
+eleLoad -ele 57 -type -beamUniform 0 -4.32 0
+eleLoad -ele 58 -type -beamUniform 0 -3.6 0
+eleLoad -ele 59 -type -beamUniform 0 -3.6 0
+eleLoad -ele 60 -type -beamUniform 0 -3.6 0
+eleLoad -ele 61 -type -beamUniform 0 -3.6 0
+eleLoad -ele 62 -type -beamUniform 0 -0.3761123656 0
+eleLoad -ele 63 -type -beamUniform 0 -0.3761123656 0
+load 4 0 0 -961.1992175869069 0 0 0
+load 14 0 0 -961.1992175869069 0 0 0
 }
 puts "analysis"
 constraints Transformation

@@ -199,8 +199,25 @@ proc load {args} {
     Check load $args [list i {*}[Dofs r]]
     Need node [lindex $args 0] load
 }
+# A uniform load over the whole span (Wy Wz Wx) or over a..b of it, or a
+# point load (Py Pz x Px); places are fractions of the length.
 proc eleLoad {args} {
-    Check eleLoad $args {w:-ele i w:-type w:-beamUniform r r r}
+    switch -- [lindex $args 3] {
+        -beamUniform {
+            if {[llength $args] == 9} {
+                Check eleLoad $args {w:-ele i w:-type w:-beamUniform r r r r r}
+                set a [lindex $args 7]; set b [lindex $args 8]
+                if {!(0 <= $a && $a < $b && $b <= 1)} { Fail "eleLoad: span $a..$b in ($args)" }
+            } else {
+                Check eleLoad $args {w:-ele i w:-type w:-beamUniform r r r}
+            }
+        }
+        default {
+            Check eleLoad $args {w:-ele i w:-type w:-beamPoint r r r r}
+            set x [lindex $args 6]
+            if {!(0 <= $x && $x <= 1)} { Fail "eleLoad: place $x in ($args)" }
+        }
+    }
     Need element [lindex $args 1] eleLoad
 }
 

@@ -101,6 +101,35 @@ load 24 0 0 -20000 0 0 0
 load 25 0 0 -20000 0 0 0
 eleLoad -ele 3 -type -beamUniform 0 -30 0
 eleLoad -ele 4 -type -beamUniform 0 -30 0
+eleLoad -ele 1 -type -beamUniform 0 0 -3.8400000000000003
+eleLoad -ele 2 -type -beamUniform 0 0 -3.8400000000000003
+eleLoad -ele 3 -type -beamUniform 0 -4.32 0
+eleLoad -ele 4 -type -beamUniform 0 -4.32 0
+load 1 0 0 -3375 0 0 0
+load 2 0 0 -6750 0 0 0
+load 3 0 0 -6750 0 0 0
+load 4 0 0 -6750 0 0 0
+load 5 0 0 -3375 0 0 0
+load 6 0 0 -6750 0 0 0
+load 7 0 0 -13500 0 0 0
+load 8 0 0 -13500 0 0 0
+load 9 0 0 -13500 0 0 0
+load 10 0 0 -6750 0 0 0
+load 11 0 0 -6750 0 0 0
+load 12 0 0 -13500 0 0 0
+load 13 0 0 -13500 0 0 0
+load 14 0 0 -13500 0 0 0
+load 15 0 0 -6750 0 0 0
+load 16 0 0 -6750 0 0 0
+load 17 0 0 -13500 0 0 0
+load 18 0 0 -13500 0 0 0
+load 19 0 0 -13500 0 0 0
+load 20 0 0 -6750 0 0 0
+load 21 0 0 -3375 0 0 0
+load 22 0 0 -6750 0 0 0
+load 23 0 0 -6750 0 0 0
+load 24 0 0 -6750 0 0 0
+load 25 0 0 -3375 0 0 0
 }
 puts "analysis"
 constraints Transformation

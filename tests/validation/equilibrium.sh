@@ -19,19 +19,12 @@ trap 'rm -rf "$scratch"' EXIT
 passed=0
 failed=0
 
-# The reactions summed over every support in direction D (1..3) at the last
-# step; joints of 6 or 3 values each, as the block's joint count tells.
+# The reactions in direction D (1..3) at the last step, summed over the
+# joints and directions that the script fixes.
 sum_reactions() {  # DIR D JOINTS
-  local f blk n s=0 v
-  for f in "$1"/react*.out; do
-    [ -s "$f" ] || continue
-    blk=${f##*/react}; blk=${blk%.out}
-    n=$(($3 - blk * 100)); [ $n -gt 100 ] && n=100
-    v=$(tail -n 1 "$f" | awk -v d="$2" -v n="$n" '{ per = (NF - 1) / n; s = 0
-        for (c = 1 + d; c <= NF; c += per) s += $c; printf "%.17g", s }')
-    s=$(awk -v x="$s" -v y="$v" 'BEGIN { printf "%.17g", x + y }')
-  done
-  echo "$s"
+  local scripts=("$1"/*.tcl) reacts=("$1"/react*.out)
+  [ -s "${reacts[0]}" ] || { echo "no reactions recorded"; return; }
+  awk -v d="$2" -v joints="$3" -f "$source_dir/tests/validation/sum_reactions.awk" "${scripts[0]}" "${reacts[@]}"
 }
 
 # check NAME DIR JOINTS "FX FY FZ": the sums against minus the applied totals

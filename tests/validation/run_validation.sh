@@ -14,7 +14,7 @@
 #   disp J D      joint J, translation D (1..3)           node{b}.out
 #   rot J D       joint J, rotation D (4..6)              rot{b}.out
 #   react J D     reaction of joint J in D (1..6)         react{b}.out
-#   sumreact D    sum of the reactions of all joints in D
+#   sumreact D    sum of the reactions in D of the joints the script fixes
 #   period N      period of mode N, 2 pi / sqrt(eigenvalue)  Periods.txt
 #   time          the last pseudo-time: the load factor of a static step
 #   force E C     column C of frame E's localForce values  ele{f}.out
@@ -87,16 +87,9 @@ read_quantity() {
           last_line "$f" | awk -v i=$i -v d="$b" -v n="$(block_joints "$dir" $(((a - 1) / 100)))" '
             { per = (NF - 1) / n; c = 2 + per * i + d - 1; if (d <= per && c <= NF) print $c }' ;;
     sumreact)
-      local f s=0 any=0 v blk
-      for f in "$dir"/react*.out; do
-        [ -s "$f" ] || continue
-        any=1
-        blk=${f##*/react}; blk=${blk%.out}
-        v=$(tail -n 1 "$f" | awk -v d="$a" -v n="$(block_joints "$dir" "$blk")" '
-          { per = (NF - 1) / n; s = 0; if (d <= per) for (c = 1 + d; c <= NF; c += per) s += $c; printf "%.17g", s }')
-        s=$(awk -v x="$s" -v y="$v" 'BEGIN { printf "%.17g", x + y }')
-      done
-      [ $any -eq 1 ] && echo "$s" ;;
+      local scripts=("$dir"/*.tcl) reacts=("$dir"/react*.out)
+      [ -s "${reacts[0]}" ] && awk -v d="$a" -v joints="$(awk '$1 == "Node" { print $2 }' "$dir/info.txt")" \
+        -f "$source_dir/tests/validation/sum_reactions.awk" "${scripts[0]}" "${reacts[@]}" ;;
     period) [ -s "$dir/Periods.txt" ] &&
           awk -v n="$a" '{ for (i = 1; i <= NF; i++) v[++k] = $i } END { if (n <= k && v[n] > 0) printf "%.17g\n", 2 * 3.14159265358979 / sqrt(v[n]) }' "$dir/Periods.txt" ;;
     time) last_line "$dir/node0.out" | awk '{ print $1 }' ;;

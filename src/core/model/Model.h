@@ -130,7 +130,23 @@ struct Material {
     char Design = 0;
 };
 
-enum LoadTypeCode : std::int32_t { LoadNone = 0, LoadForce = 1, LoadDistributed = 2 };
+enum LoadTypeCode : std::int32_t {
+    LoadNone = 0,
+    LoadForce = 1,         // on a joint
+    LoadDistributed = 2,   // along a part of a frame
+    LoadConcentrated = 3,  // at a point of a frame
+};
+
+// Directions of a load on a frame: the frame's local axes 1, 2, 3, or the
+// global X, Y, Z.
+enum LoadDirCode : std::int32_t {
+    DirLocal1 = 1,
+    DirLocal2 = 2,
+    DirLocal3 = 3,
+    DirGlobalX = 4,
+    DirGlobalY = 5,
+    DirGlobalZ = 6
+};
 
 // A force on a joint, in the global axes.
 struct ForceValues {
@@ -139,25 +155,27 @@ struct ForceValues {
     friend bool operator==(const ForceValues&, const ForceValues&) = default;
 };
 
-// A distributed load on a frame: as the file gives it, from relative distance
-// SpanStart at StartValue to SpanEnd at EndValue, and as the script applies
-// it, the resultant per unit length of the whole frame.
-struct DistributedValues {
-    double PerLength;
+// A load on a frame as the file gives it: from distance SpanStart at
+// StartValue (force per unit of the frame's length) to SpanEnd at EndValue;
+// a concentrated load has SpanStart = SpanEnd and its force in both values.
+// The distances are fractions of the length, or lengths from the I end when
+// Absolute is set.
+struct SpanValues {
     double SpanStart, SpanEnd, StartValue, EndValue;
+    std::int32_t Absolute;
 };
 
-// A load is a force or a distributed load, never both: the two share their
-// place, and LoadType tells which one the record holds. A new record is
+// A load is a force on a joint or a load on a frame, never both: the two share
+// their place, and LoadType tells which one the record holds. A new record is
 // zeroed, whichever it will hold. 64 bytes.
 struct Load {
-    std::int32_t Target = 0;  // joint (force) or frame (distributed)
+    std::int32_t Target = 0;  // joint (force) or frame (distributed, concentrated)
     std::int32_t LoadType = LoadNone;
-    std::int32_t Case = 0;  // its load case (Model::LoadCaseNames), 0 before the first
-    std::int32_t Dir = 0;   // distributed loads: local direction 1, 2 or 3
+    std::int32_t Case = 0;  // its load case (Model::LoadCaseNames)
+    std::int32_t Dir = 0;   // loads on frames: LoadDirCode
     union {
-        ForceValues Force{};            // LoadForce
-        DistributedValues Distributed;  // LoadDistributed
+        ForceValues Force{};  // LoadForce
+        SpanValues Span;      // LoadDistributed, LoadConcentrated
     };
 };
 static_assert(sizeof(Load) == 64 && std::is_trivially_copyable_v<Load>);
@@ -195,6 +213,9 @@ struct Model {
     std::int32_t ShellElemCount = 0;
     // Case k (1-based) has its name in slot k - 1.
     std::vector<std::string> LoadCaseNames;
+    // The self-weight multiplier of case k (SW=) in slot k - 1; a slot not
+    // there is 0.
+    std::vector<double> LoadCaseSelfWeight;
     // N and mm when the file does not say.
     FileUnits Units;
 
@@ -210,7 +231,7 @@ struct Model {
     std::int32_t DiaphragmCount() const { return CountOf(Diaphragms); }
     std::int32_t LoadCaseCount() const { return static_cast<std::int32_t>(LoadCaseNames.size()); }
     // Loads belong to a case by its name: two cases of one name share their
-    // loads. A load before the first case has the empty name.
+    // loads (and add their self-weight multipliers). Case 0 has the empty name.
     std::string_view CaseNameOf(const Load& load) const
     {
         return load.Case == 0 ? std::string_view{}

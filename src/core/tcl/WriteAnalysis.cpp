@@ -110,47 +110,9 @@ std::string_view EigenCommand(bool fullGenLapack)
 void WritePattern(const Model& model, std::int32_t c, long long tag, TclScript& out)
 {
     const std::string& name = At(model.LoadCaseNames, c - 1);
-    const std::size_t ndf = static_cast<std::size_t>(NodeDofs(model));
     out.Begin("## Load Case = ").CommentText(name).End();
     out.Begin("pattern Plain").Int(tag).Text(" Linear {").End();
-    for (std::int32_t l = 1; l <= model.LoadCount(); ++l) {
-        const Load& load = At(model.Loads, l);
-        if (model.CaseNameOf(load) != name) continue;
-        if (load.LoadType == LoadForce) {
-            const ForceValues& f = load.Force;
-            out.Begin("load").Int(load.Target).Num(f.UX).Num(f.UY).Num(f.UZ);
-            if (ndf == 6) out.Num(f.RX).Num(f.RY).Num(f.RZ);
-            out.End();
-        } else if (load.LoadType == LoadDistributed) {
-            const double w = load.Distributed.PerLength;
-            switch (load.Dir) {
-                case 1:
-                    out.Begin("eleLoad -ele")
-                        .Int(load.Target)
-                        .Text(" -type -beamUniform 0 0")
-                        .Num(w)
-                        .End();
-                    break;
-                case 2:
-                    out.Begin("eleLoad -ele")
-                        .Int(load.Target)
-                        .Text(" -type -beamUniform 0")
-                        .Num(w)
-                        .Text(" 0")
-                        .End();
-                    break;
-                case 3:
-                    out.Begin("eleLoad -ele")
-                        .Int(load.Target)
-                        .Text(" -type -beamUniform")
-                        .Num(-w)
-                        .Text(" 0 0")
-                        .End();
-                    break;
-                default: break;
-            }
-        }
-    }
+    WriteLoadPatternBody(model, c, out);
     out.Line("}");
 }
 

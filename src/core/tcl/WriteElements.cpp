@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/model/MemberLoads.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -22,15 +23,6 @@ double FrameLength(const Model& model, const JointPlaces& places, const Frame& f
 double HingeLength(const FrameSection& sec, double length)
 {
     return std::min(0.5 * sec.Depth, 0.25 * length);
-}
-
-// A component of a frame's orientation vector to 12 decimals: the direction
-// stays exact to far below any drawing's tolerance, and the trigonometry's
-// last-bit noise (6.1e-17 for 0) does not reach the script.
-double DirectionComponent(double v)
-{
-    const double rounded = std::round(v * 1e12) / 1e12;
-    return rounded == 0.0 ? 0.0 : rounded;
 }
 
 }  // namespace

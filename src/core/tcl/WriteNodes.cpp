@@ -202,8 +202,51 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
 void WriteEqualDofs(const Model& model, TclScript& out)
 {
     out.Line("puts \"Equal DOF\"");
-    for (const auto& [retained, constrained] : EqualDofTies(model))
-        out.Begin("equalDOF").Int(retained).Int(constrained).Text(" 1 2 3").End();
+    const auto ties = EqualDofTies(model);
+    if (ties.empty()) return;
+    // The constraint handler cannot tie a joint to one that is itself tied:
+    // it loses the force that passes through the chain. So a spring end is
+    // tied to the joint at the root of a chain of springs, and one that
+    // stands on a joint of a diaphragm joins the diaphragm itself (at the
+    // same place it moves in plane as that joint does) and follows the joint
+    // only up and down.
+    const auto slots = static_cast<std::size_t>(model.JointCount()) + 1;
+    auto valid = [&](std::int32_t j) { return j >= 1 && j <= model.JointCount(); };
+    std::vector<std::int32_t> tiedTo(slots, 0);
+    for (const auto& [retained, constrained] : ties)
+        if (valid(retained) && valid(constrained) && At(tiedTo, constrained) == 0)
+            At(tiedTo, constrained) = retained;
+    auto root = [&](std::int32_t j) {
+        // The places check refuses rings; the bound keeps a bad model finite.
+        for (std::int32_t steps = 0; valid(j) && At(tiedTo, j) != 0 && steps < model.JointCount();
+             ++steps)
+            j = At(tiedTo, j);
+        return j;
+    };
+    std::vector<long long> diaphragmOf(slots, 0);
+    const std::vector<DiaphragmMaster> masters = DiaphragmMasters(model, JointPlaces(model));
+    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+        const DiaphragmMaster& master = At(masters, d);
+        if (master.Node == 0) continue;
+        const Diaphragm& diaph = At(model.Diaphragms, d);
+        for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
+            const std::int32_t slave = At(diaph.Slaves, k);
+            if (valid(slave) && slave != diaph.Master && At(diaphragmOf, slave) == 0)
+                At(diaphragmOf, slave) = master.Node;
+        }
+        if (master.OwnNode && At(diaphragmOf, diaph.Master) == 0)
+            At(diaphragmOf, diaph.Master) = master.Node;
+    }
+    for (const auto& [retained, constrained] : ties) {
+        const std::int32_t to = root(retained);
+        const long long master = valid(to) ? At(diaphragmOf, to) : 0;
+        if (master == 0) {
+            out.Begin("equalDOF").Int(to).Int(constrained).Text(" 1 2 3").End();
+            continue;
+        }
+        out.Begin("rigidDiaphragm 3").Int(master).Int(constrained).End();
+        out.Begin("equalDOF").Int(to).Int(constrained).Text(" 3").End();
+    }
 }
 
 }  // namespace kelvo

@@ -254,6 +254,12 @@ std::string FormatGeneralExact(double value)
     return ShortestExact(value, 15, FormatSignificant);
 }
 
+std::string FormatShortest(double value)
+{
+    char buffer[kMaxShortestChars];
+    return std::string(buffer, WriteShortest(buffer, value));
+}
+
 std::string FormatEExact(double value, int significant)
 {
     return ShortestExact(value, std::clamp(significant, 1, 17), FormatE);

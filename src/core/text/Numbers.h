@@ -37,6 +37,9 @@ std::string FormatSignificant(double value, int significant);
 // OK. FormatEExact(1234.5, 3) is "1.2345E+003", FormatEExact(1, 3) "1.00E+000".
 std::string FormatGeneralExact(double value);
 std::string FormatEExact(double value, int significant);
+// The shortest text that reads back as the same double ("0.5", "-2.5e-07"),
+// as the script writes numbers.
+std::string FormatShortest(double value);
 
 void AppendInt(std::string& out, long long value);
 

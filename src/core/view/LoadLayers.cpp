@@ -52,17 +52,27 @@ std::string MomentText(const Load& load, const FileUnits& units)
 
 std::string ElementLoadText(const Load& load, const FileUnits& units)
 {
-    const double perLength = units.ForceInKN / units.LengthInM;
+    const bool point = load.LoadType == LoadConcentrated;
+    const double factor = point ? units.ForceInKN : units.ForceInKN / units.LengthInM;
     std::string text;
-    AppendInt(text, load.Dir);
+    // Local axes by their number, global ones by their letter.
+    if (load.Dir >= DirGlobalX && load.Dir <= DirGlobalZ)
+        text += static_cast<char>('X' + (load.Dir - DirGlobalX));
+    else
+        AppendInt(text, load.Dir);
     text += ',';
-    const DistributedValues& d = load.Distributed;
-    text += LoadValueText(d.StartValue * perLength);
-    const bool wholeSpan = d.SpanStart == 0 && d.SpanEnd == 1;
-    if (d.EndValue != d.StartValue || !wholeSpan)
-        text += ".." + LoadValueText(d.EndValue * perLength);
-    if (!wholeSpan)
-        text += " at " + FormatSignificant(d.SpanStart, 4) + ".." + FormatSignificant(d.SpanEnd, 4);
+    const SpanValues& d = load.Span;
+    text += LoadValueText(d.StartValue * factor);
+    const bool wholeSpan = !point && d.SpanStart == 0 && d.SpanEnd == 1 && !d.Absolute;
+    if (!point && (d.EndValue != d.StartValue || !wholeSpan))
+        text += ".." + LoadValueText(d.EndValue * factor);
+    if (!wholeSpan) {
+        // A distance given as a length shows in metres.
+        const double scale = d.Absolute ? units.LengthInM : 1.0;
+        text += d.Absolute ? " at D=" : " at ";
+        text += FormatSignificant(d.SpanStart * scale, 4);
+        if (!point) text += ".." + FormatSignificant(d.SpanEnd * scale, 4);
+    }
     return text;
 }
 
@@ -97,8 +107,23 @@ void DrawElementLoads(const Scene& scene, Canvas& canvas)
     LabelGrid grid(scene.Screen.Width, scene.Screen.Height);
     for (std::int32_t l = m.LoadCount(); l >= 1; --l) {
         const Load& load = At(m.Loads, l);
-        if (load.LoadType != LoadDistributed || !LoadInShownCase(m, scene.Settings, load)) continue;
-        const ScreenPoint p = scene.Screen.Frame(load.Target).Mid;
+        if ((load.LoadType != LoadDistributed && load.LoadType != LoadConcentrated) ||
+            !LoadInShownCase(m, scene.Settings, load))
+            continue;
+        // The text stands at the middle of the part of the frame loaded.
+        ScreenPoint p = scene.Screen.Frame(load.Target).Mid;
+        const SpanValues& d = load.Span;
+        if (d.SpanStart != 0 || d.SpanEnd != 1 || d.Absolute) {
+            const Frame& f = At(m.Frames, load.Target);
+            const Joint& i = At(m.Joints, f.NodeI);
+            const Joint& j = At(m.Joints, f.NodeJ);
+            const double length = std::hypot(j.X - i.X, j.Y - i.Y, j.Z - i.Z);
+            const double scale = d.Absolute && length > 0 ? 1 / length : 1.0;
+            const double t = std::clamp(0.5 * (d.SpanStart + d.SpanEnd) * scale, 0.0, 1.0);
+            const ScreenPoint a = scene.Screen.Joint(f.NodeI), b = scene.Screen.Joint(f.NodeJ);
+            p.X = static_cast<decltype(p.X)>(std::lrint(a.X + t * (b.X - a.X)));
+            p.Y = static_cast<decltype(p.Y)>(std::lrint(a.Y + t * (b.Y - a.Y)));
+        }
         if (grid.MayFit(p.X, p.Y))
             PlaceText(canvas, grid, p.X, p.Y, ElementLoadText(load, m.Units));
     }

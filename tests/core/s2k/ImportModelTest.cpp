@@ -362,60 +362,112 @@ TEST(ReadShellsAndSolids, JointOrderSectionAndShellCount)
     EXPECT_EQ(m.Solids[1].MatNum, 2);  // a number, not a name
 }
 
-TEST(ReadLoads, CasesTypesForcesAndDistributedLoads)
+// Joints 1 .. 4 on a unit square; frame 1 from joint 1 to 2, frame 2 from 2
+// to 3; then the LOAD table's rows, its keyword on line 17.
+test::Rows WithLoadRows(const test::Rows& loads)
 {
-    const Model m = WithJoints({"MATERIAL",
-                                "··NAME=X",
-                                "",
-                                "FRAME SECTION",
-                                "··NAME=S··MAT=X··SH=R··T=1,1",
-                                "",
-                                "FRAME",
-                                "··1··J=1,2··SEC=S··NSEG=2··ANG=0",
-                                "··2··J=2,3··SEC=S··NSEG=2··ANG=0",
-                                "",
-                                "LOAD",
-                                "······ADD=1··UX=99",
-                                "··NAME=DEAD",
-                                "····TYPE=FORCE",
-                                "······ADD=3··UZ=-10",
-                                "··NAME=LIVE",
-                                "······ADD=4··UX=5··MX=7··RZ=2",
-                                "····TYPE=DISTRIBUTED··SPAN",
-                                "······ADD=2··RD=0,1··UZ=-2,-4",
-                                "······ADD=1··RD=0,0.5··U1=-2,-4",
-                                "······ADD=1··RD=0,1··U3=1,1",
-                                "······ADD=1··RD=0,1··GRAV=1,1",
-                                ""});
-    ASSERT_EQ(m.LoadCaseCount(), 2);
+    test::Rows rows = test::Concat(
+        kFourJoints,
+        {"MATERIAL", "··NAME=X", "", "FRAME SECTION", "··NAME=S··MAT=X··SH=R··T=1,1", "", "FRAME",
+         "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "··2··J=2,3··SEC=S··NSEG=2··ANG=0", "", "LOAD"});
+    rows = test::Concat(rows, loads);
+    rows.push_back("");
+    return rows;
+}
+
+TEST(ReadLoads, EveryLoadTypeUnderItsOwnHeader)
+{
+    const Model m = Import(WithLoadRows({
+        "··NAME=DEAD··SW=1",
+        "····TYPE=FORCE",
+        "······ADD=3··UZ=-10··RX=2",
+        "····TYPE=DISTRIBUTED··SPAN",
+        "······ADD=2··RD=0,1··UZ=-2,-4",
+        "······ADD=1··RD=0.25,0.5··U1=-2,-4",
+        "······ADD=1··D=0.5,1··U3=1,1",
+        "······ADD=2··CSYS=0··UX=3,3",
+        "····TYPE=CONCENTRATED",  // SPAN may be left out
+        "······ADD=1··RD=0.5··UZ=-10",
+        "······ADD=2··D=0.25··U2=7",
+        "··NAME=LIVE··CSYS=0··SW=0.5",
+        "····TYPE=FORCE",
+        "······ADD=4··UX=5··MX=7",
+    }));
     EXPECT_EQ(m.LoadCaseNames, (std::vector<std::string>{"DEAD", "LIVE"}));
-    ASSERT_EQ(m.LoadCount(), 7);  // the ADD row before any type counts but fills nothing
-    const Load& dead = m.Loads[1];
-    EXPECT_EQ(dead.LoadType, LoadForce);
-    EXPECT_EQ(m.CaseNameOf(dead), "DEAD");
-    EXPECT_EQ(dead.Target, 3);
-    EXPECT_EQ(dead.Force, (ForceValues{0, 0, -10, 0, 0, 0}));
-    const Load& live = m.Loads[2];
-    EXPECT_EQ(m.CaseNameOf(live), "LIVE");
-    EXPECT_EQ(live.LoadType, LoadForce);  // the type carries over to the new case
-    EXPECT_EQ(live.Force, (ForceValues{5, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(m.LoadCaseSelfWeight, (std::vector<double>{1, 0.5}));
+    ASSERT_EQ(m.LoadCount(), 8);
+    EXPECT_EQ(m.Loads[1].LoadType, LoadForce);
+    EXPECT_EQ(m.Loads[1].Target, 3);
+    EXPECT_EQ(m.Loads[1].Force, (ForceValues{0, 0, -10, 2, 0, 0}));
+    EXPECT_EQ(m.CaseNameOf(m.Loads[8]), "LIVE");
+    EXPECT_EQ(m.Loads[8].Force, (ForceValues{5, 0, 0, 0, 0, 0}));  // MX is no key of a force
     const struct {
-        int k, target, dir;
-        double value;
-    } distributed[] = {{3, 2, 2, -3}, {4, 1, 1, -1.5}, {5, 1, 3, 1}, {6, 1, 0, 1}};
-    for (const auto& d : distributed) {
-        const Load& l = m.Loads[d.k];
-        EXPECT_EQ(l.LoadType, LoadDistributed) << d.k;
-        EXPECT_EQ(l.Target, d.target) << d.k;
-        EXPECT_EQ(l.Dir, d.dir) << d.k;
-        EXPECT_DOUBLE_EQ(l.Distributed.PerLength, d.value) << d.k;
+        int k, type, target, dir;
+        SpanValues span;
+    } onFrames[] = {
+        {2, LoadDistributed, 2, DirGlobalZ, {0, 1, -2, -4, 0}},
+        {3, LoadDistributed, 1, DirLocal1, {0.25, 0.5, -2, -4, 0}},
+        {4, LoadDistributed, 1, DirLocal3, {0.5, 1, 1, 1, 1}},  // lengths from the I end
+        {5, LoadDistributed, 2, DirGlobalX, {0, 1, 3, 3, 0}},   // no place: the whole span
+        {6, LoadConcentrated, 1, DirGlobalZ, {0.5, 0.5, -10, -10, 0}},
+        {7, LoadConcentrated, 2, DirLocal2, {0.25, 0.25, 7, 7, 1}},
+    };
+    for (const auto& c : onFrames) {
+        const Load& l = m.Loads[c.k];
+        EXPECT_EQ(l.LoadType, c.type) << c.k;
+        EXPECT_EQ(m.CaseNameOf(l), "DEAD") << c.k;
+        EXPECT_EQ(l.Target, c.target) << c.k;
+        EXPECT_EQ(l.Dir, c.dir) << c.k;
+        EXPECT_EQ(l.Span.SpanStart, c.span.SpanStart) << c.k;
+        EXPECT_EQ(l.Span.SpanEnd, c.span.SpanEnd) << c.k;
+        EXPECT_EQ(l.Span.StartValue, c.span.StartValue) << c.k;
+        EXPECT_EQ(l.Span.EndValue, c.span.EndValue) << c.k;
+        EXPECT_EQ(l.Span.Absolute, c.span.Absolute) << c.k;
     }
-    // The span and the two intensities are kept beside the resultant.
-    EXPECT_EQ(m.Loads[4].Distributed.SpanStart, 0);
-    EXPECT_EQ(m.Loads[4].Distributed.SpanEnd, 0.5);
-    EXPECT_EQ(m.Loads[4].Distributed.StartValue, -2);
-    EXPECT_EQ(m.Loads[4].Distributed.EndValue, -4);
-    EXPECT_EQ(m.Loads[7].LoadType, LoadNone);
+}
+
+TEST(ReadLoads, FaultsNameTheirLine)
+{
+    // The LOAD keyword is on line 17, its first row on line 18.
+    const struct {
+        test::Rows Rows;
+        const char* Message;
+    } cases[] = {
+        // A concentrated load once fell under the type before it.
+        {{"··NAME=A", "····TYPE=POINT··SPAN", "······ADD=1··RD=0.5··UZ=-10"},
+         "line 19: load type 'POINT SPAN' is not known (FORCE, DISTRIBUTED SPAN, CONCENTRATED "
+         "SPAN)"},
+        {{"··NAME=A", "····TYPE=GRAVITY··ELEMENT=FRAME"},
+         "line 19: load type 'GRAVITY ELEMENT' is not known (FORCE, DISTRIBUTED SPAN, "
+         "CONCENTRATED SPAN)"},
+        {{"··NAME=A", "····TYPE=FORCE··SPAN"},
+         "line 19: load type 'FORCE SPAN' is not known (FORCE, DISTRIBUTED SPAN, CONCENTRATED "
+         "SPAN)"},
+        // Nothing carries over from one case to the next.
+        {{"··NAME=A", "····TYPE=FORCE", "······ADD=1··UX=1", "··NAME=B", "······ADD=1··UX=1"},
+         "line 22: an ADD row with no TYPE row before it in its load case"},
+        {{"······ADD=1··UX=1"}, "line 18: an ADD row with no TYPE row before it in its load case"},
+        {{"····TYPE=FORCE", "··NAME=A"}, "line 18: a TYPE row before the first NAME row"},
+        {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··RD=0,1··GRAV=1,1"},
+         "line 20: 'GRAV' is not a key of a load on a frame (RD, D, U1, U2, U3, UX, UY, UZ)"},
+        {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··RD=0,1"},
+         "line 20: a load on a frame needs a direction (U1, U2, U3, UX, UY, UZ)"},
+        {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··RD=0,1··UX=1,1··UZ=1,1"},
+         "line 20: a load on a frame takes one direction"},
+        {{"··NAME=A", "····TYPE=CONCENTRATED··SPAN", "······ADD=1··UZ=-10"},
+         "line 20: a concentrated load needs its place: RD= or D="},
+        {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··RD=0.5,0.25··UZ=1,1"},
+         "line 20: the load's place 0.5..0.25 is not within 0..1"},
+        {{"··NAME=A", "····TYPE=CONCENTRATED··SPAN", "······ADD=2··D=1.5··UZ=1"},
+         "line 20: the load's place 1.5 is not within 0..1 (the frame's length)"},
+        {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··RD=0,1··UZ=1"},
+         "line 20: UZ= needs two values"},
+        {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··CSYS=2··RD=0,1··UZ=1,1"},
+         "line 20: CSYS=2: only the global system 0 is known"},
+        {{"··NAME=A", "····TYPE=DISTRIBUTED··SPAN", "······ADD=9··RD=0,1··UZ=1,1"},
+         "line 20: frame '9' is not in FRAME"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ImportError(WithLoadRows(c.Rows)), c.Message);
 }
 
 // A material X, a frame section S and a shell section W.
@@ -784,7 +836,7 @@ TEST(ImportModel, OverflowsNameTheirPlace)
         {"distributed load",
          test::Concat(test::Concat(kFourJoints, kSectionS),
                       {"FRAME", "··1··J=1,2··SEC=S··NSEG=2··ANG=0", "", "LOAD", "··NAME=D",
-                       "····TYPE=DISTRIBUTED", "······ADD=1··RD=0,1··UZ=1e308,1e308", ""}),
+                       "····TYPE=DISTRIBUTED··SPAN", "······ADD=1··RD=0,1··UZ=1e308,1e308", ""}),
          "line 19: distributed load (r2 - r1) * (w1 + w2) / 2 overflows"},
         {"shear modulus",
          {"MATERIAL", "··NAME=C", "····T=0··E=1e308··U=-0.9999999", ""},

@@ -100,22 +100,25 @@ TEST(LargeTables, TheFirstErrorInRowOrderIsReported)
     }
 }
 
-// A LOAD table of one force on each joint, a case row where `live` says
-// among them; the rows from the middle on are read on a second thread.
+// A LOAD table of one force on each joint, a case row and its type row where
+// `live` says among them; the rows from the middle on are read on a second
+// thread.
 std::vector<std::string> ForcesOnEveryJoint(std::size_t live)
 {
     std::vector<std::string> rows = {"LOAD", "  NAME=DEAD", "    TYPE=FORCE"};
     for (int k = 1; k <= kRows; ++k)
         rows.push_back("      ADD=" + std::to_string(k) + "  UZ=-" + std::to_string(k));
-    rows.insert(rows.begin() + 1 + static_cast<std::ptrdiff_t>(live), "  NAME=LIVE");
+    rows.insert(rows.begin() + 1 + static_cast<std::ptrdiff_t>(live),
+                {"  NAME=LIVE", "    TYPE=FORCE"});
     rows.push_back("");
     return rows;
 }
 
 TEST(LargeTables, LoadsOnBothSidesOfTheMiddleKeepTheirCaseAndType)
 {
-    // 40003 rows: the second part starts at row 20002. The case row falls
-    // last in the first part, first in the second, and further on.
+    // 40004 rows: the second part starts at row 20003. The case row and its
+    // type row fall in the first part, on both sides of the cut, in the
+    // second part, and further on.
     for (const std::size_t live : {20000u, 20001u, 20002u, 30000u}) {
         LargeModel large;
         large.more = ForcesOnEveryJoint(live);

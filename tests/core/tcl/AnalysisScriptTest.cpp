@@ -21,17 +21,6 @@ Load JointForce(std::int32_t caseNum, std::int32_t joint, ForceValues values)
     return l;
 }
 
-Load FrameLoad(std::int32_t caseNum, std::int32_t frame, std::int32_t dir, double w)
-{
-    Load l;
-    l.LoadType = LoadDistributed;
-    l.Case = caseNum;
-    l.Target = frame;
-    l.Dir = dir;
-    l.Distributed.PerLength = w;
-    return l;
-}
-
 // Five joints, one diaphragm on joints 3 to 5 with masses, two load cases.
 Model LoadedModel()
 {
@@ -42,11 +31,9 @@ Model LoadedModel()
     const std::int32_t dead = test::AddLoadCase(m, "DEAD");
     const std::int32_t live = test::AddLoadCase(m, "LIVE");
     test::AddLoad(m, JointForce(dead, 5, {0, 0, -10, 0, 0, 0}));
-    test::AddLoad(m, FrameLoad(live, 1, 1, 7));
-    test::AddLoad(m, FrameLoad(dead, 3, 2, -2.5));
-    test::AddLoad(m, FrameLoad(dead, 4, 3, 4));
-    test::AddLoad(m, FrameLoad(dead, 4, 4, 4));  // no such direction: no line
-    test::AddLoad(m, FrameLoad(live, 2, 2, -1));
+    test::AddLoad(m, JointForce(live, 4, {7, 0, 0, 0, 0, 0}));
+    test::AddLoad(m, JointForce(dead, 3, {0, 0, -2.5, 0, 0, 0}));
+    test::AddLoad(m, JointForce(live, 2, {0, -1, 0, 0, 0, 0}));
     return m;
 }
 
@@ -63,12 +50,8 @@ Lines Concat(std::initializer_list<Lines> parts)
 TEST(AnalysisScript, SingleLoadControl)
 {
     Model m = LoadedModel();
-    const Lines dead = {"## Load Case = DEAD",
-                        "pattern Plain 1 Linear {",
-                        "load 5 0 0 -10 0 0 0",
-                        "eleLoad -ele 3 -type -beamUniform 0 -2.5 0",
-                        "eleLoad -ele 4 -type -beamUniform -4 0 0",
-                        "}"};
+    const Lines dead = {"## Load Case = DEAD", "pattern Plain 1 Linear {", "load 5 0 0 -10 0 0 0",
+                        "load 3 0 0 -2.5 0 0 0", "}"};
     EXPECT_EQ(
         After(test::Generate(m), "puts \"loading\""),
         Concat({dead, kStatic, {"integrator LoadControl 0.01", "analysis Static", "analyze 100"}}));
@@ -87,9 +70,8 @@ TEST(AnalysisScript, GravityThenPushover)
     s.DcDof = 2;
     s.DcDisp = -0.05;
     s.DcSteps = 30;
-    const Lines live = {"## Load Case = LIVE", "pattern Plain 2 Linear {",
-                        "eleLoad -ele 1 -type -beamUniform 0 0 7",
-                        "eleLoad -ele 2 -type -beamUniform 0 -1 0", "}"};
+    const Lines live = {"## Load Case = LIVE", "pattern Plain 2 Linear {", "load 4 7 0 0 0 0 0",
+                        "load 2 0 -1 0 0 0 0", "}"};
     const Lines lines = test::Generate(m, s);
     EXPECT_EQ(
         After(lines, "analyze 4"),
@@ -99,7 +81,7 @@ TEST(AnalysisScript, GravityThenPushover)
                 {"integrator DisplacementControl 5 2 -0.05", "analysis Static", "analyze 30"}}));
     EXPECT_TRUE(test::Has(lines, "integrator LoadControl 0.125"));
     const Lines gravity = After(lines, "puts \"recorder\"", "puts \"analysis\"");
-    ASSERT_EQ(gravity.size(), 8u);
+    ASSERT_EQ(gravity.size(), 7u);
     EXPECT_EQ(gravity[1], "puts \"gravity\"");
     EXPECT_EQ(gravity[2], "## Load Case = DEAD");
 

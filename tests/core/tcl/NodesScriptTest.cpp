@@ -176,7 +176,7 @@ TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
     EXPECT_EQ(After(lines, "puts \"restraint\"", "puts \"rigidDiaphragm\""),
               (Lines{"node 1 0 0 0", "node 2 0 0 0", "node 3 0 0 0", "node 4 3000 0 0"}));
     EXPECT_EQ(After(lines, "puts \"Equal DOF\"", "puts \"material\""),
-              (Lines{"equalDOF 1 2 1 2 3", "equalDOF 2 3 1 2 3"}));
+              (Lines{"equalDOF 1 2 1 2 3", "equalDOF 1 3 1 2 3"}));  // to the chain's root
 
     // The places follow the section's type when the script is written: as a
     // beam, the frame runs between the joints where the model has them.
@@ -188,4 +188,27 @@ TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
 }
 
 }  // namespace
+
+// The constraint handler loses the force through a joint tied to a joint
+// that is itself tied: a spring end on a diaphragm's joint joins the
+// diaphragm and follows that joint only vertically.
+TEST(NodesScript, ASpringEndOnADiaphragmJointJoinsTheDiaphragm)
+{
+    Model m = FourColumns();
+    SizeArray(m.Diaphragms, 1);
+    m.Diaphragms[1] = test::MakeDiaphragm({5, 6, 7, 8});  // master 8 gets node 9
+    Joint end = m.Joints[5];
+    end.X += 300;  // drawn apart so that the spring shows
+    m.Joints.push_back(end);
+    const std::int32_t mat = test::AddMaterial(m, "CONC", 25000, 0.2);
+    const std::int32_t spring = test::AddSection(m, "RS1", ElemZeroLengthSpring, mat);
+    const std::int32_t f = test::AddFrame(m, 5, 9, spring);
+    m.Frames[static_cast<std::size_t>(f)].ReleaseEnd = ReleaseI;  // joint 9 stands on joint 5
+    Settings s;
+    s.AnalysisType = AnalysisNone;
+    const Lines lines = test::Generate(m, s);
+    EXPECT_EQ(After(lines, "puts \"Equal DOF\"", "puts \"material\""),
+              (Lines{"rigidDiaphragm 3 10 9", "equalDOF 5 9 3"}));
+}
+
 }  // namespace kelvo

@@ -62,7 +62,7 @@ ViewFixture Everything()
     fx.AddSolid({1, 2, 3, 4, 1, 2, 3, 4});
     fx.AddCase("DEAD");
     fx.AddLoad(LoadForce, "DEAD", 2).Force.UX = 12000;
-    fx.AddLoad(LoadDistributed, "DEAD", 1).Distributed = {-12.5, 0, 0, 0, 0};
+    fx.AddLoad(LoadDistributed, "DEAD", 1).Span = {0, 1, -12.5, -12.5, 0};
     fx.M().Loads[2].Dir = 2;
     fx.ws.View.SelectedFrame = 1;
     fx.ws.Settings.ShowLoadCase = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ViewFixture.h"
 #include "core/view/LoadLayers.h"
 #include "core/view/RecordingCanvas.h"
@@ -18,12 +20,22 @@ Load Force(ForceValues values)
     return load;
 }
 
-Load Distributed(std::int32_t dir, double r1, double r2, double w1, double w2)
+Load Distributed(std::int32_t dir, double r1, double r2, double w1, double w2,
+                 bool absolute = false)
 {
     Load load;
     load.LoadType = LoadDistributed;
     load.Dir = dir;
-    load.Distributed = {(r2 - r1) * (w1 + w2) / 2, r1, r2, w1, w2};
+    load.Span = {r1, r2, w1, w2, absolute};
+    return load;
+}
+
+Load Concentrated(std::int32_t dir, double at, double p, bool absolute = false)
+{
+    Load load;
+    load.LoadType = LoadConcentrated;
+    load.Dir = dir;
+    load.Span = {at, at, p, p, absolute};
     return load;
 }
 
@@ -78,6 +90,13 @@ TEST(LoadTexts, ElementLoadsInKilonewtonsPerMetreWithTheirEnds)
         {kNm, Distributed(2, 0, 1, -10, -20), "2,-10..-20"},
         {kNm, Distributed(1, 0.25, 0.75, -10, -10), "1,-10..-10 at 0.25..0.75"},
         {nMm, Distributed(2, 0, 0.5, 0, -4), "2,0..-4 at 0..0.5"},
+        // Global directions by their letter; lengths from the I end in metres.
+        {nMm, Distributed(DirGlobalZ, 0, 1, -25, -25), "Z,-25"},
+        {kNm, Distributed(DirGlobalX, 1.5, 4.5, 2, 2, true), "X,2..2 at D=1.5..4.5"},
+        {nMm, Distributed(DirGlobalY, 1500, 4500, 2, 2, true), "Y,2..2 at D=1.5..4.5"},
+        // A concentrated load is a force, in kN.
+        {nMm, Concentrated(DirGlobalZ, 0.5, -10000), "Z,-10 at 0.5"},
+        {kNm, Concentrated(3, 2, 7, true), "3,7 at D=2"},
     };
     for (const Case& c : cases) EXPECT_EQ(ElementLoadText(c.Value, c.In), c.Text);
 }
@@ -143,6 +162,27 @@ TEST_F(LoadLayers, ElementLoadsAtTheFrameMidpoint)
     EXPECT_EQ(calls[0].Y1, 40);
     EXPECT_EQ(calls[0].State.BrushColor, Rgb(255, 255, 0));
     EXPECT_TRUE(Draw(2, DrawElementLoads).empty());
+}
+
+TEST_F(LoadLayers, ALoadOnPartOfAFrameStandsAtTheMiddleOfThatPart)
+{
+    // The frame runs from (100, 50) to (140, 30), 44.7 model units long.
+    Load& point = fx.AddLoad(LoadConcentrated, "LIVE", 1);
+    point = Concentrated(DirGlobalZ, 0.25, -5000);
+    point.Case = fx.CaseNumber("LIVE"), point.Target = 1;
+    auto calls = Draw(2, DrawElementLoads);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Text, "Z,-5 at 0.25");
+    EXPECT_EQ(calls[0].X1, 110);
+    EXPECT_EQ(calls[0].Y1, 45);
+    // Over the second half given as lengths: at three quarters of the way.
+    const double length = std::hypot(40.0, 20.0);
+    point = Distributed(2, 0.5 * length, length, -1000, -1000, true);
+    point.Case = fx.CaseNumber("LIVE"), point.Target = 1;
+    calls = Draw(2, DrawElementLoads);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].X1, 130);
+    EXPECT_EQ(calls[0].Y1, 35);
 }
 
 // The recording canvas sizes a size-10 text as 9 pixels a character by 16.
