@@ -107,7 +107,7 @@ void Plates(const FrameSection& s, std::vector<Fiber>& fibers)
             if (p.Flange != flange) continue;
             const Real y0 = p.Y0, y1 = p.Y1, z0 = p.Z0, z1 = p.Z1;
             const long long n = flange ? nf : nw;
-            const Real area = (y1 - y0) * (z1 - z0) / n;
+            const Real area = Real(p.Width) * p.Height / n;
             for (long long j = 0; j < n; ++j) {
                 const Real at = (j + Real(0.5)) / n;
                 if (flange)

@@ -68,7 +68,7 @@ void PlateSums(const std::vector<Plate>& plates, SectionProperties& p)
 {
     Real area = 0, i22 = 0, i33 = 0;
     for (const Plate& q : plates) {
-        const Real w = Real(q.Y1) - q.Y0, h = Real(q.Z1) - q.Z0;
+        const Real w = q.Width, h = q.Height;
         const Real y = (Real(q.Y0) + q.Y1) / 2, z = (Real(q.Z0) + q.Z1) / 2;
         area += w * h;
         i33 += w * Cube(h) / 12 + w * h * Sq(z);

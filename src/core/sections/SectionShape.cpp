@@ -82,6 +82,7 @@ std::vector<Plate> SectionPlates(const FrameSection& s)
     for (const RawPlate& p : raw)
         plates.push_back({static_cast<double>(p.Y0 - yc), static_cast<double>(p.Y1 - yc),
                           static_cast<double>(p.Z0 - zc), static_cast<double>(p.Z1 - zc),
+                          static_cast<double>(p.Y1 - p.Y0), static_cast<double>(p.Z1 - p.Z0),
                           p.Flange});
     return plates;
 }

@@ -10,6 +10,7 @@ namespace kelvo {
 // and from Z0 to Z1 along the depth, about the section's centroid.
 struct Plate {
     double Y0 = 0, Y1 = 0, Z0 = 0, Z1 = 0;
+    double Width = 0, Height = 0;  // Y1 - Y0 and Z1 - Z0 as the dimensions give them, unrounded
     bool Flange = false;  // meshed along its width (a flange), else along its height (a web)
 };
 
