@@ -8,6 +8,7 @@
 #include "core/model/SectionFields.h"
 #include "core/model/Workspace.h"
 #include "core/sections/FiberMesh.h"
+#include "core/sections/MaterialLaw.h"
 #include "core/sections/SectionProperties.h"
 #include "core/text/AtomicWrite.h"
 #include "core/text/Numbers.h"
@@ -35,13 +36,14 @@ int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ost
         LoadWorkspace(ws, parsed);
         const FrameSection& section =
             At(ws.Model.FrameSections, FindFrameSection(ws.Model, parsed.Operands[0]));
+        const std::int32_t bars = BarMaterialOf(ws.Model, section, ws.Settings.RebarMatNum);
 
         const SectionProperties p =
             ComputeSectionProperties(section, At(ws.Model.Materials, section.MatNum).G);
-        const std::size_t fibers = MeshFiberSection(section, ws.Settings.RebarMatNum).size();
+        const std::size_t fibers = MeshFiberSection(section, bars).size();
         if (!output.empty()) {
             const HeadlessApplication app;
-            SavePng(RenderSectionPicture(section, ws.Settings.RebarMatNum), output);
+            SavePng(RenderSectionPicture(section, bars), output);
         }
         const std::pair<const char*, double> rows[] = {
             {"Area", p.Area}, {"I22", p.I22}, {"I33", p.I33}, {"J", p.J},

@@ -4,12 +4,14 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/sections/MaterialLaw.h"
 #include "core/text/Numbers.h"
 #include "gui/DialogButtons.h"
 
@@ -53,6 +55,12 @@ MaterialViewer::MaterialViewer(const Model& model, QWidget* parent) : QDialog(pa
     form->addRow("Posson's Ratio", nu_);
     auto* nonlinear = new QGroupBox("Nonlinear Material Setting", this);
     nonlinear->setMinimumHeight(60);
+    // The law the fiber sections give this material, as the script writes it.
+    law_ = new QLabel(nonlinear);
+    law_->setObjectName("Label1");
+    law_->setWordWrap(true);
+    law_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    (new QVBoxLayout(nonlinear))->addWidget(law_);
 
     auto* left = new QVBoxLayout;
     left->addWidget(elastic);
@@ -86,11 +94,17 @@ void MaterialViewer::ShowMaterial(int row)
     if (row < 0 || row >= model_.MaterialCount()) {
         for (QLineEdit* edit : {name_, e_, g_, nu_}) edit->clear();
         type_->setCurrentIndex(-1);
+        law_->clear();
         return;
     }
     const Material& m = At(model_.Materials, row + 1);
     name_->setText(QString::fromLocal8Bit(m.Name));
-    type_->setCurrentIndex(m.Type >= 1 && m.Type <= type_->count() ? m.Type - 1 : -1);
+    switch (LawOf(m).Kind) {
+        case LawKind::Elastic: type_->setCurrentText("Elastic"); break;
+        case LawKind::Steel: type_->setCurrentText("Steel01"); break;
+        case LawKind::Concrete: type_->setCurrentText("Concrete02"); break;
+    }
+    law_->setText(QString::fromStdString(LawText(m)));
     e_->setText(QString::fromStdString(FormatFixed(m.E, 0)));
     g_->setText(QString::fromStdString(FormatFixed(m.G, 0)));
     nu_->setText(QString::fromStdString(FormatFixed(m.Nu, 3)));

@@ -5,14 +5,16 @@
 #include "core/model/Model.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
 namespace kelvo {
 
 // "Material Data" ("TForm3"): the materials of the model, one line each;
-// the selected one's name, type and elastic constants. A viewer: its boxes
-// are read-only and it never changes the model.
+// the selected one's name, the law its fibers get ("Type") with its
+// parameters, and its elastic constants. A viewer: its boxes are read-only
+// and it never changes the model.
 class MaterialViewer : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ private:
     QLineEdit* e_ = nullptr;
     QLineEdit* g_ = nullptr;
     QLineEdit* nu_ = nullptr;
+    QLabel* law_ = nullptr;
 };
 
 }  // namespace kelvo

@@ -23,6 +23,7 @@
 #include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
 #include "core/model/SettingsFile.h"
+#include "core/sections/MaterialLaw.h"
 #include "core/text/Numbers.h"
 #include "core/view/Picking.h"
 #include "draw/SectionImage.h"
@@ -105,7 +106,7 @@ SectionEditor::SectionEditor(Workspace& workspace, QWidget* parent)
     for (const char* item : kElemTypes) elemType_->addItem(item);
     name_ = Combo(this, "ComboBox1", false);
     shape_ = Combo(this, "ComboBox2", false);
-    for (std::int32_t shape = ShapeRect; shape <= ShapePipe; ++shape)
+    for (std::int32_t shape = ShapeRect; shape <= ShapeCircle; ++shape)
         shape_->addItem(QString::fromStdString(ShapeName(shape)));
     material_ = Combo(this, "ComboBox4", false);
 
@@ -224,7 +225,8 @@ void SectionEditor::ShowSection(int row)
 
 void SectionEditor::DrawPicture(const FrameSection& section)
 {
-    picture_ = RenderSectionPicture(section, workspace_.Settings.RebarMatNum);
+    picture_ = RenderSectionPicture(
+        section, BarMaterialOf(workspace_.Model, section, workspace_.Settings.RebarMatNum));
     image_->setPixmap(QPixmap::fromImage(picture_));
 }
 

@@ -55,7 +55,7 @@ fix 11 1 1 1;
 fix 12 1 1 1;
 puts "Equal DOF"
 puts "material"
-uniaxialMaterial Elastic 1 25000
+uniaxialMaterial Concrete02 1 -30 -0.0024 -6 -0.0036 0.1 3 1500
 
 puts "transformation"
 puts "element"

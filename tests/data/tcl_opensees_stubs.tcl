@@ -72,12 +72,18 @@ proc rigidDiaphragm {args} {
     foreach n [lrange $args 1 end] { Need node $n rigidDiaphragm }
 }
 proc equalDOF {args} {
-    Check equalDOF $args {i i w:1 w:2 w:3}
+    # A spring end tied to a diaphragm's joint follows it vertically only.
+    Check equalDOF $args {i i w:1|2|3 *}
+    foreach d [lrange $args 2 end] { if {$d ni {1 2 3}} { Fail "equalDOF: direction '$d' in ($args)" } }
     foreach n [lrange $args 0 1] { Need node $n equalDOF }
 }
 
 proc uniaxialMaterial {args} {
-    Check uniaxialMaterial $args {w:Elastic i r}
+    switch -- [lindex $args 0] {
+        Steel01 { Check uniaxialMaterial $args {w:Steel01 i r r r} }
+        Concrete02 { Check uniaxialMaterial $args {w:Concrete02 i r r r r r r r} }
+        default { Check uniaxialMaterial $args {w:Elastic i r} }
+    }
     Define uniaxial [lindex $args 1] uniaxialMaterial
 }
 proc nDMaterial {args} {

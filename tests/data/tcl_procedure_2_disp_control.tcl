@@ -27,6 +27,6 @@ numberer Plain
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
-integrator DisplacementControl 40 1 0.5
+integrator DisplacementControl 40 1 0.1
 analysis Static
 analyze 50

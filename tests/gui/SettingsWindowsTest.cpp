@@ -170,7 +170,7 @@ private slots:
             {"Edit1", "0", "Load Steps: 0 is out of range (1 .. 100000)"},
             {"Edit7", "1", "Force/Disp Beam Column numIntgrPts: 1 is out of range (2 .. 10)"},
             {"Edit8", "3",
-             "Rebar Material Number: 3 is out of range (1 .. 2, the model's materials)"},
+             "Rebar Material Number: 3 is out of range (0 .. 2, the model's materials)"},
             {"Edit9", "1,5", "Modal Number: '1,5' is not a valid integer value"},
         };
         const Settings before = workspace_.Settings;
@@ -225,6 +225,14 @@ private slots:
         QCOMPARE(Text(w, "Edit9"), QString("200000"));
         QCOMPARE(Text(w, "Edit2"), QString("76923"));
         QCOMPARE(Text(w, "Edit3"), QString("0.300"));
+        // The law its fibers get, with the parameters the script writes.
+        QCOMPARE(Child<QComboBox>(w, "ComboBox1")->currentText(), QString("Steel01"));
+        QCOMPARE(Child<QLabel>(w, "Label1")->text(),
+                 QString("Steel01: bilinear, Fy 345, E 200000, hardening ratio 0.01"));
+        list->setCurrentRow(0);
+        QCOMPARE(Child<QComboBox>(w, "ComboBox1")->currentText(), QString("Concrete02"));
+        QVERIFY(
+            Child<QLabel>(w, "Label1")->text().startsWith("Concrete02: fc 30 at strain 0.0024"));
         for (const char* edit : {"Edit1", "Edit9", "Edit2", "Edit3"})
             QVERIFY(Child<QLineEdit>(w, edit)->isReadOnly());
         QVERIFY(!Child<QComboBox>(w, "ComboBox1")->isEnabled());

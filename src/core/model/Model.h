@@ -57,7 +57,11 @@ enum ShapeCode : std::int32_t {
     ShapeRect = 1,
     ShapeI = 2,
     ShapeBox = 3,
-    ShapePipe = 4
+    ShapePipe = 4,
+    ShapeChannel = 5,
+    ShapeTee = 6,
+    ShapeAngle = 7,
+    ShapeCircle = 8
 };
 enum SecTypeCode : std::int32_t { SecBeam = 1, SecColumn = 2 };
 enum GeoTransfCode : std::int32_t { TransfLinear = 1, TransfPDelta = 2, TransfCorotational = 3 };
@@ -66,13 +70,14 @@ struct FrameSection {
     std::int32_t Shape = ShapeOther;
     std::int32_t ElemType = 0;
     // The file's dimensions t1 .. t6, in its order and units. A pipe's wall
-    // thickness stands in Width; a rectangle has only Depth and Width.
-    double Depth = 0;                  // t1: depth, or a pipe's outside diameter
-    double Width = 0;                  // t2: (top flange) width, or a pipe's wall
+    // thickness stands in Width; a rectangle and a circle have only Depth and
+    // Width (a circle: the diameter twice).
+    double Depth = 0;                  // t1: depth, or a pipe's or circle's outside diameter
+    double Width = 0;                  // t2: (top) flange width or leg, or a pipe's wall
     double FlangeThickness = 0;        // t3
     double WebThickness = 0;           // t4
-    double BottomWidth = 0;            // t5: read, never used
-    double BottomFlangeThickness = 0;  // t6: read, never used
+    double BottomWidth = 0;            // t5: an I-shape's bottom flange; 0: as the top one
+    double BottomFlangeThickness = 0;  // t6
     std::int32_t MatNum = 0;
     std::string Name;
     RgbColor Color = 0;

@@ -128,8 +128,9 @@ const std::vector<SettingInfo>& Table()
         // Gauss-Lobatto rules need both ends and stop at ten points.
         IntRow("NumIntgrPts", &Settings::NumIntgrPts, 2, 10, None, nullptr,
                "integration points of the force and displacement beam-columns"),
-        IntRow("RebarMatNum", &Settings::RebarMatNum, 1, IntMax, Materials, BarsMeshed,
-               "material of the bars of rectangular fiber sections"),
+        IntRow("RebarMatNum", &Settings::RebarMatNum, 0, IntMax, Materials, BarsMeshed,
+               "material of the bars of concrete rectangular fiber sections (0: the model's "
+               "first steel material)"),
         FlagRow("GenAggregator", &Settings::GenAggregator, Script,
                 "add shear and torsion to the fiber sections (section aggregator)"),
         IntRow("ModalNum", &Settings::ModalNum, 0, MaxModalNum, None, ModesWanted,

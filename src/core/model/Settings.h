@@ -71,7 +71,7 @@ struct Settings {
     std::int32_t DcDof = 1;
     std::int32_t DcSteps = 100;
     std::int32_t NumIntgrPts = 3;
-    std::int32_t RebarMatNum = 1;
+    std::int32_t RebarMatNum = 0;  // 0: the model's first steel material
     bool GenAggregator = false;
     std::int32_t ModalNum = 12;
     bool GenPlateFiber = true;

@@ -101,9 +101,12 @@ void ReadFrameSections(S2kReader& r)
         s.DivideFY = 5;
         s.BarNumNX = 5;
         s.BarNumNY = 5;
-        s.XBarTop = 1000.0;
-        s.YBarBot = 1000.0;
-        s.Cover = 35.0;
+        // The default bars are 1,000 mm2 a row at a cover of 35 mm, in the
+        // file's own units.
+        const double mm = 0.001 / m.Units.LengthInM;
+        s.XBarTop = 1000.0 * mm * mm;
+        s.YBarBot = 1000.0 * mm * mm;
+        s.Cover = 35.0 * mm;
         s.SecType = SecColumn;
         s.GeoTransf = TransfLinear;
         s.MatNum = S2kReader::Require(mats.Find(r.Fields[3]), r.Fields[3], "material", "MATERIAL");
@@ -120,12 +123,28 @@ void ReadFrameSections(S2kReader& r)
         } else if (shape == "B") {
             s.Shape = ShapeBox;
             dimCount = 4;
+        } else if (shape == "C") {
+            s.Shape = ShapeChannel;
+            dimCount = 4;
+        } else if (shape == "T") {
+            s.Shape = ShapeTee;
+            dimCount = 4;
+        } else if (shape == "L") {
+            s.Shape = ShapeAngle;
+            dimCount = 4;
         } else if (shape == "P") {
             s.Shape = ShapePipe;
             dimCount = 2;
             s.DivideFX = 20;
         }
         for (std::size_t d = 0; d < dimCount; ++d) *dims[d] = ParseDouble(r.Fields[7 + d]);
+        // A pipe whose wall reaches its centre is a solid round bar: rings
+        // of fibers around it, and a circle's shear area.
+        if (s.Shape == ShapePipe && s.Depth > 0 && 2 * s.Width >= s.Depth) {
+            s.Shape = ShapeCircle;
+            s.Width = s.Depth;
+            s.DivideFY = 5;
+        }
     });
 }
 

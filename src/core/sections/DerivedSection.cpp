@@ -1,12 +1,14 @@
 #include "core/sections/DerivedSection.h"
 
+#include "core/sections/MaterialLaw.h"
+
 namespace kelvo {
 
 DerivedSection DeriveSection(const Model& model, std::int32_t s, std::int32_t rebarMatNum)
 {
     const FrameSection& sec = At(model.FrameSections, s);
     return {ComputeSectionProperties(sec, At(model.Materials, sec.MatNum).G),
-            DiscretizeFiberSection(sec, rebarMatNum)};
+            DiscretizeFiberSection(sec, BarMaterialOf(model, sec, rebarMatNum))};
 }
 
 std::vector<DerivedSection> DeriveSections(const Model& model, std::int32_t rebarMatNum)

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/Error.h"
+#include "core/sections/SectionShape.h"
 
 namespace kelvo {
 namespace {
@@ -59,7 +60,9 @@ void Rectangle(const FrameSection& s, std::int32_t rebarMat, std::vector<Fiber>&
     if (!beam && !column) return;
     const Real w = s.Width, h = s.Depth, c = s.Cover;
     const long long nx = Count(s.DivideFX), ny = Count(s.DivideFY);
-    const long long barsX = Count(s.BarNumNX), barsY = Count(s.BarNumNY);
+    // Material 0: a section without bars.
+    const long long barsX = rebarMat > 0 ? Count(s.BarNumNX) : 0;
+    const long long barsY = rebarMat > 0 ? Count(s.BarNumNY) : 0;
     const long long bars = beam ? barsX + barsY : 2 * (barsX + barsY);
     MeshBuilder mesh(s, fibers, nx * ny + bars, {"DivideFX", "DivideFY", "BarNumNX", "BarNumNY"});
 
@@ -88,53 +91,62 @@ void Rectangle(const FrameSection& s, std::int32_t rebarMat, std::vector<Fiber>&
     }
 }
 
-void Flanges(MeshBuilder& mesh, const FrameSection& s, long long nf)
-{
-    const Real b = s.Width, d = s.Depth, tf = s.FlangeThickness;
-    for (const Real z : {-(d / 2 - tf / 2), d / 2 - tf / 2})
-        for (long long j = 0; j < nf; ++j)
-            mesh.Place((b / nf) / 2 - b / 2 + j * (b / nf), z, b * tf / nf, s.MatNum);
-}
-
-void Web(MeshBuilder& mesh, const FrameSection& s, long long nw, Real y, Real thickness)
-{
-    const Real d = s.Depth, tf = s.FlangeThickness;
-    const Real h = d - 2 * tf;
-    for (long long j = 0; j < nw; ++j)
-        mesh.Place(y, tf - d / 2 + (h / nw) / 2 + j * (h / nw), h * thickness / nw, s.MatNum);
-}
-
-void IShape(const FrameSection& s, std::vector<Fiber>& fibers)
+// Shapes built of plates: each flange in DivideFX fibers across its width,
+// then each web in DivideFY fibers up its height, one fiber through the
+// thickness; the fibers lie about the centroid, so an unsymmetric shape
+// bends about its own axes.
+void Plates(const FrameSection& s, std::vector<Fiber>& fibers)
 {
     const long long nf = Count(s.DivideFX), nw = Count(s.DivideFY);
-    MeshBuilder mesh(s, fibers, 2 * nf + nw, {"DivideFX", "DivideFY"});
-    Flanges(mesh, s, nf);
-    Web(mesh, s, nw, 0, s.WebThickness);
+    const std::vector<Plate> plates = SectionPlates(s);
+    long long capacity = 0;
+    for (const Plate& p : plates) capacity += p.Flange ? nf : nw;
+    MeshBuilder mesh(s, fibers, capacity, {"DivideFX", "DivideFY"});
+    for (const bool flange : {true, false})
+        for (const Plate& p : plates) {
+            if (p.Flange != flange) continue;
+            const Real y0 = p.Y0, y1 = p.Y1, z0 = p.Z0, z1 = p.Z1;
+            const long long n = flange ? nf : nw;
+            const Real area = Real(p.Width) * p.Height / n;
+            for (long long j = 0; j < n; ++j) {
+                const Real at = (j + Real(0.5)) / n;
+                if (flange)
+                    mesh.Place(y0 + at * (y1 - y0), (z0 + z1) / 2, area, s.MatNum);
+                else
+                    mesh.Place((y0 + y1) / 2, z0 + at * (z1 - z0), area, s.MatNum);
+            }
+        }
 }
 
-// Flanges across the full width, then the left and the right web over the
-// clear height between them, as the section picture partitions a box.
-void Box(const FrameSection& s, std::vector<Fiber>& fibers)
+// Fibers of the ring from radius r1 to r2, n around it at the angles the
+// section picture draws. Each sits at the radius that keeps the ring's
+// moment of inertia, sqrt((r1^2 + r2^2) / 2).
+void Ring(MeshBuilder& mesh, const FrameSection& s, long long n, Real r1, Real r2)
 {
-    const long long nf = Count(s.DivideFX), nw = Count(s.DivideFY);
-    MeshBuilder mesh(s, fibers, 2 * nf + 2 * nw, {"DivideFX", "DivideFY"});
-    Flanges(mesh, s, nf);
-    const Real webY = Real(s.Width) / 2 - Real(s.WebThickness) / 2;
-    Web(mesh, s, nw, -webY, s.WebThickness);
-    Web(mesh, s, nw, webY, s.WebThickness);
+    const Real pi = std::numbers::pi_v<Real>;
+    const Real r = std::sqrt((r1 * r1 + r2 * r2) / 2);
+    const Real area = pi * (r2 * r2 - r1 * r1) / n;
+    for (long long j = 0; j < n; ++j) {
+        const Real theta = (Real(360) / n) * j * pi / 180;
+        mesh.Place(r * std::cos(theta), r * std::sin(theta), area, s.MatNum);
+    }
 }
 
 void Pipe(const FrameSection& s, std::vector<Fiber>& fibers)
 {
     const long long n = Count(s.DivideFX);
-    const Real d = s.Depth, t = s.Width;
-    const Real r = d / 2 - t / 2;
-    const Real area = std::numbers::pi_v<Real> / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
     MeshBuilder mesh(s, fibers, n, {"DivideFX"});
-    for (long long j = 0; j < n; ++j) {
-        const Real theta = (Real(360) / n) * j * std::numbers::pi_v<Real> / 180;
-        mesh.Place(r * std::cos(theta), r * std::sin(theta), area / n, s.MatNum);
-    }
+    const Real ro = Real(s.Depth) / 2;
+    Ring(mesh, s, n, std::max(ro - Real(s.Width), Real(0)), ro);
+}
+
+// DivideFY rings of equal width, each of DivideFX fibers.
+void Circle(const FrameSection& s, std::vector<Fiber>& fibers)
+{
+    const long long n = Count(s.DivideFX), rings = Count(s.DivideFY);
+    MeshBuilder mesh(s, fibers, n * rings, {"DivideFX", "DivideFY"});
+    const Real ro = Real(s.Depth) / 2;
+    for (long long k = 0; k < rings; ++k) Ring(mesh, s, n, ro * k / rings, ro * (k + 1) / rings);
 }
 
 }  // namespace
@@ -156,9 +168,13 @@ std::vector<Fiber> MeshFiberSection(const FrameSection& section, std::int32_t re
     std::vector<Fiber> fibers;
     switch (section.Shape) {
         case ShapeRect: Rectangle(section, rebarMatNum, fibers); break;
-        case ShapeI: IShape(section, fibers); break;
-        case ShapeBox: Box(section, fibers); break;
+        case ShapeI:
+        case ShapeBox:
+        case ShapeChannel:
+        case ShapeTee:
+        case ShapeAngle: Plates(section, fibers); break;
         case ShapePipe: Pipe(section, fibers); break;
+        case ShapeCircle: Circle(section, fibers); break;
         default: break;
     }
     return fibers;

@@ -22,12 +22,13 @@ struct Fiber {
 };
 
 // The fibers of one frame section, in the order the script lists them. Only
-// the fiber-based formulations (nonlinear or displacement beam-column, truss,
-// corotational truss) of a rectangle, I-shape, box or pipe have any. Bars get
-// the material `rebarMatNum`, everything else the section's own material.
-// Throws kelvo::Error naming the section when a count it reads is out of its
-// range; within them a section has at most MaxFibersPerSection fibers (a
-// rectangular column: the mesh and four rows of bars).
+// the fiber-based formulations (nonlinear or displacement beam-column, beam
+// with hinges, truss, corotational truss) have any. A rectangle's bars get
+// the material `rebarMatNum` (BarMaterialOf); 0 leaves them out. Everything
+// else takes the section's own material. Throws kelvo::Error naming the
+// section when a count it reads is out of its range; within them a section
+// has at most MaxFibersPerSection fibers (a rectangular column: the mesh and
+// four rows of bars).
 std::vector<Fiber> DiscretizeFiberSection(const FrameSection& section, std::int32_t rebarMatNum);
 
 // The mesh of the section's shape and settings whatever its formulation: what

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sections/FiberMesh.h"
+#include "core/sections/SectionShape.h"
 #include "core/view/Canvas.h"
 
 namespace kelvo {
@@ -90,34 +91,6 @@ void Rectangle(Canvas& canvas, const FrameSection& s, const PictureScale& px,
     }
 }
 
-// An I-shape (one web on the centre line) or a box (a web inside each side).
-void FlangedShape(Canvas& canvas, const FrameSection& s, const PictureScale& px, bool box)
-{
-    const double b = s.Width, d = s.Depth, tf = s.FlangeThickness, tw = s.WebThickness;
-    const int left = kCentre - px.Px(b / 2), right = kCentre + px.Px(b / 2);
-    const int outer = px.Px(d / 2), inner = px.Px(d / 2 - tf);
-    const long long nf = Parts(s.DivideFX), nw = Parts(s.DivideFY);
-    const auto flangeLine = [&](long long l) { return kCentre - px.Px(b / 2 - l * b / nf); };
-    const auto webLine = [&](long long m) {
-        return kCentre - px.Px(d / 2 - tf - m * (d - 2 * tf) / nw);
-    };
-
-    for (const auto& [y1, y2] :
-         {std::pair{kCentre - outer, kCentre - inner}, {kCentre + inner, kCentre + outer}}) {
-        Outline(canvas, left, y1, right, y2);
-        Partition(canvas, nf, true, y1, y2, flangeLine);
-    }
-    std::vector<std::pair<int, int>> webs;
-    if (box)
-        webs = {{left, kCentre - px.Px(b / 2 - tw)}, {kCentre + px.Px(b / 2 - tw), right}};
-    else
-        webs = {{kCentre - px.Px(tw / 2), kCentre + px.Px(tw / 2)}};
-    for (const auto& [x1, x2] : webs) {
-        Outline(canvas, x1, kCentre - inner, x2, kCentre + inner);
-        Partition(canvas, nw, false, x1, x2, webLine);
-    }
-}
-
 void Pipe(Canvas& canvas, const FrameSection& s, const PictureScale& px)
 {
     const double outer = s.Depth / 2, inner = (s.Depth - 2 * s.Width) / 2;
@@ -134,6 +107,47 @@ void Pipe(Canvas& canvas, const FrameSection& s, const PictureScale& px)
         const double c = static_cast<double>(std::cos(theta));
         const double sn = static_cast<double>(std::sin(theta));
         canvas.Line(px.X(inner * c), px.Y(inner * sn), px.X(outer * c), px.Y(outer * sn));
+    }
+}
+
+// A shape of plates (I, box, channel, tee, angle): each plate where the
+// mesh places it about the centroid, parted into its fibers.
+void PlateShape(Canvas& canvas, const FrameSection& s, const PictureScale& px)
+{
+    const long long nf = Parts(s.DivideFX), nw = Parts(s.DivideFY);
+    for (const Plate& p : SectionPlates(s)) {
+        const int left = px.X(p.Y0), right = px.X(p.Y1), top = px.Y(p.Z1), bottom = px.Y(p.Z0);
+        Outline(canvas, left, top, right, bottom);
+        if (p.Flange)
+            Partition(canvas, nf, true, top, bottom,
+                      [&](long long l) { return px.X(p.Y0 + l * (p.Y1 - p.Y0) / nf); });
+        else
+            Partition(canvas, nw, false, left, right,
+                      [&](long long l) { return px.Y(p.Z0 + l * (p.Z1 - p.Z0) / nw); });
+    }
+}
+
+// A solid round bar: its rings and a spoke at each fiber's angle.
+void Circle(Canvas& canvas, const FrameSection& s, const PictureScale& px)
+{
+    const double outer = s.Depth / 2;
+    canvas.SetPenColor(kBlack);
+    canvas.SetBrushColor(kWhite);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.Ellipse(kCentre - px.Px(outer), kCentre - px.Px(outer), kCentre + px.Px(outer),
+                   kCentre + px.Px(outer));
+    canvas.SetPenColor(kBlue);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    const long long rings = Parts(s.DivideFY);
+    for (long long k = 1; k < rings; ++k) {
+        const int r = px.Px(outer * k / rings);
+        canvas.Ellipse(kCentre - r, kCentre - r, kCentre + r, kCentre + r);
+    }
+    const long long n = Parts(s.DivideFX);
+    for (long long i = 0; i < n; ++i) {
+        const long double theta = (360.0L / n) * i * std::numbers::pi_v<long double> / 180;
+        canvas.Line(kCentre, kCentre, px.X(outer * static_cast<double>(std::cos(theta))),
+                    px.Y(outer * static_cast<double>(std::sin(theta))));
     }
 }
 
@@ -159,9 +173,13 @@ std::int32_t DrawSectionPicture(Canvas& canvas, const FrameSection& section,
     const PictureScale px(kSpan / larger);
     switch (section.Shape) {
         case ShapeRect: Rectangle(canvas, section, px, fibers); break;
-        case ShapeI: FlangedShape(canvas, section, px, false); break;
-        case ShapeBox: FlangedShape(canvas, section, px, true); break;
         case ShapePipe: Pipe(canvas, section, px); break;
+        case ShapeI:
+        case ShapeBox:
+        case ShapeChannel:
+        case ShapeTee:
+        case ShapeAngle: PlateShape(canvas, section, px); break;
+        case ShapeCircle: Circle(canvas, section, px); break;
         default: return 0;
     }
     const auto count = static_cast<std::int32_t>(fibers.size());

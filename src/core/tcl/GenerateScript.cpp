@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/model/JointPlaces.h"
 #include "core/sections/DerivedSection.h"
+#include "core/sections/MaterialLaw.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -45,7 +46,9 @@ std::vector<std::string> WriteScript(const Model& model, const Settings& setting
     WriteShellElements(model, settings, out);
     WriteBrickElements(model, settings, out);
     WriteRecorders(model, settings, out);
-    return WriteAnalysis(model, settings, out);
+    std::vector<std::string> warnings = MissingBarNotes(model, settings.RebarMatNum);
+    for (std::string& w : WriteAnalysis(model, settings, out)) warnings.push_back(std::move(w));
+    return warnings;
 }
 
 }  // namespace

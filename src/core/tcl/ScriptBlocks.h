@@ -38,6 +38,11 @@ void WriteRecorders(const Model& model, const Settings& settings, TclScript& out
 std::vector<std::string> WriteAnalysis(const Model& model, const Settings& settings,
                                        TclScript& out);
 
+// The uniaxial material of the zero-length springs of material m: the
+// material itself while it is elastic, else an elastic copy with its E
+// (written by WriteMaterials) in the block after the torsion springs.
+long long SpringMaterialTag(const Model& model, std::int32_t m);
+
 // The lines inside the plain pattern of load case c: joint forces, loads on
 // the frames' spans and the case's self-weight.
 void WriteLoadPatternBody(const Model& model, std::int32_t c, TclScript& out);

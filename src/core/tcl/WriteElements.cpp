@@ -139,9 +139,9 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                     .Int(frame.NodeI)
                     .Int(frame.NodeJ)
                     .Text(" -mat")
-                    .Int(sec.MatNum)
-                    .Int(sec.MatNum)
-                    .Int(sec.MatNum)
+                    .Int(SpringMaterialTag(model, sec.MatNum))
+                    .Int(SpringMaterialTag(model, sec.MatNum))
+                    .Int(SpringMaterialTag(model, sec.MatNum))
                     .Text(" -dir 4 5 6")
                     .End();
                 break;

@@ -64,6 +64,10 @@ std::string ShapeName(std::int32_t shape)
         case ShapeI: return "I-Shape";
         case ShapeBox: return "Box";
         case ShapePipe: return "Pipe";
+        case ShapeChannel: return "Channel";
+        case ShapeTee: return "Tee";
+        case ShapeAngle: return "Angle";
+        case ShapeCircle: return "Circle";
         default: return "Other";
     }
 }

@@ -101,7 +101,7 @@ TEST(CheckSettings, ModelRangesAndOnlyWhatTheProcedureUses)
          "NumIntgrPts=11 is out of range (2 .. 10)"},
         {AnalysisModal, [](Settings& s, Model&) { s.RebarMatNum = 2; }, ""},
         {AnalysisModal, [](Settings& s, Model&) { s.RebarMatNum = 3; },
-         "RebarMatNum=3 is out of range (1 .. 2, the model's materials)"},
+         "RebarMatNum=3 is out of range (0 .. 2, the model's materials)"},
         {AnalysisModal,
          [](Settings& s, Model& m) {
              s.RebarMatNum = 3;

@@ -119,7 +119,7 @@ TEST(SetOption, RejectsWhatNoModelAllows)
         {"LcLoadCase", "99", nullptr},
         {"DcNode", "0", "DcNode=0 is out of range (1 .. joints)"},
         {"DcNode", "9999", nullptr},
-        {"RebarMatNum", "0", "RebarMatNum=0 is out of range (1 .. materials)"},
+        {"RebarMatNum", "-1", "RebarMatNum=-1 is out of range (0 .. materials)"},
         {"ShowLoadCase", "-1", "ShowLoadCase=-1 is out of range (0 .. load cases)"},
         {"ShowLoadCase", "0", nullptr},
         {"ShowLoadType", "3", "ShowLoadType=3 is out of range (0 .. 2)"},

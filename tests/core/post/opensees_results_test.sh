@@ -56,8 +56,10 @@ done
 # The procedures that need a control joint or ground motions, on the frame.
 check frame3d disp-control "--dots kz" -- --set AnalysisType=2 --set RecSecDeform=1 \
   --set DcLoadCase=2 --set DcNode=32 --set DcDisp=0.5 --set DcSteps=10
+# LIVE loads the beams as well, and on top of DEAD their bars yield at about
+# ten times it: the push after gravity stops at 1 mm.
 check frame3d pushover "--dots ky" -- --set AnalysisType=3 --set RecSecDeform=1 --set LcSteps=5 \
-  --set DcLoadCase=2 --set DcNode=32 --set DcDisp=1 --set DcSteps=10
+  --set DcLoadCase=2 --set DcNode=32 --set DcDisp=0.1 --set DcSteps=10
 for type in 5 6 7; do
   check frame3d "procedure-$type" "--dots axial" -- --set AnalysisType=$type --set RecSecDeform=1
 done

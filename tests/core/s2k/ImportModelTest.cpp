@@ -137,7 +137,7 @@ const test::Rows kSections = {
     "··NAME=BEAM1··MAT=STEEL··SH=I··T=310,165,9.7,5.8,165,9.7",
     "··NAME=R1··MAT=CONC··SH=B··T=300,200,10,12",
     "··NAME=NP··MAT=STEEL··SH=P··T=168.3,7.1",
-    "··NAME=EL··MAT=STEEL··SH=L··T=x,y",
+    "··NAME=EL··MAT=STEEL··SH=2L··T=x,y",
     "··NAME=D1··MAT=CONC··SH=R··T=600,300",
     "··NAME=H1··MAT=CONC··SH=R··T=600,300",
     "··NAME=T1··MAT=CONC··SH=R··T=600,300",
@@ -183,7 +183,7 @@ TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
     EXPECT_EQ(m.FrameSections[4].DivideFX, 20);
     EXPECT_EQ(m.FrameSections[4].ElemType, ElemNonlinearBeamColumn);
 
-    EXPECT_EQ(m.FrameSections[5].Shape, ShapeOther);  // L: no dimensions read, so "x" is no error
+    EXPECT_EQ(m.FrameSections[5].Shape, ShapeOther);  // 2L: no dimensions read, so "x" is no error
     EXPECT_EQ(m.FrameSections[5].Depth, 0);
     EXPECT_EQ(m.FrameSections[5].ElemType, ElemElasticBeamColumn);
 
@@ -191,6 +191,57 @@ TEST(ReadFrameSections, ShapeDimensionsMaterialFormulationAndDefaults)
     EXPECT_EQ(m.FrameSections[7].ElemType, ElemBeamWithHinge);
     EXPECT_EQ(m.FrameSections[8].ElemType, ElemTruss);
     EXPECT_EQ(m.FrameSections[9].ElemType, ElemElasticBeamColumn);  // empty name
+}
+
+// The shape letters beyond R, I, B and P: channel, tee and angle read four
+// dimensions; a pipe whose wall reaches its centre is a solid round bar.
+TEST(ReadFrameSections, ChannelTeeAngleAndRoundBar)
+{
+    const Model m = Import(
+        {"MATERIAL", "··NAME=STEEL", "····T=0··E=200000··U=0.3", "", "FRAME SECTION",
+         "··NAME=C1··MAT=STEEL··SH=C··T=300,90,12,7", "··NAME=T1··MAT=STEEL··SH=T··T=200,150,12,8",
+         "··NAME=L1··MAT=STEEL··SH=L··T=150,100,10,10", "··NAME=O1··MAT=STEEL··SH=P··T=100,50",
+         "··NAME=P1··MAT=STEEL··SH=P··T=100,49.9", ""});
+    const struct {
+        std::int32_t Shape;
+        double Depth, Width, Flange, Web;
+    } expected[] = {{ShapeChannel, 300, 90, 12, 7},
+                    {ShapeTee, 200, 150, 12, 8},
+                    {ShapeAngle, 150, 100, 10, 10},
+                    {ShapeCircle, 100, 100, 0, 0},
+                    {ShapePipe, 100, 49.9, 0, 0}};
+    ASSERT_EQ(m.FrameSectionCount(), 5);
+    for (std::int32_t k = 1; k <= 5; ++k) {
+        const FrameSection& s = m.FrameSections[k];
+        const auto& e = expected[k - 1];
+        SCOPED_TRACE(s.Name);
+        EXPECT_EQ(s.Shape, e.Shape);
+        EXPECT_EQ(s.Depth, e.Depth);
+        EXPECT_EQ(s.Width, e.Width);
+        EXPECT_EQ(s.FlangeThickness, e.Flange);
+        EXPECT_EQ(s.WebThickness, e.Web);
+    }
+}
+
+// The default bars (1,000 mm2 a row at a cover of 35 mm) in the file's units.
+TEST(ReadFrameSections, DefaultBarsInTheFilesUnits)
+{
+    const struct {
+        const char* Length;
+        double Area, Cover;
+    } cases[] = {
+        {"MM", 1000, 35}, {"M", 0.001, 0.035}, {"CM", 10, 3.5}, {"IN", 1.5500031, 1.3779528}};
+    for (const auto& c : cases) {
+        const std::string system = std::string("··LENGTH=") + c.Length + "··FORCE=N";
+        const Model m =
+            Import({"SYSTEM", system, "", "MATERIAL", "··NAME=CONC", "····T=0··E=25000··U=0.2", "",
+                    "FRAME SECTION", "··NAME=C1··MAT=CONC··SH=R··T=4,4", ""});
+        const FrameSection& s = m.FrameSections[1];
+        SCOPED_TRACE(c.Length);
+        EXPECT_NEAR(s.XBarTop, c.Area, 1e-6 * c.Area);
+        EXPECT_NEAR(s.YBarBot, c.Area, 1e-6 * c.Area);
+        EXPECT_NEAR(s.Cover, c.Cover, 1e-6 * c.Cover);
+    }
 }
 
 TEST(ReadFrameSections, DefaultColoursFollowTheSlotsAndWrapAtTwenty)

@@ -25,9 +25,11 @@ FrameSection Rectangle(const char* name, std::int32_t elemType, std::int32_t mat
 TEST(DeriveSections, EachSectionFromItsOwnFieldsAndMaterial)
 {
     Model m;
-    SizeArray(m.Materials, 2);
+    SizeArray(m.Materials, 4);
     m.Materials[1].G = 100;
     m.Materials[2].G = 200;
+    m.Materials[2].Design = 'C';
+    m.Materials[4].Design = 'S';
     SizeArray(m.FrameSections, 3);
     m.FrameSections[1] = Rectangle("B1", ElemNonlinearBeamColumn, 2);
     m.FrameSections[2] = Rectangle("E1", ElemElasticBeamColumn, 0);  // material not found
@@ -45,7 +47,7 @@ TEST(DeriveSections, EachSectionFromItsOwnFieldsAndMaterial)
     EXPECT_EQ(d[2].Properties.G, 0);
     EXPECT_TRUE(d[2].Fibers.empty());
     EXPECT_EQ(d[3].Properties.G, 100);
-    EXPECT_EQ(d[3].Fibers.size(), 8u);
+    EXPECT_EQ(d[3].Fibers.size(), 4u);  // material 1 is no concrete: no bars
 }
 
 TEST(DeriveSections, AnErrorNamesTheSection)

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "core/Error.h"
 #include "core/sections/FiberMesh.h"
+#include "core/sections/SectionProperties.h"
 
 namespace kelvo {
 namespace {
@@ -170,11 +172,67 @@ TEST(FiberMesh, PipeRingStartsOnPositiveY)
 {
     const Fibers s = Meshed(ShapePipe, ElemCorotTruss, {168.3, 7.1, 0, 0}, 20, 5);
     ASSERT_EQ(s.size(), 20u);
-    const double r = 168.3 / 2 - 7.1 / 2;
+    // The radius that keeps the ring's moment of inertia.
+    const double r = std::sqrt((84.15 * 84.15 + 77.05 * 77.05) / 2);
     const double area = std::numbers::pi / 4 * (168.3 * 168.3 - 154.1 * 154.1) / 20;
     ExpectFiber(s, 1, r, 0, area, 2);
     ExpectFiber(s, 6, 0, r, area, 2);
     ExpectFiber(s, 11, -r, 0, area, 2);
+}
+
+// A rectangle without a bar material (no concrete, or no steel to make
+// bars of) keeps its mesh and gets no bars.
+TEST(FiberMesh, NoBarMaterialNoBars)
+{
+    const Fibers s = DiscretizeFiberSection(Rectangle(SecColumn), 0);
+    ASSERT_EQ(s.size(), 25u);
+    for (const Fiber& f : s) EXPECT_EQ(f.Part, FiberPart::Body);
+}
+
+// Every shape's fibers add up to its area and balance about its centroid;
+// their second moments reach the section's, short only of what one fiber
+// through each plate's thickness leaves out (the plates' own bending, under
+// 1 % for these thin plates; none for the rings).
+TEST(FiberMesh, FibersCarryTheSectionsAreaAboutItsCentroid)
+{
+    const struct {
+        std::int32_t Shape;
+        std::array<double, 6> T;
+        double InertiaShare;  // of I33 and I22 that the fibers may miss
+    } cases[] = {
+        {ShapeI, {300, 200, 10, 6, 120, 16}, 0.01},   {ShapeBox, {400, 200, 10, 8, 0, 0}, 0.01},
+        {ShapeChannel, {300, 90, 12, 7, 0, 0}, 0.01}, {ShapeTee, {200, 150, 12, 8, 0, 0}, 0.01},
+        {ShapeAngle, {150, 100, 10, 10, 0, 0}, 0.01}, {ShapePipe, {168.3, 7.1, 0, 0, 0, 0}, 1e-9},
+        {ShapeCircle, {100, 100, 0, 0, 0, 0}, 1e-9},
+    };
+    for (const auto& c : cases) {
+        FrameSection sec;
+        sec.Name = "S";
+        sec.Shape = c.Shape;
+        sec.ElemType = ElemNonlinearBeamColumn;
+        sec.MatNum = 1;
+        sec.DivideFX = sec.DivideFY = MaxDivisions;
+        std::tie(sec.Depth, sec.Width, sec.FlangeThickness, sec.WebThickness, sec.BottomWidth,
+                 sec.BottomFlangeThickness) =
+            std::tuple(c.T[0], c.T[1], c.T[2], c.T[3], c.T[4], c.T[5]);
+        const SectionProperties p = ComputeSectionProperties(sec, 1);
+        double a = 0, ay = 0, az = 0, ayy = 0, azz = 0;
+        for (const Fiber& f : DiscretizeFiberSection(sec, 0)) {
+            a += f.FiberArea;
+            ay += f.FiberArea * f.Y;
+            az += f.FiberArea * f.Z;
+            ayy += f.FiberArea * f.Y * f.Y;
+            azz += f.FiberArea * f.Z * f.Z;
+        }
+        SCOPED_TRACE("shape " + std::to_string(c.Shape));
+        EXPECT_NEAR(a, p.Area, 1e-9 * p.Area);
+        EXPECT_NEAR(ay, 0, 1e-9 * p.Area * c.T[0]);
+        EXPECT_NEAR(az, 0, 1e-9 * p.Area * c.T[0]);
+        EXPECT_LE(azz, p.I33 * (1 + 1e-12));
+        EXPECT_GE(azz, p.I33 * (1 - c.InertiaShare) * (1 - 1e-12));
+        EXPECT_LE(ayy, p.I22 * (1 + 1e-9));
+        EXPECT_GE(ayy, p.I22 * (1 - c.InertiaShare) * (1 - 1e-9));
+    }
 }
 
 // Elastic formulations, other shapes and rectangles of neither section kind

@@ -177,6 +177,37 @@ TEST(SectionPicture, FlangedShapesShowTheFibersTheMeshBuilds)
     EXPECT_EQ(static_cast<std::size_t>(bp.Count), MeshFiberSection(box, 1).size());
 }
 
+// The shapes added to the format: each plate outlined and parted as the mesh
+// parts it, a round bar in rings and spokes; the count is the mesh's.
+TEST(SectionPicture, ChannelTeeAngleAndRoundBar)
+{
+    const struct {
+        std::int32_t Shape;
+        double Depth, Width, Flange, Web;
+        std::size_t Rectangles, BlueLines, Ellipses;
+    } cases[] = {
+        {ShapeChannel, 300, 90, 12, 7, 1 + 3, 2 * 3 + 5, 0},
+        {ShapeTee, 200, 150, 12, 8, 1 + 2, 3 + 5, 0},
+        {ShapeAngle, 150, 100, 10, 10, 1 + 2, 3 + 5, 0},
+        {ShapeCircle, 100, 100, 0, 0, 1, 4, 1 + 5},
+    };
+    for (const auto& c : cases) {
+        FrameSection s;
+        s.Shape = c.Shape;
+        s.ElemType = ElemNonlinearBeamColumn;
+        s.Depth = c.Depth, s.Width = c.Width, s.FlangeThickness = c.Flange, s.WebThickness = c.Web;
+        s.DivideFX = 4, s.DivideFY = 6;
+        const Picture p = Draw(s);
+        SCOPED_TRACE("shape " + std::to_string(c.Shape));
+        EXPECT_EQ(p.Of(CanvasOp::Rectangle).size(), c.Rectangles);
+        EXPECT_EQ(p.Lines(kBlue).size(), c.BlueLines);
+        EXPECT_EQ(p.Of(CanvasOp::Ellipse).size(), c.Ellipses);
+        EXPECT_EQ(static_cast<std::size_t>(p.Count), MeshFiberSection(s, 0).size());
+        EXPECT_EQ(p.Texts(),
+                  std::vector<std::string>{"NUM OF FIBERS = " + std::to_string(p.Count)});
+    }
+}
+
 // What would divide by zero draws something sensible instead.
 TEST(SectionPicture, SectionWithoutSizeAndSingleBarRows)
 {

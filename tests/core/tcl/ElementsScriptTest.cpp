@@ -51,7 +51,7 @@ TEST(ElementsScript, FormulationsAndTheirTags)
                "geomTransf PDelta 3 0 0 1 ", "geomTransf PDelta 4 0 0 1 ",
                "geomTransf PDelta 8 0 0 1 "}));
     EXPECT_EQ(After(lines, "puts \"element\"", "puts \"shell element\""),
-              (Lines{"element elasticBeamColumn 1 1 2 150000 25000 10000 2817370800 "
+              (Lines{"element elasticBeamColumn 1 1 2 150000 25000 10000 2816262154.6938553 "
                      "3.125e+09 "
                      "1.125e+09 1",
                      "element dispBeamColumn 2 2 3 5 1002 2",
@@ -76,7 +76,7 @@ TEST(ElementsScript, BeamsWithHingesHaveAnElasticMiddle)
     const Lines lines = test::Generate(m, NoAnalysis());
     EXPECT_EQ(After(lines, "}", "puts \"transformation\"").back(),
               "section Elastic 2002 25000 360000 2.7e+09 4.32e+10 10000 "
-              "9099553710.9375");
+              "9098339849.168747");
     EXPECT_EQ(After(lines, "puts \"element\"", "puts \"shell element\""),
               (Lines{"element forceBeamColumn 1 1 4 1 HingeRadau 1 250 1 250 2001",
                      "element forceBeamColumn 2 1 2 2 HingeRadau 2 250 2 250 2002"}));

@@ -20,6 +20,9 @@ Model SmallFrame()
 {
     Model m = test::JointsAlongX(3);
     test::AddMaterial(m, "CONC", 25000, 0.2);
+    m.Materials[1].Design = 'C';  // the column's bars need a concrete section and a steel
+    test::AddMaterial(m, "STEEL", 200000, 0.3);
+    m.Materials[2].Design = 'S';
     const std::int32_t column = test::AddSection(m, "C1", ElemNonlinearBeamColumn, 1);
     const std::int32_t beam = test::AddSection(m, "B1", ElemElasticBeamColumn, 1);
     test::AddFrame(m, 1, 2, column);
@@ -129,10 +132,10 @@ TEST(GenerateScript, TagsNeverMeetAtAnySize)
         std::int32_t Materials, FrameSections;
         std::size_t Uniaxial, Sections;  // lines of each kind
     } cases[] = {
-        {1, 2, 1 + 3 * 2, 2 + 1},
+        {2, 2, 2 + 3 * 2, 2 + 1},
         {201, 2, 201 + 3 * 2, 2 + 1},
-        {1, 120, 1 + 3 * 120, 120 + 1},
-        {1, 701, 1 + 3 * 701, 701 + 1},
+        {2, 120, 2 + 3 * 120, 120 + 1},
+        {2, 701, 2 + 3 * 701, 701 + 1},
     };
     for (const auto& c : cases) {
         Model m = SmallFrame();

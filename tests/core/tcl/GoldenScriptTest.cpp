@@ -117,7 +117,9 @@ TEST_P(GoldenScript, MatchesTheReviewedFile)
 // The whole-script golden of frame3d shows every frame formulation, the
 // aggregators and every recorder; each procedure golden is the analysis
 // block that the same model gets under one procedure, pushing the roof
-// master joint 32 under the LIVE case where it pushes.
+// master joint 32 under the LIVE case where it pushes. LIVE loads the beams
+// too, and their bars yield at about ten times it: the pushes stop at a few
+// millimetres, where the solver still finds the frame standing.
 const Assignments kFrame3dSettings = {{"GenAggregator", "1"},
                                       {"NumIntgrPts", "5"},
                                       {"RecFrameForce", "1"},
@@ -148,7 +150,7 @@ const GoldenCase kFrame3d[] = {
      With({{"AnalysisType", "2"},
            {"DcLoadCase", "2"},
            {"DcNode", "32"},
-           {"DcDisp", "0.5"},
+           {"DcDisp", "0.1"},
            {"DcSteps", "50"}}),
      kFrame3dSections,
      true,
@@ -159,7 +161,7 @@ const GoldenCase kFrame3d[] = {
            {"LcSteps", "10"},
            {"DcLoadCase", "2"},
            {"DcNode", "32"},
-           {"DcDisp", "1"},
+           {"DcDisp", "0.1"},
            {"DcSteps", "40"}}),
      kFrame3dSections,
      true,
