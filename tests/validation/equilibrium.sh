@@ -47,9 +47,23 @@ for model in "$source_dir"/examples/*.s2k; do
   example=$(basename "$model" .s2k)
   joints=$("$kelvo" info "$model" | awk '$1 == "Node" { print $2 }')
   "$kelvo" info "$model" --loads > "$scratch/loads.txt" || { echo "FAILED: $example: kelvo info --loads"; failed=$((failed + 1)); continue; }
-  # The highest joint: where the displacement-controlled procedures push down.
-  top=$(awk '{ sub("\r$", "") } /^JOINT$/ { t = 1; next } t && NF == 0 { exit } t { z = $4; sub("Z=", "", z); n++
-        if (n == 1 || z + 0 > best) { best = z + 0; at = n } } END { print at }' "$model")
+  # Where the displacement-controlled procedures push: the highest joint
+  # that displacement control can move (the solver cannot control a joint
+  # tied to another), down under the case with the largest vertical load, or
+  # else sideways under the one with the largest load that way.
+  top="" dof="" push_case=""
+  for d in 3 1 2; do
+    push_case=$(awk -v d=$d '{ v = $(NF - 3 + d); if (v < 0) v = -v; if (v > best) { best = v; at = NR } }
+                               END { print at + 0 }' "$scratch/loads.txt")
+    [ "$push_case" -gt 0 ] || continue
+    for j in $(awk '{ sub("\r$", "") } /^JOINT$/ { t = 1; next } t && NF == 0 { exit }
+                    t { z = $4; sub("Z=", "", z); print ++n, z + 0 }' "$model" | sort -k2,2gr -k1,1n | head -n 50 | cut -d' ' -f1); do
+      if "$kelvo" tcl "$model" --set AnalysisType=2 --set DcLoadCase="$push_case" --set DcNode="$j" \
+          --set DcDof=$d > /dev/null 2>&1; then
+        top=$j; dof=$d; break 2
+      fi
+    done
+  done
   cases=$(wc -l < "$scratch/loads.txt")
   for c in $(seq 1 "$cases"); do
     applied=$(sed -n "${c}p" "$scratch/loads.txt" | awk '{ print $(NF - 2), $(NF - 1), $NF }')
@@ -63,19 +77,23 @@ for model in "$source_dir"/examples/*.s2k; do
       failed=$((failed + 1))
     fi
   done
-  # Displacement control and gravity then push, with the first case pushing
-  # the highest joint down a little: the load factor is the pseudo-time.
-  applied=$(sed -n "1p" "$scratch/loads.txt" | awk '{ print $(NF - 2), $(NF - 1), $NF }')
-  push="--set DcLoadCase=1 --set DcNode=$top --set DcDof=3 --set DcDisp=-0.0001 --set DcSteps=3"
+  # Displacement control, and gravity (the first case) then push: the push's
+  # load factor is the pseudo-time, and gravity stays applied in full.
+  if [ -z "$top" ]; then
+    echo "FAILED: $example: no joint that displacement control can move"; failed=$((failed + 1)); continue
+  fi
+  gravity=$(sed -n "1p" "$scratch/loads.txt" | awk '{ print $(NF - 2), $(NF - 1), $NF }')
+  applied=$(sed -n "${push_case}p" "$scratch/loads.txt" | awk '{ print $(NF - 2), $(NF - 1), $NF }')
+  push="--set DcLoadCase=$push_case --set DcNode=$top --set DcDof=$dof --set DcDisp=-0.0001 --set DcSteps=3"
   for procedure in 2 3; do
     dir="$scratch/$example-p$procedure"
     # shellcheck disable=SC2086
     if "$kelvo" run "$model" -d "$dir" --solver "$opensees" --set AnalysisType=$procedure \
         --set LcLoadCase=1 --set LcSteps=2 $push > "$dir.log" 2>&1; then
       factor=$(tail -n 1 "$dir/node0.out" | awk '{ print $1 }')
-      # Gravity then push: the first case stays applied in full under the push.
-      [ $procedure = 3 ] && factor=$(awk -v f="$factor" 'BEGIN { print f + 1 }')
-      scaled=$(echo "$applied" | awk -v f="$factor" '{ printf "%.17g %.17g %.17g", f * $1, f * $2, f * $3 }')
+      held=0; [ $procedure = 3 ] && held=1
+      scaled=$(echo "$applied $gravity" | awk -v f="$factor" -v g=$held \
+        '{ printf "%.17g %.17g %.17g", f * $1 + g * $4, f * $2 + g * $5, f * $3 + g * $6 }')
       check "$example, procedure $procedure, load factor $factor" "$dir" "$joints" "$scaled"
     else
       echo "FAILED: $example, procedure $procedure: the run did not finish cleanly"; tail -n 5 "$dir.log"
