@@ -8,7 +8,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
+#include <limits>
 
+#include "core/post/AppliedLoad.h"
 #include "core/post/ResultFiles.h"
 #include "core/text/Numbers.h"
 #include "gui/DialogButtons.h"
@@ -33,8 +36,25 @@ struct SumColumn {
     const char* Title;
     std::array<double, 6> (*Values)(const Workspace&);
 };
+// Not a number: a cell the column has no value for, left blank.
+constexpr double kBlank = std::numeric_limits<double>::quiet_NaN();
+
+// The load that the reactions balance, at the step loaded, as the
+// procedure of the settings applied it: forces only (the loads' moments are
+// not summed), and none for the dynamic procedures.
+std::array<double, 6> AppliedLoad(const Workspace& ws)
+{
+    std::array<double, 6> out{kBlank, kBlank, kBlank, kBlank, kBlank, kBlank};
+    const auto applied =
+        AppliedLoadAtStep(ws.Model, ws.Settings, ws.Results.ReactionStep, ws.Results.ReactionTime);
+    if (applied)
+        for (std::size_t d = 0; d < 3; ++d) out[d] = (*applied)[d];
+    return out;
+}
+
 const SumColumn kSumColumns[] = {
     {"Sum of reactions", [](const Workspace& ws) { return SumOfReactions(ws.Model, ws.Results); }},
+    {"Applied load", &AppliedLoad},
 };
 
 QTableWidgetItem* Cell(const QString& text)
@@ -47,7 +67,8 @@ QTableWidgetItem* Cell(const QString& text)
 
 QTableWidgetItem* Number(double value)
 {
-    return Cell(QString::fromStdString(FormatSignificant(value, 6)));
+    return std::isnan(value) ? Cell(QString())
+                             : Cell(QString::fromStdString(FormatSignificant(value, 6)));
 }
 
 QTableWidget* MakeTable(QWidget* parent, const char* name)
@@ -75,7 +96,8 @@ ReactionWindow::ReactionWindow(Workspace& workspace, QWidget* parent)
     sums_ = MakeTable(this, "ReactionSums");
     auto* sumsNote = new QLabel(
         "Sums of the forces along the global axes and of the moments about the axes through "
-        "the origin (each joint's moment plus its place times its force).",
+        "the origin (each joint's moment plus its place times its force), beside the load "
+        "that the static procedure of the analysis settings applied at that step.",
         this);
     sumsNote->setWordWrap(true);
     arrows_ = new QCheckBox("Draw the forces as arrows in the view", this);

@@ -183,6 +183,7 @@ private slots:
         MainWindow window(ws);
         window.show();
         QVERIFY(window.Run([&] { window.ImportFile(results_ + "building.s2k"); }));
+        ws.Settings.LcLoadCase = 3;
         QVERIFY(window.Run(MainCommand::Reactions));
         ReactionWindow* reactions = window.Reactions();
         QVERIFY(reactions->isVisible());
@@ -211,13 +212,19 @@ private slots:
 
         // The sums balance the loads: 0.3 x 10 kN along X, and their moment
         // about the origin, 0.3 x 9E7 N mm about Y, turned back.
-        QCOMPARE(sums->columnCount(), 2);
+        QCOMPARE(sums->columnCount(), 3);
         QCOMPARE(sums->horizontalHeaderItem(1)->text(), QString("Sum of reactions"));
         QCOMPARE(sums->rowCount(), 6);
         QCOMPARE(sums->item(0, 0)->text(), QString("FX (N)"));
         const auto sum = [&](int row) { return sums->item(row, 1)->text().toDouble(); };
         QVERIFY(std::abs(sum(0) + 3000) < 0.03);
         QVERIFY(std::abs(sum(2)) < 0.03);
+        // Beside them the load the procedure applied: the run was a load
+        // control of PUSH, at factor 0.3 at this step. No moments there.
+        QCOMPARE(sums->horizontalHeaderItem(2)->text(), QString("Applied load"));
+        QCOMPARE(sums->item(0, 2)->text(), QString("3000"));
+        QCOMPARE(sums->item(2, 2)->text(), QString("0"));
+        QCOMPARE(sums->item(4, 2)->text(), QString());
 
         // The forces as arrows in the view, on until turned off here.
         QVERIFY(reactions->ArrowsBox()->isChecked());

@@ -94,6 +94,7 @@ void ForgetStepValues(Results& results)
     results.JointRotations.clear();
     results.Reactions.clear();
     results.ReactionStep = 0;
+    results.ReactionTime = 0;
 }
 
 bool FileThere(const std::string& folder, const std::string& name)
@@ -105,7 +106,8 @@ bool FileThere(const std::string& folder, const std::string& name)
 // The fixed joints' values of line `step` of their groups' reaction files,
 // in their fixed directions.
 std::vector<JointReaction> ReadReactions(const std::string& folder, const Model& model,
-                                         std::int64_t step, const std::vector<FixedJoint>& fixed)
+                                         std::int64_t step, const std::vector<FixedJoint>& fixed,
+                                         double& time)
 {
     const std::size_t per = static_cast<std::size_t>(NodeDofs(model));
     std::vector<JointReaction> out;
@@ -120,6 +122,7 @@ std::vector<JointReaction> ReadReactions(const std::string& folder, const Model&
             const std::int32_t last = GroupLast(group, model.JointCount());
             ReadGroupLine(folder, ReactionResultFile(group), step,
                           per * std::size_t(last - first + 1), values);
+            time = values[0];
         }
         JointReaction r;
         r.Joint = j;
@@ -219,14 +222,16 @@ void LoadJointStep(const std::string& folder, const Model& model, std::int64_t s
     if (FileThere(folder, RotationResultFile(0)))
         rotations = ReadJointGroups(folder, model, step, &RotationFileOfMode, 0);
     std::vector<JointReaction> reactions;
+    double time = 0;
     const std::vector<FixedJoint> fixed = FixedJoints(model);
     if (!fixed.empty() &&
         FileThere(folder, ReactionResultFile((fixed.front().Joint - 1) / GroupSize)))
-        reactions = ReadReactions(folder, model, step, fixed);
+        reactions = ReadReactions(folder, model, step, fixed, time);
     results.JointDisplacements = std::move(displacements);
     results.JointRotations = std::move(rotations);
     results.Reactions = std::move(reactions);
     results.ReactionStep = results.Reactions.empty() ? 0 : step;
+    results.ReactionTime = time;
     results.ModeShown = 0;
 }
 

@@ -36,6 +36,7 @@ struct Results {
     // empty when none are loaded.
     std::vector<JointReaction> Reactions;
     std::int64_t ReactionStep = 0;
+    double ReactionTime = 0;  // the solver's (pseudo-)time at ReactionStep
     std::vector<SectionDeformationPair> SectionDeformations;
     std::int32_t ModeShown = 0;  // the mode whose shape is loaded, 0 for none
 
