@@ -34,6 +34,24 @@ std::array<std::int8_t, 7> ScriptRestraint(const Model& model,
     return r;
 }
 
+// Every rigidDiaphragm line of the script, as (master node, tied joint): the
+// joints listed, then a master joint that gives way to a node of its own.
+template <class Tie>
+void ForEachDiaphragmTie(const Model& model, const std::vector<DiaphragmMaster>& masters, Tie tie)
+{
+    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
+        const DiaphragmMaster& master = At(masters, d);
+        if (master.Node == 0) continue;
+        const Diaphragm& diaph = At(model.Diaphragms, d);
+        for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
+            // A master listed among its own joints ties nothing more.
+            const std::int32_t slave = At(diaph.Slaves, k);
+            if (slave != diaph.Master) tie(master.Node, slave);
+        }
+        if (master.OwnNode) tie(master.Node, diaph.Master);
+    }
+}
+
 }  // namespace
 
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
@@ -164,18 +182,9 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
             out.Begin("node").Int(master.Node).Num(master.X).Num(master.Y).Num(master.Z).End();
 
     out.Line("puts \"rigidDiaphragm\"");
-    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
-        const DiaphragmMaster& master = At(masters, d);
-        if (master.Node == 0) continue;
-        const Diaphragm& diaph = At(model.Diaphragms, d);
-        for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
-            // A master listed among its own joints ties nothing more.
-            const std::int32_t slave = At(diaph.Slaves, k);
-            if (slave == diaph.Master) continue;
-            out.Begin("rigidDiaphragm 3").Int(master.Node).Int(slave).End();
-        }
-        if (master.OwnNode) out.Begin("rigidDiaphragm 3").Int(master.Node).Int(diaph.Master).End();
-    }
+    ForEachDiaphragmTie(model, masters, [&](long long master, std::int32_t joint) {
+        out.Begin("rigidDiaphragm 3").Int(master).Int(joint).End();
+    });
 
     out.Line("puts \"mass\"");
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
@@ -224,19 +233,11 @@ void WriteEqualDofs(const Model& model, TclScript& out)
         return j;
     };
     std::vector<long long> diaphragmOf(slots, 0);
-    const std::vector<DiaphragmMaster> masters = DiaphragmMasters(model, JointPlaces(model));
-    for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
-        const DiaphragmMaster& master = At(masters, d);
-        if (master.Node == 0) continue;
-        const Diaphragm& diaph = At(model.Diaphragms, d);
-        for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) {
-            const std::int32_t slave = At(diaph.Slaves, k);
-            if (valid(slave) && slave != diaph.Master && At(diaphragmOf, slave) == 0)
-                At(diaphragmOf, slave) = master.Node;
-        }
-        if (master.OwnNode && At(diaphragmOf, diaph.Master) == 0)
-            At(diaphragmOf, diaph.Master) = master.Node;
-    }
+    ForEachDiaphragmTie(model, DiaphragmMasters(model, JointPlaces(model)),
+                        [&](long long master, std::int32_t joint) {
+                            if (valid(joint) && At(diaphragmOf, joint) == 0)
+                                At(diaphragmOf, joint) = master;
+                        });
     for (const auto& [retained, constrained] : ties) {
         const std::int32_t to = root(retained);
         const long long master = valid(to) ? At(diaphragmOf, to) : 0;
