@@ -4,7 +4,7 @@
 
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
-#include "core/model/LoadTotals.h"
+#include "core/loads/LoadTotals.h"
 #include "core/text/Numbers.h"
 
 namespace kelvo {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/model/LoadTotals.h"
+#include "core/loads/LoadTotals.h"
 
 namespace kelvo {
 namespace {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/model/MemberLoads.h"
+#include "core/loads/MemberLoads.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {

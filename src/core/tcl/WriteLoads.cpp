@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/model/MemberLoads.h"
+#include "core/loads/MemberLoads.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {

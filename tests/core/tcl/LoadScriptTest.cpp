@@ -5,7 +5,7 @@
 
 #include "../s2k/S2kTestText.h"
 #include "ScriptTestModel.h"
-#include "core/model/LoadTotals.h"
+#include "core/loads/LoadTotals.h"
 
 namespace kelvo {
 namespace {

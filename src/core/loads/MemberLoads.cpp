@@ -1,4 +1,4 @@
-#include "core/model/MemberLoads.h"
+#include "core/loads/MemberLoads.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "core/model/LoadTotals.h"
+#include "core/loads/LoadTotals.h"
 
 #include <algorithm>
 
-#include "core/model/MemberLoads.h"
+#include "core/loads/MemberLoads.h"
 
 namespace kelvo {
 
