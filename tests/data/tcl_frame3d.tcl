@@ -116,7 +116,7 @@ rigidDiaphragm 3 40 37
 equalDOF 28 37 3
 puts "material"
 uniaxialMaterial Concrete02 1 -30 -0.0024 -6 -0.0036 0.1 3 1500
-uniaxialMaterial Steel01 2 345 2e+05 0.01
+uniaxialMaterial Steel01 2 345 2e+05 0.002
 uniaxialMaterial Elastic 501 25000
 uniaxialMaterial Elastic 201 2170138888.8888893
 uniaxialMaterial Elastic 301 2170138888.8888893

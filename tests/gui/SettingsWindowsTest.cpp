@@ -228,7 +228,7 @@ private slots:
         // The law its fibers get, with the parameters the script writes.
         QCOMPARE(Child<QComboBox>(w, "ComboBox1")->currentText(), QString("Steel01"));
         QCOMPARE(Child<QLabel>(w, "Label1")->text(),
-                 QString("Steel01: bilinear, Fy 345, E 200000, hardening ratio 0.01"));
+                 QString("Steel01: bilinear, Fy 345, E 200000, hardening ratio 0.002"));
         list->setCurrentRow(0);
         QCOMPARE(Child<QComboBox>(w, "ComboBox1")->currentText(), QString("Concrete02"));
         QVERIFY(

@@ -27,7 +27,7 @@ struct MaterialLaw {
     double Lambda = 0, Ft = 0, Ets = 0;
 };
 
-inline constexpr double kSteelHardening = 0.01;
+inline constexpr double kSteelHardening = 0.002;
 inline constexpr double kConcreteCrushingShare = 0.2;  // Fcu over Fc
 inline constexpr double kConcreteCrushingStrain = 0.0035;
 inline constexpr double kConcreteUnloading = 0.1;       // Lambda

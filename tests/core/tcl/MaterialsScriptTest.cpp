@@ -42,12 +42,12 @@ TEST(MaterialsScript, EachMaterialGetsItsLaw)
     }
     const Lines expected = {
         "uniaxialMaterial Concrete02 1 -30 -0.0024 -6 -0.0036 0.1 3 1500",
-        "uniaxialMaterial Steel01 2 345 2e+05 0.01",
+        "uniaxialMaterial Steel01 2 345 2e+05 0.002",
         "uniaxialMaterial Elastic 3 30000",
         // Soft concrete crushes later than 0.0035: at 1.5 times its peak strain.
         "uniaxialMaterial Concrete02 4 -30 -0.006 -6 -0.009 0.1 3 1500",
         "uniaxialMaterial Concrete02 5 -30 -0.0024 -6 -0.0036 0.1 3 1500",
-        "uniaxialMaterial Steel01 6 250 70000 0.01",
+        "uniaxialMaterial Steel01 6 250 70000 0.002",
         // No stiffness to make a law of.
         "uniaxialMaterial Elastic 7 0",
         "",
@@ -77,7 +77,7 @@ TEST(MaterialsScript, SpringsOfAYieldingMaterialTakeAnElasticCopy)
     EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Elastic 501 2e+05"));
     EXPECT_TRUE(test::Has(lines, "element zeroLength 1 1 2 -mat 501 501 501 -dir 4 5 6"));
     EXPECT_TRUE(test::Has(lines, "element zeroLength 2 2 3 -mat 2 2 2 -dir 4 5 6"));
-    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Steel01 1 345 2e+05 0.01"));
+    EXPECT_TRUE(test::Has(lines, "uniaxialMaterial Steel01 1 345 2e+05 0.002"));
 }
 
 // Bars only in concrete rectangles, of the model's first steel material
