@@ -36,6 +36,9 @@ Building& TheBuilding(const benchmark::State& state)
         // Everything that writes lines in proportion to the model.
         b.Space.Settings.AnalysisType = kelvo::AnalysisPushover;
         b.Space.Settings.DcLoadCase = 2;
+        // Pushed along X at the top, the building's last joint.
+        b.Space.Settings.DcNode = b.Space.Model.JointCount();
+        b.Space.Settings.DcDof = 1;
         b.Space.Settings.RecFrameForce = true;
         kelvo::GenerateScriptText(b.Space.Model, b.Space.Settings, b.Script);
     }
