@@ -240,6 +240,25 @@ TEST_F(SettingsFileTest, OnlyARegularFileIsRead)
                                                  "without it"});
 }
 
+// Sections are found by name, so sections that share one get one part of
+// the file, which reads back without a "given twice".
+TEST_F(SettingsFileTest, SectionsSharingANameAreWrittenOnce)
+{
+    Workspace ws = Open();
+    ASSERT_GE(ws.Model.FrameSectionCount(), 2);
+    At(ws.Model.FrameSections, 2).Name = At(ws.Model.FrameSections, 1).Name;
+    At(ws.Model.FrameSections, 1).DivideFX = 8;
+    SaveSettingsFile(settingsPath, ws.Settings, ws.Model);
+    const std::string heading = "[section " + At(ws.Model.FrameSections, 1).Name + "]";
+    const std::string bytes(LoadLines(settingsPath).Bytes());
+    EXPECT_EQ(bytes.find(heading, bytes.find(heading) + 1), std::string::npos);
+
+    At(ws.Model.FrameSections, 1).DivideFX = 1;
+    ApplySettingsFile(settingsPath, ws.Settings, ws.Model);
+    EXPECT_EQ(At(ws.Model.FrameSections, 1).DivideFX, 8);
+    EXPECT_EQ(At(ws.Model.FrameSections, 2).DivideFX, 8);
+}
+
 // The section window's Export and Import: the sections only.
 TEST_F(SettingsFileTest, SectionPartAlone)
 {
