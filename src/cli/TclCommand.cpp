@@ -32,7 +32,7 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const std::string output = parsed.Value("-o");
         if (!output.empty()) CheckNotInput(output, parsed.Model);
         Workspace ws;
-        LoadWorkspace(ws, parsed);
+        LoadWorkspace(ws, parsed, err);
 
         // The bytes the script window saves: every line ends with CR LF. A
         // file takes the script in pieces as it is written; standard output
