@@ -133,6 +133,37 @@ private slots:
         QVERIFY(!showResults->isEnabled());
     }
 
+    void RunWindowNeverHangs()
+    {
+        // Each stand-in would wait for ever under a window that left its
+        // standard input open or took no time limit.
+        struct Case {
+            const char* Name;
+            const char* Body;
+            int Timeout;
+            const char* Verdict;
+            const char* Output;
+        };
+        const Case cases[] = {
+            {"reads its input", "echo \"read $(cat | wc -c) bytes\"\n", 0, "Finished.",
+             "read 0 bytes"},
+            {"the script as a file name", "echo \"argument $1\"\n", 0, "Finished.",
+             "argument ./model.tcl"},
+            {"runs past its limit", "echo started\nexec sleep 60\n", 1,
+             "Stopped:\nthe run was stopped after 1 s, its time limit", "started"},
+            {"warns on standard output", "echo 'WARNING: on standard output'\n", 0,
+             "Finished with solver warnings:\nWARNING: on standard output", ""},
+        };
+        for (const Case& c : cases) {
+            SolverRunWindow run;
+            run.Start(FakeSolver(c.Name, c.Body), Script(c.Name), c.Timeout);
+            QSignalSpy finished(&run, &SolverRunWindow::Finished);
+            if (!run.Verdict()) QVERIFY2(finished.wait(10000), c.Name);
+            QVERIFY2(run.VerdictText() == QString(c.Verdict), qPrintable(run.VerdictText()));
+            QVERIFY2(run.Output().contains(c.Output), c.Name);
+        }
+    }
+
     void DeformationWindowLoadsStepsAndModes()
     {
         Workspace ws;
