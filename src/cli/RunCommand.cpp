@@ -112,7 +112,7 @@ SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int t
     // A solver that reads its input finds it empty rather than waiting on
     // a terminal nobody types into.
     process.setStandardInputFile(QProcess::nullDevice());
-    const StopSignals signals;
+    const StopSignals stopSignals;
     process.start();
     if (!process.waitForStarted(-1))
         return CouldNotStart(solver, process.errorString().toStdString());
