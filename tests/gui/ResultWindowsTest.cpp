@@ -156,7 +156,7 @@ private slots:
         };
         for (const Case& c : cases) {
             SolverRunWindow run;
-            run.Start(FakeSolver(c.Name, c.Body), Script(c.Name), c.Timeout);
+            run.Start(FakeSolver(c.Name, c.Body), Script(QByteArray("run ") + c.Name), c.Timeout);
             QSignalSpy finished(&run, &SolverRunWindow::Finished);
             if (!run.Verdict()) QVERIFY2(finished.wait(10000), c.Name);
             QVERIFY2(run.VerdictText() == QString(c.Verdict), qPrintable(run.VerdictText()));
