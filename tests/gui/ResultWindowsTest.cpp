@@ -1,3 +1,5 @@
+#include <sys/types.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "GuiTestSupport.h"
 #include "core/s2k/OpenModel.h"
@@ -162,6 +165,20 @@ private slots:
             QVERIFY2(run.VerdictText() == QString(c.Verdict), qPrintable(run.VerdictText()));
             QVERIFY2(run.Output().contains(c.Output), c.Name);
         }
+    }
+
+    void ClosingTheRunWindowStopsTheSolver()
+    {
+        SolverRunWindow run;
+        run.Start(FakeSolver("lingers", "echo $$ > pid.txt\necho started\nexec sleep 60\n"),
+                  Script("lingers-run"));
+        QTRY_VERIFY(run.Output().contains("started"));
+        const pid_t pid = ReadAll(scratch_.filePath("lingers-run/pid.txt")).trimmed().toInt();
+        QVERIFY(pid > 0);
+        run.close();
+        WaitForEnd(run);
+        QCOMPARE(run.VerdictText(), QString("Stopped by the user."));
+        QCOMPARE(::kill(pid, 0), -1);  // gone, and reaped
     }
 
     void DeformationWindowLoadsStepsAndModes()

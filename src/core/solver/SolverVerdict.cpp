@@ -152,6 +152,8 @@ SolverVerdict SolverOutput::Judge(int exitCode, bool crashed)
         v.Details.push_back(crashed
                                 ? "the solver crashed"
                                 : "the solver ended with exit code " + std::to_string(exitCode));
+        // Its last words are the best clue to why.
+        v.Details.insert(v.Details.end(), lastNonEmpty_.begin(), lastNonEmpty_.end());
         return v;
     }
     if (warningsDropped_ > 0)

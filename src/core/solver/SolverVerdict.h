@@ -66,7 +66,7 @@ private:
     bool bannerDone_ = false;
     std::deque<std::string> tail_;
     std::size_t tailBytes_ = 0, dropped_ = 0;
-    std::deque<std::string> lastNonEmpty_;  // the complaint before a trace
+    std::deque<std::string> lastNonEmpty_;  // the complaint before a trace or a crash
     bool traced_ = false;
     std::vector<std::string> traceDetails_;
     std::size_t afterTrace_ = 0;

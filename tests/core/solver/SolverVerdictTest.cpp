@@ -59,6 +59,12 @@ TEST(JudgeSolverRun, ReadsStandardErrorNotTheExitCode)
          "",
          RunOutcome::StoppedOnError,
          {"the solver ended with exit code 3"}},
+        {"last lines of a crash",
+         0,
+         true,
+         kBanner + "one\ntwo\n\nthree\nfour\nfive\n",
+         RunOutcome::StoppedOnError,
+         {"the solver crashed", "two", "three", "four", "five"}},
     };
     for (const Case& c : cases) {
         const SolverVerdict v = JudgeSolverRun(c.Exit, c.Crashed, c.Stderr);
