@@ -156,9 +156,12 @@ SolverVerdict SolverOutput::Judge(int exitCode, bool crashed)
         v.Details.insert(v.Details.end(), lastNonEmpty_.begin(), lastNonEmpty_.end());
         return v;
     }
-    if (warningsDropped_ > 0)
-        v.Details.push_back("(" + std::to_string(warningsDropped_) +
-                            " earlier warnings not shown)");
+    if (warningsDropped_ > 0) {
+        std::string note = "(";
+        note += std::to_string(warningsDropped_);
+        note += " earlier warnings not shown)";
+        v.Details.push_back(std::move(note));
+    }
     v.Details.insert(v.Details.end(), warnings_.begin(), warnings_.end());
     if (!v.Details.empty()) v.Outcome = RunOutcome::FinishedWithWarnings;
     return v;
