@@ -69,6 +69,8 @@ extern "C" void OnStopSignal(int signal)
     g_signal = signal;
 }
 
+// Catches SIGINT, SIGTERM and SIGHUP (the terminal closed) while the
+// solver runs; a SIGHUP ignored on purpose (nohup) stays ignored.
 class StopSignals {
 public:
     StopSignals()
@@ -77,21 +79,34 @@ public:
         struct sigaction action {};
         action.sa_handler = OnStopSignal;
         sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &oldInt_);
-        sigaction(SIGTERM, &action, &oldTerm_);
+        for (std::size_t i = 0; i < kCount; ++i) {
+            sigaction(kSignals[i], nullptr, &old_[i]);
+            if (kSignals[i] != SIGHUP || old_[i].sa_handler != SIG_IGN)
+                sigaction(kSignals[i], &action, nullptr);
+        }
     }
     ~StopSignals()
     {
-        sigaction(SIGINT, &oldInt_, nullptr);
-        sigaction(SIGTERM, &oldTerm_, nullptr);
+        for (std::size_t i = 0; i < kCount; ++i) sigaction(kSignals[i], &old_[i], nullptr);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
 private:
-    struct sigaction oldInt_ {
-    }, oldTerm_{};
+    static constexpr std::size_t kCount = 3;
+    static constexpr int kSignals[kCount] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction old_[kCount] {};
 };
+
+const char* SignalName(int signal)
+{
+    switch (signal) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        case SIGHUP: return "SIGHUP";
+    }
+    return "a signal";
+}
 
 // Runs the solver on the script in its folder, passing its output through
 // as it comes, and judges the run.
@@ -140,8 +155,7 @@ SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int t
         if (g_signal != 0) {
             const int signal = g_signal;
             stop();
-            return Interrupted(std::string("kelvo was stopped by signal ") +
-                               (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+            return Interrupted(std::string("kelvo was stopped by signal ") + SignalName(signal) +
                                "; the solver was stopped with it");
         }
         if (timeout > 0 && clock.elapsed() >= static_cast<qint64>(timeout) * 1000) {

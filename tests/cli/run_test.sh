@@ -135,7 +135,7 @@ done
 [ "$(cat "$tmp/keep.s2k" "$tmp/keep.kelvo" | md5sum)" = "$before" ] || { echo "the model or its settings were written over"; fail=1; }
 
 # Stopping kelvo stops the solver it started.
-for sig in TERM INT; do
+for sig in TERM INT HUP; do
   rm -f "$tmp/sig/solver.pid"
   "$kelvo" run "$tmp/frame3d.s2k" -d "$tmp/sig" --solver "$tmp/sleeps" > /dev/null 2> "$tmp/err" &
   kelvo_pid=$!
