@@ -44,10 +44,11 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*Bench; do echo "== $$b"; $$b; done
 
-# clang brings libFuzzer; fuzz/run says so and succeeds where it is missing.
+# clang and libFuzzer's runtime, which clang's packages only recommend; where
+# they are missing fuzz/run says so, and fails under CI.
 FUZZ_SECONDS ?= 600
 FUZZ_BUILD ?= build-fuzz
-fuzz: DEB_PACKAGES += clang
+fuzz: DEB_PACKAGES += clang libclang-rt-dev
 fuzz: deps
 	fuzz/run $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
