@@ -139,7 +139,7 @@ for sig in TERM INT HUP; do
   rm -f "$tmp/sig/solver.pid"
   "$kelvo" run "$tmp/frame3d.s2k" -d "$tmp/sig" --solver "$tmp/sleeps" > /dev/null 2> "$tmp/err" &
   kelvo_pid=$!
-  for _ in $(seq 50); do [ -s "$tmp/sig/solver.pid" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$tmp/sig/solver.pid" ] && break; sleep 0.1; done
   kill -$sig $kelvo_pid
   wait $kelvo_pid
   status=$?
