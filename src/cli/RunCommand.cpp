@@ -208,7 +208,7 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
         // A path typed on the command line is relative to where it was typed,
         // not to the run folder the solver starts in; a bare name is looked
         // up on the PATH.
-        if (solver.find('/') != std::string::npos) solver = fs::absolute(solver).string();
+        if (fs::path(solver).has_parent_path()) solver = fs::absolute(solver).string();
         if (solver.empty()) {
             std::error_code ec;
             const fs::path self = fs::read_symlink("/proc/self/exe", ec);
