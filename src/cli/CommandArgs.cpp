@@ -84,11 +84,13 @@ bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out
     return false;
 }
 
-void LoadWorkspace(Workspace& ws, const CommandArgs& args)
+void LoadWorkspace(Workspace& ws, const CommandArgs& args, std::ostream& err)
 {
     // The open clears the selection, so settings come after it.
     OpenModel(ws, args.Model);
-    ReadModelSettings(ws);
+    std::vector<std::string> warnings;
+    ReadModelSettings(ws, warnings);
+    for (const std::string& warning : warnings) err << "kelvo: warning: " << warning << '\n';
     for (const std::string& assignment : args.Values("--set")) {
         const auto [name, value] = SplitAssignment("--set", assignment);
         SetOption(ws.Settings, ws.View, name, value);

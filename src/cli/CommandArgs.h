@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
-#include <iosfwd>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,7 +47,8 @@ bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out
 
 // Opens the model into `ws`, applies its settings file when there is one
 // (house.kelvo beside house.s2k), then the --set and --section values.
-void LoadWorkspace(Workspace& ws, const CommandArgs& args);
+// Warnings about the settings file go to `err`.
+void LoadWorkspace(Workspace& ws, const CommandArgs& args, std::ostream& err = std::cerr);
 
 // Runs a subcommand's body: a UsageError prints its message and the usage
 // line and gives 2, any other error prints "kelvo: MESSAGE" and gives 1.

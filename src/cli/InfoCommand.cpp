@@ -21,7 +21,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                 rest.push_back(a);
         }
         Workspace ws;
-        LoadWorkspace(ws, ParseCommandArgs(rest, {}));
+        LoadWorkspace(ws, ParseCommandArgs(rest, {}), err);
         const Model& m = ws.Model;
         if (loads) {
             for (const LoadTotal& t : LoadTotals(m))

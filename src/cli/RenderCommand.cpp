@@ -136,7 +136,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         const PlaneView plane = view.empty() ? PlaneView::XY : ParseView(view);
 
         Workspace ws;
-        LoadWorkspace(ws, parsed);
+        LoadWorkspace(ws, parsed, err);
         CheckViewSettings(ws.Settings, ws.View, ws.Model);
         if (!view.empty()) SetPlaneView(ws.View, plane);
         LoadResultOptions(ws, parsed);

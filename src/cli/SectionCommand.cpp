@@ -33,7 +33,7 @@ int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ost
         const std::string output = parsed.Value("-o");
         if (!output.empty()) CheckNotInput(output, parsed.Model);
         Workspace ws;
-        LoadWorkspace(ws, parsed);
+        LoadWorkspace(ws, parsed, err);
         const FrameSection& section =
             At(ws.Model.FrameSections, FindFrameSection(ws.Model, parsed.Operands[0]));
         const std::int32_t bars = BarMaterialOf(ws.Model, section, ws.Settings.RebarMatNum);

@@ -36,7 +36,7 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
             CheckNotInput(output, SettingsPathFor(parsed.Model));
         }
         Workspace ws;
-        LoadWorkspace(ws, parsed);
+        LoadWorkspace(ws, parsed, err);
 
         // The bytes the script window saves: every line ends with CR LF. A
         // file takes the script in pieces as it is written; standard output

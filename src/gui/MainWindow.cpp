@@ -464,8 +464,9 @@ void MainWindow::ImportFile(const QString& path)
     // once the model is in and applies nothing.
     std::string settingsFault;
     QString settingsNote;
+    std::vector<std::string> settingsWarnings;
     try {
-        const std::string read = ReadModelSettings(workspace_);
+        const std::string read = ReadModelSettings(workspace_, settingsWarnings);
         if (!read.empty())
             settingsNote =
                 "; settings from " + QFileInfo(QFile::decodeName(read.c_str())).fileName();
@@ -482,6 +483,8 @@ void MainWindow::ImportFile(const QString& path)
     ShowMessage(QStringLiteral("Loaded %1 in %2 s")
                     .arg(QFileInfo(path).fileName(), QString::number(seconds, 'f', 2)) +
                 settingsNote);
+    for (const std::string& warning : settingsWarnings)
+        QMessageBox::warning(this, kApplicationTitle, QString::fromStdString(warning));
     if (!settingsFault.empty()) throw Error(settingsFault);
 }
 

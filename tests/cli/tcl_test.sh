@@ -163,4 +163,25 @@ printf 'kelvo-settings 1\n[section NOPE]\n' > "$tmp/house.kelvo"
 "$kelvo" tcl "$tmp/house.s2k" > /dev/null 2> "$tmp/err"
 check "unknown section in the settings file: $(cat "$tmp/err")" \
   "$([ "$(cat "$tmp/err")" = "kelvo: $tmp/house.kelvo:2: the model has no frame section 'NOPE'" ] && echo 0 || echo 1)"
+# Whatever stands under the settings file's name: a pipe nobody writes to
+# and an endless device are refused at once, a link to nothing is told on
+# standard error and the script still comes out.
+rm -f "$tmp/house.kelvo"
+mkfifo "$tmp/house.kelvo"
+fails_with "kelvo: Cannot read file \"$tmp/house.kelvo\". It is not a regular file (a pipe, a device or a socket)" \
+  tcl "$tmp/house.s2k"
+rm -f "$tmp/house.kelvo"
+ln -s /dev/zero "$tmp/house.kelvo"
+fails_with "kelvo: Cannot read file \"$tmp/house.kelvo\". It is not a regular file (a pipe, a device or a socket)" \
+  tcl "$tmp/house.s2k"
+rm -f "$tmp/house.kelvo"
+ln -s "$tmp/gone.kelvo" "$tmp/house.kelvo"
+"$kelvo" tcl "$tmp/house.s2k" -o "$tmp/linked.tcl" 2> "$tmp/err"
+check "a link to nothing still gives the script" $?
+check "a link to nothing is told: $(cat "$tmp/err")" \
+  "$([ "$(cat "$tmp/err")" = "kelvo: warning: the settings file \"$tmp/house.kelvo\" is a link to nothing; the model is read without it" ] && echo 0 || echo 1)"
+# A section name that would clear the screen is shown, not obeyed.
+rm -f "$tmp/house.kelvo"
+printf 'kelvo-settings 1\n[section \033[2J]\n' > "$tmp/house.kelvo"
+fails_with "kelvo: $tmp/house.kelvo:2: the model has no frame section '\\x1B[2J'" tcl "$tmp/house.s2k"
 exit $fail

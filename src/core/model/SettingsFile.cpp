@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/Error.h"
 #include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
+#include "core/text/InputFile.h"
 #include "core/text/Numbers.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 namespace {
@@ -14,6 +17,19 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kSettingsHeading = "[settings]";
 constexpr std::string_view kSectionHeading = "[section ";
+// A settings file is a few kilobytes; a larger one is not what it seems.
+constexpr std::uint64_t kMaxSettingsBytes = std::uint64_t{16} << 20;
+// Enough for a message that quotes a name and a value.
+constexpr std::size_t kMessageBytes = 400;
+
+// Outside text as a message quotes it.
+std::string Quote(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted += SafeText(text);
+    quoted += '\'';
+    return quoted;
+}
 
 std::string_view Trim(std::string_view text)
 {
@@ -62,8 +78,8 @@ public:
             line_ = 1;
             const std::string_view first = lines.empty() ? std::string_view() : Trim(lines[0]);
             if (first.starts_with("kelvo-settings "))
-                Fail("this program reads '" + std::string(kSettingsVersionLine) + "', not '" +
-                     std::string(first) + "'");
+                Fail("this program reads '" + std::string(kSettingsVersionLine) + "', not " +
+                     Quote(first));
             Fail("not a Kelvo settings file: the first line must be '" +
                  std::string(kSettingsVersionLine) + "'");
         }
@@ -97,36 +113,46 @@ private:
         throw Error(name_ + ":" + std::to_string(line_) + ": " + message);
     }
 
+    // A heading given twice would have its second part silently win.
+    void Once(const std::string& heading)
+    {
+        const auto [it, fresh] = headingLines_.emplace(heading, line_);
+        if (!fresh)
+            Fail(heading + " is given twice, on lines " + std::to_string(it->second) + " and " +
+                 std::to_string(line_));
+    }
+
     void Heading(std::string_view text)
     {
         block_ = nullptr;
         inSettings_ = false;
         if (text == kSettingsHeading) {
+            Once(std::string(kSettingsHeading));
             inSettings_ = true;
         } else if (text.starts_with(kSectionHeading) && text.back() == ']') {
             const std::string name(Trim(
                 text.substr(kSectionHeading.size(), text.size() - kSectionHeading.size() - 1)));
+            Once("[section " + SafeText(name) + "]");
             const auto found = byName_.find(name);
-            if (found == byName_.end()) Fail("the model has no frame section '" + name + "'");
+            if (found == byName_.end()) Fail("the model has no frame section " + Quote(name));
             block_ = &found->second;
         } else {
-            Fail("'" + std::string(text) +
-                 "' is not a heading; headings are [settings] and [section NAME]");
+            Fail(Quote(text) + " is not a heading; headings are [settings] and [section NAME]");
         }
     }
 
     void Assignment(std::string_view text)
     {
         const std::size_t eq = text.find('=');
-        if (eq == std::string_view::npos) Fail("'" + std::string(text) + "' is not NAME = VALUE");
+        if (eq == std::string_view::npos) Fail(Quote(text) + " is not NAME = VALUE");
         const std::string_view key = Trim(text.substr(0, eq)), value = Trim(text.substr(eq + 1));
         if (!inSettings_ && !block_)
-            Fail("'" + std::string(key) + "' comes before a [settings] or [section NAME] heading");
+            Fail(Quote(key) + " comes before a [settings] or [section NAME] heading");
         if (inSettings_) {
             const SettingInfo* info = FindSetting(key);
             if (info && !Kept(*info))
-                Fail("'" + std::string(key) +
-                     "' is a view setting; the file keeps the analysis and recorder settings");
+                Fail(Quote(key) +
+                     " is a view setting; the file keeps the analysis and recorder settings");
         }
         try {
             if (inSettings_) {
@@ -139,9 +165,10 @@ private:
                 }
             }
         } catch (const UsageError& e) {
-            Fail(e.what());
+            // These messages quote the name and the value as they came.
+            Fail(SafeText(e.what(), kMessageBytes));
         } catch (const Error& e) {
-            Fail(std::string(key) + ": " + e.what());
+            Fail(SafeText(key) + ": " + SafeText(e.what(), kMessageBytes));
         }
     }
 
@@ -154,6 +181,7 @@ private:
     const std::vector<std::int32_t>* block_ = nullptr;
     std::unordered_map<std::int32_t, std::size_t> typeLines_;  // section -> its ElemType line
     std::size_t lastTypeLine_ = 0;
+    std::unordered_map<std::string, std::size_t> headingLines_;  // heading -> its line
 };
 
 }  // namespace
@@ -179,8 +207,12 @@ std::vector<std::string> SettingsFileLines(const Settings& settings, const Model
             if (Kept(info))
                 lines.push_back(std::string(info.Name) + " = " + ValueText(info, settings));
     }
+    // Sections are found by name, and a name heads one part of the file: of
+    // sections that share a name, the first speaks for all.
+    std::unordered_set<std::string> written;
     for (std::int32_t k = 1; k <= model.FrameSectionCount(); ++k) {
         const FrameSection& section = At(model.FrameSections, k);
+        if (!written.insert(section.Name).second) continue;
         lines.emplace_back();
         lines.push_back(std::string(kSectionHeading) + section.Name + "]");
         for (const std::string& field : SectionFieldNames())
@@ -207,15 +239,25 @@ void ApplySettingsLines(const TextLines& lines, const std::string& name, Setting
 
 void ApplySettingsFile(const std::string& path, Settings& settings, Model& model, SettingsPart part)
 {
-    ApplySettingsLines(LoadLines(path), path, settings, model, part);
+    ApplySettingsLines(SplitLines(ReadRegularFile(path, kMaxSettingsBytes)),
+                       SafeText(path, QuotedPathBytes), settings, model, part);
 }
 
-std::string ReadModelSettings(Workspace& ws)
+std::string ReadModelSettings(Workspace& ws, std::vector<std::string>& warnings)
 {
     if (ws.ModelPath.empty()) return {};
     const std::string path = SettingsPathFor(ws.ModelPath);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+        return {};
+    // A link whose target went away is most likely a mistake the user
+    // wants to hear of, but the model is fine without it.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) &&
+        std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) {
+        warnings.push_back("the settings file \"" + SafeText(path, QuotedPathBytes) +
+                           "\" is a link to nothing; the model is read without it");
+        return {};
+    }
     ApplySettingsFile(path, ws.Settings, ws.Model, SettingsPart::All);
     return path;
 }

@@ -26,7 +26,8 @@ namespace kelvo {
 //
 // [settings] holds the analysis and recorder settings, each [section NAME]
 // the editable fields of the frame sections of that name. Blank lines and
-// lines starting with '#' are skipped; the lines may come in any order.
+// lines starting with '#' are skipped; the lines may come in any order, but
+// each heading comes once.
 inline constexpr std::string_view kSettingsVersionLine = "kelvo-settings 1";
 
 // Which part of the file is written or applied: the section window's Export
@@ -48,14 +49,18 @@ void SaveSettingsFile(const std::string& path, const Settings& settings, const M
 // nothing when any line is at fault. A fault is a kelvo::Error
 // "NAME:LINE: MESSAGE": a first line other than the version line, a line
 // that is not a heading or NAME = VALUE, a setting or field that does not
-// exist or a value outside its range, a section the model does not have.
+// exist or a value outside its range, a section the model does not have, a
+// heading given twice. Outside text in a message has its control bytes
+// written as \xNN.
 void ApplySettingsLines(const TextLines& lines, const std::string& name, Settings& settings,
                         Model& model, SettingsPart part = SettingsPart::All);
 void ApplySettingsFile(const std::string& path, Settings& settings, Model& model,
                        SettingsPart part = SettingsPart::All);
 
 // Applies the settings file of the workspace's model when there is one and
-// gives its path; "" when there is none. Throws as ApplySettingsLines.
-std::string ReadModelSettings(Workspace& ws);
+// gives its path; "" when there is none. A link there that leads nowhere
+// adds a warning and applies nothing. Throws as ApplySettingsLines, and
+// when the file is not a regular file or is over 16 MiB.
+std::string ReadModelSettings(Workspace& ws, std::vector<std::string>& warnings);
 
 }  // namespace kelvo

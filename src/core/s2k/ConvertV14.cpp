@@ -12,6 +12,7 @@
 #include "core/s2k/LabelIndex.h"
 #include "core/s2k/V14Tables.h"
 #include "core/text/Numbers.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 namespace {
@@ -206,13 +207,25 @@ private:
     void ReadLoads()
     {
         std::unordered_map<std::string_view, std::int32_t> caseOf;
+        std::unordered_map<std::string, std::pair<std::string_view, std::size_t>> caseNamed;
         tables_.ForEachRow(tables_.Find(kForceTable), [&](const V14Row& row) {
             LoadEntry load;
             load.Joint = JointOf(row, "Joint");
             const std::string_view pattern = row.Require("LoadPat");
             const auto [it, added] =
                 caseOf.emplace(pattern, static_cast<std::int32_t>(patterns_.size()));
-            if (added) patterns_.push_back(pattern);
+            if (added) {
+                // Blanks become "_" in the written name, which must stay
+                // the pattern's own.
+                const auto [same, fresh] =
+                    caseNamed.emplace(PlainName(pattern), std::pair{pattern, row.Line});
+                if (!fresh)
+                    throw Error("load patterns '" + SafeText(same->second.first) + "' (line " +
+                                std::to_string(same->second.second + 1) + ") and '" +
+                                SafeText(pattern) + "' would both become load case " +
+                                SafeText(same->first));
+                patterns_.push_back(pattern);
+            }
             load.Case = it->second;
             for (std::size_t d = 0; d < 6; ++d)
                 if (const std::string_view* v = row.Find(kForceKeys[d]))
@@ -306,6 +319,9 @@ private:
             SolidMaterial& mat = solidMaterials_[static_cast<std::size_t>(it->second - 1)];
             if (mat.Found) return;
             mat.E = ParseDouble(row.Require("E1"));
+            if (!(mat.E > 0))
+                throw Error("material '" + SafeText(mat.Name) + "' has E1=" +
+                            SafeText(row.Require("E1")) + "; its modulus must be above 0");
             // Uniaxial materials have no Poisson's ratio.
             const std::string_view* nu = row.Find("U12");
             mat.Nu = nu ? ParseDouble(*nu) : 0.0;

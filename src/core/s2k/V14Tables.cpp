@@ -1,6 +1,7 @@
 #include "core/s2k/V14Tables.h"
 
 #include "core/s2k/S2kTable.h"
+#include "core/text/SafeText.h"
 
 namespace kelvo {
 namespace {
@@ -97,19 +98,31 @@ std::string_view V14Row::Require(std::string_view key) const
 V14Tables::V14Tables(const TextLines& lines) : lines_(lines)
 {
     const std::size_t n = lines.size();
+    // Before the first table stands the line that says where the file came
+    // from; after "END TABLE DATA" nothing is read. Between them a line that
+    // is in no table is a row the file lost track of.
+    bool ended = false;
     for (std::size_t i = 0; i < n;) {
         const std::string_view name = HeaderName(lines[i]);
         if (name.empty()) {
+            if (TrimRight(lines[i]) == kEndOfData) ended = true;
+            if (!tables_.empty() && !ended && !IsBlankLine(lines[i]))
+                throw ImportError(i + 1, "'" + SafeText(TrimLeft(lines[i])) +
+                                             "' is in no table: a blank line ended \"" +
+                                             SafeText(tables_.back().Name) + "\" above it");
             ++i;
             continue;
         }
+        ended = false;
         if (const V14Table* earlier = Find(name))
             throw ImportError(i + 1, "a second \"" + std::string(name) +
                                          "\" table; the first starts at line " +
                                          std::to_string(earlier->Head + 1));
         V14Table table{name, i, i + 1, 0};
         bool continued = false;
-        while (table.End < n && !EndsTable(lines[table.End])) {
+        // A blank line after a continued one ends that row, not the table.
+        while (table.End < n &&
+               (!EndsTable(lines[table.End]) || (continued && IsBlankLine(lines[table.End])))) {
             const std::string_view line = lines[table.End];
             if (!continued) ++table.RecordCount;
             continued = IsContinued(line);

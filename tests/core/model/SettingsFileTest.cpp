@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/Error.h"
 #include "core/model/SettingsFile.h"
@@ -61,7 +64,8 @@ TEST_F(SettingsFileTest, NamedAfterTheModel)
 TEST_F(SettingsFileTest, RoundTripGivesTheSameScript)
 {
     Workspace ws = Open();
-    EXPECT_EQ(ReadModelSettings(ws), "");  // none yet
+    std::vector<std::string> warnings;
+    EXPECT_EQ(ReadModelSettings(ws, warnings), "");  // none yet
     ws.Settings.AnalysisType = AnalysisPushover;
     ws.Settings.DcNode = 32;  // a roof joint: joint 1 is a fixed base
     ws.Settings.LcFactor = 1234.5;
@@ -79,7 +83,8 @@ TEST_F(SettingsFileTest, RoundTripGivesTheSameScript)
     GenerateScript(ws);
 
     Workspace again = Open();
-    EXPECT_EQ(ReadModelSettings(again), settingsPath);
+    EXPECT_EQ(ReadModelSettings(again, warnings), settingsPath);
+    EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(again.Settings.LcFactor, 1234.5);
     EXPECT_EQ(again.Settings.DcDisp, 0.1 + 0.2);
     EXPECT_FALSE(again.Settings.GenMass);
@@ -106,6 +111,9 @@ TEST_F(SettingsFileTest, FaultNamesFileAndLineAndAppliesNothing)
     const std::string good =
         "kelvo-settings 1\n[settings]\nLcSteps = 7\n[section NC50X50]\n"
         "DivideFX = 9\n";
+    // The same with the settings last, for lines that go on with them.
+    const std::string settingsLast =
+        "kelvo-settings 1\n[section NC50X50]\nDivideFX = 9\n[settings]\nLcSteps = 7\n";
     const struct {
         std::string Text;
         std::string Says;
@@ -118,9 +126,20 @@ TEST_F(SettingsFileTest, FaultNamesFileAndLineAndAppliesNothing)
         {good + "DivideFX = 0\n", ":6: DivideFX: 0 is outside 1 .. 100"},
         {good + "Cover = wide\n", ":6: Cover: 'wide' is not a valid floating point value"},
         {good + "Color = red\n", ":6: Color: 'red' is not a colour (#RRGGBB)"},
-        {good + "[settings]\nDcDof = 9\n", ":7: DcDof=9 is out of range (1 .. 6)"},
-        {good + "[settings]\nNoSuch = 1\n", ":7: unknown setting 'NoSuch'"},
-        {good + "[settings]\nShowNode = 0\n", ":7: 'ShowNode' is a view setting"},
+        {settingsLast + "DcDof = 9\n", ":6: DcDof=9 is out of range (1 .. 6)"},
+        {settingsLast + "NoSuch = 1\n", ":6: unknown setting 'NoSuch'"},
+        {settingsLast + "ShowNode = 0\n", ":6: 'ShowNode' is a view setting"},
+        // A heading given twice would let its second part win unseen.
+        {good + "[section  NC50X50 ]\nDivideFX = 3\n",
+         ":6: [section NC50X50] is given twice, on lines 4 and 6"},
+        {settingsLast + "[settings]\n", ":6: [settings] is given twice, on lines 4 and 6"},
+        // Bytes of the file that a terminal would act on are shown as \xNN.
+        {good + "[section \x1B[2J]\n", ":6: the model has no frame section '\\x1B[2J'"},
+        {good + "[\x1B[2J\n", ":6: '[\\x1B[2J' is not a heading"},
+        {good + "Div\x1B[2JideFX = 1\n", ":6: unknown section field 'Div\\x1B[2JideFX'"},
+        {good + "Cover = 1\x1B[2J\n", ":6: Cover: '1\\x1B[2J' is not a valid floating point value"},
+        {settingsLast + "No\x1B[2J = 1\n", ":6: unknown setting 'No\\x1B[2J'"},
+        {settingsLast + "DcDof = 9\x07\n", ":6: DcDof: '9\\x07' is not a valid integer value"},
         {good + "just words\n", ":6: 'just words' is not NAME = VALUE"},
         {good + "[analysis]\n", ":6: '[analysis]' is not a heading"},
         {"kelvo-settings 1\nLcSteps = 3\n", ":2: 'LcSteps' comes before a [settings]"},
@@ -135,11 +154,15 @@ TEST_F(SettingsFileTest, FaultNamesFileAndLineAndAppliesNothing)
         const Settings before = ws.Settings;
         const RecordArray<FrameSection> sections = ws.Model.FrameSections;
         try {
-            ReadModelSettings(ws);
+            std::vector<std::string> warnings;
+            ReadModelSettings(ws, warnings);
             ADD_FAILURE() << "no error for:\n" << c.Text;
         } catch (const Error& e) {
-            EXPECT_EQ(std::string(e.what()).find(settingsPath + c.Says), 0u)
-                << e.what() << "\nwanted: " << c.Says;
+            const std::string said = e.what();
+            EXPECT_EQ(said.find(settingsPath + c.Says), 0u) << said << "\nwanted: " << c.Says;
+            EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](char ch) {
+                return static_cast<unsigned char>(ch) < 32;
+            })) << said;
         }
         EXPECT_EQ(ws.Settings.LcSteps, before.LcSteps);
         EXPECT_EQ(Section(ws, "NC50X50").DivideFX, 5);
@@ -151,9 +174,89 @@ TEST_F(SettingsFileTest, FaultNamesFileAndLineAndAppliesNothing)
         "kelvo-settings 1\r\n# mine\r\n\r\n  [settings]\r\nLcSteps=7\r\n"
         "[section NC50X50]\r\n\tDivideFX =   9\r\n");
     Workspace ws = Open();
-    ReadModelSettings(ws);
+    std::vector<std::string> warnings;
+    ReadModelSettings(ws, warnings);
     EXPECT_EQ(ws.Settings.LcSteps, 7);
     EXPECT_EQ(Section(ws, "NC50X50").DivideFX, 9);
+}
+
+// The file is found by its name alone, so whatever stands there under that
+// name must not hang the program, fill its memory or go unnoticed.
+TEST_F(SettingsFileTest, OnlyARegularFileIsRead)
+{
+    const std::string real = (dir / "real.kelvo").string();
+    std::ofstream(real, std::ios::binary) << "kelvo-settings 1\n[settings]\nLcSteps = 7\n";
+    const struct {
+        const char* Name;
+        std::function<void(const std::string&)> Make;
+        std::string Says;  // "" when it is read
+    } cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "It is not a regular file"},
+        {"link to an endless device",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "It is not a regular file"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "Is a directory"},
+        {"over 16 MiB",
+         [](const std::string& p) {
+             std::ofstream(p) << "kelvo-settings 1\n";
+             std::filesystem::resize_file(p, (16u << 20) + 1);
+         },
+         "It has 16777217 bytes, more than the 16777216"},
+        {"link to a regular file",
+         [&](const std::string& p) { std::filesystem::create_symlink(real, p); }, ""},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(settingsPath);
+        c.Make(settingsPath);
+        Workspace ws = Open();
+        std::vector<std::string> warnings;
+        if (c.Says.empty()) {
+            EXPECT_EQ(ReadModelSettings(ws, warnings), settingsPath) << c.Name;
+            EXPECT_EQ(ws.Settings.LcSteps, 7) << c.Name;
+            continue;
+        }
+        try {
+            ReadModelSettings(ws, warnings);
+            ADD_FAILURE() << "no error for the " << c.Name;
+        } catch (const Error& e) {
+            EXPECT_EQ(
+                std::string(e.what()).find("Cannot read file \"" + settingsPath + "\". " + c.Says),
+                0u)
+                << c.Name << ": " << e.what();
+        }
+        EXPECT_EQ(ws.Settings.LcSteps, Settings().LcSteps) << c.Name;
+    }
+
+    // A link to nothing is told, and the model goes on without it.
+    std::filesystem::remove_all(settingsPath);
+    std::filesystem::create_symlink(dir / "gone.kelvo", settingsPath);
+    Workspace ws = Open();
+    std::vector<std::string> warnings;
+    EXPECT_EQ(ReadModelSettings(ws, warnings), "");
+    EXPECT_EQ(warnings, std::vector<std::string>{"the settings file \"" + settingsPath +
+                                                 "\" is a link to nothing; the model is read "
+                                                 "without it"});
+}
+
+// Sections are found by name, so sections that share one get one part of
+// the file, which reads back without a "given twice".
+TEST_F(SettingsFileTest, SectionsSharingANameAreWrittenOnce)
+{
+    Workspace ws = Open();
+    ASSERT_GE(ws.Model.FrameSectionCount(), 2);
+    At(ws.Model.FrameSections, 2).Name = At(ws.Model.FrameSections, 1).Name;
+    At(ws.Model.FrameSections, 1).DivideFX = 8;
+    SaveSettingsFile(settingsPath, ws.Settings, ws.Model);
+    const std::string heading = "[section " + At(ws.Model.FrameSections, 1).Name + "]";
+    const std::string bytes(LoadLines(settingsPath).Bytes());
+    EXPECT_EQ(bytes.find(heading, bytes.find(heading) + 1), std::string::npos);
+
+    At(ws.Model.FrameSections, 1).DivideFX = 1;
+    ApplySettingsFile(settingsPath, ws.Settings, ws.Model);
+    EXPECT_EQ(At(ws.Model.FrameSections, 1).DivideFX, 8);
+    EXPECT_EQ(At(ws.Model.FrameSections, 2).DivideFX, 8);
 }
 
 // The section window's Export and Import: the sections only.

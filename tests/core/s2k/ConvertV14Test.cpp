@@ -182,7 +182,7 @@ TEST(ConvertV14, WhereTablesEnd)
     for (const std::string& text : {
              "TABLE:  \"JOINT COORDINATES\"\r\n" + row + "\r\nTABLE:  \"X\"\r\n",
              "TABLE:  \"JOINT COORDINATES\"\r\n" + row + "\r\nEND TABLE DATA\r\n",
-             "TABLE:  \"JOINT COORDINATES\"\n" + row + "\n\nJoint=2\n",
+             "TABLE:  \"JOINT COORDINATES\"\n" + row + "\n\n\nTABLE:  \"X\"\n",
              "TABLE:  \"JOINT COORDINATES\"\r" + row,
          })
         EXPECT_EQ(TableOf(ConvertV14Text(test::Undot(text)).Text, "JOINT"), one) << text;
@@ -349,6 +349,82 @@ TEST(ConvertV14, TheSolidsMaterialsTravelWithThem)
     EXPECT_EQ(ConvertError(noMaterial),
               "line 28: material 'C30' is not in MATERIAL PROPERTIES 02 - BASIC MECHANICAL "
               "PROPERTIES");
+    // A solid of no stiffness is no solid; the unused A416 is not looked at.
+    for (const char* e : {"0", "-29000", "0E+00"}) {
+        V14File noModulus = file;
+        noModulus.Lines[18] = "···Material=STEEL···E1=" + std::string(e) + "···U12=0.3";
+        EXPECT_EQ(ConvertError(noModulus), "line 19: material 'STEEL' has E1=" + std::string(e) +
+                                               "; its modulus must be above 0");
+    }
+    V14File unusedZero = file;
+    unusedZero.Lines[17] = "···Material=A416···E1=0";
+    EXPECT_EQ(ConvertError(unusedZero), "");
+}
+
+// A row continued by " _" may be followed by a blank line: that ends the row,
+// and the table goes on.
+TEST(ConvertV14, ABlankLineAfterAContinuedRowEndsTheRowOnly)
+{
+    V14File file;
+    file.Table("JOINT COORDINATES", CubeJoints())
+        .Table(
+            "JOINT LOADS - FORCE",
+            {"···Joint=5···LoadPat=L···F3=-1···_", "", "···Joint=6···LoadPat=L···F3=-2",
+             "···Joint=7···LoadPat=L···_", "···F3=-3···_", "·", "···Joint=8···LoadPat=L···F3=-4"})
+        .Table("JOINT RESTRAINT ASSIGNMENTS", {"···Joint=1···U1=Yes"});
+    const V14Conversion result = ConvertV14Text(file.Text());
+    EXPECT_EQ(
+        TableOf(result.Text, "LOAD"),
+        (std::vector<std::string>{"  NAME=L", "    TYPE=FORCE", "      ADD=5  UZ=-1.0000E+000",
+                                  "      ADD=6  UZ=-2.0000E+000", "      ADD=7  UZ=-3.0000E+000",
+                                  "      ADD=8  UZ=-4.0000E+000"}));
+    // The table after it is still found.
+    EXPECT_EQ(TableOf(result.Text, "RESTRAINT"), std::vector<std::string>{"  ADD=1  DOF=U1"});
+    EXPECT_EQ(ConvertV14Text(file.Text()).Report[3], "NLOADCASE = 1");
+}
+
+// Between the first table and "END TABLE DATA" every line that is not blank
+// belongs to a table; one that does not is an error, not a row dropped.
+TEST(ConvertV14, ARowOutsideEveryTableIsAnError)
+{
+    const std::string head = "File x\r\n \r\nTABLE:  \"JOINT LOADS - FORCE\"\r\n";
+    const std::string row = "   Joint=1   LoadPat=L   F1=1\r\n";
+    const struct {
+        std::string Text;
+        std::string Says;  // "" when it converts
+    } cases[] = {
+        {head + row + " \r\n" + row,
+         "line 6: 'Joint=1   LoadPat=L   F1=1' is in no table: a "
+         "blank line ended \"JOINT LOADS - FORCE\" above it"},
+        {head + row + "\r\n\r\nx\x1B[2J\r\nEND TABLE DATA\r\n",
+         "line 7: 'x\\x1B[2J' is in no table: a blank line ended \"JOINT LOADS - FORCE\" above "
+         "it"},
+        // Before the first table and after the end mark nothing is read.
+        {"made by hand\r\n" + head.substr(6) + " \r\nEND TABLE DATA\r\n" + row, ""},
+    };
+    for (const auto& c : cases) {
+        std::string said;
+        try {
+            ConvertV14Text(c.Text);
+        } catch (const Error& e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said, c.Says) << c.Text;
+    }
+}
+
+// Blanks become "_" in a version-6 name, so two patterns could end up as one
+// case name.
+TEST(ConvertV14, PatternsThatWouldShareACaseNameAreRefused)
+{
+    V14File file;
+    file.Table("JOINT COORDINATES", CubeJoints())
+        .Table("JOINT LOADS - FORCE",
+               {"···Joint=5···LoadPat=\"LIVE·1\"···F3=-1", "···Joint=6···LoadPat=DEAD···F3=-2",
+                "···Joint=6···LoadPat=LIVE_1···F3=-3"});
+    EXPECT_EQ(ConvertError(file),
+              "line 16: load patterns 'LIVE 1' (line 14) and 'LIVE_1' would both become load "
+              "case LIVE_1");
 }
 
 // The report names what holds loads, elements or assignments and is left out.
