@@ -176,7 +176,7 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const CommandArgs parsed = ParseCommandArgs(
             args, {{"-d"}, {"--solver"}, {"--timeout"}, {"--set", true}, {"--section", true}});
         Workspace ws;
-        LoadWorkspace(ws, parsed);
+        LoadWorkspace(ws, parsed, err);
         for (const std::string& warning : GenerateScript(ws))
             err << "kelvo: warning: " << warning << '\n';
 
