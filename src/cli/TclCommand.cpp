@@ -5,6 +5,7 @@
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "core/Error.h"
+#include "core/model/SettingsFile.h"
 #include "core/model/Workspace.h"
 #include "core/tcl/GenerateScript.h"
 #include "core/text/AtomicWrite.h"
@@ -30,7 +31,10 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const CommandArgs parsed =
             ParseCommandArgs(args, {{"-o"}, {"--set", true}, {"--section", true}});
         const std::string output = parsed.Value("-o");
-        if (!output.empty()) CheckNotInput(output, parsed.Model);
+        if (!output.empty()) {
+            CheckNotInput(output, parsed.Model);
+            CheckNotInput(output, SettingsPathFor(parsed.Model));
+        }
         Workspace ws;
         LoadWorkspace(ws, parsed, err);
 

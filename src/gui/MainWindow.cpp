@@ -801,7 +801,7 @@ void MainWindow::ChooseAndRunSolver()
 void MainWindow::RunSolverOn(const QString& script)
 {
     BringUp(solverRun_);
-    solverRun_->Start(SolverPath(), script);
+    solverRun_->Start(SolverPath(), script, workspace_.Settings.RunTimeout);
 }
 
 void MainWindow::ShowDeformation()

@@ -111,23 +111,35 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
 
     ticker_.setInterval(200);
     connect(&ticker_, &QTimer::timeout, this, [this] { Tick(); });
-    connect(&process_, &QProcess::readyReadStandardOutput, this,
-            [this] { Append(process_.readAllStandardOutput()); });
-    connect(&process_, &QProcess::readyReadStandardError, this, [this] {
-        const QByteArray bytes = process_.readAllStandardError();
-        standardError_ += bytes;
-        Append(bytes);
+    limit_.setSingleShot(true);
+    connect(&limit_, &QTimer::timeout, this, [this] {
+        if (!IsRunning()) return;
+        timedOut_ = true;
+        process_.kill();
     });
+    const auto feed = [this](SolverOutput::Stream stream, const QByteArray& bytes) {
+        solverOutput_.Feed(stream, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        Append(bytes);
+    };
+    connect(&process_, &QProcess::readyReadStandardOutput, this,
+            [this, feed] { feed(SolverOutput::StandardOutput, process_.readAllStandardOutput()); });
+    connect(&process_, &QProcess::readyReadStandardError, this,
+            [this, feed] { feed(SolverOutput::StandardError, process_.readAllStandardError()); });
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             End(CouldNotStart(solver_.toStdString(), process_.errorString().toStdString()));
     });
     connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        limit_.stop();
+        if (timedOut_) {
+            End(TimedOut(timeout_));
+            return;
+        }
         if (stopping_) {
             End(StoppedByUser());
             return;
         }
-        End(JudgeSolverRun(code, status == QProcess::CrashExit, standardError_.toStdString()));
+        End(solverOutput_.Judge(code, status == QProcess::CrashExit));
     });
 }
 
@@ -141,7 +153,7 @@ SolverRunWindow::~SolverRunWindow()
     }
 }
 
-void SolverRunWindow::Start(const QString& solver, const QString& script)
+void SolverRunWindow::Start(const QString& solver, const QString& script, int timeout)
 {
     if (IsRunning()) {
         Stop();
@@ -150,10 +162,12 @@ void SolverRunWindow::Start(const QString& solver, const QString& script)
     const QFileInfo info(script);
     folder_ = info.absolutePath();
     solver_ = solver;
-    standardError_.clear();
+    solverOutput_ = SolverOutput();
     output_->clear();
     verdict_.reset();
     stopping_ = false;
+    timedOut_ = false;
+    timeout_ = timeout;
     verdictLabel_->setText(QStringLiteral("Running %1 on %2").arg(solver, info.fileName()));
     showResults_->setEnabled(false);
     stop_->setEnabled(true);
@@ -166,9 +180,13 @@ void SolverRunWindow::Start(const QString& solver, const QString& script)
         return;
     }
     process_.setProgram(solver);
-    process_.setArguments({info.fileName()});
+    // "./" keeps a script named like an option (-m.tcl) a file name; an
+    // empty standard input keeps a solver that reads it from waiting.
+    process_.setArguments({"./" + info.fileName()});
     process_.setWorkingDirectory(folder_);
+    process_.setStandardInputFile(QProcess::nullDevice());
     process_.start();
+    if (timeout > 0) limit_.start(timeout * 1000);
 }
 
 void SolverRunWindow::Stop()
@@ -209,6 +227,7 @@ void SolverRunWindow::Tick()
 void SolverRunWindow::End(const SolverVerdict& verdict)
 {
     ticker_.stop();
+    limit_.stop();
     Tick();
     verdict_ = verdict;
     verdictLabel_->setText(QString::fromStdString(verdict.Text()));

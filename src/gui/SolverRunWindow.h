@@ -47,8 +47,9 @@ public:
     explicit SolverRunWindow(QWidget* parent = nullptr);
     ~SolverRunWindow() override;
 
-    // Starts `solver` on `script`; a run still going is stopped first.
-    void Start(const QString& solver, const QString& script);
+    // Starts `solver` on `script`; a run still going is stopped first. A
+    // run that takes more than `timeout` seconds (0: no limit) is stopped.
+    void Start(const QString& solver, const QString& script, int timeout = 0);
     void Stop();
     bool IsRunning() const { return process_.state() != QProcess::NotRunning; }
     std::optional<SolverVerdict> Verdict() const { return verdict_; }
@@ -71,14 +72,16 @@ private:
     QProcess process_;
     QElapsedTimer clock_;
     QTimer ticker_;
+    QTimer limit_;
+    int timeout_ = 0;
     QPlainTextEdit* output_;
     QLabel* elapsed_;
     QLabel* verdictLabel_;
     QPushButton* stop_;
     QPushButton* showResults_;
     QString folder_, solver_;
-    QByteArray standardError_;
-    bool stopping_ = false;
+    SolverOutput solverOutput_;
+    bool stopping_ = false, timedOut_ = false;
     std::optional<SolverVerdict> verdict_;
 };
 

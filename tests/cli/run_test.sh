@@ -69,6 +69,90 @@ echo "0.0" > "$tmp/GMX.txt"
   { echo "GMX.txt beside the model was not used"; fail=1; }
 [ -f "$tmp/gm/GMX.txt" ] || { echo "GMX.txt not copied"; fail=1; }
 
+# The run uses exactly the GMX.txt beside the model, copied anew each time:
+# an edit there is seen, and a copy cut short (a full disk) fails the run.
+stand_in() {  # stand_in NAME BODY: a solver running BODY in the run folder
+  printf '#!/bin/sh\n%s\n' "$2" > "$tmp/$1"
+  chmod +x "$tmp/$1"
+}
+stand_in copies 'cp GMX.txt seen-GMX.txt'
+echo "1.0" > "$tmp/GMX.txt"
+"$kelvo" run "$tmp/frame3d.s2k" -d "$tmp/gm" --solver "$tmp/copies" --set AnalysisType=5 > /dev/null 2>&1
+[ "$(cat "$tmp/gm/seen-GMX.txt")" = "1.0" ] || { echo "edited GMX.txt not used: $(cat "$tmp/gm/seen-GMX.txt")"; fail=1; }
+mkdir "$tmp/own" && cp "$src/examples/frame3d.s2k" "$tmp/own/" && echo "2.0" > "$tmp/own-GMX.txt"
+mkdir "$tmp/own/run" && mv "$tmp/own-GMX.txt" "$tmp/own/run/GMX.txt"
+"$kelvo" run "$tmp/own/frame3d.s2k" -d "$tmp/own/run" --solver "$tmp/copies" --set AnalysisType=5 > /dev/null 2>&1
+[ "$(cat "$tmp/own/run/seen-GMX.txt")" = "2.0" ] || { echo "the run folder's own GMX.txt not used"; fail=1; }
+rm -f "$tmp/gm/GMX.txt" "$tmp/gm/seen-GMX.txt" && ln -s /dev/full "$tmp/gm/GMX.txt"
+"$kelvo" run "$tmp/frame3d.s2k" -d "$tmp/gm" --solver "$tmp/copies" --set AnalysisType=5 > /dev/null 2> "$tmp/err"
+status=$?
+if [ $status -ne 1 ] || ! grep -q "No space left on device" "$tmp/err" || [ -e "$tmp/gm/seen-GMX.txt" ]; then
+  echo "a copy to a full disk: status $status, $(cat "$tmp/err")"; fail=1
+fi
+
+# Stand-in solvers that hang or misread their arguments: each run must end
+# on its own (the outer timeout only stops a hung test) with the verdict.
+stand_in reads 'cat > stdin.txt; echo "read $(wc -c < stdin.txt) bytes"'
+stand_in sleeps 'echo $$ > solver.pid; exec sleep 60'
+stand_in slow 'sleep 2; echo done'
+stand_in args 'echo "argument $1"; [ -f "$1" ] || echo "WARNING: no such script $1"'
+stand_in noisy 'i=0; while [ $i -lt 20000 ]; do echo "solver line $i" >&2; i=$((i+1)); done; echo "WARNING: said on standard output"'
+cp "$src/examples/frame3d.s2k" "$tmp/-m.s2k"
+# name | solver | model | extra args | status | stream | text
+while IFS='|' read -r name solver model extra want stream text; do
+  # shellcheck disable=SC2086
+  (cd "$tmp" && timeout 20 "$kelvo" run "./$model" -d "$tmp/hang" --solver "$tmp/$solver" $extra) > "$tmp/out" 2> "$tmp/err"
+  status=$?
+  if [ $status -ne "$want" ] || ! grep -q -F -- "$text" "$tmp/$stream"; then
+    echo "$name: status $status (expected $want, '$text' on std$stream)"
+    echo "--- stdout"; cat "$tmp/out"; echo "--- stderr"; cat "$tmp/err"; fail=1
+  fi
+done <<'CASES'
+standard input is empty|reads|frame3d.s2k||0|out|read 0 bytes
+a model named like an option|args|-m.s2k||0|out|argument ./-m.tcl
+time limit on the command line|sleeps|frame3d.s2k|--timeout 1|1|err|the run was stopped after 1 s
+time limit from the settings|sleeps|frame3d.s2k|--set RunTimeout=1|1|err|the run was stopped after 1 s
+the command line wins|slow|frame3d.s2k|--set RunTimeout=1 --timeout 0|0|out|Finished.
+a warning on standard output|noisy|frame3d.s2k||1|err|WARNING: said on standard output
+CASES
+"$kelvo" run "$tmp/frame3d.s2k" --timeout soon --solver "$tmp/clean" > /dev/null 2> "$tmp/err"
+[ $? -eq 2 ] && grep -q "whole seconds" "$tmp/err" || { echo "--timeout soon: $(cat "$tmp/err")"; fail=1; }
+
+# A relative solver path is relative to where kelvo was started.
+(cd "$tmp" && "$kelvo" run frame3d.s2k -d "$tmp/rel" --solver ./clean) > "$tmp/out" 2>&1 ||
+  { echo "relative solver path: $(cat "$tmp/out")"; fail=1; }
+
+# The script never takes the place of the model or its settings file.
+cp "$src/examples/frame3d.s2k" "$tmp/keep.s2k" && printf "kelvo-settings 1\n# kept\n" > "$tmp/keep.kelvo"
+before=$(cat "$tmp/keep.s2k" "$tmp/keep.kelvo" | md5sum)
+for target in keep.s2k keep.kelvo; do
+  mkdir -p "$tmp/link-$target" && ln -sf "$tmp/$target" "$tmp/link-$target/keep.tcl"
+  "$kelvo" run "$tmp/keep.s2k" -d "$tmp/link-$target" --solver "$tmp/clean" > /dev/null 2> "$tmp/err"
+  [ $? -eq 1 ] && grep -q "Cannot write file" "$tmp/err" || { echo "script over $target: $(cat "$tmp/err")"; fail=1; }
+done
+"$kelvo" tcl "$tmp/keep.s2k" -o "$tmp/keep.kelvo" > /dev/null 2> "$tmp/err"
+[ $? -eq 1 ] || { echo "kelvo tcl -o MODEL.kelvo was not refused"; fail=1; }
+[ "$(cat "$tmp/keep.s2k" "$tmp/keep.kelvo" | md5sum)" = "$before" ] || { echo "the model or its settings were written over"; fail=1; }
+
+# Stopping kelvo stops the solver it started.
+for sig in TERM INT HUP; do
+  rm -f "$tmp/sig/solver.pid"
+  "$kelvo" run "$tmp/frame3d.s2k" -d "$tmp/sig" --solver "$tmp/sleeps" > /dev/null 2> "$tmp/err" &
+  kelvo_pid=$!
+  for _ in $(seq 300); do [ -s "$tmp/sig/solver.pid" ] && break; sleep 0.1; done
+  kill -$sig $kelvo_pid
+  wait $kelvo_pid
+  status=$?
+  solver_pid=$(cat "$tmp/sig/solver.pid" 2>/dev/null)
+  sleep 0.2
+  if [ -z "$solver_pid" ] || kill -0 "$solver_pid" 2>/dev/null || [ $status -eq 0 ] ||
+     ! grep -q "stopped by signal SIG$sig" "$tmp/err"; then
+    echo "SIG$sig: status $status, solver ${solver_pid:-never started} $(kill -0 "$solver_pid" 2>/dev/null && echo still running), $(cat "$tmp/err")"
+    [ -n "$solver_pid" ] && kill "$solver_pid" 2>/dev/null
+    fail=1
+  fi
+done
+
 "$kelvo" run "$tmp/frame3d.s2k" --bogus > /dev/null 2>&1
 [ $? -eq 2 ] || { echo "an unknown option is not a usage error"; fail=1; }
 exit $fail

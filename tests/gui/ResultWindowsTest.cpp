@@ -1,3 +1,5 @@
+#include <sys/types.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "GuiTestSupport.h"
 #include "core/s2k/OpenModel.h"
@@ -131,6 +134,51 @@ private slots:
         QCOMPARE(run.Verdict()->Outcome, RunOutcome::CouldNotStart);
         QVERIFY(run.VerdictText().contains(missing));
         QVERIFY(!showResults->isEnabled());
+    }
+
+    void RunWindowNeverHangs()
+    {
+        // Each stand-in would wait for ever under a window that left its
+        // standard input open or took no time limit.
+        struct Case {
+            const char* Name;
+            const char* Body;
+            int Timeout;
+            const char* Verdict;
+            const char* Output;
+        };
+        const Case cases[] = {
+            {"reads its input", "echo \"read $(cat | wc -c) bytes\"\n", 0, "Finished.",
+             "read 0 bytes"},
+            {"the script as a file name", "echo \"argument $1\"\n", 0, "Finished.",
+             "argument ./model.tcl"},
+            {"runs past its limit", "echo started\nexec sleep 60\n", 1,
+             "Stopped:\nthe run was stopped after 1 s, its time limit", "started"},
+            {"warns on standard output", "echo 'WARNING: on standard output'\n", 0,
+             "Finished with solver warnings:\nWARNING: on standard output", ""},
+        };
+        for (const Case& c : cases) {
+            SolverRunWindow run;
+            run.Start(FakeSolver(c.Name, c.Body), Script(QByteArray("run ") + c.Name), c.Timeout);
+            QSignalSpy finished(&run, &SolverRunWindow::Finished);
+            if (!run.Verdict()) QVERIFY2(finished.wait(10000), c.Name);
+            QVERIFY2(run.VerdictText() == QString(c.Verdict), qPrintable(run.VerdictText()));
+            QVERIFY2(run.Output().contains(c.Output), c.Name);
+        }
+    }
+
+    void ClosingTheRunWindowStopsTheSolver()
+    {
+        SolverRunWindow run;
+        run.Start(FakeSolver("lingers", "echo $$ > pid.txt\necho started\nexec sleep 60\n"),
+                  Script("lingers-run"));
+        QTRY_VERIFY(run.Output().contains("started"));
+        const pid_t pid = ReadAll(scratch_.filePath("lingers-run/pid.txt")).trimmed().toInt();
+        QVERIFY(pid > 0);
+        run.close();
+        WaitForEnd(run);
+        QCOMPARE(run.VerdictText(), QString("Stopped by the user."));
+        QCOMPARE(::kill(pid, 0), -1);  // gone, and reaped
     }
 
     void DeformationWindowLoadsStepsAndModes()

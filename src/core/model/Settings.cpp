@@ -125,6 +125,8 @@ const std::vector<SettingInfo>& Table()
                "controlled direction: 1 to 3 translations, 4 to 6 rotations"),
         IntRow("DcSteps", &Settings::DcSteps, 1, MaxAnalysisSteps, None, DispControlStep,
                "steps of the displacement-control step"),
+        IntRow("RunTimeout", &Settings::RunTimeout, 0, IntMax, None, nullptr,
+               "seconds a solver run may take before it is stopped (0: no limit)"),
         // Gauss-Lobatto rules need both ends and stop at ten points.
         IntRow("NumIntgrPts", &Settings::NumIntgrPts, 2, 10, None, nullptr,
                "integration points of the force and displacement beam-columns"),

@@ -70,6 +70,8 @@ struct Settings {
     double DcDisp = 0.1;
     std::int32_t DcDof = 1;
     std::int32_t DcSteps = 100;
+    // Seconds a solver run may take before it is stopped; 0: no limit.
+    std::int32_t RunTimeout = 0;
     std::int32_t NumIntgrPts = 3;
     std::int32_t RebarMatNum = 0;  // 0: the model's first steel material
     bool GenAggregator = false;

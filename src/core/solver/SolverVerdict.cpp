@@ -6,20 +6,6 @@
 namespace kelvo {
 namespace {
 
-std::vector<std::string_view> LinesOf(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
 std::string_view Trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -50,55 +36,142 @@ std::string SolverVerdict::Text() const
         case RunOutcome::StoppedOnError: text = "Stopped on an error:"; break;
         case RunOutcome::CouldNotStart: text = "Could not start the solver:"; break;
         case RunOutcome::StoppedByUser: text = "Stopped by the user."; break;
+        case RunOutcome::TimedOut: text = "Stopped:"; break;
+        case RunOutcome::Interrupted: text = "Stopped:"; break;
     }
     for (const std::string& line : Details) text += "\n" + line;
     return text;
 }
 
-SolverVerdict JudgeSolverRun(int exitCode, bool crashed, std::string_view standardError)
+void SolverOutput::Feed(Stream stream, std::string_view bytes)
 {
-    std::vector<std::string_view> lines = LinesOf(standardError);
+    std::string& partial = partial_[stream];
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) {
+            partial.append(bytes);
+            // A line without end is judged in pieces rather than held whole.
+            if (partial.size() > kTailBytes) {
+                Line(partial);
+                partial.clear();
+            }
+            return;
+        }
+        partial.append(bytes.substr(0, end));
+        Line(partial);
+        partial.clear();
+        bytes.remove_prefix(end + 1);
+    }
+}
+
+void SolverOutput::Line(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    tail_.emplace_back(line);
+    tailBytes_ += line.size() + 1;
+    while (tail_.size() > kTailLines || (tail_.size() > 1 && tailBytes_ > kTailBytes)) {
+        tailBytes_ -= tail_.front().size() + 1;
+        tail_.pop_front();
+        ++dropped_;
+    }
+    if (bannerDone_) {
+        Judged(line);
+        return;
+    }
     // The banner ends with the copyright line; nothing in it is a complaint.
-    const auto banner = std::find_if(lines.begin(), lines.end(), [](std::string_view l) {
-        return Has(l, "Copyright and Disclaimer");
-    });
-    if (banner != lines.end()) lines.erase(lines.begin(), banner + 1);
+    if (Has(line, "Copyright and Disclaimer")) {
+        early_.clear();
+        bannerDone_ = true;
+        return;
+    }
+    early_.emplace_back(line);
+    if (early_.size() > 50) Flush();
+}
+
+void SolverOutput::Flush()
+{
+    bannerDone_ = true;
+    std::vector<std::string> early;
+    early.swap(early_);
+    for (const std::string& line : early) Judged(line);
+}
+
+void SolverOutput::Judged(std::string_view line)
+{
+    const std::string_view trimmed = Trimmed(line);
+    if (traced_) {
+        // The command and where it stands in the script follow the trace.
+        if (afterTrace_ < 2) {
+            ++afterTrace_;
+            if (!trimmed.empty()) traceDetails_.emplace_back(trimmed);
+        }
+        return;
+    }
+    if (trimmed == "while executing") {
+        // The complaint is the last few lines before the trace.
+        traced_ = true;
+        traceDetails_.assign(lastNonEmpty_.begin(), lastNonEmpty_.end());
+        return;
+    }
+    if (!trimmed.empty()) {
+        lastNonEmpty_.emplace_back(trimmed);
+        if (lastNonEmpty_.size() > 4) lastNonEmpty_.pop_front();
+    }
+    if (analysisFailure_.empty() && IsAnalysisFailure(line)) analysisFailure_ = trimmed;
+    if (Has(line, "WARNING")) {
+        warnings_.emplace_back(trimmed);
+        if (warnings_.size() > kMaxWarnings) {
+            warnings_.pop_front();
+            ++warningsDropped_;
+        }
+    }
+}
+
+SolverVerdict SolverOutput::Judge(int exitCode, bool crashed)
+{
+    for (std::string& partial : partial_) {
+        if (!partial.empty()) Line(partial);
+        partial.clear();
+    }
+    if (!bannerDone_) Flush();
 
     SolverVerdict v;
-    const auto trace = std::find_if(lines.begin(), lines.end(), [](std::string_view l) {
-        return Trimmed(l) == "while executing";
-    });
-    if (trace != lines.end()) {
-        // The complaint is the last few lines before the trace; the command
-        // and where it stands in the script follow it.
+    if (traced_) {
         v.Outcome = RunOutcome::StoppedOnError;
-        std::vector<std::string> before;
-        for (auto it = lines.begin(); it != trace; ++it)
-            if (!Trimmed(*it).empty()) before.emplace_back(Trimmed(*it));
-        const std::size_t keep = std::min<std::size_t>(before.size(), 4);
-        v.Details.assign(before.end() - static_cast<std::ptrdiff_t>(keep), before.end());
-        for (auto it = trace + 1; it != lines.end() && it <= trace + 2; ++it)
-            if (!Trimmed(*it).empty()) v.Details.emplace_back(Trimmed(*it));
+        v.Details = traceDetails_;
         return v;
     }
-    for (const std::string_view line : lines) {
-        if (IsAnalysisFailure(line)) {
-            v.Outcome = RunOutcome::StoppedOnError;
-            v.Details.emplace_back(Trimmed(line));
-            return v;
-        }
+    // An analysis that gave up lets the script go on, but its results stop there.
+    if (!analysisFailure_.empty()) {
+        v.Outcome = RunOutcome::StoppedOnError;
+        v.Details.push_back(analysisFailure_);
+        return v;
     }
     if (crashed || exitCode != 0) {
         v.Outcome = RunOutcome::StoppedOnError;
         v.Details.push_back(crashed
                                 ? "the solver crashed"
                                 : "the solver ended with exit code " + std::to_string(exitCode));
+        // Its last words are the best clue to why.
+        v.Details.insert(v.Details.end(), lastNonEmpty_.begin(), lastNonEmpty_.end());
         return v;
     }
-    for (const std::string_view line : lines)
-        if (Has(line, "WARNING")) v.Details.emplace_back(Trimmed(line));
+    if (warningsDropped_ > 0) {
+        std::string note = "(";
+        note += std::to_string(warningsDropped_);
+        note += " earlier warnings not shown)";
+        v.Details.push_back(std::move(note));
+    }
+    v.Details.insert(v.Details.end(), warnings_.begin(), warnings_.end());
     if (!v.Details.empty()) v.Outcome = RunOutcome::FinishedWithWarnings;
     return v;
+}
+
+SolverVerdict JudgeSolverRun(int exitCode, bool crashed, std::string_view standardError)
+{
+    SolverOutput output;
+    output.Feed(SolverOutput::StandardError, standardError);
+    return output.Judge(exitCode, crashed);
 }
 
 SolverVerdict CouldNotStart(const std::string& path, const std::string& reason)
@@ -109,6 +182,17 @@ SolverVerdict CouldNotStart(const std::string& path, const std::string& reason)
 SolverVerdict StoppedByUser()
 {
     return {RunOutcome::StoppedByUser, {}};
+}
+
+SolverVerdict TimedOut(int seconds)
+{
+    return {RunOutcome::TimedOut,
+            {"the run was stopped after " + std::to_string(seconds) + " s, its time limit"}};
+}
+
+SolverVerdict Interrupted(const std::string& why)
+{
+    return {RunOutcome::Interrupted, {why}};
 }
 
 std::string FindSolver(const std::string& programFolder, const std::string& pathList)
