@@ -49,6 +49,14 @@ bool RecordedLineReader::Fill()
     return end_ > 0;
 }
 
+void RecordedLineReader::CheckLineLength(const std::string& line) const
+{
+    if (line.size() > kMaxRecordedLineBytes)
+        throw Error(name_ + " line " + std::to_string(lineNumber_ + 1) + " is longer than " +
+                    std::to_string(kMaxRecordedLineBytes) +
+                    " bytes, more than any recorder of a script writes");
+}
+
 bool RecordedLineReader::Next(std::string& line)
 {
     line.clear();
@@ -82,9 +90,11 @@ bool RecordedLineReader::Next(std::string& line)
         if (!stop) {
             line.append(from, left);
             pos_ = end_;
+            CheckLineLength(line);
             continue;
         }
         line.append(from, static_cast<std::size_t>(stop - from));
+        CheckLineLength(line);
         pos_ += static_cast<std::size_t>(stop - from) + 1;
         pendingLf_ = *stop == '\r';
         ++lineNumber_;

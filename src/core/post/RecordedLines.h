@@ -9,9 +9,15 @@
 
 namespace kelvo {
 
+// The longest line a reader takes. The script's widest recorder line, 100
+// frames of 24 values, is about 40 KB; a line that runs on past this is a
+// broken file, not one to read into memory until it runs out.
+inline constexpr std::size_t kMaxRecordedLineBytes = std::size_t{1} << 20;
+
 // Reads a recorder file line by line without holding more of it than one
 // line and one block: a file of a million steps costs what a file of ten
-// does. Lines end at LF, CR LF or CR; a final line break adds no line.
+// does. Lines end at LF, CR LF or CR; a final line break adds no line. A
+// line longer than kMaxRecordedLineBytes is an error naming the file and line.
 class RecordedLineReader {
 public:
     // Reads the file at `path`; `name` is what messages call it (the file's
@@ -35,6 +41,7 @@ public:
 private:
     RecordedLineReader(std::string_view bytes, std::string name);
     bool Fill();
+    void CheckLineLength(const std::string& line) const;
 
     std::string name_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;

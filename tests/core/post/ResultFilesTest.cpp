@@ -349,6 +349,36 @@ TEST(RecordedLineReader, LongLinesAcrossBlocksFromAFile)
     EXPECT_FALSE(reader.Next(line));
 }
 
+// A line that never ends (a broken or hostile file) is an error naming the
+// file and the line once it passes what any recorder writes, from a file
+// and from memory alike; one just under the limit still reads.
+TEST(RecordedLineReader, ALineLongerThanAnyRecorderWritesIsAnError)
+{
+    ScratchFolder folder("frame3d-static");
+    const std::string first = "1 2 3\n";
+    const std::string endless = first + std::string(kMaxRecordedLineBytes + 1, '7');
+    const std::string fits = first + std::string(kMaxRecordedLineBytes, '7') + "\n";
+    folder.Write("endless.out", endless);
+    folder.Write("fits.out", fits);
+
+    RecordedLineReader fromFile((folder.dir / "endless.out").string(), "endless.out");
+    std::string line;
+    ASSERT_TRUE(fromFile.Next(line));
+    try {
+        fromFile.Next(line);
+        ADD_FAILURE() << "no error for a line of " << line.size() << " bytes";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "endless.out line 2 is longer than 1048576 bytes, more "
+                  "than any recorder of a script writes");
+    }
+    RecordedLineReader fromMemory = RecordedLineReader::OverBytes(endless, "endless.out");
+    EXPECT_THROW(fromMemory.Line(2), Error);
+
+    RecordedLineReader fitting((folder.dir / "fits.out").string(), "fits.out");
+    EXPECT_EQ(fitting.Line(2).size(), kMaxRecordedLineBytes);
+}
+
 TEST(ReadJointHistory, EveryStepOfOneJointAndDirection)
 {
     Workspace ws = Building();
