@@ -39,10 +39,12 @@ std::vector<LoadTotal> LoadTotals(const Model& model)
         const Vec3 dir = LoadDirectionOf(load, axes);
         total->FX += force * dir[0], total->FY += force * dir[1], total->FZ += force * dir[2];
     }
+    // The sections' weights are derived once, for every case that asks.
+    std::vector<double> perLength;
     for (LoadTotal& total : totals) {
         const double factor = SelfWeightOf(model, total.Case);
         if (factor == 0) continue;
-        const std::vector<double> perLength = SectionWeightsPerLength(model);
+        if (perLength.empty()) perLength = SectionWeightsPerLength(model);
         for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
             const double w = At(perLength, At(model.Frames, f).SecNum);
             if (w != 0) total.FZ -= factor * w * FrameAxesOf(model, f).Length;

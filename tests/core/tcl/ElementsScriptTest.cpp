@@ -7,13 +7,7 @@ namespace {
 
 using test::After;
 using test::Lines;
-
-Settings NoAnalysis()
-{
-    Settings s;
-    s.AnalysisType = AnalysisNone;
-    return s;
-}
+using test::NoAnalysis;
 
 TEST(ElementsScript, FormulationsAndTheirTags)
 {

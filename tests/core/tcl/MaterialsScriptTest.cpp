@@ -10,13 +10,7 @@ namespace {
 
 using test::After;
 using test::Lines;
-
-Settings NoAnalysis()
-{
-    Settings s;
-    s.AnalysisType = AnalysisNone;
-    return s;
-}
+using test::NoAnalysis;
 
 // Each material's law in the script: a yield stress gives bilinear steel, a
 // concrete strength concrete whose initial slope 2 fc / eps0 is the file's E

@@ -16,6 +16,14 @@ namespace kelvo::test {
 
 using Lines = std::vector<std::string>;
 
+// Settings that write no procedure, for tests of the model's own lines.
+inline Settings NoAnalysis()
+{
+    Settings s;
+    s.AnalysisType = AnalysisNone;
+    return s;
+}
+
 // Small models built record by record.
 inline Model JointsAlongX(std::int32_t n)
 {
