@@ -30,13 +30,13 @@ if [ "$elements" != $'1 4 3\n2 2 1\n3 1 3' ]; then
 fi
 
 # Files that hold no model.
-fails_with "kelvo: s2k_crcrlf.s2k has no JOINT rows: is it a version-6 .s2k text file?" \
+fails_with "kelvo: s2k_crcrlf.s2k has no JOINT rows: is it a .s2k text file?" \
   info s2k_crcrlf.s2k
 : > "$tmp/empty.s2k"
-fails_with "kelvo: $tmp/empty.s2k has no JOINT rows: is it a version-6 .s2k text file?" \
+fails_with "kelvo: $tmp/empty.s2k has no JOINT rows: is it a .s2k text file?" \
   tcl "$tmp/empty.s2k"
 printf '\177ELF\0\2\1\0JOINT\0\377' > "$tmp/binary.s2k"
-fails_with "kelvo: $tmp/binary.s2k has no JOINT rows: is it a version-6 .s2k text file?" \
+fails_with "kelvo: $tmp/binary.s2k has no JOINT rows: is it a .s2k text file?" \
   info "$tmp/binary.s2k"
 fails_with "kelvo: Cannot read file \"$tmp\". Is a directory" render "$tmp" -o "$tmp/out.png"
 [ -e "$tmp/out.png" ] && { echo "FAILED: a picture of a directory"; fail=1; }

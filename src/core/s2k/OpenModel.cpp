@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 #include "core/s2k/ImportModel.h"
+#include "core/s2k/TableModel.h"
 #include "core/text/LineFile.h"
 #include "core/text/SafeText.h"
 
@@ -13,8 +14,15 @@ OpenedModel ReadModelFile(const std::string& path)
 {
     OpenedModel opened;
     opened.Lines = LoadLines(path);
+    const bool tables = IsTableFormat(opened.Lines);
     try {
-        opened.Model = ImportModel(opened.Lines);
+        if (tables) {
+            TableImport imported = ImportTableModel(opened.Lines);
+            opened.Model = std::move(imported.Model);
+            opened.Report = std::move(imported.Report);
+        } else {
+            opened.Model = ImportModel(opened.Lines);
+        }
     } catch (const ImportError& e) {
         throw ImportError(e.Line(), e.Message(), SafeText(path, QuotedPathBytes));
     }
@@ -22,7 +30,8 @@ OpenedModel ReadModelFile(const std::string& path)
     // blank one (CR CR LF line ends), import as an empty model.
     if (opened.Model.JointCount() == 0)
         throw Error(SafeText(path, QuotedPathBytes) +
-                    " has no JOINT rows: is it a version-6 .s2k text file?");
+                    (tables ? " has no \"JOINT COORDINATES\" rows"
+                            : " has no JOINT rows: is it a .s2k text file?"));
     opened.Path = path;
     return opened;
 }
@@ -32,6 +41,7 @@ void InstallModel(Workspace& ws, OpenedModel&& opened)
     ws.Model = std::move(opened.Model);
     ws.S2kLines = std::move(opened.Lines);
     ws.ModelPath = std::move(opened.Path);
+    ws.ImportReport = std::move(opened.Report);
     ws.View.SelectedFrame = 0;  // it may lie past the new frame array
     // Results belong to the model they were recorded on, and so does the
     // colour range of the dots taken from them.
