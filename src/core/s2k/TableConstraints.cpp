@@ -1,4 +1,6 @@
 #include <array>
+#include <set>
+#include <utility>
 
 #include "core/model/At.h"
 #include "core/s2k/TableReader.h"
@@ -90,11 +92,14 @@ void ReadTableConstraints(TableModelReader& r)
         });
     }
 
+    // A joint assigned twice to one constraint is tied once.
+    std::set<std::pair<std::int32_t, std::int32_t>> assigned;
     r.ForEachRow(kAssignTable, [&](const V14Row& row) {
         const std::int32_t joint = r.JointOf(row, "Joint");
         const std::int32_t c =
             names.Require(row.Require("Constraint"), "constraint", "CONSTRAINT DEFINITIONS");
-        defs[static_cast<std::size_t>(c - 1)].Joints.push_back(joint);
+        if (assigned.emplace(c, joint).second)
+            defs[static_cast<std::size_t>(c - 1)].Joints.push_back(joint);
     });
 
     std::vector<Diaphragm> diaphragms;

@@ -279,6 +279,7 @@ TEST(TableConstraints, DiaphragmsBodiesAndEqualsAndWhatIsLeftOut)
         "TABLE:  \"JOINT CONSTRAINT ASSIGNMENTS\"",
         "   Joint=3   Constraint=FLOOR   Type=Diaphragm",
         "   Joint=4   Constraint=FLOOR   Type=Diaphragm",
+        "   Joint=4   Constraint=FLOOR   Type=Diaphragm",
         "   Joint=3   Constraint=WALL   Type=Diaphragm",
         "   Joint=4   Constraint=WALL   Type=Diaphragm",
         "   Joint=3   Constraint=RIGID   Type=Body",
@@ -340,6 +341,44 @@ TEST(TableConstraints, TiesAreWrittenAsRigidLinksAndEqualDofs)
     // Without ties the script has no such heading.
     m.Ties = RecordArray<JointTie>(1);
     EXPECT_FALSE(test::Has(test::Generate(m, test::NoAnalysis()), "puts \"Joint ties\""));
+}
+
+// Two joints 1000 apart along X with masses along Z, the second tied to the
+// first: a rigid body lets it move by the first's turn about Y as well, an
+// equalDOF tie only with the first, in the directions it ties.
+TEST(TableConstraints, TiesTieTheDynamicDegreesOfFreedom)
+{
+    struct Case {
+        const char* What;
+        std::int32_t Rigid;
+        std::array<std::int8_t, 7> Tied;
+        std::array<std::int8_t, 7> SecondHeld;
+        std::int32_t Dofs;
+    };
+    const Case cases[] = {
+        {"rigid body", 1, {0, 1, 1, 1, 1, 1, 1}, {}, 2},
+        {"equalDOF of the translations", 0, {0, 1, 1, 1, 0, 0, 0}, {}, 1},
+        {"equalDOF along X only", 0, {0, 1, 0, 0, 0, 0, 0}, {}, 2},
+        {"rigid body of a supported joint: equalDOF of the rest",
+         1,
+         {0, 1, 1, 1, 1, 1, 1},
+         {0, 1, 0, 0, 0, 0, 0},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Model m = test::JointsAlongX(2);
+        m.Joints[1].Mass = {0, 0, 5};
+        m.Joints[2].Mass = {0, 0, 5};
+        m.Joints[2].Restraint = c.SecondHeld;
+        SizeArray(m.Ties, 1);
+        m.Ties[1] = {1, c.Rigid, c.Tied, {2}};
+        EXPECT_EQ(CountDynamicDofs(m, Settings{}), c.Dofs);
+    }
+    // Without the tie each joint moves on its own.
+    Model m = test::JointsAlongX(2);
+    m.Joints[1].Mass = m.Joints[2].Mass = {0, 0, 5};
+    EXPECT_EQ(CountDynamicDofs(m, Settings{}), 2);
 }
 
 TEST(TableJointAxes, AQuarterTurnAboutZMapsSupportsMassesAndLoads)
