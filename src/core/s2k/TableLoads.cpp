@@ -58,6 +58,7 @@ std::int8_t TurnsOfSystem(const V14Row& row, std::int8_t turns, const char* what
                 "; only GLOBAL and the joint's own axes are read");
 }
 
+// The six values of a joint row under `keys`, turned onto the global axes.
 ForceValues SixValues(const V14Row& row, const std::string_view (&keys)[6], std::int8_t turns)
 {
     ForceValues f;
@@ -237,6 +238,11 @@ std::vector<Load> ReadPatternLoads(TableModelReader& r)
             } else {
                 span.StartValue = dir.Factor * TableModelReader::Number(row, "FOverLA");
                 span.EndValue = dir.Factor * TableModelReader::Number(row, "FOverLB");
+                // The resultant must be a number for the totals and the script.
+                const double length = span.Absolute ? FrameLength(m, load.Target) : 1.0;
+                if (!std::isfinite((span.SpanEnd - span.SpanStart) / length * 0.5 *
+                                   (span.StartValue + span.EndValue)))
+                    throw Error("distributed load (b - a) * (FOverLA + FOverLB) / 2 overflows");
             }
             loads.push_back(load);
         });

@@ -222,6 +222,8 @@ TEST(TableFrameLoads, APlaceOffTheFrameIsAnErrorOfItsRow)
          "the load's place 0.6..0.4 is not within 0..1"},
         {head + "DistType=Along   RelDistA=0   RelDistB=1   FOverLA=1   FOverLB=1",
          "DistType=Along is neither RelDist nor AbsDist"},
+        {head + "DistType=RelDist   RelDistA=0   RelDistB=1   FOverLA=1e308   FOverLB=1e308",
+         "distributed load (b - a) * (FOverLA + FOverLB) / 2 overflows"},
         {"   Frame=9   LoadPat=A   Dir=Gravity   RelDistA=0   RelDistB=1   FOverLA=1   FOverLB=1",
          "frame '9' is not in CONNECTIVITY - FRAME"},
     };
