@@ -131,6 +131,17 @@ public:
         return (At(tied_, node) >> dof & 1) != 0 ? At(tieMaster_, node) : 0;
     }
     bool RigidTie(std::int32_t node) const { return (At(tied_, node) & kRigid) != 0; }
+    // Whether translation dof of a node tied as a rigid body takes a share of
+    // its master's turn: the joint stands off the master across that
+    // direction.
+    bool TurnsWithItsMaster(std::int32_t node, int dof) const
+    {
+        if (!RigidTie(node) || dof > 3) return false;
+        const Joint& a = places_.Place(model_, node);
+        const Joint& m = places_.Place(model_, At(tieMaster_, node));
+        const double r[3] = {a.X - m.X, a.Y - m.Y, a.Z - m.Z};
+        return r[dof % 3] != 0.0 || r[(dof + 1) % 3] != 0.0;
+    }
     bool Held(std::int32_t node, int dof) const
     {
         return (At(fixed_, node) >> dof & 1) != 0 || dof > ndf_;
@@ -322,7 +333,7 @@ ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, in
                             std::to_string(dof));
             node = retained;  // it stands on the same place
         } else if (const std::int32_t tieMaster = map.TieMasterOf(node, dof); tieMaster != 0) {
-            if (map.RigidTie(node) && dof <= 3)
+            if (map.TurnsWithItsMaster(node, dof))
                 control.Warning = named +
                                   " moves with a rigid body: displacement control moves "
                                   "its master joint " +

@@ -383,6 +383,34 @@ TEST(TableConstraints, TiesTieTheDynamicDegreesOfFreedom)
     EXPECT_EQ(CountDynamicDofs(m, Settings{}), 2);
 }
 
+// The solver cannot control a tied direction: displacement control moves the
+// master, and says so where the joint moves apart from it as the body turns.
+TEST(TableConstraints, DisplacementControlOfATiedJointMovesItsMaster)
+{
+    struct Case {
+        std::int32_t Rigid;
+        std::array<std::int8_t, 7> Tied;
+        int Dof;
+        std::int32_t Node;
+        bool Warned;
+    };
+    const Case cases[] = {
+        {1, {0, 1, 1, 1, 1, 1, 1}, 1, 1, false},  // along the line between them
+        {1, {0, 1, 1, 1, 1, 1, 1}, 2, 1, true},   // across it: the body's turn moves it
+        {1, {0, 1, 1, 1, 1, 1, 1}, 6, 1, false}, {0, {0, 0, 1, 0, 0, 0, 0}, 2, 1, false},
+        {0, {0, 0, 1, 0, 0, 0, 0}, 1, 2, false},  // not tied along X
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rigid " + std::to_string(c.Rigid) + ", DcDof " + std::to_string(c.Dof));
+        Model m = test::JointsAlongX(2);
+        SizeArray(m.Ties, 1);
+        m.Ties[1] = {1, c.Rigid, c.Tied, {2}};
+        const ControlledDof control = DisplacementControlNode(m, 2, c.Dof);
+        EXPECT_EQ(control.Node, c.Node);
+        EXPECT_EQ(!control.Warning.empty(), c.Warned) << control.Warning;
+    }
+}
+
 TEST(TableJointAxes, AQuarterTurnAboutZMapsSupportsMassesAndLoads)
 {
     struct Case {
