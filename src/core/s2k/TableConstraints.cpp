@@ -17,6 +17,7 @@ struct Definition {
     Kind What = Kind::Other;
     std::string_view KindName;  // for the report: DIAPHRAGM, BODY, ...
     std::array<std::int8_t, 7> Dofs{};
+    bool AutoAxis = false;             // a diaphragm whose axis follows its joints' plane
     std::string Why;                   // why the model cannot carry it; empty when it can
     std::vector<std::int32_t> Joints;  // in the order of the assignments
 };
@@ -64,6 +65,7 @@ void ReadTableConstraints(TableModelReader& r)
     r.ForEachRow("CONSTRAINT DEFINITIONS - DIAPHRAGM", [&](const V14Row& row) {
         Definition& d = define(row, Kind::Diaphragm, "DIAPHRAGM");
         const std::string_view axis = row.Require("Axis");
+        d.AutoAxis = axis == "Auto";
         if (!IsGlobal(row) || (axis != "Z" && axis != "Auto"))
             d.Why = "a diaphragm about axis " + SafeText(axis) + " of coordinate system " +
                     SafeText(*row.Find("CoordSys")) + " (Kelvo's diaphragms are horizontal)";
@@ -116,6 +118,16 @@ void ReadTableConstraints(TableModelReader& r)
         }
         if (d.Joints.size() < 2) continue;  // a constraint of one joint ties nothing
         if (d.What == Kind::Diaphragm) {
+            // An axis that follows the joints is vertical for joints at one
+            // height; joints at several heights may lie in another plane.
+            const double z = At(m.Joints, d.Joints.front()).Z;
+            for (const std::int32_t j : d.Joints)
+                if (At(m.Joints, j).Z != z && d.AutoAxis) {
+                    r.Report.push_back("warning: constraint '" + name +
+                                       "' (DIAPHRAGM, Axis=Auto) joins joints at several heights; "
+                                       "it is carried as a horizontal diaphragm");
+                    break;
+                }
             Diaphragm& diaph = diaphragms.emplace_back();
             diaph.Slaves.push_back(0);
             diaph.Slaves.insert(diaph.Slaves.end(), d.Joints.begin(), d.Joints.end());

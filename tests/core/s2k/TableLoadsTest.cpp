@@ -271,6 +271,8 @@ TEST(TableConstraints, DiaphragmsBodiesAndEqualsAndWhatIsLeftOut)
         "   Name=FLOOR   CoordSys=GLOBAL   Axis=Z   MultiLevel=No",
         "   Name=WALL   CoordSys=GLOBAL   Axis=X   MultiLevel=No",
         "   Name=UNUSED   CoordSys=GLOBAL   Axis=Y   MultiLevel=No",
+        "   Name=TOPS   CoordSys=GLOBAL   Axis=Auto   MultiLevel=No",
+        "   Name=SLOPE   CoordSys=GLOBAL   Axis=Auto   MultiLevel=No",
         "TABLE:  \"CONSTRAINT DEFINITIONS - BODY\"",
         "   Name=RIGID   CoordSys=GLOBAL   UX=Yes   UY=Yes   UZ=Yes   RX=Yes   RY=Yes   RZ=Yes",
         "   Name=PART   CoordSys=GLOBAL   UX=Yes   UY=No   UZ=Yes   RX=No   RY=No   RZ=No",
@@ -282,6 +284,10 @@ TEST(TableConstraints, DiaphragmsBodiesAndEqualsAndWhatIsLeftOut)
         "   Joint=3   Constraint=FLOOR   Type=Diaphragm",
         "   Joint=4   Constraint=FLOOR   Type=Diaphragm",
         "   Joint=4   Constraint=FLOOR   Type=Diaphragm",
+        "   Joint=3   Constraint=TOPS   Type=Diaphragm",
+        "   Joint=4   Constraint=TOPS   Type=Diaphragm",
+        "   Joint=2   Constraint=SLOPE   Type=Diaphragm",
+        "   Joint=4   Constraint=SLOPE   Type=Diaphragm",
         "   Joint=3   Constraint=WALL   Type=Diaphragm",
         "   Joint=4   Constraint=WALL   Type=Diaphragm",
         "   Joint=3   Constraint=RIGID   Type=Body",
@@ -295,10 +301,17 @@ TEST(TableConstraints, DiaphragmsBodiesAndEqualsAndWhatIsLeftOut)
         "   Joint=3   Constraint=ROD1   Type=Rod",
     });
     const Model& m = t.Model;
-    ASSERT_EQ(m.DiaphragmCount(), 1);
+    ASSERT_EQ(m.DiaphragmCount(), 3);
     EXPECT_EQ(m.Diaphragms[1].Master, 4);  // the last joint, as in a version-6 file
     EXPECT_EQ(m.Diaphragms[1].SlaveCount, 1);
     EXPECT_EQ(m.Diaphragms[1].Slaves, (std::vector<std::int32_t>{0, 3, 4}));
+    EXPECT_EQ(m.Diaphragms[2].Slaves, (std::vector<std::int32_t>{0, 3, 4}));
+    EXPECT_EQ(m.Diaphragms[3].Slaves, (std::vector<std::int32_t>{0, 2, 4}));
+    EXPECT_TRUE(HasLine(t.Report,
+                        "warning: constraint 'SLOPE' (DIAPHRAGM, Axis=Auto) joins joints at "
+                        "several heights; it is carried as a horizontal diaphragm"));
+    for (const std::string& line : t.Report)
+        EXPECT_EQ(line.find("'TOPS'"), std::string::npos) << line;
     ASSERT_EQ(m.TieCount(), 3);
     // The master is the first supported joint, else the first one.
     EXPECT_EQ(m.Ties[1].Master, 2);
