@@ -72,8 +72,8 @@ RunFolderLock RunFolderLock::Take(const std::string& folder)
                     holder.Since);
     }
     const std::string text = "pid " + std::to_string(static_cast<long long>(::getpid())) +
-                             " since " + std::to_string(static_cast<long long>(std::time(nullptr))) +
-                             "\n";
+                             " since " +
+                             std::to_string(static_cast<long long>(std::time(nullptr))) + "\n";
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, text.data(), text.size(), 0) < 0) {
         // The lock holds without its note; a refused run then says "pid unknown".
     }

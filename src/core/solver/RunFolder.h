@@ -45,12 +45,12 @@ inline constexpr std::string_view kRunRecordFile = "kelvo-run.txt";
 inline constexpr std::string_view kRunRecordVersionLine = "kelvo-run 1";
 
 struct RunRecord {
-    std::string Model;          // the model file as the run named it
-    std::string ModelSize;      // its bytes
-    std::string ModelHash;      // FingerprintBytes of them
-    std::string SettingsHash;   // FingerprintBytes of the settings file text
-    std::string Solver;         // the solver's path
-    std::string SolverVersion;  // the version line of its banner
+    std::string Model;           // the model file as the run named it
+    std::string ModelSize;       // its bytes
+    std::string ModelHash;       // FingerprintBytes of them
+    std::string SettingsHash;    // FingerprintBytes of the settings file text
+    std::string Solver;          // the solver's path
+    std::string SolverVersion;   // the version line of its banner
     std::string Started, Ended;  // UTC, 2026-12-16T01:02:03Z
     std::string Verdict;         // "running" until the end, then RunOutcomeWord
     std::string Message;         // the verdict's first detail
@@ -62,16 +62,11 @@ struct RunRecordKey {
     std::string RunRecord::*Field;
 };
 inline constexpr RunRecordKey kRunRecordKeys[] = {
-    {"model", &RunRecord::Model},
-    {"model-size", &RunRecord::ModelSize},
-    {"model-hash", &RunRecord::ModelHash},
-    {"settings-hash", &RunRecord::SettingsHash},
-    {"solver", &RunRecord::Solver},
-    {"solver-version", &RunRecord::SolverVersion},
-    {"started", &RunRecord::Started},
-    {"ended", &RunRecord::Ended},
-    {"verdict", &RunRecord::Verdict},
-    {"message", &RunRecord::Message},
+    {"model", &RunRecord::Model},          {"model-size", &RunRecord::ModelSize},
+    {"model-hash", &RunRecord::ModelHash}, {"settings-hash", &RunRecord::SettingsHash},
+    {"solver", &RunRecord::Solver},        {"solver-version", &RunRecord::SolverVersion},
+    {"started", &RunRecord::Started},      {"ended", &RunRecord::Ended},
+    {"verdict", &RunRecord::Verdict},      {"message", &RunRecord::Message},
 };
 inline constexpr std::string_view kRunningVerdict = "running";
 

@@ -20,9 +20,9 @@ std::string Count(std::int64_t n, const char* one, const char* many)
 // The lines of a recorder file as far as the check needs them, read in
 // blocks so that a file of any length costs one block of memory.
 struct FileShape {
-    std::int64_t Lines = 0;  // whole lines, ended by LF
-    bool Cut = false;        // bytes after the last line end
-    std::size_t Values = 0;  // values of the first line; all of them in Periods.txt
+    std::int64_t Lines = 0;    // whole lines, ended by LF
+    bool Cut = false;          // bytes after the last line end
+    std::size_t Values = 0;    // values of the first line; all of them in Periods.txt
     std::int64_t OddLine = 0;  // the first line with another number of values
     std::size_t OddValues = 0;
 };
@@ -32,7 +32,9 @@ std::string ScanFile(const std::string& path, bool sumValues, FileShape& shape)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
-    if (!file) return errno == ENOENT ? "is missing" : std::string("cannot be read: ") + std::strerror(errno);
+    if (!file)
+        return errno == ENOENT ? "is missing"
+                               : std::string("cannot be read: ") + std::strerror(errno);
     std::vector<char> block(std::size_t{64} << 10);
     std::size_t values = 0, total = 0;
     bool inValue = false, lineHasBytes = false;
@@ -73,7 +75,8 @@ std::string ScanFile(const std::string& path, bool sumValues, FileShape& shape)
 ExpectedOutputs ExpectedRunOutputs(const Model& model, const Settings& settings)
 {
     ExpectedOutputs expected;
-    for (PlannedRecorder& r : PlanRecorders(model, settings)) expected.Files.push_back(std::move(r.File));
+    for (PlannedRecorder& r : PlanRecorders(model, settings))
+        expected.Files.push_back(std::move(r.File));
     const PlannedRecording recording = PlanRecording(model, settings);
     expected.Steps = recording.Steps;
     expected.PeriodModes = recording.PeriodModes;
@@ -127,12 +130,14 @@ std::vector<std::string> CheckRunOutputs(const std::string& folder, const Expect
 void RemoveRunOutputs(const std::string& folder, const ExpectedOutputs& expected)
 {
     std::error_code ec;
-    for (const std::string& name : expected.Files) std::filesystem::remove(InFolder(folder, name), ec);
+    for (const std::string& name : expected.Files)
+        std::filesystem::remove(InFolder(folder, name), ec);
     if (expected.PeriodModes > 0)
         std::filesystem::remove(InFolder(folder, std::string(kPeriodsFile)), ec);
 }
 
-SolverVerdict WithOutputShortfalls(SolverVerdict verdict, const std::vector<std::string>& shortfalls)
+SolverVerdict WithOutputShortfalls(SolverVerdict verdict,
+                                   const std::vector<std::string>& shortfalls)
 {
     if (shortfalls.empty()) return verdict;
     if (verdict.Outcome != RunOutcome::Finished &&

@@ -36,6 +36,7 @@ void RemoveRunOutputs(const std::string& folder, const ExpectedOutputs& expected
 
 // A run that finished by the solver's word but whose outputs fall short is
 // a failure (ResultsIncomplete) naming them; any other verdict stays.
-SolverVerdict WithOutputShortfalls(SolverVerdict verdict, const std::vector<std::string>& shortfalls);
+SolverVerdict WithOutputShortfalls(SolverVerdict verdict,
+                                   const std::vector<std::string>& shortfalls);
 
 }  // namespace kelvo

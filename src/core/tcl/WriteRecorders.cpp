@@ -27,7 +27,8 @@ std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& s
     };
     const auto frameBlocks = [&](SectionEnd* end, const std::string& response) {
         Blocks(model.FrameCount(), [&](std::int32_t g, long long first, long long last) {
-            plan.push_back({true, end ? SectionResultFile(model, g, *end) : FrameForceFile(model, g),
+            plan.push_back({true,
+                            end ? SectionResultFile(model, g, *end) : FrameForceFile(model, g),
                             first, last, response});
         });
     };
