@@ -62,9 +62,16 @@ RunFolderLock RunFolderLock::Take(const std::string& folder)
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) throw Error("cannot lock " + folder + ": " + path + ": " + std::strerror(errno));
     // flock, not fcntl: two opens in one process (two runs of the window)
-    // exclude each other.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int why = errno;
+    // exclude each other. RunFolderHolder looks by holding the lock shared
+    // for an instant, so a lock refused is tried again for a moment.
+    int locked = -1, why = 0;
+    for (int tries = 0; tries < 10; ++tries) {
+        if (tries > 0) ::usleep(10000);
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        why = errno;
+        if (locked == 0 || why != EWOULDBLOCK) break;
+    }
+    if (locked != 0) {
         const Holder holder = why == EWOULDBLOCK ? DescribeHolder(fd) : Holder();
         ::close(fd);
         if (why != EWOULDBLOCK) throw Error("cannot lock " + folder + ": " + std::strerror(why));
