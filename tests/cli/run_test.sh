@@ -73,7 +73,7 @@ check "$tmp/lost" 1 err "react0.out is missing"
 check "$tmp/ragged" 1 err "node0.out line 7 holds 3 values, line 1 4"
 # A file of an earlier run cannot stand in for one this run fails to write:
 # the solver finds none of them.
-fake sees_old "" '' && sed -i '2i [ -e node0.out ] && echo "WARNING: node0.out of an earlier run" >&2' "$tmp/sees_old"
+fake sees_old "" '' && sed -i '3i [ -e node0.out ] && echo "WARNING: node0.out of an earlier run" >&2' "$tmp/sees_old"
 check "$tmp/clean" 0 out "Finished."
 check "$tmp/sees_old" 0 out "Finished."
 
