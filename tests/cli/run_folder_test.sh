@@ -82,4 +82,18 @@ expect_render "$tmp/busy" 1 "ended without a verdict"
 "$kelvo" run "$tmp/frame3d.s2k" -d "$tmp/busy" --solver "$tmp/clean" > /dev/null 2> "$tmp/err" ||
   { echo "a run after a killed one: $(cat "$tmp/err")"; fail=1; }
 expect_render "$tmp/busy" 0 ""
+
+# A run stopped by a signal, or whose solver cannot start, records so.
+"$kelvo" run "$tmp/frame3d.s2k" -d "$tmp/stopped" --solver "$tmp/sleeps" > /dev/null 2>&1 &
+first=$!
+for _ in $(seq 300); do [ -s "$tmp/stopped/solver.pid" ] && break; sleep 0.1; done
+kill -TERM $first
+wait $first
+grep -q -x "verdict = interrupted" "$tmp/stopped/kelvo-run.txt" ||
+  { echo "SIGTERM: $(cat "$tmp/stopped/kelvo-run.txt")"; fail=1; }
+expect_render "$tmp/stopped" 1 "did not finish (interrupted: kelvo was stopped by signal SIGTERM"
+"$kelvo" run "$tmp/frame3d.s2k" -d "$tmp/ok" --solver "$tmp/no-such-solver" > /dev/null 2>&1
+grep -q -x "verdict = could-not-start" "$tmp/ok/kelvo-run.txt" ||
+  { echo "no solver: $(cat "$tmp/ok/kelvo-run.txt")"; fail=1; }
+expect_render "$tmp/ok" 1 "did not finish (could-not-start: $tmp/no-such-solver"
 exit $fail
