@@ -341,7 +341,8 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(workspace_.ModelPath, path.toStdString());
         QCOMPARE(workspace_.Model.FrameCount(), 65);
-        QVERIFY2(box.Text.contains("\"" + settings + "\" is a link to nothing; the model is read "
+        QVERIFY2(box.Text.contains("\"" + settings +
+                                   "\" is a link to nothing; the model is read "
                                    "without it"),
                  qPrintable(box.Text));
         QVERIFY(!window_->statusBar()->currentMessage().contains("settings from") &&
