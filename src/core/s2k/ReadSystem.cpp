@@ -53,18 +53,27 @@ const UnitName& FindUnit(const UnitName (&units)[N], std::string_view text, cons
 
 }  // namespace
 
+void SetForceUnit(FileUnits& units, std::string_view name)
+{
+    const UnitName& u = FindUnit(kForces, name, "FORCE");
+    units.Force = u.Name, units.ForceInKN = u.Size;
+}
+
+void SetLengthUnit(FileUnits& units, std::string_view name)
+{
+    const UnitName& u = FindUnit(kLengths, name, "LENGTH");
+    units.Length = u.Name, units.LengthInM = u.Size;
+}
+
 void ReadSystem(S2kReader& r)
 {
     FileUnits& units = r.Target.Units;
     r.ForEachRow(r.Table("SYSTEM"), [&](std::size_t) {
         for (std::size_t t = 0; t + 1 < r.Fields.size(); ++t) {
-            if (r.Fields[t] == "FORCE") {
-                const UnitName& u = FindUnit(kForces, r.Fields[t + 1], "FORCE");
-                units.Force = u.Name, units.ForceInKN = u.Size;
-            } else if (r.Fields[t] == "LENGTH") {
-                const UnitName& u = FindUnit(kLengths, r.Fields[t + 1], "LENGTH");
-                units.Length = u.Name, units.LengthInM = u.Size;
-            }
+            if (r.Fields[t] == "FORCE")
+                SetForceUnit(units, r.Fields[t + 1]);
+            else if (r.Fields[t] == "LENGTH")
+                SetLengthUnit(units, r.Fields[t + 1]);
         }
     });
 }
