@@ -81,8 +81,9 @@ TEST_F(RunFolder, TheRecordReadsBackAsWritten)
     const std::optional<RunRecord> back = ReadRunRecord(dir.string());
     ASSERT_TRUE(back);
     for (const RunRecordKey& key : kRunRecordKeys)
-        if (key.Field != &RunRecord::Message)
+        if (key.Field != &RunRecord::Message) {
             EXPECT_EQ((*back).*key.Field, r.*key.Field) << key.Name;
+        }
     EXPECT_EQ(back->Message, "two lines");
     EXPECT_EQ(Others(std::string(kRunRecordFile)), 0);  // no temporary file left
 
@@ -169,7 +170,9 @@ TEST_F(RunFolder, ResultsAreDrawnOnlyForAFinishedRunOfThisModel)
         with(finished, c.Change);
         const std::string said = check(*c.Ws);
         EXPECT_EQ(said.substr(0, c.Starts.size()), c.Starts) << c.Name << ": " << said;
-        if (c.Starts.empty()) EXPECT_EQ(said, "") << c.Name;
+        if (c.Starts.empty()) {
+            EXPECT_EQ(said, "") << c.Name;
+        }
     }
 
     // A run going on in the folder is named.
