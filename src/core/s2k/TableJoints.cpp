@@ -89,4 +89,15 @@ void ReadTableMasses(TableModelReader& r)
     });
 }
 
+// Uncoupled springs to the ground. A joint's local axes are taken as the
+// global ones (a joint with rotated axes is reported by its own table).
+void ReadTableJointSprings(TableModelReader& r, std::vector<std::array<double, 6>>& springs)
+{
+    r.ForEachRow("JOINT SPRING ASSIGNMENTS 1 - UNCOUPLED", [&](const V14Row& row) {
+        auto& k = At(springs, r.JointOf(row, "Joint"));
+        for (std::size_t d = 0; d < 6; ++d)
+            k[d] += TableModelReader::NumberOr(row, kDofKeys[d], 0.0);
+    });
+}
+
 }  // namespace kelvo

@@ -59,6 +59,7 @@ std::vector<Load> ReadPatternLoads(TableModelReader& r)
         f.RZ = TableModelReader::NumberOr(row, "M3", 0.0);
         loads.push_back(load);
     });
+    ReadAreaAndSolidLoads(r, pattern, loads);
     return loads;
 }
 
