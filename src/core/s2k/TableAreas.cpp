@@ -160,6 +160,11 @@ void AddFaceLoad(const FaceShares& s, std::int32_t pattern, double value, const 
         Point f{};
         for (int d = 0; d < 3; ++d)
             f[d] = dir ? value * s.Area[c] * (*dir)[d] : value * s.Vector[c][d];
+        // What the Gauss points' roots leave across a face in a global plane
+        // is rounding, not load.
+        const double size = std::sqrt(Dot(f, f));
+        for (double& x : f)
+            if (std::abs(x) < 1e-12 * size) x = 0;
         loads.push_back(JointForce(s.Joint[c], pattern, f));
     }
 }

@@ -128,9 +128,12 @@ inline bool IsShellElementSection(const ShellSection& section)
 {
     return section.ShellType == 1;
 }
+// Plate fibers see one thickness: a membrane, or a section whose bending
+// takes a thickness of its own, keeps the elastic plate section.
 inline bool WritesPlateFiberSection(const Settings& settings, const ShellSection& section)
 {
-    return settings.GenPlateFiber && IsShellElementSection(section);
+    return settings.GenPlateFiber && IsShellElementSection(section) &&
+           section.Kind != ShellMembrane && section.BendThickness == 0;
 }
 
 // Material numbers (ascending, once each) of the shell sections that get

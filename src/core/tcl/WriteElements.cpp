@@ -168,27 +168,27 @@ void WriteFrameElements(const Model& model, const Settings& settings,
 void WriteShellElements(const Model& model, const Settings& settings, TclScript& out)
 {
     out.Line("puts \"shell element\"");
-    // Without plate fibers the shells take an elastic plate under the same tag.
-    if (!settings.GenPlateFiber)
-        for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
-            const ShellSection& sec = At(model.ShellSections, a);
-            if (!IsShellElementSection(sec)) continue;
-            const Material& mat = At(model.Materials, sec.MatNum);
-            out.Begin("section ElasticMembranePlateSection")
-                .Int(PlateSectionTag(model, a))
-                .Num(mat.E)
-                .Num(mat.Nu)
-                .Num(sec.Thickness)
-                .Text(" 0");
-            // Bending takes its own thickness through the plate's modulus;
-            // a membrane keeps a trace of it, so that the joints' rotations
-            // are not left without stiffness.
-            if (sec.Kind == ShellMembrane)
-                out.Num(kMembraneBending);
-            else if (sec.BendThickness > 0)
-                out.Num(std::pow(sec.BendThickness / sec.Thickness, 3));
-            out.End();
-        }
+    // Sections without plate fibers (plate fibers off, a membrane, a bending
+    // thickness of its own) take an elastic plate under the same tag.
+    for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
+        const ShellSection& sec = At(model.ShellSections, a);
+        if (!IsShellElementSection(sec) || WritesPlateFiberSection(settings, sec)) continue;
+        const Material& mat = At(model.Materials, sec.MatNum);
+        out.Begin("section ElasticMembranePlateSection")
+            .Int(PlateSectionTag(model, a))
+            .Num(mat.E)
+            .Num(mat.Nu)
+            .Num(sec.Thickness)
+            .Text(" 0");
+        // Bending takes its own thickness through the plate's modulus;
+        // a membrane keeps a trace of it, so that the joints' rotations
+        // are not left without stiffness.
+        if (sec.Kind == ShellMembrane)
+            out.Num(kMembraneBending);
+        else if (sec.BendThickness > 0)
+            out.Num(std::pow(sec.BendThickness / sec.Thickness, 3));
+        out.End();
+    }
     for (std::int32_t k = 1; k <= model.ShellCount(); ++k) {
         const Shell& shell = At(model.Shells, k);
         const ShellSection& sec = At(model.ShellSections, shell.SecNum);

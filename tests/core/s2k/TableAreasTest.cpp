@@ -296,11 +296,12 @@ TABLE:  "SOLID LOADS - SURFACE PRESSURE"
               t.Report.end());
 }
 
-Lines ScriptLines(const Model& m)
+Lines ScriptLines(const Model& m, bool plateFibers = true)
 {
     Lines lines;
     Settings s;
     s.AnalysisType = AnalysisNone;
+    s.GenPlateFiber = plateFibers;
     GenerateScript(m, s, lines);
     return lines;
 }
@@ -312,21 +313,28 @@ bool Has(const Lines& lines, const std::string& line)
 
 TEST(TableAreas, ShellsTakeTheElementOfTheirKind)
 {
-    const Lines lines = ScriptLines(Import(kAreas).Model);
-    // Section tags 701 .. (7 blocks of 100); elements after no frames.
-    for (const char* line : {
-             "section ElasticMembranePlateSection 701 200000 0.3 10 0",
-             "section ElasticMembranePlateSection 703 200000 0.3 5 0 1e-06",
-             "section ElasticMembranePlateSection 704 200000 0.3 8 0 0.125",
-             "element ShellDKGQ 1 1 2 4 3 701",
-             "element ShellDKGT 2 2 9 4 701",
-             "element ShellDKGQ 4 1 2 4 3 703",
-         })
-        EXPECT_TRUE(Has(lines, line)) << line;
-    // The thick section has no area; the plane-stress area gets no element.
-    for (const Lines::value_type& l : lines) {
-        EXPECT_EQ(l.find("ElasticMembranePlateSection 702"), std::string::npos);
-        EXPECT_NE(l.rfind("element ShellMITC4 3 ", 0), 0u) << l;
+    const Model m = Import(kAreas).Model;
+    // Section tags 701 .. (7 blocks of 100); elements after no frames. The
+    // membrane and the plate of a bending thickness of its own keep the
+    // elastic plate section when plate fibers are on.
+    for (const bool fibers : {true, false}) {
+        const Lines lines = ScriptLines(m, fibers);
+        for (const char* line : {
+                 fibers ? "section PlateFiber 701 601 10"
+                        : "section ElasticMembranePlateSection 701 2e+05 0.3 10 0",
+                 "section ElasticMembranePlateSection 703 2e+05 0.3 5 0 1e-06",
+                 "section ElasticMembranePlateSection 704 2e+05 0.3 8 0 0.125",
+                 "element ShellDKGQ 1 1 2 4 3 701",
+                 "element ShellDKGT 2 2 9 4 701",
+                 "element ShellDKGQ 4 1 2 4 3 703",
+                 "element ShellDKGQ 5 1 2 4 3 704",
+             })
+            EXPECT_TRUE(Has(lines, line)) << line;
+        // The thick section has no area; the plane-stress area gets no element.
+        for (const std::string& l : lines) {
+            EXPECT_EQ(l.find(" 702"), std::string::npos) << l;
+            EXPECT_NE(l.rfind("element ShellMITC4 3 ", 0), 0u) << l;
+        }
     }
     std::string thick = kAreas;
     thick.replace(thick.find("Area=A1   Section=THIN"), 22, "Area=A1   Section=THICK");
