@@ -196,7 +196,8 @@ void ReadAreaSections(TableModelReader& r, const std::vector<std::int32_t>& area
         const long long areas = At(areasOf, k);
         if (areas == 0) return;  // a section no area uses writes nothing
         const std::string_view areaType = row.Require("AreaType");
-        const std::string_view type = row.Require("Type");
+        const std::string_view* typeText = row.Find("Type");  // an axisymmetric one has none
+        const std::string_view type = typeText ? *typeText : std::string_view{};
         if (areaType != "Shell") {
             const std::string what =
                 areaType == "Plane"    ? (type == "Plane-Strain" ? "plane-strain" : "plane-stress")
@@ -254,14 +255,17 @@ void ReadAreas(TableModelReader& r)
         r.Areas.Add(row.Require("Area"), row.Line);
         Shell& shell = At(m.Shells, ++k);
         int corners = row.Find("Joint4") ? 4 : 3;
-        if (row.Find("NumJoints"))
-            corners = static_cast<int>(TableModelReader::Number(row, "NumJoints"));
+        if (row.Find("NumJoints")) {
+            const double n = TableModelReader::Number(row, "NumJoints");
+            corners = n == 3 ? 3 : n == 4 ? 4 : n > 4 ? 5 : 0;
+        }
         if (corners > 4 || row.Find("Joint5")) {
             ++manySided;
             return;  // no section: no element
         }
         if (corners < 3)
-            throw Error("area " + SafeText(row.Require("Area")) + " has fewer than 3 joints");
+            throw Error("area " + SafeText(row.Require("Area")) + " has NumJoints=" +
+                        SafeText(row.Require("NumJoints")) + "; an area has 3 joints or more");
         for (std::size_t c = 1; c <= 3; ++c)
             shell.Node[c] = r.JointOf(row, "Joint" + std::to_string(c));
         shell.Node[4] = corners == 4 ? r.JointOf(row, "Joint4") : shell.Node[3];
@@ -340,10 +344,10 @@ void ReadFaceSprings(TableModelReader& r, std::vector<std::array<double, 6>>& sp
     const auto axisOf = [](const V14Row& row, const Point& normal) -> int {
         const std::string_view* type = row.Find("Dir1Type");
         if (type && *type != "Object Axes") return -1;
-        const double dir = TableModelReader::Number(row, "Dir");
-        const int axis = static_cast<int>(std::abs(dir));
-        if (axis < 1 || axis > 3 || std::abs(dir) != axis)
+        const double dir = std::abs(TableModelReader::Number(row, "Dir"));
+        if (dir != 1 && dir != 2 && dir != 3)
             throw Error("Dir=" + SafeText(row.Require("Dir")) + " is no object axis");
+        const int axis = static_cast<int>(dir);
         // An area's axis 3 is its normal; its axes 1 and 2 are not read.
         if (normal != Point{}) return axis == 3 ? AxisOf(normal) : -1;
         return axis - 1;
@@ -421,7 +425,7 @@ void ReadAreaAndSolidLoads(TableModelReader& r,
                            std::vector<Load>& loads)
 {
     const Model& m = r.Target;
-    long long jointPatterns = 0;
+    long long jointPatterns = 0, edges = 0;
     const auto uniformOverFace = [&](const V14Row& row) {
         const std::string_view* jt = row.Find("JtPattern");
         if (jt && *jt != "None") {
@@ -463,9 +467,10 @@ void ReadAreaAndSolidLoads(TableModelReader& r,
         // the normal, the top face's against it.
         const std::string_view face = row.Require("Face");
         const double p = TableModelReader::Number(row, "Pressure");
-        if (face != "Top" && face != "Bottom")
-            throw Error("pressure on the edge Face=" + SafeText(face) +
-                        " of an area is not read; Top and Bottom are");
+        if (face != "Top" && face != "Bottom") {
+            ++edges;
+            return;
+        }
         AddFaceLoad(ShellShares(m, *shell), pattern(row), face == "Bottom" ? p : -p, nullptr,
                     loads);
     });
@@ -476,6 +481,9 @@ void ReadAreaAndSolidLoads(TableModelReader& r,
         AddFaceLoad(SolidFaceShares(m, solid, SolidFace(row)), pattern(row),
                     -TableModelReader::Number(row, "Pressure"), nullptr, loads);
     });
+    if (edges > 0)
+        r.Report.push_back("warning: pressures on the edges of areas: not carried, " +
+                           Count(edges, "edge"));
     if (jointPatterns > 0)
         r.Report.push_back("warning: surface pressures that follow a joint pattern: not carried, " +
                            Count(jointPatterns, "face"));
