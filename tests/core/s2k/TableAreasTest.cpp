@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/loads/MemberLoads.h"
 #include "core/s2k/ImportModel.h"
 #include "core/s2k/TableModel.h"
 #include "core/tcl/GenerateScript.h"
@@ -258,6 +259,43 @@ TABLE:  "LOAD PATTERN DEFINITIONS"
             for (int d = 0; d < 3; ++d)
                 EXPECT_NEAR(f[d], c.Dir[d] * share[joint], 1e-9) << c.Row << " joint " << joint;
     }
+}
+
+TEST(TableAreas, TrianglesShareTheirLoadsAndWeightInThirds)
+{
+    // Corners (0,0) (300,0) (0,100): 15000 of area, 5000 to each corner.
+    const std::string text = R"(TABLE:  "JOINT COORDINATES"
+   Joint=1   XorR=0   Y=0   Z=0
+   Joint=2   XorR=300   Y=0   Z=0
+   Joint=3   XorR=0   Y=100   Z=0
+
+TABLE:  "MATERIAL PROPERTIES 02 - BASIC MECHANICAL PROPERTIES"
+   Material=STEEL   E1=200000   U12=0.3   UnitWeight=0.5
+
+TABLE:  "AREA SECTION PROPERTIES"
+   Section=THIN   Material=STEEL   AreaType=Shell   Type=Shell-Thin   Thickness=10
+
+TABLE:  "CONNECTIVITY - AREA"
+   Area=1   NumJoints=3   Joint1=1   Joint2=2   Joint3=3
+
+TABLE:  "AREA SECTION ASSIGNMENTS"
+   Area=1   Section=THIN
+
+TABLE:  "LOAD PATTERN DEFINITIONS"
+   LoadPat=P
+
+TABLE:  "AREA LOADS - SURFACE PRESSURE"
+   Area=1   LoadPat=P   Face=Top   Pressure=2
+
+)";
+    const Model m = Import(text).Model;
+    const auto forces = ForcesOf(m);
+    ASSERT_EQ(forces.size(), 3u);
+    for (const auto& [joint, f] : forces) EXPECT_EQ(f, (std::array<double, 3>{0, 0, -10000}));
+    // Self-weight: 0.5 x 10 x 15000 in thirds.
+    const std::vector<double> weights = LumpedAreaAndSolidWeights(m, 1.0);
+    ASSERT_EQ(weights.size(), 4u);
+    for (std::size_t j = 1; j <= 3; ++j) EXPECT_NEAR(weights[j], 25000, 1e-9) << j;
 }
 
 TEST(TableAreas, SolidPressurePushesIntoItsFace)
