@@ -27,6 +27,7 @@ constexpr TableStep kSchedule[] = {
     {"materials", ReadTableMaterials},
     {"frame sections", ReadTableFrameSections},
     {"frames", ReadTableFrames},
+    {"constraints", ReadTableConstraints},
     {"areas, solids and springs", ReadTableAreasAndSolids},
     {"load patterns, cases and loads", ReadTableLoads},
 };
