@@ -128,8 +128,10 @@ std::vector<double> LumpedAreaAndSolidWeights(const Model& model, double factor)
                    p4 = PlaceOf(At(model.Joints, sh.Node[4]));
         const Vec3 n = Cross(Minus(p3, p1), Minus(p4, p2));
         const double area = 0.5 * std::sqrt(Dot(n, n));
-        const double quarter = 0.25 * factor * unitWeight * sec.Thickness * area;
-        for (int c = 1; c <= 4; ++c) add(sh.Node[c], quarter);
+        // A triangle's third corner stands twice: a third on each corner.
+        const int corners = IsTriangle(sh) ? 3 : 4;
+        const double share = factor * unitWeight * sec.Thickness * area / corners;
+        for (int c = 1; c <= corners; ++c) add(sh.Node[c], share);
     }
     for (std::int32_t k = 1; k <= model.SolidCount(); ++k) {
         const Solid& so = At(model.Solids, k);

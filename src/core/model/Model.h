@@ -91,18 +91,39 @@ struct FrameSection {
     std::int32_t GeoTransf = 0;
 };
 
+// What a shell section of a table-format model is; the version-6 import's
+// sections keep ShellAsRead and the elements they always had.
+enum ShellKindCode : std::int32_t {
+    ShellAsRead = 0,
+    ShellThin = 1,
+    ShellThick = 2,
+    ShellMembrane = 3,
+    ShellPlateThin = 4,
+    ShellPlateThick = 5
+};
+
 struct ShellSection {
     double Thickness = 0;
     std::int32_t ShellType = 0;  // 1 for a section of type "Shell"
     std::int32_t MatNum = 0;
     std::string Name;
     RgbColor Color = 0;
+    std::int32_t Kind = ShellAsRead;  // ShellKindCode
+    // The thickness that bending sees, where the file gives one apart from
+    // Thickness (membrane); 0: Thickness.
+    double BendThickness = 0;
 };
 
+// A triangle repeats its third joint as its fourth, so that whatever draws
+// or sums over four corners still sees its outline and its area.
 struct Shell {
     std::int32_t SecNum = 0;             // its ShellSection; 0 for a section of another type
     std::array<std::int32_t, 5> Node{};  // [1..4], in loop order
 };
+inline bool IsTriangle(const Shell& shell)
+{
+    return shell.Node[4] == shell.Node[3];
+}
 
 struct Solid {
     std::int32_t MatNum = 0;             // as written in the file, never looked up
@@ -189,6 +210,13 @@ struct FileUnits {
     double ForceInKN = 0.001, LengthInM = 0.001;
 };
 
+// A spring from a joint to the ground, uncoupled, along the global axes:
+// U1 U2 U3 R1 R2 R3 in [0..5]. The script gives it a fixed node of its own.
+struct GroundSpring {
+    std::int32_t Joint = 0;
+    std::array<double, 6> K{};
+};
+
 struct Diaphragm {
     std::int32_t SlaveCount = 0;
     std::vector<std::int32_t> Slaves;  // [1..SlaveCount] constrained joints, then the master
@@ -232,6 +260,8 @@ struct Model {
     // N and mm when the file does not say.
     FileUnits Units;
     RecordArray<JointTie> Ties{1};
+    // At most one a joint, in the order of the joints.
+    RecordArray<GroundSpring> GroundSprings{1};
 
     // The counts follow the arrays, so they cannot fall out of step.
     std::int32_t JointCount() const { return CountOf(Joints); }
@@ -244,6 +274,7 @@ struct Model {
     std::int32_t LoadCount() const { return CountOf(Loads); }
     std::int32_t DiaphragmCount() const { return CountOf(Diaphragms); }
     std::int32_t TieCount() const { return CountOf(Ties); }
+    std::int32_t GroundSpringCount() const { return CountOf(GroundSprings); }
     std::int32_t LoadCaseCount() const { return static_cast<std::int32_t>(LoadCaseNames.size()); }
     // Loads belong to a case by its name: two cases of one name share their
     // loads (and add their self-weight multipliers). Case 0 has the empty name.

@@ -157,4 +157,19 @@ void ReadTableMasses(TableModelReader& r)
     });
 }
 
+// Uncoupled springs to the ground, in the joint's own axes unless the row
+// says GLOBAL (a quarter turn swaps U1 with U2 and R1 with R2).
+void ReadTableJointSprings(TableModelReader& r, std::vector<std::array<double, 6>>& springs)
+{
+    const std::vector<std::int8_t> turns = JointQuarterTurns(r);
+    r.ForEachRow("JOINT SPRING ASSIGNMENTS 1 - UNCOUPLED", [&](const V14Row& row) {
+        const std::int32_t j = r.JointOf(row, "Joint");
+        const std::string_view* system = row.Find("CoordSys");
+        const std::int8_t turn = system && *system == "GLOBAL" ? 0 : At(turns, j);
+        auto& k = At(springs, j);
+        for (std::size_t d = 0; d < 6; ++d)
+            k[GlobalDof(d, turn)] += TableModelReader::NumberOr(row, kDofKeys[d], 0.0);
+    });
+}
+
 }  // namespace kelvo

@@ -252,6 +252,7 @@ std::vector<Load> ReadPatternLoads(TableModelReader& r)
     for (const auto& [why, n] : leftOut.Counts)
         r.Report.push_back("warning: " + std::to_string(n) +
                            " load(s) along frames not carried: " + why);
+    ReadAreaAndSolidLoads(r, pattern, loads);
     return loads;
 }
 

@@ -28,6 +28,7 @@ constexpr TableStep kSchedule[] = {
     {"frame sections", ReadTableFrameSections},
     {"frames", ReadTableFrames},
     {"constraints", ReadTableConstraints},
+    {"areas, solids and springs", ReadTableAreasAndSolids},
     {"load patterns, cases and loads", ReadTableLoads},
 };
 

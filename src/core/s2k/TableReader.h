@@ -4,7 +4,9 @@
 // part of the model from tables named by their keys; the schedule in
 // TableModel.cpp runs them in the order their references need.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,6 +105,7 @@ void ReadTableMaterials(TableModelReader& r);
 void ReadTableFrameSections(TableModelReader& r);
 void ReadTableFrames(TableModelReader& r);
 void ReadTableConstraints(TableModelReader& r);
+void ReadTableAreasAndSolids(TableModelReader& r);
 void ReadTableLoads(TableModelReader& r);
 
 // The quarter turns (0 .. 3) about Z of each joint's own axes, in slot j for
@@ -110,5 +113,15 @@ void ReadTableLoads(TableModelReader& r);
 // joint whose axes are no quarter turn about Z has 0 here (ReadTableJoints
 // reports it).
 std::vector<std::int8_t> JointQuarterTurns(TableModelReader& r);
+
+// Springs to the ground at joints, U1 .. R3 added into springs[joint]
+// (TableJoints.cpp; called by ReadTableAreasAndSolids, which adds the face
+// springs of solids and areas and fills Model::GroundSprings).
+void ReadTableJointSprings(TableModelReader& r, std::vector<std::array<double, 6>>& springs);
+// Uniform loads and surface pressures of areas and solids as joint forces,
+// each with Case = pattern(row) (TableAreas.cpp).
+void ReadAreaAndSolidLoads(TableModelReader& r,
+                           const std::function<std::int32_t(const V14Row&)>& pattern,
+                           std::vector<Load>& loads);
 
 }  // namespace kelvo

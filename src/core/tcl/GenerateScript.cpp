@@ -46,6 +46,7 @@ std::vector<std::string> WriteScript(const Model& model, const Settings& setting
     WriteFrameElements(model, settings, derived, out);
     WriteShellElements(model, settings, out);
     WriteBrickElements(model, settings, out);
+    WriteGroundSprings(model, out);
     WriteRecorders(model, settings, out);
     std::vector<std::string> warnings = MissingBarNotes(model, settings.RebarMatNum);
     for (std::string& w : WriteAnalysis(model, settings, out)) warnings.push_back(std::move(w));

@@ -35,6 +35,9 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                         const std::vector<DerivedSection>& derived, TclScript& out);
 void WriteShellElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out);
+// A zero-length element from each grounded spring's fixed node to its joint
+// (a joint of bricks takes the translations only).
+void WriteGroundSprings(const Model& model, TclScript& out);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
 
 // One recorder line of the script: "recorder Node -file node0.out -time

@@ -76,6 +76,11 @@ std::string PlateSection(const Model& m, std::int32_t a)
 {
     return "the plate-fiber section of " + ShellSectionOf(m, a);
 }
+std::string GroundSpringOf(const Model& m, std::int32_t s)
+{
+    return "a material of the ground spring at joint " +
+           std::to_string(At(m.GroundSprings, s).Joint);
+}
 std::string Pattern(const Model& m, std::int32_t c)
 {
     return "the pattern of load case " + std::to_string(c) + " (" +
@@ -127,6 +132,10 @@ std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& set
         if (WritesAggregatorSection(settings, type))
             sections.push_back({AggregatorSectionTag(model, s), Aggregator, s});
     }
+    for (std::int32_t s = 1; s <= model.GroundSpringCount(); ++s)
+        for (int d = 1; d <= 6; ++d)
+            if (At(model.GroundSprings, s).K[static_cast<std::size_t>(d - 1)] != 0)
+                materials.push_back({GroundSpringMaterialTag(model, s, d), GroundSpringOf, s});
     for (const std::int32_t m : PlateFiberMaterials(model, settings))
         ndMaterials.push_back({m, NdMaterial, m});
     for (const std::int32_t m : BrickMaterials(model, settings))

@@ -23,9 +23,10 @@ void CheckTagRange(const Model& model)
     // The highest of each kind: hinge interiors top the sections and
     // materials, the last diaphragm's node the nodes, bricks the elements.
     const long long sections = 20 * TagBlock(model) + TagBlock(model) - 1;
-    const long long nodes = DiaphragmNodeTag(model, model.DiaphragmCount());
-    const long long elements = BrickElementTag(model, model.SolidCount());
-    if (sections > kLargest || nodes > kLargest || elements > kLargest)
+    const long long nodes = GroundNodeTag(model, model.GroundSpringCount());
+    const long long elements = GroundSpringElementTag(model, model.GroundSpringCount());
+    const long long springs = GroundSpringMaterialTag(model, model.GroundSpringCount(), 6);
+    if (sections > kLargest || nodes > kLargest || elements > kLargest || springs > kLargest)
         throw Error("the model is too large for the solver's tags, which end at " +
                     std::to_string(kLargest));
 }

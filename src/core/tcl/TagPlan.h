@@ -72,6 +72,19 @@ inline long long DiaphragmNodeTag(const Model& model, std::int32_t d)
     return static_cast<long long>(model.JointCount()) + d;
 }
 
+// A spring to the ground gets a fixed node of its own after the diaphragms'
+// nodes, its element after the bricks, and a uniaxial Elastic material per
+// direction (d = 1 .. 6) from 6 blocks up, where no other uniaxial material
+// lies.
+inline long long GroundNodeTag(const Model& model, std::int32_t s)
+{
+    return DiaphragmNodeTag(model, model.DiaphragmCount()) + s;
+}
+inline long long GroundSpringMaterialTag(const Model& model, std::int32_t s, int d)
+{
+    return 6 * TagBlock(model) + 6 * (static_cast<long long>(s) - 1) + d;
+}
+
 // Shells follow the frames, bricks follow both, so that no two elements share
 // a tag; a skipped shell still uses up its tag.
 inline long long ShellElementTag(const Model& model, std::int32_t k)
@@ -81,6 +94,10 @@ inline long long ShellElementTag(const Model& model, std::int32_t k)
 inline long long BrickElementTag(const Model& model, std::int32_t b)
 {
     return static_cast<long long>(model.FrameCount()) + model.ShellCount() + b;
+}
+inline long long GroundSpringElementTag(const Model& model, std::int32_t s)
+{
+    return BrickElementTag(model, model.SolidCount()) + s;
 }
 
 // Every frame section gets the three aggregator materials, whatever its
@@ -111,9 +128,12 @@ inline bool IsShellElementSection(const ShellSection& section)
 {
     return section.ShellType == 1;
 }
+// Plate fibers see one thickness: a membrane, or a section whose bending
+// takes a thickness of its own, keeps the elastic plate section.
 inline bool WritesPlateFiberSection(const Settings& settings, const ShellSection& section)
 {
-    return settings.GenPlateFiber && IsShellElementSection(section);
+    return settings.GenPlateFiber && IsShellElementSection(section) &&
+           section.Kind != ShellMembrane && section.BendThickness == 0;
 }
 
 // Material numbers (ascending, once each) of the shell sections that get

@@ -25,6 +25,21 @@ double HingeLength(const FrameSection& sec, double length)
     return std::min(0.5 * sec.Depth, 0.25 * length);
 }
 
+// A membrane's bending stiffness over that of a shell of its thickness.
+constexpr double kMembraneBending = 1e-6;
+
+// The version-6 import's shells stay the mixed-interpolation quadrilateral;
+// a table model's thin shells and plates take the discrete Kirchhoff ones,
+// its thick ones the mixed quadrilateral (a triangle is always the discrete
+// Kirchhoff one: the solver has no thick triangle).
+const char* ShellElementWord(const ShellSection& sec, bool triangle)
+{
+    if (triangle) return "element ShellDKGT";
+    if (sec.Kind == ShellAsRead || sec.Kind == ShellThick || sec.Kind == ShellPlateThick)
+        return "element ShellMITC4";
+    return "element ShellDKGQ";
+}
+
 }  // namespace
 
 void WriteFrameElements(const Model& model, const Settings& settings,
@@ -153,25 +168,34 @@ void WriteFrameElements(const Model& model, const Settings& settings,
 void WriteShellElements(const Model& model, const Settings& settings, TclScript& out)
 {
     out.Line("puts \"shell element\"");
-    // Without plate fibers the shells take an elastic plate under the same tag.
-    if (!settings.GenPlateFiber)
-        for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
-            const ShellSection& sec = At(model.ShellSections, a);
-            if (!IsShellElementSection(sec)) continue;
-            const Material& mat = At(model.Materials, sec.MatNum);
-            out.Begin("section ElasticMembranePlateSection")
-                .Int(PlateSectionTag(model, a))
-                .Num(mat.E)
-                .Num(mat.Nu)
-                .Num(sec.Thickness)
-                .Text(" 0")
-                .End();
-        }
+    // Sections without plate fibers (plate fibers off, a membrane, a bending
+    // thickness of its own) take an elastic plate under the same tag.
+    for (std::int32_t a = 1; a <= model.ShellSectionCount(); ++a) {
+        const ShellSection& sec = At(model.ShellSections, a);
+        if (!IsShellElementSection(sec) || WritesPlateFiberSection(settings, sec)) continue;
+        const Material& mat = At(model.Materials, sec.MatNum);
+        out.Begin("section ElasticMembranePlateSection")
+            .Int(PlateSectionTag(model, a))
+            .Num(mat.E)
+            .Num(mat.Nu)
+            .Num(sec.Thickness)
+            .Text(" 0");
+        // Bending takes its own thickness through the plate's modulus;
+        // a membrane keeps a trace of it, so that the joints' rotations
+        // are not left without stiffness.
+        if (sec.Kind == ShellMembrane)
+            out.Num(kMembraneBending);
+        else if (sec.BendThickness > 0)
+            out.Num(std::pow(sec.BendThickness / sec.Thickness, 3));
+        out.End();
+    }
     for (std::int32_t k = 1; k <= model.ShellCount(); ++k) {
         const Shell& shell = At(model.Shells, k);
-        if (!IsShellElementSection(At(model.ShellSections, shell.SecNum))) continue;
-        out.Begin("element ShellMITC4").Int(ShellElementTag(model, k));
-        for (std::size_t n = 1; n <= 4; ++n) out.Int(shell.Node[n]);
+        const ShellSection& sec = At(model.ShellSections, shell.SecNum);
+        if (!IsShellElementSection(sec)) continue;
+        const bool triangle = sec.Kind != ShellAsRead && IsTriangle(shell);
+        out.Begin(ShellElementWord(sec, triangle)).Int(ShellElementTag(model, k));
+        for (std::size_t n = 1; n <= (triangle ? 3u : 4u); ++n) out.Int(shell.Node[n]);
         out.Int(PlateSectionTag(model, shell.SecNum)).End();
     }
 }
@@ -216,6 +240,37 @@ void WriteBrickElements(const Model& model, const Settings& settings, TclScript&
         out.Begin("element stdBrick").Int(BrickElementTag(model, b));
         for (std::size_t n = 1; n <= 8; ++n) out.Int(solid.Node[n]);
         out.Int(solid.MatNum).End();
+    }
+}
+
+void WriteGroundSprings(const Model& model, TclScript& out)
+{
+    if (model.GroundSpringCount() == 0) return;
+    out.Line("puts \"ground spring\"");
+    const int dofs = NodeDofs(model);
+    for (std::int32_t s = 1; s <= model.GroundSpringCount(); ++s) {
+        const GroundSpring& spring = At(model.GroundSprings, s);
+        for (int d = 1; d <= dofs; ++d)
+            if (const double k = spring.K[static_cast<std::size_t>(d - 1)]; k != 0)
+                out.Begin("uniaxialMaterial Elastic")
+                    .Int(GroundSpringMaterialTag(model, s, d))
+                    .Num(k)
+                    .End();
+        bool any = false;
+        for (int d = 1; d <= dofs; ++d) any = any || spring.K[static_cast<std::size_t>(d - 1)] != 0;
+        if (!any) continue;  // a joint of bricks with rotational springs only
+        out.Begin("element zeroLength")
+            .Int(GroundSpringElementTag(model, s))
+            .Int(GroundNodeTag(model, s))
+            .Int(spring.Joint)
+            .Text(" -mat");
+        for (int d = 1; d <= dofs; ++d)
+            if (spring.K[static_cast<std::size_t>(d - 1)] != 0)
+                out.Int(GroundSpringMaterialTag(model, s, d));
+        out.Text(" -dir");
+        for (int d = 1; d <= dofs; ++d)
+            if (spring.K[static_cast<std::size_t>(d - 1)] != 0) out.Int(d);
+        out.End();
     }
 }
 

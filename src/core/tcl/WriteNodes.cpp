@@ -180,6 +180,11 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     for (const DiaphragmMaster& master : masters)
         if (master.OwnNode)
             out.Begin("node").Int(master.Node).Num(master.X).Num(master.Y).Num(master.Z).End();
+    // The ground end of each grounded spring stands on its joint.
+    for (std::int32_t s = 1; s <= model.GroundSpringCount(); ++s) {
+        const Joint& at = places.Place(model, At(model.GroundSprings, s).Joint);
+        out.Begin("node").Int(GroundNodeTag(model, s)).Num(at.X).Num(at.Y).Num(at.Z).End();
+    }
 
     out.Line("puts \"rigidDiaphragm\"");
     ForEachDiaphragmTie(model, masters, [&](long long master, std::int32_t joint) {
@@ -206,6 +211,11 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
         for (std::size_t k = 1; k <= ndf; ++k) out.Int(r[k]);
         out.Text(";").End();
     }
+    for (std::int32_t s = 1; s <= model.GroundSpringCount(); ++s)
+        out.Begin("fix")
+            .Int(GroundNodeTag(model, s))
+            .Text(ndf == 6 ? " 1 1 1 1 1 1;" : " 1 1 1;")
+            .End();
 }
 
 void WriteEqualDofs(const Model& model, TclScript& out)

@@ -31,6 +31,8 @@ inline ScriptBound ScriptSizeBound(const Model& m)
     std::size_t records = static_cast<std::size_t>(m.JointCount()) + m.FrameCount() +
                           m.ShellCount() + m.SolidCount() + m.LoadCount() + m.FrameSectionCount() +
                           m.ShellSectionCount() + m.MaterialCount();
+    // A grounded spring: its node, fix, up to six materials and the element.
+    records += 2 * static_cast<std::size_t>(m.GroundSpringCount());
     std::size_t fiberSections = 0, longestName = 0;
     for (std::int32_t d = 1; d <= m.DiaphragmCount(); ++d)
         records += static_cast<std::size_t>(std::max(At(m.Diaphragms, d).SlaveCount, 0));
