@@ -53,9 +53,12 @@ for size in $sizes; do
       if grep -q "WARNING\|failed" "$dir/err.txt" || [ ! -s "$dir/node0.out" ] && [ ! -s "$dir/Periods.txt" ]; then
         answer="fails: $(grep -m1 "WARNING\|failed\|Command" "$dir/err.txt" | cut -c1-60)"
       elif [ "$name" = modal ]; then
-        answer="T1 $(awk '{print $1}' "$dir/Periods.txt")"   # eigenvalue of mode 1
+        # the eigenvalues of modes 1 and the last, to 6 digits
+        answer=$(awk 'NF { printf "lambda1 %.6g, lambda%d %.6g", $1, NF, $NF }' "$dir/Periods.txt")
+        [ -n "$answer" ] || answer="fails: no eigenvalues"
       else
-        answer="u $(tail -1 "$dir/node0.out" | awk '{print $NF}')"
+        # the largest displacement of the last step in node0.out
+        answer=$(tail -1 "$dir/node0.out" | awk '{ m = 0; for (i = 2; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > m) m = v } printf "max u %.6g", m }')
       fi
       case $answer in fails*) ;; *) if [ -z "$best" ] || awk -v a="$secs" -v b="$best" 'BEGIN{exit !(a<b)}'; then best=$secs; fi ;; esac
       rows+=("$joints|$name|$vname|$secs|$((kb / 1024))|$answer")
