@@ -9,6 +9,7 @@
 #include "core/model/SectionFields.h"
 #include "core/model/SettingsFile.h"
 #include "core/s2k/OpenModel.h"
+#include "core/sections/DerivedSection.h"
 #include "core/text/SafeText.h"
 
 namespace kelvo {
@@ -119,6 +120,10 @@ void LoadWorkspace(Workspace& ws, const CommandArgs& args, std::ostream& err)
 void RefuseUnsolvable(const Workspace& ws, const CommandArgs& args)
 {
     if (args.Has("--no-check")) return;
+    // What the script generator refuses first (a setting the model cannot
+    // take, a section it cannot derive) keeps its own message.
+    CheckSettings(ws.Settings, ws.Model);
+    DeriveSections(ws.Model, ws.Settings.RebarMatNum);
     const ModelCheckResult check = CheckModel(ws.Model, ws.Settings);
     if (!check.Passed())
         throw Error(CheckRefusal(check) +

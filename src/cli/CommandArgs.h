@@ -55,7 +55,9 @@ bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out
 void LoadWorkspace(Workspace& ws, const CommandArgs& args, std::ostream& err = std::cerr);
 
 // Throws kelvo::Error with the check's errors (CheckModel) when the
-// workspace's model cannot be solved, unless `args` hold --no-check.
+// workspace's model cannot be solved, unless `args` hold --no-check. What
+// the script generator refuses first (a setting, a section it cannot
+// derive) is thrown as the generator throws it.
 void RefuseUnsolvable(const Workspace& ws, const CommandArgs& args);
 
 // Runs a subcommand's body: a UsageError prints its message and the usage

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,12 +29,19 @@ constexpr std::uint8_t kRotations = 0x38;
 constexpr std::uint8_t kInPlane = 0x23;     // UX UY RZ: what a rigid diaphragm ties
 constexpr std::uint8_t kOutOfPlane = 0x1C;  // UZ RX RY: what holds a diaphragm's master
 
+// Adds `item` to a list, after `separator` unless it is the first.
+void Append(std::string& list, std::string_view separator, std::string_view item)
+{
+    if (!list.empty()) list += separator;
+    list += item;
+}
+
 // "5, 6, 7, ... and 9 more": the first few of a list and how many follow.
 std::string ListOf(const std::vector<std::string>& items)
 {
     std::string text;
     const std::size_t shown = std::min(items.size(), kListed);
-    for (std::size_t k = 0; k < shown; ++k) text += (k ? ", " : "") + items[k];
+    for (std::size_t k = 0; k < shown; ++k) Append(text, ", ", items[k]);
     if (items.size() > shown) text += ", ... and " + std::to_string(items.size() - shown) + " more";
     return text;
 }
@@ -48,7 +56,7 @@ std::string DofText(std::uint8_t dofs)
 {
     std::string text;
     for (int d = 0; d < 6; ++d)
-        if (dofs >> d & 1U) text += (text.empty() ? "" : " ") + std::string(kDofNames[d]);
+        if (dofs >> d & 1U) Append(text, " ", kDofNames[d]);
     return text;
 }
 
@@ -419,8 +427,8 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
         for (int d = 0; d < 3; ++d)
             if (part.Held[d][d] == 0.0 && part.Motion[d][d] > 0.0) {
                 free |= static_cast<std::uint8_t>(1U << d);
-                missing += (missing.empty() ? "" : " ") + std::string(kDofNames[d]);
-                axes += (axes.empty() ? "" : " or ") + std::string(kAxisNames[d]);
+                Append(missing, " ", kDofNames[d]);
+                Append(axes, " or ", kAxisNames[d]);
             }
         if (free != 0)
             errors.push_back("nothing holds " + what + " in " + missing +
@@ -467,8 +475,7 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
         if (turns != 0) {
             std::string about;
             for (int a = 3; a < 6; ++a)
-                if (turns >> a & 1U)
-                    about += (about.empty() ? "" : " and ") + std::string(kAxisNames[a - 3]);
+                if (turns >> a & 1U) Append(about, " and ", kAxisNames[a - 3]);
             errors.push_back("nothing holds " + what + " against turning about " + about + " (" +
                              DofText(turns) + "): its supports (joints " +
                              JointList(part.Supports, part.SupportCount) +
@@ -691,12 +698,21 @@ void CheckDuplicates(const Model& model, std::vector<std::string>& warnings)
                             std::to_string(at->second) + ")");
     }
     auto sameCorners = [&](const char* kind, std::int32_t count, auto corners) {
-        std::unordered_map<std::string, std::int32_t> seen;
+        using Key = decltype(corners(1));
+        struct Hash {
+            std::size_t operator()(const Key& key) const
+            {
+                std::size_t h = 0;
+                for (const std::int32_t j : key)
+                    h = h * 1000003U ^ static_cast<std::size_t>(static_cast<std::uint32_t>(j));
+                return h;
+            }
+        };
+        std::unordered_map<Key, std::int32_t, Hash> seen;
         for (std::int32_t k = 1; k <= count; ++k) {
-            auto key = corners(k);
+            Key key = corners(k);
             std::sort(key.begin(), key.end());
-            const auto [at, added] = seen.try_emplace(
-                std::string(reinterpret_cast<const char*>(key.data()), sizeof(key)), k);
+            const auto [at, added] = seen.try_emplace(key, k);
             if (!added)
                 items.push_back(std::string(kind) + " " + std::to_string(k) + " (as " + kind + " " +
                                 std::to_string(at->second) + ")");
