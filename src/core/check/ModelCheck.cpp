@@ -60,11 +60,6 @@ std::string DofText(std::uint8_t dofs)
     return text;
 }
 
-std::string SectionName(const std::string& name)
-{
-    return SafeText(name);
-}
-
 // Nodes joined into groups (union-find with path halving).
 class Groups {
 public:
@@ -301,11 +296,12 @@ struct Part {
     Matrix6 Motion{}, Held{};
 };
 
+// "joint 4", "joints 3, 4", "joints 1, 2, 3, ... and 5 more".
 std::string JointList(const std::vector<std::int32_t>& first, std::size_t count)
 {
     std::vector<std::string> items;
     for (const std::int32_t j : first) items.push_back(std::to_string(j));
-    std::string text = ListOf(items);
+    std::string text = (count == 1 ? "joint " : "joints ") + ListOf(items);
     if (count > first.size()) text += ", ... and " + std::to_string(count - first.size()) + " more";
     return text;
 }
@@ -413,7 +409,7 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
     for (const Part& part : parts) {
         if (!part.HasElement) continue;
         const std::string what = withElements == 1 ? std::string("the model")
-                                                   : "the part of the model made of joints " +
+                                                   : "the part of the model made of " +
                                                          JointList(part.Joints, part.JointCount);
         if (part.SupportCount == 0) {
             errors.push_back(withElements == 1
@@ -473,11 +469,17 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
             turns |= static_cast<std::uint8_t>(1U << axis);
         }
         if (turns != 0) {
-            std::string about;
+            std::vector<std::string> axes;
             for (int a = 3; a < 6; ++a)
-                if (turns >> a & 1U) Append(about, " and ", kAxisNames[a - 3]);
+                if (turns >> a & 1U) axes.emplace_back(kAxisNames[a - 3]);
+            std::string about = axes.back();
+            if (axes.size() > 1) {
+                axes.pop_back();
+                about =
+                    axes.front() + (axes.size() > 1 ? ", " + axes.back() : "") + " and " + about;
+            }
             errors.push_back("nothing holds " + what + " against turning about " + about + " (" +
-                             DofText(turns) + "): its supports (joints " +
+                             DofText(turns) + "): its supports (" +
                              JointList(part.Supports, part.SupportCount) +
                              ") leave it free to turn");
         }
@@ -568,7 +570,7 @@ void CheckReferences(const Model& model, std::vector<std::string>& errors,
         // A fiber section is written whether a frame uses it or not.
         if (!At(sectionUsed, s) && !UsesFiberSection(sec.ElemType)) continue;
         if (sec.MatNum < 1 || sec.MatNum > model.MaterialCount()) {
-            noMaterial.push_back("section " + SectionName(sec.Name));
+            noMaterial.push_back("section " + SafeText(sec.Name));
             continue;
         }
         if (!At(sectionUsed, s)) continue;
@@ -588,7 +590,7 @@ void CheckReferences(const Model& model, std::vector<std::string>& errors,
             lacks = "no area";
         else if (sec.ElemType <= ElemBeamWithHinge && !(props.I22 > 0 && props.I33 > 0))
             lacks = "no moment of inertia about one of its axes";
-        if (!lacks.empty()) noArea.push_back(SectionName(sec.Name) + " (" + lacks + ")");
+        if (!lacks.empty()) noArea.push_back(SafeText(sec.Name) + " (" + lacks + ")");
     }
     if (!noArea.empty())
         errors.push_back(Counted(noArea.size(), "frame section has", "frame sections have") +
@@ -616,10 +618,10 @@ void CheckReferences(const Model& model, std::vector<std::string>& errors,
         const ShellSection& sec = At(model.ShellSections, a);
         if (!At(shellSectionUsed, a) || !IsShellElementSection(sec)) continue;
         if (sec.MatNum < 1 || sec.MatNum > model.MaterialCount())
-            noMaterial.push_back("shell section " + SectionName(sec.Name));
+            noMaterial.push_back("shell section " + SafeText(sec.Name));
         else
             At(materialUsed, sec.MatNum) = 1;
-        if (!(sec.Thickness > 0)) thin.push_back(SectionName(sec.Name));
+        if (!(sec.Thickness > 0)) thin.push_back(SafeText(sec.Name));
     }
     if (!shellNoSection.empty())
         errors.push_back(Counted(shellNoSection.size(), "shell refers", "shells refer") +
@@ -666,9 +668,9 @@ void CheckReferences(const Model& model, std::vector<std::string>& errors,
         const Material& mat = At(model.Materials, m);
         if (!At(materialUsed, m)) continue;
         if (!(mat.E > 0))
-            soft.push_back(SectionName(mat.Name) + " (E = " + FormatShortest(mat.E) + ")");
+            soft.push_back(SafeText(mat.Name) + " (E = " + FormatShortest(mat.E) + ")");
         else if (!(mat.G > 0))
-            soft.push_back(SectionName(mat.Name) + " (G = " + FormatShortest(mat.G) + ")");
+            soft.push_back(SafeText(mat.Name) + " (G = " + FormatShortest(mat.G) + ")");
     }
     if (!soft.empty())
         errors.push_back(Counted(soft.size(), "material has", "materials have") +

@@ -58,6 +58,16 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
          {"frame 3 (section EBEAM): its two ends stand at one place in the script, which "
           "cannot hold an element of zero length"},
          {}},
+        {"a spring at a cantilever's tip", dir + "spring_tip.s2k", nullptr, {}, {}},
+        // As a truss, the cantilever swings about its root and spins with the
+        // spring about its own axis: the spring's rotations reach nothing.
+        {"a spring at a truss's tip",
+         dir + "spring_tip.s2k",
+         [](Model& m, Settings&) { m.FrameSections[1].ElemType = ElemTruss; },
+         {"2 joints have a rotation no element holds: 2 (RX RY RZ), 3 (RX RY RZ)",
+          "nothing holds the model against turning about X, Y and Z (RX RY RZ): its supports "
+          "(joint 1) leave it free to turn"},
+         {}},
         {"members without stiffness",
          dir + "no_stiffness.s2k",
          nullptr,
