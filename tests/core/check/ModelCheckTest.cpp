@@ -47,6 +47,14 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
          nullptr,
          {},
          {}},
+        // Bricks take joints of translations only: their corners have no
+        // rotation to hold, and a joint they leave out lacks only those three.
+        {"solids", "examples/prism.s2k", nullptr, {}, {}},
+        {"a joint beside the solids",
+         "examples/prism.s2k",
+         [](Model& m, Settings&) { m.Joints.push_back(m.Joints[20]); },
+         {"1 joint belongs to no element and no support holds it: 21 (UX UY UZ)"},
+         {}},
         {"no support in one direction",
          dir + "no_support_x.s2k",
          nullptr,
