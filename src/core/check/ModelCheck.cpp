@@ -734,6 +734,32 @@ void CheckDuplicates(const Model& model, std::vector<std::string>& warnings)
             " the same joints as another, which doubles its stiffness: " + ListOf(items));
 }
 
+// Joint loads in a direction the model leaves out go straight into the
+// fix there: the model never feels them.
+void CheckLoadDirections(const Model& model, std::vector<std::string>& warnings)
+{
+    const int ndf = NodeDofs(model);
+    std::vector<std::string> items;
+    for (std::int32_t k = 1; k <= model.LoadCount(); ++k) {
+        const Load& load = At(model.Loads, k);
+        if (load.LoadType != LoadForce) continue;
+        const ForceValues& f = load.Force;
+        const double values[6] = {f.UX, f.UY, f.UZ, f.RX, f.RY, f.RZ};
+        std::uint8_t lost = 0;
+        for (int d = 0; d < ndf; ++d)
+            if (values[d] != 0.0 && !IsActiveDof(model, d + 1))
+                lost |= static_cast<std::uint8_t>(1U << d);
+        if (lost != 0)
+            items.push_back("joint " + std::to_string(load.Target) + " in " +
+                            std::string(model.CaseNameOf(load)) + " (" + DofText(lost) + ")");
+    }
+    if (!items.empty())
+        warnings.push_back(Counted(items.size(), "joint load acts", "joint loads act") +
+                           " in a direction the model leaves out (DOF= of its SYSTEM table), "
+                           "where the fix takes it: " +
+                           ListOf(items));
+}
+
 }  // namespace
 
 ModelCheckResult CheckModel(const Model& model, const Settings& settings)
@@ -760,6 +786,7 @@ ModelCheckResult CheckModel(const Model& model, const Settings& settings)
         CheckHeldDofs(nodes, result.Errors, result.Warnings, model);
         CheckSupports(nodes, result.Errors);
     }
+    CheckLoadDirections(model, result.Warnings);
     CheckDuplicates(model, result.Warnings);
     return result;
 }

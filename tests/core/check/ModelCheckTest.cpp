@@ -112,6 +112,12 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
          {"1 section has no material: section EBEAM"},
          {}},
         {"plane frame on pins", "tests/validation/models/portal_plane.s2k", nullptr, {}, {}},
+        {"a load across the plane frame",
+         "tests/validation/models/portal_plane.s2k",
+         [](Model& m, Settings&) { m.Loads[1].Force.UY = 500; },
+         {},
+         {"1 joint load acts in a direction the model leaves out (DOF= of its SYSTEM table), "
+          "where the fix takes it: joint 3 in LATERAL (UY)"}},
         {"the same frame in space",
          "tests/validation/models/portal_plane.s2k",
          [](Model& m, Settings&) { m.ActiveDofs = 0x3F; },
