@@ -102,6 +102,7 @@ void LoadWorkspace(Workspace& ws, const CommandArgs& args, std::ostream& err)
 {
     // The open clears the selection, so settings come after it.
     OpenModel(ws, args.Model);
+    for (const std::string& line : ws.ImportReport) err << "kelvo: " << line << '\n';
     std::vector<std::string> warnings;
     ReadModelSettings(ws, warnings);
     for (const std::string& warning : warnings) err << "kelvo: warning: " << warning << '\n';

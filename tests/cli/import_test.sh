@@ -30,13 +30,13 @@ if [ "$elements" != $'1 4 3\n2 2 1\n3 1 3' ]; then
 fi
 
 # Files that hold no model.
-fails_with "kelvo: s2k_crcrlf.s2k has no JOINT rows: is it a version-6 .s2k text file?" \
+fails_with "kelvo: s2k_crcrlf.s2k has no JOINT rows: is it a .s2k text file?" \
   info s2k_crcrlf.s2k
 : > "$tmp/empty.s2k"
-fails_with "kelvo: $tmp/empty.s2k has no JOINT rows: is it a version-6 .s2k text file?" \
+fails_with "kelvo: $tmp/empty.s2k has no JOINT rows: is it a .s2k text file?" \
   tcl "$tmp/empty.s2k"
 printf '\177ELF\0\2\1\0JOINT\0\377' > "$tmp/binary.s2k"
-fails_with "kelvo: $tmp/binary.s2k has no JOINT rows: is it a version-6 .s2k text file?" \
+fails_with "kelvo: $tmp/binary.s2k has no JOINT rows: is it a .s2k text file?" \
   info "$tmp/binary.s2k"
 fails_with "kelvo: Cannot read file \"$tmp\". Is a directory" render "$tmp" -o "$tmp/out.png"
 [ -e "$tmp/out.png" ] && { echo "FAILED: a picture of a directory"; fail=1; }
@@ -59,4 +59,18 @@ fails_with "kelvo: $tmp/far.s2k:12: coordinate '1e308' is too large" tcl "$tmp/f
 sed 's/NAME=EB30X50  MAT=CONC  SH=R  T=500,300/NAME=EB30X50  MAT=CONC  SH=R  T=1e200,1e200/' \
   "$frame" > "$tmp/huge.s2k"
 fails_with "kelvo: section EB30X50: its properties overflow" tcl "$tmp/huge.s2k"
+
+# A table-format model opens in every command; what it does not carry goes
+# to standard error, one line a table, and a bad row names the table.
+table=$src/tests/validation/models/table_cantilever.s2k
+"$kelvo" info "$table" > "$tmp/out" 2> "$tmp/err" || { echo "FAILED: info on a table model"; fail=1; }
+[ "$(head -2 "$tmp/out" | tr '\n' ' ')" = "Node 3 Frame 2 " ] || { echo "FAILED: table counts: $(cat "$tmp/out")"; fail=1; }
+grep -qxF 'kelvo: warning: not carried: "FRAME LOADS - TEMPERATURE" (1 row)' "$tmp/err" ||
+  { echo "FAILED: table report: $(cat "$tmp/err")"; fail=1; }
+"$kelvo" tcl "$table" 2> /dev/null | tr -d '\r' | grep -qxF 'load 3 0 0 -10 0 0 0' ||
+  { echo "FAILED: the table model's tip load"; fail=1; }
+sed 's/JointJ=3/JointJ=7/' "$table" > "$tmp/bad_table.s2k"
+fails_with "kelvo: $tmp/bad_table.s2k:26: \"CONNECTIVITY - FRAME\": joint '7' is not in JOINT COORDINATES" \
+  tcl "$tmp/bad_table.s2k"
+
 exit $fail

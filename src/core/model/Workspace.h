@@ -16,9 +16,12 @@ struct Workspace {
     kelvo::Model Model;
     kelvo::Settings Settings;
     ViewState View;
-    kelvo::Results Results;             // what the last solver run brought back
-    TextLines S2kLines;                 // the last file opened
-    std::string ModelPath;              // where S2kLines came from
+    kelvo::Results Results;  // what the last solver run brought back
+    TextLines S2kLines;      // the last file opened
+    std::string ModelPath;   // where S2kLines came from
+    // What the import of a table-format model did not carry, one line a
+    // table; "warning: " starts the lines of tables that change the mechanics.
+    std::vector<std::string> ImportReport;
     std::vector<std::string> TclLines;  // the script last generated
 };
 

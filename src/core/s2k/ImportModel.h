@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/Error.h"
 #include "core/model/Model.h"
@@ -30,5 +31,10 @@ private:
 // that order; nothing is returned then, so the caller's current model stays
 // as it was.
 Model ImportModel(const TextLines& lines);
+
+// The force and length units of a model by their names (kN, kip, mm, in ...;
+// compared without case). An unknown name is an error listing the known ones.
+void SetForceUnit(FileUnits& units, std::string_view name);
+void SetLengthUnit(FileUnits& units, std::string_view name);
 
 }  // namespace kelvo

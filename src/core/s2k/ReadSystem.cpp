@@ -81,6 +81,18 @@ std::uint8_t ReadDofList(const S2kFields& fields, std::size_t first)
 
 }  // namespace
 
+void SetForceUnit(FileUnits& units, std::string_view name)
+{
+    const UnitName& u = FindUnit(kForces, name, "FORCE");
+    units.Force = u.Name, units.ForceInKN = u.Size;
+}
+
+void SetLengthUnit(FileUnits& units, std::string_view name)
+{
+    const UnitName& u = FindUnit(kLengths, name, "LENGTH");
+    units.Length = u.Name, units.LengthInM = u.Size;
+}
+
 void ReadSystem(S2kReader& r)
 {
     FileUnits& units = r.Target.Units;
@@ -91,13 +103,10 @@ void ReadSystem(S2kReader& r)
                 continue;
             }
             if (t + 1 >= r.Fields.size()) break;
-            if (r.Fields[t] == "FORCE") {
-                const UnitName& u = FindUnit(kForces, r.Fields[t + 1], "FORCE");
-                units.Force = u.Name, units.ForceInKN = u.Size;
-            } else if (r.Fields[t] == "LENGTH") {
-                const UnitName& u = FindUnit(kLengths, r.Fields[t + 1], "LENGTH");
-                units.Length = u.Name, units.LengthInM = u.Size;
-            }
+            if (r.Fields[t] == "FORCE")
+                SetForceUnit(units, r.Fields[t + 1]);
+            else if (r.Fields[t] == "LENGTH")
+                SetLengthUnit(units, r.Fields[t + 1]);
         }
     });
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/check/ModelCheck.h"
-#include "core/s2k/ImportModel.h"
+#include "core/s2k/OpenModel.h"
 
 namespace kelvo {
 namespace {
@@ -15,9 +15,10 @@ using Messages = std::vector<std::string>;
 
 const std::string kSource = KELVO_SOURCE_DIR;
 
+// Either file format, as the window and the command line open it.
 Model Load(const std::string& relative)
 {
-    return ImportModel(LoadLines(kSource + "/" + relative));
+    return ReadModelFile(kSource + "/" + relative).Model;
 }
 
 // Each fixture holds one fault (or none) and the check says it in the

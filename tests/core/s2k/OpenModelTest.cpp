@@ -44,7 +44,7 @@ TEST_F(OpenModelTest, FilesThatAreNoModelLeaveTheWorkspaceAsItWas)
     Workspace ws;
     OpenModel(ws, kExample);
     ws.View.SelectedFrame = 5;
-    const std::string noJoints = " has no JOINT rows: is it a version-6 .s2k text file?";
+    const std::string noJoints = " has no JOINT rows: is it a .s2k text file?";
     const std::string folder = dir.string();
     const std::string missing = (dir / "missing.s2k").string();
     const std::string crcrlf = kData + "/s2k_crcrlf.s2k";

@@ -1,0 +1,107 @@
+#pragma once
+
+// What the readers of the table-format import share. Each reader fills its
+// part of the model from tables named by their keys; the schedule in
+// TableModel.cpp runs them in the order their references need.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/model/Model.h"
+#include "core/s2k/RowLabels.h"
+#include "core/s2k/V14Tables.h"
+#include "core/text/LineFile.h"
+
+namespace kelvo {
+
+// Names of things the file defines once and rows elsewhere refer to
+// (materials, sections, load patterns), compared as text.
+class NameTable {
+public:
+    // Adds `name` as number Count() + 1; a name given twice keeps its first
+    // number and returns false.
+    bool Add(std::string_view name);
+    // The number of `name`, or 0.
+    std::int32_t Find(std::string_view name) const;
+    // The same, but a name not there is an error naming the table that
+    // should define it.
+    std::int32_t Require(std::string_view name, const char* what, std::string_view table) const;
+    std::int32_t Count() const { return static_cast<std::int32_t>(names_.size()); }
+    std::string_view NameOf(std::int32_t k) const
+    {
+        return names_[static_cast<std::size_t>(k - 1)];
+    }
+
+private:
+    std::vector<std::string_view> names_;
+    std::unordered_map<std::string_view, std::int32_t> numbers_;
+};
+
+struct TableModelReader {
+    explicit TableModelReader(const TextLines& lines) : Tables(lines) {}
+
+    V14Tables Tables;
+    Model Target;
+    std::vector<std::string> Report;
+
+    RowLabels Joints{"JOINT COORDINATES"};
+    RowLabels Frames{"CONNECTIVITY - FRAME"};
+    RowLabels Areas{"CONNECTIVITY - AREA"};
+    RowLabels Solids{"CONNECTIVITY - SOLID"};
+    NameTable Materials;      // numbers = Model::Materials
+    NameTable FrameSections;  // numbers = Model::FrameSections
+    NameTable AreaSections;   // numbers = Model::ShellSections
+    NameTable Patterns;       // load patterns, in the order of their definitions
+
+    // The table of that name, noted as carried (nullptr when the file lacks
+    // it). Every table a reader reads goes through here, so the report lists
+    // exactly the others.
+    const V14Table* Table(std::string_view name);
+    // Runs fn(const V14Row&) on every row of the named table; an error on a
+    // row names the table and the row's line.
+    template <class Fn>
+    void ForEachRow(std::string_view name, Fn&& fn)
+    {
+        const V14Table* table = Table(name);
+        try {
+            Tables.ForEachRow(table, fn);
+        } catch (const ImportError& e) {
+            throw ImportError(e.Line(), "\"" + std::string(name) + "\": " + e.Message());
+        }
+    }
+    long long RowCount(std::string_view name) const
+    {
+        const V14Table* table = Tables.Find(name);
+        return table ? table->RecordCount : 0;
+    }
+
+    // The joint a row names under `key`.
+    std::int32_t JointOf(const V14Row& row, std::string_view key) const
+    {
+        return Joints.Require(row.Require(key), "joint");
+    }
+    // A number under `key`: required, or `fallback` when the row lacks it.
+    static double Number(const V14Row& row, std::string_view key);
+    static double NumberOr(const V14Row& row, std::string_view key, double fallback);
+    // "Yes" / "No" (any case); a row without the key gives `fallback`.
+    static bool YesOr(const V14Row& row, std::string_view key, bool fallback);
+
+    // Tables read so far.
+    std::unordered_set<std::string_view> Carried;
+};
+
+// The readers, in the order of the schedule.
+void ReadTableUnits(TableModelReader& r);
+void ReadTableJoints(TableModelReader& r);
+void ReadTableRestraints(TableModelReader& r);
+void ReadTableMasses(TableModelReader& r);
+void ReadTableMaterials(TableModelReader& r);
+void ReadTableFrameSections(TableModelReader& r);
+void ReadTableFrames(TableModelReader& r);
+void ReadTableLoads(TableModelReader& r);
+
+}  // namespace kelvo
