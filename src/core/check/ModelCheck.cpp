@@ -101,10 +101,12 @@ struct Coupling {
 struct NodePicture {
     int Ndf = 6;
     std::int32_t Joints = 0;
-    std::vector<std::uint8_t> Stiff;    // an element gives it stiffness there
-    std::vector<std::uint8_t> Fixed;    // the script's fix line holds it
-    std::vector<std::uint8_t> Coupled;  // a coupling ties it there
-    std::vector<std::uint8_t> Touched;  // an element (springs too) uses it
+    std::vector<std::uint8_t> Stiff;                   // an element gives it stiffness there
+    std::vector<std::uint8_t> Fixed;                   // the script's fix line holds it
+    std::vector<std::uint8_t> Coupled;                 // a coupling ties it there
+    std::vector<std::uint8_t> Touched;                 // an element (springs too) uses it
+    std::vector<std::uint8_t> Firm;                    // an element holds all its translations
+    std::vector<std::array<std::int32_t, 2>> Trusses;  // hold their ends along them only
     std::vector<Coupling> Couplings;
     std::vector<std::array<std::int32_t, 2>> Members;  // every element's pairs of nodes
     std::vector<std::array<double, 3>> Place;
@@ -130,6 +132,7 @@ NodePicture PictureNodes(const Model& model)
     p.Fixed.assign(n, inactive);
     p.Coupled.assign(n, 0);
     p.Touched.assign(n, 0);
+    p.Firm.assign(n, 0);
     p.Place.assign(n, {0, 0, 0});
     At(p.Fixed, 0) = 0;
     const JointPlaces places(model);
@@ -142,10 +145,12 @@ NodePicture PictureNodes(const Model& model)
                 At(p.Fixed, i) |= static_cast<std::uint8_t>(1U << d);
     }
     // An element joins its nodes; `dofs` are where it gives them stiffness.
-    auto element = [&](const std::int32_t* nodes, std::size_t count, std::uint8_t dofs) {
+    auto element = [&](const std::int32_t* nodes, std::size_t count, std::uint8_t dofs,
+                       bool firm = true) {
         for (std::size_t k = 0; k < count; ++k) {
             At(p.Stiff, nodes[k]) |= static_cast<std::uint8_t>(dofs & all);
             At(p.Touched, nodes[k]) = 1;
+            if (firm && (dofs & kTranslations) == kTranslations) At(p.Firm, nodes[k]) = 1;
             if (k > 0) p.Members.push_back({nodes[0], nodes[k]});
         }
     };
@@ -166,7 +171,10 @@ NodePicture PictureNodes(const Model& model)
             case ElemDispBeamColumn:
             case ElemBeamWithHinge: element(ends, 2, 0x3F); break;
             case ElemTruss:
-            case ElemCorotTruss: element(ends, 2, kTranslations); break;
+            case ElemCorotTruss:
+                element(ends, 2, kTranslations, false);
+                p.Trusses.push_back({ends[0], ends[1]});
+                break;
             case ElemZeroLengthSpring:
                 // Rotational springs only (-dir 4 5 6): they act between the
                 // two ends and hold neither against anything else.
@@ -321,6 +329,44 @@ std::vector<std::array<double, 6>> EigenVectors(const Matrix6& a, double tiny, b
         picked.push_back(v);
     }
     return picked;
+}
+
+// A joint that only trusses hold (no beam, shell or solid, no tie) is held
+// along their directions and its supports' axes alone: one truss leaves it
+// free across, trusses in a plane leave it free out of it. Adds the axes of
+// the free directions to `unheld`.
+void CheckTrussJoints(const NodePicture& p, std::vector<std::uint8_t>& unheld)
+{
+    if (p.Trusses.empty()) return;
+    std::vector<Matrix6> along(p.Count());
+    std::vector<std::uint8_t> reached(p.Count(), 0);
+    for (const auto& [a, b] : p.Trusses) {
+        std::array<double, 3> u{};
+        double length = 0;
+        for (int k = 0; k < 3; ++k) {
+            u[k] = At(p.Place, b)[k] - At(p.Place, a)[k];
+            length += u[k] * u[k];
+        }
+        if (length == 0) continue;  // of zero length: an error of its own
+        for (const std::int32_t end : {a, b}) {
+            At(reached, end) = 1;
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) At(along, end)[i][j] += u[i] * u[j] / length;
+        }
+    }
+    for (std::size_t i = 1; i < p.Count(); ++i) {
+        if (!At(reached, i) || At(p.Firm, i) || (At(p.Coupled, i) & kTranslations) != 0) continue;
+        Matrix6 held = At(along, i);
+        for (int k = 0; k < 3; ++k) {
+            if (At(p.Fixed, i) >> k & 1U) held[k][k] += 1;
+            held[3 + k][3 + k] = 1;  // keeps the rotations' block out of the null space
+        }
+        std::uint8_t free = 0;
+        for (const auto& v : EigenVectors(held, 1e-9, false))
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(v[k]) > 1e-6) free |= static_cast<std::uint8_t>(1U << k);
+        At(unheld, i) |= free;
+    }
 }
 
 double Quadratic(const Matrix6& a, const std::array<double, 6>& v)
@@ -492,7 +538,8 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
 void CheckHeldDofs(const NodePicture& p, std::vector<std::string>& errors,
                    std::vector<std::string>& warnings, const Model& model)
 {
-    const std::vector<std::uint8_t> unheld = UnheldDofs(p);
+    std::vector<std::uint8_t> unheld = UnheldDofs(p);
+    CheckTrussJoints(p, unheld);
     std::vector<std::string> floating, rotations, translations, both, supportOnly;
     for (std::int32_t i = 1; i <= p.Joints; ++i) {
         const std::uint8_t free = At(unheld, i);

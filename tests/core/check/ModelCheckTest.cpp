@@ -56,6 +56,18 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
          [](Model& m, Settings&) { m.Joints.push_back(m.Joints[20]); },
          {"1 joint belongs to no element and no support holds it: 21 (UX UY UZ)"},
          {}},
+        // Held only by the vertical tie and a support in Z, the pin slides
+        // across freely.
+        {"a truss-only joint held along one line",
+         dir + "truss_joint.s2k",
+         [](Model& m, Settings&) { m.Joints[3].Restraint = {0, 0, 0, 1, 0, 0, 0}; },
+         {"1 joint has translations and rotations no element holds: 3 (UX UY RX RY RZ)"},
+         {}},
+        {"the same in a model of translations",
+         dir + "truss_joint_translations.s2k",
+         [](Model& m, Settings&) { m.Joints[3].Restraint = {0, 0, 0, 1, 0, 0, 0}; },
+         {"1 joint has a translation no element holds: 3 (UX UY)"},
+         {}},
         {"no support in one direction",
          dir + "no_support_x.s2k",
          nullptr,
