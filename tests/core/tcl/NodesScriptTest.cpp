@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestModel.h"
+#include "core/Error.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -177,6 +178,16 @@ TEST(NodesScript, DofsTheModelLeavesOutAreFixedAtEveryNode)
     EXPECT_EQ(fixed[0].Joint, 1);
     EXPECT_EQ(fixed[0].Dofs, (std::array<bool, 6>{true, false, true, false, false, false}));
     EXPECT_EQ(CountDynamicDofs(m, s), 2);  // UX and UZ of joint 2
+    // Nothing moves there to push.
+    EXPECT_EQ(DisplacementControlNode(m, 2, 1).Node, 2);
+    try {
+        DisplacementControlNode(m, 2, 2);
+        ADD_FAILURE() << "DcDof=2 of a model without UY was taken";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(),
+                     "DcDof=2 is a degree of freedom the model leaves out (DOF= of its SYSTEM "
+                     "table)");
+    }
 
     // A diaphragm's own master node takes them beside its out-of-plane ones.
     Model floor = FourColumns();
