@@ -93,6 +93,9 @@ private:
 struct Coupling {
     std::int32_t A = 0, B = 0;
     std::uint8_t Dofs = 0;
+    // Ties two places apart without the lever arm between them (an equal
+    // constraint of the table format): no rigid turn keeps it.
+    bool Apart = false;
 };
 
 // The script's nodes and what holds each of their degrees of freedom: the
@@ -154,9 +157,9 @@ NodePicture PictureNodes(const Model& model)
             if (k > 0) p.Members.push_back({nodes[0], nodes[k]});
         }
     };
-    auto couple = [&](std::int32_t a, std::int32_t b, std::uint8_t dofs) {
+    auto couple = [&](std::int32_t a, std::int32_t b, std::uint8_t dofs, bool apart = false) {
         dofs &= all;
-        p.Couplings.push_back({a, b, dofs});
+        p.Couplings.push_back({a, b, dofs, apart});
         At(p.Coupled, a) |= dofs;
         At(p.Coupled, b) |= dofs;
     };
@@ -204,6 +207,26 @@ NodePicture PictureNodes(const Model& model)
                          [&](std::int32_t j) { return ValidJoint(model, j); }))
             continue;
         element(solid.Node.data() + 1, 8, kTranslations);
+    }
+    // The joint ties as the script writes them: a rigid link to a joint its
+    // fix line leaves free, else the tied directions it does not fix.
+    for (std::int32_t t = 1; t <= model.TieCount(); ++t) {
+        const JointTie& tie = At(model.Ties, t);
+        if (!ValidJoint(model, tie.Master)) continue;
+        for (const std::int32_t j : tie.Joints) {
+            if (!ValidJoint(model, j) || j == tie.Master) continue;
+            const std::uint8_t fixed = At(p.Fixed, j);
+            if (tie.Rigid != 0 && p.Ndf == 6 && fixed == 0) {
+                couple(tie.Master, j, 0x3F);
+                continue;
+            }
+            std::uint8_t dofs = 0;
+            for (int d = 0; d < p.Ndf; ++d)
+                if (tie.Dofs[static_cast<std::size_t>(d) + 1] != 0)
+                    dofs |= static_cast<std::uint8_t>(1U << d);
+            dofs &= static_cast<std::uint8_t>(~fixed);
+            if (dofs != 0) couple(tie.Master, j, dofs, At(p.Place, tie.Master) != At(p.Place, j));
+        }
     }
     const std::vector<DiaphragmMaster> masters = DiaphragmMasters(model, places);
     for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
@@ -299,6 +322,7 @@ struct Part {
     std::vector<std::int32_t> Supports;  // the first few joints whose fixes reach it
     std::size_t SupportCount = 0;
     bool HasElement = false;
+    bool TiedApart = false;
     std::array<double, 3> Low{}, High{};
     bool Boxed = false;
     Matrix6 Motion{}, Held{};
@@ -418,6 +442,8 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
         }
         part.Boxed = true;
     }
+    for (const Coupling& c : p.Couplings)
+        if (c.Apart) At(parts, At(partOf, groups.Root(c.A))).TiedApart = true;
     // Rows about the middle of the part, its largest half-extent 1, so that
     // neither its units nor its distance from the origin change the rank.
     // Unknowns: the translation, and the rotation times the half-extent.
@@ -475,6 +501,9 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
         if (free != 0)
             errors.push_back("nothing holds " + what + " in " + missing +
                              ": no support acts along global " + axes);
+        // A tie between two places may itself stop a turn; when in doubt,
+        // no alarm.
+        if (part.TiedApart) continue;
         // The motions the fixes leave free (projected onto them) that move
         // what the elements reach; besides those translations, each turns
         // the part about some axis.

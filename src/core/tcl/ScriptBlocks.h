@@ -22,6 +22,10 @@ namespace kelvo {
 
 void WriteNodes(const Model& model, const Settings& settings, TclScript& out);
 void WriteEqualDofs(const Model& model, TclScript& out);
+// The joints tied to a master (Model::Ties): a rigid body as rigidLink beam,
+// other ties as equalDOF of their directions; a direction the tied joint is
+// itself supported in is left to its support. Nothing when there are none.
+void WriteJointTies(const Model& model, TclScript& out);
 void WriteMaterials(const Model& model, const Settings& settings,
                     const std::vector<DerivedSection>& derived, TclScript& out);
 void WriteFiberSections(const Model& model, const Settings& settings,
@@ -43,8 +47,9 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& setti
 // (written by WriteMaterials) in the block after the torsion springs.
 long long SpringMaterialTag(const Model& model, std::int32_t m);
 
-// The lines inside the plain pattern of load case c: joint forces, loads on
-// the frames' spans and the case's self-weight.
+// The lines inside the plain pattern of load case c: joint forces, imposed
+// displacements of supports (sp), loads on the frames' spans and the case's
+// self-weight.
 void WriteLoadPatternBody(const Model& model, std::int32_t c, TclScript& out);
 
 // Whether the script gives joint i a "mass" line: any of its components is
