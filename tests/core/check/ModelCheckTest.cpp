@@ -107,6 +107,22 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
          {"1 joint belongs to no element; only a support holds it: 3",
           "1 element joins the same joints as another, which doubles its stiffness: frame 2 "
           "(as frame 1)"}},
+        // Joint ties of the table format: a rigid one holds the joint it
+        // ties as the master is held, an equal one only in its directions.
+        {"a joint tied rigidly to the tip",
+         dir + "floating_joint.s2k",
+         [](Model& m, Settings&) {
+             m.Ties.push_back({2, 1, {0, 1, 1, 1, 1, 1, 1}, {3}});
+         },
+         {},
+         {}},
+        {"a joint tied to the tip in its translations",
+         dir + "floating_joint.s2k",
+         [](Model& m, Settings&) {
+             m.Ties.push_back({2, 0, {0, 1, 1, 1, 0, 0, 0}, {3}});
+         },
+         {"1 joint has a rotation no element holds: 3 (RX RY RZ)"},
+         {}},
         {"frame without a section",
          dir + "floating_joint.s2k",
          [](Model& m, Settings&) { m.Frames[1].SecNum = 0; },

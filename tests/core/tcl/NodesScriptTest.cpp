@@ -202,6 +202,23 @@ TEST(NodesScript, DofsTheModelLeavesOutAreFixedAtEveryNode)
     EXPECT_EQ(CountDynamicDofs(floor, s), 2);  // the floor moves in X and Y, never about Z
 }
 
+// A joint tie meets the directions a model leaves out as it meets a
+// support: the fix keeps them, so a rigid body becomes equalDOF ties of the
+// directions left free.
+TEST(NodesScript, JointTiesLeaveTheDirectionsLeftOutToTheFix)
+{
+    Model m = test::JointsAlongX(3);
+    m.ActiveDofs = 0x15;  // UX UZ RY
+    m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
+    m.Joints[2].Restraint = {0, 0, 0, 1, 0, 0, 0};
+    SizeArray(m.Ties, 2);
+    m.Ties[1] = {1, 1, {0, 1, 1, 1, 1, 1, 1}, {2, 3}};
+    m.Ties[2] = {3, 0, {0, 0, 1, 1, 0, 0, 1}, {2}};  // all of them fixed at joint 2
+    EXPECT_EQ(
+        After(test::Generate(m, test::NoAnalysis()), "puts \"Joint ties\"", "puts \"material\""),
+        (Lines{"equalDOF 1 2 1 5", "equalDOF 1 3 1 3 5"}));
+}
+
 TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
 {
     Model m = test::JointsAlongX(4);
