@@ -313,10 +313,10 @@ std::array<double, 6> SymmetricEigen(Matrix6 a, Matrix6& vectors)
     return values;
 }
 
-// A part of the model that elements and couplings join, and the motions of
+// A piece of the model that elements and couplings join, and the motions of
 // it as a rigid body: what its nodes' degrees of freedom do (Motion) and
 // what its fixes hold (Held), as sums of row * row' in the part's own scale.
-struct Part {
+struct Piece {
     std::vector<std::int32_t> Joints;  // the first few, ascending
     std::size_t JointCount = 0;
     std::vector<std::int32_t> Supports;  // the first few joints whose fixes reach it
@@ -401,7 +401,7 @@ double Quadratic(const Matrix6& a, const std::array<double, 6>& v)
     return sum;
 }
 
-// The rigid-body motions that the supports of each part leave free: a part
+// The rigid-body motions that the supports of each piece leave free: a piece
 // that moves as a whole without straining any element makes the system
 // singular, whatever its elements are. A motion counts only where it moves
 // a degree of freedom that an element or a coupling reaches (a truss along
@@ -411,52 +411,52 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
     Groups groups(p.Count());
     for (const auto& [a, b] : p.Members) groups.Join(a, b);
     for (const Coupling& c : p.Couplings) groups.Join(c.A, c.B);
-    std::vector<std::int32_t> partOf(p.Count(), -1);
-    std::vector<Part> parts;
+    std::vector<std::int32_t> pieceOf(p.Count(), -1);
+    std::vector<Piece> pieces;
     auto reached = [&](std::size_t i) {
         return static_cast<std::uint8_t>(At(p.Stiff, i) | At(p.Coupled, i));
     };
     for (std::size_t i = 1; i < p.Count(); ++i) {
         if (reached(i) == 0 && At(p.Touched, i) == 0) continue;
         const std::int32_t root = groups.Root(static_cast<std::int32_t>(i));
-        if (At(partOf, root) < 0) {
-            At(partOf, root) = static_cast<std::int32_t>(parts.size());
-            parts.emplace_back();
+        if (At(pieceOf, root) < 0) {
+            At(pieceOf, root) = static_cast<std::int32_t>(pieces.size());
+            pieces.emplace_back();
         }
-        Part& part = At(parts, At(partOf, root));
+        Piece& piece = At(pieces, At(pieceOf, root));
         const bool joint = i <= static_cast<std::size_t>(p.Joints);
         if (joint) {
-            if (part.Joints.size() < kListed) part.Joints.push_back(static_cast<std::int32_t>(i));
-            ++part.JointCount;
+            if (piece.Joints.size() < kListed) piece.Joints.push_back(static_cast<std::int32_t>(i));
+            ++piece.JointCount;
         }
-        part.HasElement = part.HasElement || At(p.Touched, i) != 0;
+        piece.HasElement = piece.HasElement || At(p.Touched, i) != 0;
         if (joint && (At(p.Fixed, i) & reached(i)) != 0) {
-            if (part.Supports.size() < kListed)
-                part.Supports.push_back(static_cast<std::int32_t>(i));
-            ++part.SupportCount;
+            if (piece.Supports.size() < kListed)
+                piece.Supports.push_back(static_cast<std::int32_t>(i));
+            ++piece.SupportCount;
         }
         const auto& at = At(p.Place, i);
         for (int k = 0; k < 3; ++k) {
-            part.Low[k] = part.Boxed ? std::min(part.Low[k], at[k]) : at[k];
-            part.High[k] = part.Boxed ? std::max(part.High[k], at[k]) : at[k];
+            piece.Low[k] = piece.Boxed ? std::min(piece.Low[k], at[k]) : at[k];
+            piece.High[k] = piece.Boxed ? std::max(piece.High[k], at[k]) : at[k];
         }
-        part.Boxed = true;
+        piece.Boxed = true;
     }
     for (const Coupling& c : p.Couplings)
-        if (c.Apart) At(parts, At(partOf, groups.Root(c.A))).TiedApart = true;
-    // Rows about the middle of the part, its largest half-extent 1, so that
+        if (c.Apart) At(pieces, At(pieceOf, groups.Root(c.A))).TiedApart = true;
+    // Rows about the middle of the piece, its largest half-extent 1, so that
     // neither its units nor its distance from the origin change the rank.
     // Unknowns: the translation, and the rotation times the half-extent.
     for (std::size_t i = 1; i < p.Count(); ++i) {
         const std::uint8_t dofs = reached(i);
         if (dofs == 0) continue;
-        Part& part = At(parts, At(partOf, groups.Root(static_cast<std::int32_t>(i))));
+        Piece& piece = At(pieces, At(pieceOf, groups.Root(static_cast<std::int32_t>(i))));
         double half = 0;
-        for (int k = 0; k < 3; ++k) half = std::max(half, (part.High[k] - part.Low[k]) / 2);
+        for (int k = 0; k < 3; ++k) half = std::max(half, (piece.High[k] - piece.Low[k]) / 2);
         if (half == 0) half = 1;
         std::array<double, 3> r{};
         for (int k = 0; k < 3; ++k)
-            r[k] = (At(p.Place, i)[k] - (part.Low[k] + part.High[k]) / 2) / half;
+            r[k] = (At(p.Place, i)[k] - (piece.Low[k] + piece.High[k]) / 2) / half;
         for (int d = 0; d < 6; ++d) {
             if ((dofs >> d & 1U) == 0) continue;
             std::array<double, 6> row{};
@@ -470,20 +470,20 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
             const bool fixed = (At(p.Fixed, i) >> d & 1U) != 0;
             for (int a = 0; a < 6; ++a)
                 for (int b = 0; b < 6; ++b) {
-                    part.Motion[a][b] += row[a] * row[b];
-                    if (fixed) part.Held[a][b] += row[a] * row[b];
+                    piece.Motion[a][b] += row[a] * row[b];
+                    if (fixed) piece.Held[a][b] += row[a] * row[b];
                 }
         }
     }
     const std::size_t withElements = static_cast<std::size_t>(
-        std::count_if(parts.begin(), parts.end(), [](const Part& q) { return q.HasElement; }));
+        std::count_if(pieces.begin(), pieces.end(), [](const Piece& q) { return q.HasElement; }));
     constexpr double kTiny = 1e-9;
-    for (const Part& part : parts) {
-        if (!part.HasElement) continue;
+    for (const Piece& piece : pieces) {
+        if (!piece.HasElement) continue;
         const std::string what = withElements == 1 ? std::string("the model")
                                                    : "the part of the model made of " +
-                                                         JointList(part.Joints, part.JointCount);
-        if (part.SupportCount == 0) {
+                                                         JointList(piece.Joints, piece.JointCount);
+        if (piece.SupportCount == 0) {
             errors.push_back(withElements == 1
                                  ? "no support holds the model: no joint is restrained"
                                  : what + " has no support: nothing holds it in place");
@@ -493,7 +493,7 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
         std::string missing, axes;
         std::uint8_t free = 0;
         for (int d = 0; d < 3; ++d)
-            if (part.Held[d][d] == 0.0 && part.Motion[d][d] > 0.0) {
+            if (piece.Held[d][d] == 0.0 && piece.Motion[d][d] > 0.0) {
                 free |= static_cast<std::uint8_t>(1U << d);
                 Append(missing, " ", kDofNames[d]);
                 Append(axes, " or ", kAxisNames[d]);
@@ -503,11 +503,11 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
                              ": no support acts along global " + axes);
         // A tie between two places may itself stop a turn; when in doubt,
         // no alarm.
-        if (part.TiedApart) continue;
+        if (piece.TiedApart) continue;
         // The motions the fixes leave free (projected onto them) that move
         // what the elements reach; besides those translations, each turns
-        // the part about some axis.
-        const std::vector<std::array<double, 6>> loose = EigenVectors(part.Held, kTiny, false);
+        // the piece about some axis.
+        const std::vector<std::array<double, 6>> loose = EigenVectors(piece.Held, kTiny, false);
         Matrix6 projector{};
         for (const auto& v : loose)
             for (int a = 0; a < 6; ++a)
@@ -517,13 +517,13 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
             for (int b = 0; b < 6; ++b)
                 for (int c = 0; c < 6; ++c)
                     for (int d = 0; d < 6; ++d)
-                        moving[a][b] += projector[a][c] * part.Motion[c][d] * projector[d][b];
+                        moving[a][b] += projector[a][c] * piece.Motion[c][d] * projector[d][b];
         double scale = 0;
-        for (int a = 0; a < 6; ++a) scale = std::max(scale, part.Motion[a][a]);
+        for (int a = 0; a < 6; ++a) scale = std::max(scale, piece.Motion[a][a]);
         std::vector<std::array<double, 6>> basis;
         std::uint8_t turns = 0;
         for (std::array<double, 6> v : EigenVectors(moving, kTiny, true)) {
-            if (Quadratic(part.Motion, v) <= kTiny * scale) continue;
+            if (Quadratic(piece.Motion, v) <= kTiny * scale) continue;
             for (int a = 0; a < 3; ++a)
                 if (free >> a & 1U) v[a] = 0;
             for (const auto& b : basis) {
@@ -536,7 +536,7 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
             norm = std::sqrt(norm);
             if (norm < 1e-6) continue;
             for (int a = 0; a < 6; ++a) v[a] /= norm;
-            if (Quadratic(part.Motion, v) <= kTiny * scale) continue;
+            if (Quadratic(piece.Motion, v) <= kTiny * scale) continue;
             basis.push_back(v);
             int axis = 3;
             for (int a = 4; a < 6; ++a)
@@ -555,7 +555,7 @@ void CheckSupports(const NodePicture& p, std::vector<std::string>& errors)
             }
             errors.push_back("nothing holds " + what + " against turning about " + about + " (" +
                              DofText(turns) + "): its supports (" +
-                             JointList(part.Supports, part.SupportCount) +
+                             JointList(piece.Supports, piece.SupportCount) +
                              ") leave it free to turn");
         }
     }
