@@ -36,6 +36,27 @@ void WriteFrameElements(const Model& model, const Settings& settings,
 void WriteShellElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
+
+// One recorder line of the script: "recorder Node -file node0.out -time
+// -nodeRange 1 100 -dof 1 2 3 disp". WriteRecorders writes these and the
+// run's verdict checks their files, so the two never disagree on a name.
+struct PlannedRecorder {
+    bool Element = false;  // Element (-eleRange) or Node (-nodeRange)
+    std::string File;
+    long long First = 0, Last = 0;
+    std::string Response;  // what follows the range, with its leading blank
+};
+std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& settings);
+
+// What the analysis block makes the solver record: every recorder writes a
+// line at each step of the analysis (Steps), and the modal procedure writes
+// the eigenvalues of PeriodModes modes into Periods.txt (0: no such file).
+struct PlannedRecording {
+    std::int64_t Steps = 0;
+    std::int32_t PeriodModes = 0;
+};
+PlannedRecording PlanRecording(const Model& model, const Settings& settings);
+inline constexpr std::string_view kPeriodsFile = "Periods.txt";
 // Takes settings that CheckSettings passed. Throws kelvo::Error when the
 // chosen procedure cannot be written (too few masses); returns its warnings
 // (fewer modes than ModalNum asks for).
