@@ -4,10 +4,12 @@
 
 #include "cli/Commands.h"
 #include "core/Error.h"
+#include "core/check/ModelCheck.h"
 #include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
 #include "core/model/SettingsFile.h"
 #include "core/s2k/OpenModel.h"
+#include "core/sections/DerivedSection.h"
 #include "core/text/SafeText.h"
 
 namespace kelvo {
@@ -17,6 +19,13 @@ std::string CommandArgs::Value(std::string_view option) const
     for (const auto& [name, value] : Options)
         if (name == option) return value;
     return {};
+}
+
+bool CommandArgs::Has(std::string_view option) const
+{
+    for (const auto& entry : Options)
+        if (entry.first == option) return true;
+    return false;
 }
 
 std::vector<std::string> CommandArgs::Values(std::string_view option) const
@@ -46,6 +55,11 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& args,
                 throw UsageError(operands ? "too many arguments at '" + a + "'"
                                           : "more than one model file");
             }
+            continue;
+        }
+        if (match->Flag) {
+            if (parsed.Has(a)) throw UsageError(a + " given twice");
+            parsed.Options.emplace_back(a, "");
             continue;
         }
         if (i + 1 == args.size()) throw UsageError(a + " needs a value");
@@ -102,6 +116,19 @@ void LoadWorkspace(Workspace& ws, const CommandArgs& args, std::ostream& err)
         SetSectionField(ws.Model, target, value);
     }
     CheckSectionChange(ws.Model, before);
+}
+
+void RefuseUnsolvable(const Workspace& ws, const CommandArgs& args)
+{
+    if (args.Has("--no-check")) return;
+    // What the script generator refuses first (a setting the model cannot
+    // take, a section it cannot derive) keeps its own message.
+    CheckSettings(ws.Settings, ws.Model);
+    DeriveSections(ws.Model, ws.Settings.RebarMatNum);
+    const ModelCheckResult check = CheckModel(ws.Model, ws.Settings);
+    if (!check.Passed())
+        throw Error(CheckRefusal(check) +
+                    "\n(kelvo check lists what it found; --no-check goes on anyway)");
 }
 
 int RunGuarded(std::ostream& err, std::string_view usage, const std::function<int()>& body)

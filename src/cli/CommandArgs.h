@@ -12,10 +12,12 @@
 
 namespace kelvo {
 
-// An option that takes a value; a single one may be given at most once.
+// An option that takes a value, or a flag that takes none; a single one
+// may be given at most once.
 struct OptionSpec {
     std::string_view Name;
     bool Repeatable = false;
+    bool Flag = false;
 };
 
 // A subcommand's arguments: the one model file and the options with their
@@ -29,6 +31,8 @@ struct CommandArgs {
     std::string Value(std::string_view option) const;
     // Every value of a repeatable option, in order.
     std::vector<std::string> Values(std::string_view option) const;
+    // Whether the option (a flag) was given.
+    bool Has(std::string_view option) const;
 };
 
 // Anything but the listed options, one model file and up to `operands`
@@ -49,6 +53,12 @@ bool ListSettingsIfAsked(const std::vector<std::string>& args, std::ostream& out
 // (house.kelvo beside house.s2k), then the --set and --section values.
 // Warnings about the settings file go to `err`.
 void LoadWorkspace(Workspace& ws, const CommandArgs& args, std::ostream& err = std::cerr);
+
+// Throws kelvo::Error with the check's errors (CheckModel) when the
+// workspace's model cannot be solved, unless `args` hold --no-check. What
+// the script generator refuses first (a setting, a section it cannot
+// derive) is thrown as the generator throws it.
+void RefuseUnsolvable(const Workspace& ws, const CommandArgs& args);
 
 // Runs a subcommand's body: a UsageError prints its message and the usage
 // line and gives 2, any other error prints "kelvo: MESSAGE" and gives 1.

@@ -8,13 +8,15 @@ namespace kelvo {
 const char* const kUsage =
     "usage: kelvo [MODEL.s2k]\n"
     "       kelvo info MODEL.s2k [--loads]\n"
+    "       kelvo check MODEL.s2k [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
     "       kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
+    "                 [--no-check]\n"
     "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
     "NAME=VALUE]...\n"
     "                    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]\n"
     "       kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--timeout SECONDS] [--set "
     "NAME=VALUE]...\n"
-    "                 [--section SEC.FIELD=VALUE]...\n"
+    "                 [--section SEC.FIELD=VALUE]... [--no-check]\n"
     "       kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...\n"
     "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n";
 
@@ -22,6 +24,7 @@ Subcommand FindSubcommand(const std::string& name)
 {
     if (name == "info") return &RunInfo;
     if (name == "tcl") return &RunTcl;
+    if (name == "check") return &RunCheck;
     if (name == "convert-v14") return &RunConvertV14;
     return nullptr;
 }

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 const char* const kRunUsage =
     "usage: kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--timeout SECONDS] [--set "
-    "NAME=VALUE]... [--section SEC.FIELD=VALUE]...";
+    "NAME=VALUE]... [--section SEC.FIELD=VALUE]... [--no-check]";
 
 std::string ReadWhole(const fs::path& path)
 {
@@ -177,10 +177,15 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
 {
     return RunGuarded(err, kRunUsage, [&] {
         if (ListSettingsIfAsked(args, out)) return 0;
-        const CommandArgs parsed = ParseCommandArgs(
-            args, {{"-d"}, {"--solver"}, {"--timeout"}, {"--set", true}, {"--section", true}});
+        const CommandArgs parsed = ParseCommandArgs(args, {{"-d"},
+                                                           {"--solver"},
+                                                           {"--timeout"},
+                                                           {"--set", true},
+                                                           {"--section", true},
+                                                           {"--no-check", false, true}});
         Workspace ws;
         LoadWorkspace(ws, parsed, err);
+        RefuseUnsolvable(ws, parsed);
         for (const std::string& warning : GenerateScript(ws))
             err << "kelvo: warning: " << warning << '\n';
 

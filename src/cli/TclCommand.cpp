@@ -15,7 +15,8 @@ namespace kelvo {
 namespace {
 
 const char* const kTclUsage =
-    "usage: kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...";
+    "usage: kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
+    "                 [--no-check]";
 
 void WarnAbout(const std::vector<std::string>& warnings, std::ostream& err)
 {
@@ -28,8 +29,8 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
 {
     return RunGuarded(err, kTclUsage, [&] {
         if (ListSettingsIfAsked(args, out)) return 0;
-        const CommandArgs parsed =
-            ParseCommandArgs(args, {{"-o"}, {"--set", true}, {"--section", true}});
+        const CommandArgs parsed = ParseCommandArgs(
+            args, {{"-o"}, {"--set", true}, {"--section", true}, {"--no-check", false, true}});
         const std::string output = parsed.Value("-o");
         if (!output.empty()) {
             CheckNotInput(output, parsed.Model);
@@ -37,6 +38,7 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         Workspace ws;
         LoadWorkspace(ws, parsed, err);
+        RefuseUnsolvable(ws, parsed);
 
         // The bytes the script window saves: every line ends with CR LF. A
         // file takes the script in pieces as it is written; standard output

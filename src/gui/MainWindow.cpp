@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRubberBand>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -27,6 +28,7 @@
 
 #include "core/Error.h"
 #include "core/Version.h"
+#include "core/check/ModelCheck.h"
 #include "core/model/SettingsFile.h"
 #include "core/s2k/OpenModel.h"
 #include "core/view/Picking.h"
@@ -151,6 +153,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
          ToolIcon::Recorder, &M::ShowRecorderSettings},
         {AnalysisCase, "Analysis Case", "AnalysisCase1", "ToolButton19", ToolIcon::Analysis,
          &M::ShowAnalysisSettings},
+        {CheckModel, "Check Model", "CheckModel1", nullptr, {}, &M::ShowModelCheck},
         {TclFile, "OpenSEES tcl File", "OpenSEEStclFile1", "ToolButton8", ToolIcon::Script,
          &M::ShowScriptWindow},
         {RunSolver, "Run OpenSEES", "RunOpenSEES1", "ToolButton26", ToolIcon::Run,
@@ -351,7 +354,7 @@ void MainWindow::CreateMenus()
         {"Define1",
          "&Define",
          {{FrameSection}, {Material}, separator("N5"), {RecorderSetting}, {AnalysisCase}}},
-        {"Gen_tcl1", "&Gen_tcl", {{TclFile}, separator("N4"), {RunSolver}}},
+        {"Gen_tcl1", "&Gen_tcl", {{CheckModel}, {TclFile}, separator("N4"), {RunSolver}}},
         {"Post1", "&Post", {{Deformation}, {Reactions}, {Force}}},
         {"Help1", "&Help", {{Tutorial}, separator("N7"), {About}}},
     };
@@ -801,8 +804,39 @@ void MainWindow::ChooseAndRunSolver()
     RunSolverOn(script);
 }
 
+void MainWindow::ShowModelCheck()
+{
+    const ModelCheckResult check = CheckModel(workspace_.Model, workspace_.Settings);
+    QStringList lines;
+    for (const std::string& line : CheckReportLines(check)) lines << QString::fromStdString(line);
+    const QString verdict = check.Passed() ? QStringLiteral("The model passes the check.")
+                                           : QStringLiteral("The model cannot be solved.");
+    QMessageBox box(
+        check.Passed() ? QMessageBox::Information : QMessageBox::Warning, kApplicationTitle,
+        lines.isEmpty() ? verdict : verdict + "\n\n" + lines.join('\n'), QMessageBox::Ok, this);
+    box.setObjectName("ModelCheckBox");
+    box.exec();
+}
+
 void MainWindow::RunSolverOn(const QString& script)
 {
+    // The script may have been edited by hand, but it was written from the
+    // model: a model the check fails would only come back as a solver
+    // failure that says nothing of why.
+    if (workspace_.Model.JointCount() > 0) {
+        const ModelCheckResult check = CheckModel(workspace_.Model, workspace_.Settings);
+        if (!check.Passed()) {
+            QMessageBox box(
+                QMessageBox::Warning, kApplicationTitle,
+                QString::fromStdString(CheckRefusal(check)) + "\n\nRun the solver anyway?",
+                QMessageBox::NoButton, this);
+            box.setObjectName("CheckRefusalBox");
+            QPushButton* anyway = box.addButton("Run Anyway", QMessageBox::AcceptRole);
+            box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+            box.exec();
+            if (box.clickedButton() != anyway) return;
+        }
+    }
     BringUp(solverRun_);
     // The script is the one the script window made of the model open.
     solverRun_->Start(SolverPath(), script, workspace_.Settings.RunTimeout,

@@ -59,6 +59,7 @@ enum class MainCommand {
     Material,
     RecorderSetting,
     AnalysisCase,
+    CheckModel,
     TclFile,
     RunSolver,
     ClearResults,
@@ -125,8 +126,13 @@ public:
     SolverRunWindow* SolverRun() const { return solverRun_; }
     DeformationDialog* Deformation() const { return deformation_; }
     ReactionWindow* Reactions() const { return reactions_; }
-    // Runs the solver on `script` in the run window.
+    // Runs the solver on `script` in the run window. When the open model
+    // fails the model check, asks first (the "CheckRefusalBox", which names
+    // what the check found) and runs only if told to go on anyway.
     void RunSolverOn(const QString& script);
+    // Checks the open model under its settings and shows what the check
+    // found in the "ModelCheckBox".
+    void ShowModelCheck();
     SectionEditor* SectionEditorWindow() const { return sectionEditor_; }
     MaterialViewer* MaterialViewerWindow() const { return materialViewer_; }
     AnalysisSettingsDialog* AnalysisSettingsWindow() const { return analysisSettings_; }

@@ -64,11 +64,13 @@ check "-o symbolic link: the file keeps its mode" "$([ "$(stat -c %a "$tmp/targe
 
 # Two runs on different large models write one output at once: each exits
 # 0, and the output is one of the two whole scripts, with nothing left over.
-building() {  # building FILE STOREYS BAYS: a grid of columns and beams
+building() {  # building FILE STOREYS BAYS: a grid of columns and beams, fixed at the base
   awk -v storeys="$2" -v bays="$3" 'BEGIN {
     n = bays + 1; printf "JOINT\n"
     for (k = 0; k <= storeys; ++k) for (j = 0; j < n; ++j) for (i = 0; i < n; ++i)
       printf "  %d  X=%d  Y=%d  Z=%d\n", 1 + i + n * (j + n * k), 6000 * i, 5000 * j, 3500 * k
+    printf "\nRESTRAINT\n"
+    for (j = 1; j <= n * n; ++j) printf "  ADD=%d  DOF=U1,U2,U3,R1,R2,R3\n", j
     printf "\nMATERIAL\n  NAME=CONC  IDES=C  M=2.4E-09  W=2.4E-05\n    T=0  E=25000  U=0.2  A=0.00001  FC=30\n"
     printf "\nFRAME SECTION\n  NAME=NC50X50  MAT=CONC  SH=R  T=500,500\n\nFRAME\n"
     f = 0

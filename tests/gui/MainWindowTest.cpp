@@ -1,9 +1,11 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include "gui/MaterialViewer.h"
 #include "gui/RecorderSettingsDialog.h"
 #include "gui/SectionEditor.h"
+#include "gui/SolverRunWindow.h"
 #include "gui/ViewOptionsDialog.h"
 #include "gui/ViewSurface.h"
 
@@ -139,7 +142,7 @@ private slots:
             "View: Pan, Zoom All, Zoom Window, Rotate View, Refresh, -, XY View, XZ View, "
             "YZ View, 3-D View, -, View Option, Show Load",
             "Define: Frame Section, Material, -, Recorder Setting, Analysis Case",
-            "Gen_tcl: OpenSEES tcl File, -, Run OpenSEES",
+            "Gen_tcl: Check Model, OpenSEES tcl File, -, Run OpenSEES",
             "Post: Deformation, Reactions, Force",
             "Help: Kelvo Tutorial, -, About"};
         // The captions as given, each with a mnemonic of its own in its menu.
@@ -184,7 +187,7 @@ private slots:
             "ShowLoads1",    "Manuel1",      "About1",           "Sap2000V14toSap2000v6s2k1",
             "ToolButton5",   "ToolButton6",  "ToolButton19",     "ToolButton24",
             "FrameSection1", "Material1",    "RecorderSetting1", "AnalysisCase1",
-            "Reactions1"};
+            "Reactions1",    "CheckModel1"};
         for (const char* name : disabled) QVERIFY2(!Action(name)->isEnabled(), name);
         for (const char* name : enabled) QVERIFY2(Action(name)->isEnabled(), name);
         for (const char* name : disabled) {
@@ -414,6 +417,51 @@ private slots:
         QCOMPARE(catcher.Opened.size(), 1);
         settings.remove(kTutorialKey);
         QDesktopServices::unsetUrlHandler("file");
+    }
+
+    // Gen_tcl > Check Model says what the check found; the run refuses a
+    // model the check fails with the same text, unless told to go on.
+    void CheckModelAndTheRunThatItGuards()
+    {
+        const auto check = [&] {
+            return CatchMessageBox([&] { Action("CheckModel1")->trigger(); });
+        };
+        QVERIFY(window_->Run([&] { window_->ImportFile(test::ExampleModel()); }));
+        QCOMPARE(check().Text, QString("The model passes the check."));
+
+        const QString floating = KELVO_SOURCE_DIR "/tests/data/check/floating_joint.s2k";
+        QVERIFY(window_->Run([&] { window_->ImportFile(floating); }));
+        const QString error =
+            "1 joint belongs to no element and no support holds it: 3 (UX UY UZ RX RY RZ)";
+        const auto shown = check();
+        QCOMPARE(shown.Title, QString("Tundra"));
+        QCOMPARE(shown.Text, "The model cannot be solved.\n\nerror: " + error);
+
+        SetSolverPath(folder_.filePath("no-solver-here"));
+        const QString script = folder_.filePath("floating_joint.tcl");
+        for (const bool goOn : {false, true}) {
+            window_->SolverRun()->hide();
+            QString text;
+            const bool asked = test::WithModal<QMessageBox>(
+                [&] { window_->RunSolverOn(script); },
+                [&](QMessageBox* box) {
+                    QCOMPARE(box->objectName(), QString("CheckRefusalBox"));
+                    text = box->text();
+                    QAbstractButton* anyway = nullptr;
+                    for (QAbstractButton* b : box->buttons())
+                        if (b->text() == "Run Anyway") anyway = b;
+                    QVERIFY(anyway);
+                    if (goOn)
+                        anyway->click();
+                    else
+                        box->button(QMessageBox::Cancel)->click();
+                });
+            QVERIFY(asked);
+            QCOMPARE(text,
+                     "the model cannot be solved:\n  " + error + "\n\nRun the solver anyway?");
+            QCOMPARE(window_->SolverRun()->isVisible(), goOn);
+        }
+        window_->SolverRun()->hide();
     }
 
     void AboutNamesProductVersionAndLicence()

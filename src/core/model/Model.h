@@ -262,6 +262,10 @@ struct Model {
     RecordArray<JointTie> Ties{1};
     // At most one a joint, in the order of the joints.
     RecordArray<GroundSpring> GroundSprings{1};
+    // The degrees of freedom the model works in (the SYSTEM table's DOF=):
+    // bit d for U1 U2 U3 R1 R2 R3 (d = 0 .. 5). A plane frame in X-Z has UX
+    // UZ RY only; the script fixes the others at every node.
+    std::uint8_t ActiveDofs = 0x3F;
 
     // The counts follow the arrays, so they cannot fall out of step.
     std::int32_t JointCount() const { return CountOf(Joints); }

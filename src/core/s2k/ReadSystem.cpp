@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -51,6 +54,31 @@ const UnitName& FindUnit(const UnitName (&units)[N], std::string_view text, cons
     throw Error("unknown " + std::string(key) + " unit '" + SafeText(text) + "' (" + known + ")");
 }
 
+constexpr std::string_view kDofNames[] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+constexpr std::string_view kSystemKeys[] = {"DOF", "LENGTH", "FORCE", "PAGE"};
+
+// The degrees of freedom listed after DOF= (fields from `first` on, up to an
+// empty field or the next key), as bits 0 .. 5 for UX .. RZ. A name the list
+// does not know is an error rather than a direction silently left out: a
+// model that loses RY by a typing slip would be solved without it.
+std::uint8_t ReadDofList(const S2kFields& fields, std::size_t first)
+{
+    std::uint8_t dofs = 0;
+    for (std::size_t t = first; t < fields.size() && !fields[t].empty(); ++t) {
+        if (std::find(std::begin(kSystemKeys), std::end(kSystemKeys), fields[t]) !=
+            std::end(kSystemKeys))
+            break;
+        const auto at = std::find_if(std::begin(kDofNames), std::end(kDofNames),
+                                     [&](std::string_view n) { return SameLetters(n, fields[t]); });
+        if (at == std::end(kDofNames))
+            throw Error("unknown degree of freedom '" + SafeText(fields[t]) +
+                        "' in DOF= (UX, UY, UZ, RX, RY, RZ)");
+        dofs |= static_cast<std::uint8_t>(1U << (at - std::begin(kDofNames)));
+    }
+    if (dofs == 0) throw Error("DOF= names no degree of freedom (UX, UY, UZ, RX, RY, RZ)");
+    return dofs;
+}
+
 }  // namespace
 
 void SetForceUnit(FileUnits& units, std::string_view name)
@@ -69,7 +97,12 @@ void ReadSystem(S2kReader& r)
 {
     FileUnits& units = r.Target.Units;
     r.ForEachRow(r.Table("SYSTEM"), [&](std::size_t) {
-        for (std::size_t t = 0; t + 1 < r.Fields.size(); ++t) {
+        for (std::size_t t = 0; t < r.Fields.size(); ++t) {
+            if (r.Fields[t] == "DOF") {
+                r.Target.ActiveDofs = ReadDofList(r.Fields, t + 1);
+                continue;
+            }
+            if (t + 1 >= r.Fields.size()) break;
             if (r.Fields[t] == "FORCE")
                 SetForceUnit(units, r.Fields[t + 1]);
             else if (r.Fields[t] == "LENGTH")

@@ -39,6 +39,10 @@ public:
           tieMaster_(NodeCount() + 1, 0),
           tied_(NodeCount() + 1, 0)
     {
+        // The directions the model leaves out are fixed at every node.
+        for (std::size_t node = 1; node <= NodeCount(); ++node)
+            for (int k = 1; k <= 6; ++k)
+                if (!IsActiveDof(model, k)) Fix(static_cast<std::int32_t>(node), k);
         for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
             const auto& r = At(model.Joints, i).Restraint;
             if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
@@ -302,6 +306,9 @@ ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, in
     if (joint < 1 || joint > model.JointCount() || dof < 1 || dof > 6)
         throw Error(named + " DcDof=" + std::to_string(dof) +
                     " is no degree of freedom of the model");
+    if (!IsActiveDof(model, dof))
+        throw Error("DcDof=" + std::to_string(dof) +
+                    " is a degree of freedom the model leaves out (DOF= of its SYSTEM table)");
     const DofMap map(model);
     ControlledDof control;
     std::int32_t node = joint;

@@ -80,6 +80,13 @@ void WriteLoadPatternBody(const Model& model, std::int32_t c, TclScript& out);
 // not zero.
 bool WritesMass(const Model& model, const Settings& settings, std::int32_t i);
 
+// Whether the model works in degree of freedom `dof` (1 .. 6 for U1 .. R3);
+// the script fixes the others at every node (Model::ActiveDofs).
+inline bool IsActiveDof(const Model& model, int dof)
+{
+    return (model.ActiveDofs >> (dof - 1) & 1U) != 0;
+}
+
 // Degrees of freedom of every node: 3 when the model is made of solids only
 // (a brick takes nothing else), otherwise 6.
 int NodeDofs(const Model& model);
@@ -112,7 +119,10 @@ struct FixedJoint {
 };
 // The joints that the script fixes, ascending: the supports, and the
 // masters of rigid diaphragms that stay joints (held out of their plane; a
-// master node of its own is no joint and takes nothing there). Only these have
+// master node of its own is no joint and takes nothing there). The
+// directions the model leaves out (ActiveDofs) are fixed at every node but
+// are no support: nothing acts there, so they count here only where a
+// support holds them. Only these have
 // reactions, and only in the directions fixed: what the solver records for
 // the other directions and joints is what the constraints (diaphragms,
 // equalDOF) pass on, no support force.

@@ -19,15 +19,19 @@ std::vector<std::uint8_t> HeldMasters(const Model& model,
 }
 
 // What the fix line of joint i holds, U1 .. R3 in [1 .. 6]; all zero when the
-// script writes none.
+// script writes none. The degrees of freedom the model leaves out join the
+// line (the solver refuses a second fix line on one node) unless `supports`
+// asks for what holds the joint as a support only.
 std::array<std::int8_t, 7> ScriptRestraint(const Model& model,
                                            const std::vector<std::uint8_t>& held, int ndf,
-                                           std::int32_t i)
+                                           std::int32_t i, bool supports = false)
 {
     auto r = At(model.Joints, i).Restraint;
     // A master that nothing else holds takes the diaphragm's out-of-plane
     // supports beside its own, in one line.
     if (!held.empty() && At(held, i) != 0) r[3] = r[4] = r[5] = 1;
+    for (int k = 1; k <= ndf; ++k)
+        if (!IsActiveDof(model, k)) At(r, k) = supports ? 0 : 1;
     // A brick's joint has no rotations to hold.
     if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0 || (ndf == 3 && r[1] + r[2] + r[3] <= 0))
         return {};
@@ -142,7 +146,8 @@ std::vector<FixedJoint> FixedJoints(const Model& model)
         HeldMasters(model, DiaphragmMasters(model, JointPlaces(model)));
     std::vector<FixedJoint> fixed;
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
-        const auto r = ScriptRestraint(model, held, ndf, i);
+        // A direction the model leaves out holds no support: nothing acts there.
+        const auto r = ScriptRestraint(model, held, ndf, i, true);
         if (r[1] + r[2] + r[3] + r[4] + r[5] + r[6] <= 0) continue;
         FixedJoint f;
         f.Joint = i;
@@ -201,8 +206,12 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     }
 
     out.Line("puts \"node\"");
-    for (const DiaphragmMaster& master : masters)
-        if (master.OwnNode) out.Begin("fix").Int(master.Node).Text(" 0 0 1 1 1 0;").End();
+    for (const DiaphragmMaster& master : masters) {
+        if (!master.OwnNode) continue;
+        out.Begin("fix").Int(master.Node);
+        for (int k = 1; k <= 6; ++k) out.Int(k == 3 || k == 4 || k == 5 || !IsActiveDof(model, k));
+        out.Text(";").End();
+    }
     const std::vector<std::uint8_t> held = HeldMasters(model, masters);
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
         const auto r = ScriptRestraint(model, held, static_cast<int>(ndf), i);
@@ -268,7 +277,11 @@ void WriteJointTies(const Model& model, TclScript& out)
     for (std::int32_t t = 1; t <= model.TieCount(); ++t) {
         const JointTie& tie = At(model.Ties, t);
         for (const std::int32_t j : tie.Joints) {
-            const auto& fixed = At(model.Joints, j).Restraint;
+            // What the joint's fix line holds: its supports and the directions
+            // the model leaves out.
+            auto fixed = At(model.Joints, j).Restraint;
+            for (int d = 1; d <= ndf; ++d)
+                if (!IsActiveDof(model, d)) At(fixed, d) = 1;
             bool free = true;
             for (int d = 1; d <= ndf; ++d) free = free && fixed[static_cast<std::size_t>(d)] == 0;
             // A rigid link carries the lever arm between the joints; a joint of

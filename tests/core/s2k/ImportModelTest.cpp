@@ -555,6 +555,30 @@ TEST(ReadSystem, ForceAndLengthUnitsOfTheFile)
               "line 3: unknown LENGTH unit 'YD' (mm, cm, m, in, ft)");
 }
 
+TEST(ReadSystem, DegreesOfFreedomOfTheModel)
+{
+    const struct {
+        std::string_view Row;
+        unsigned Dofs;  // bit d: U1 .. R3
+    } cases[] = {
+        {"··DOF=UX,UY,UZ,RX,RY,RZ··LENGTH=MM··FORCE=N", 0x3F},
+        {"··DOF=UX,UZ,RY··LENGTH=MM··FORCE=N", 0x15},  // a plane frame in X-Z
+        {"··DOF=UX,UY,UZ··LENGTH=MM··FORCE=N··PAGE=SECTIONS", 0x07},
+        {"··LENGTH=MM··DOF=ry,ux,uz", 0x15},  // any order, any case, any place in the row
+        {"··DOF=UX,UY,RZ LENGTH=MM", 0x23},   // the next key ends the list
+        {"··LENGTH=MM··FORCE=N", 0x3F},       // what the file does not say
+    };
+    for (const auto& c : cases) {
+        const Model m = Import({"File", "SYSTEM", c.Row, "", "JOINT", "··1··X=0··Y=0··Z=0", ""});
+        EXPECT_EQ(m.ActiveDofs, c.Dofs) << c.Row;
+    }
+    // A name slipped in the list would leave its direction out unseen.
+    EXPECT_EQ(ImportError({"File", "SYSTEM", "··DOF=UX,UZ,RYY··LENGTH=MM", ""}),
+              "line 3: unknown degree of freedom 'RYY' in DOF= (UX, UY, UZ, RX, RY, RZ)");
+    EXPECT_EQ(ImportError({"File", "SYSTEM", "··DOF=··LENGTH=MM", ""}),
+              "line 3: DOF= names no degree of freedom (UX, UY, UZ, RX, RY, RZ)");
+}
+
 TEST(ReadLoads, AnyNumberOfLoadCases)
 {
     std::string text = "LOAD\n";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestModel.h"
+#include "core/Error.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -156,6 +157,66 @@ TEST(NodesScript, AMasterThatElementsTouchGivesTheDiaphragmANodeOfItsOwn)
     // Without masses the node stands at the joints' centroid.
     for (std::int32_t j = 5; j <= 8; ++j) m.Joints[static_cast<std::size_t>(j)].Mass = {};
     EXPECT_TRUE(test::Has(test::Generate(m, s), "node 9 3000 2000 3000"));
+}
+
+// The directions a model leaves out (a plane frame's UY RX RZ) are fixed at
+// every node, in the node's one fix line: the solver refuses a second. They
+// hold no support, so no reaction is read there, and carry no mode.
+TEST(NodesScript, DofsTheModelLeavesOutAreFixedAtEveryNode)
+{
+    Model m = test::JointsAlongX(3);
+    m.ActiveDofs = 0x15;                            // UX UZ RY
+    m.Joints[1].Restraint = {0, 1, 0, 1, 0, 0, 0};  // a pin of the plane: U1 U3
+    m.Joints[3].Restraint = {0, 0, 1, 0, 0, 0, 0};  // U2 only, which the model leaves out
+    m.Joints[2].Mass = {1, 1, 1};
+    Settings s;
+    s.AnalysisType = AnalysisNone;
+    EXPECT_EQ(After(test::Generate(m, s), "puts \"node\"", "puts \"Equal DOF\""),
+              (Lines{"fix 1 1 1 1 1 0 1;", "fix 2 0 1 0 1 0 1;", "fix 3 0 1 0 1 0 1;"}));
+    const std::vector<FixedJoint> fixed = FixedJoints(m);
+    ASSERT_EQ(fixed.size(), 1u);
+    EXPECT_EQ(fixed[0].Joint, 1);
+    EXPECT_EQ(fixed[0].Dofs, (std::array<bool, 6>{true, false, true, false, false, false}));
+    EXPECT_EQ(CountDynamicDofs(m, s), 2);  // UX and UZ of joint 2
+    // Nothing moves there to push.
+    EXPECT_EQ(DisplacementControlNode(m, 2, 1).Node, 2);
+    try {
+        DisplacementControlNode(m, 2, 2);
+        ADD_FAILURE() << "DcDof=2 of a model without UY was taken";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(),
+                     "DcDof=2 is a degree of freedom the model leaves out (DOF= of its SYSTEM "
+                     "table)");
+    }
+
+    // A diaphragm's own master node takes them beside its out-of-plane ones.
+    Model floor = FourColumns();
+    floor.ActiveDofs = 0x07;  // translations only
+    for (std::size_t j = 5; j <= 8; ++j) floor.Joints[j].Mass = {1, 1, 0};
+    SizeArray(floor.Diaphragms, 1);
+    floor.Diaphragms[1] = test::MakeDiaphragm({5, 6, 7, 8});
+    EXPECT_EQ(After(test::Generate(floor, s), "puts \"node\"", "puts \"Equal DOF\""),
+              (Lines{"fix 9 0 0 1 1 1 1;", "fix 1 1 1 1 1 1 1;", "fix 2 1 1 1 1 1 1;",
+                     "fix 3 1 1 1 1 1 1;", "fix 4 1 1 1 1 1 1;", "fix 5 0 0 0 1 1 1;",
+                     "fix 6 0 0 0 1 1 1;", "fix 7 0 0 0 1 1 1;", "fix 8 0 0 0 1 1 1;"}));
+    EXPECT_EQ(CountDynamicDofs(floor, s), 2);  // the floor moves in X and Y, never about Z
+}
+
+// A joint tie meets the directions a model leaves out as it meets a
+// support: the fix keeps them, so a rigid body becomes equalDOF ties of the
+// directions left free.
+TEST(NodesScript, JointTiesLeaveTheDirectionsLeftOutToTheFix)
+{
+    Model m = test::JointsAlongX(3);
+    m.ActiveDofs = 0x15;  // UX UZ RY
+    m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
+    m.Joints[2].Restraint = {0, 0, 0, 1, 0, 0, 0};
+    SizeArray(m.Ties, 2);
+    m.Ties[1] = {1, 1, {0, 1, 1, 1, 1, 1, 1}, {2, 3}};
+    m.Ties[2] = {3, 0, {0, 0, 1, 1, 0, 0, 1}, {2}};  // all of them fixed at joint 2
+    EXPECT_EQ(
+        After(test::Generate(m, test::NoAnalysis()), "puts \"Joint ties\"", "puts \"material\""),
+        (Lines{"equalDOF 1 2 1 5", "equalDOF 1 3 1 3 5"}));
 }
 
 TEST(NodesScript, ZeroLengthSpringJointsShareTheirPlaceAndTranslations)
