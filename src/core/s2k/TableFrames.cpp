@@ -90,6 +90,37 @@ void ReadFrameReleases(TableModelReader& r)
             notCarried.push_back(f);
         }
     });
+    // A spring across a released moment holds the end partly; without the
+    // spring the release could leave the member free to turn, so the end
+    // stays fixed for that moment.
+    constexpr std::string_view kSpringTable = "FRAME RELEASE ASSIGNMENTS 2 - PARTIAL FIXITY";
+    std::vector<std::int32_t> held;
+    r.ForEachRow(kSpringTable, [&](const V14Row& row) {
+        const std::int32_t f = FrameOf(r, row);
+        const auto it = std::lower_bound(
+            m.MomentReleases.begin(), m.MomentReleases.end(), f,
+            [](const FrameMomentRelease& a, std::int32_t b) { return a.Frame < b; });
+        const auto spring = [&](std::string_view key) {
+            return TableModelReader::NumberOr(row, key, 0.0) != 0;
+        };
+        if (it != m.MomentReleases.end() && it->Frame == f) {
+            if (spring("M2I")) it->I &= static_cast<std::uint8_t>(~MomentAbout2);
+            if (spring("M3I")) it->I &= static_cast<std::uint8_t>(~MomentAbout3);
+            if (spring("M2J")) it->J &= static_cast<std::uint8_t>(~MomentAbout2);
+            if (spring("M3J")) it->J &= static_cast<std::uint8_t>(~MomentAbout3);
+            if (it->I == 0 && it->J == 0) m.MomentReleases.erase(it);
+        }
+        for (const std::string_view key :
+             {"PI", "V2I", "V3I", "TI", "M2I", "M3I", "PJ", "V2J", "V3J", "TJ", "M2J", "M3J"})
+            if (spring(key)) {
+                held.push_back(f);
+                break;
+            }
+    });
+    if (!held.empty())
+        r.Report.push_back("warning: not carried: the springs of \"" + std::string(kSpringTable) +
+                           "\" (" + FrameList(r, held) +
+                           "): those ends stay fixed in the directions the springs hold");
     if (!notCarried.empty())
         r.Report.push_back("warning: not carried: releases of axial force, shear or torsion in \"" +
                            std::string(kTable) + "\" (" + FrameList(r, notCarried) +

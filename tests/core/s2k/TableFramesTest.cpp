@@ -212,6 +212,26 @@ TEST(TableFrameReleases, RowsOutOfOrderAndRepeatedKeepTheLastOfEachFrame)
     EXPECT_EQ(m.MomentReleaseOf(3).I, 0);
 }
 
+// A spring across a released moment, which the script has no place for,
+// keeps that moment fixed rather than leave the end free to turn.
+TEST(TableFrameReleases, PartialFixityKeepsTheMomentItHoldsFixed)
+{
+    const TableImport import =
+        ImportEdited("TABLE:  \"FRAME INSERTION POINT ASSIGNMENTS\"",
+                     "TABLE:  \"FRAME RELEASE ASSIGNMENTS 2 - PARTIAL FIXITY\"\n"
+                     "   Frame=2   M3I=3888000\n"
+                     "   Frame=3   M2J=1000\n\n"
+                     "TABLE:  \"FRAME INSERTION POINT ASSIGNMENTS\"");
+    const Model& m = import.Model;
+    EXPECT_EQ(m.MomentReleaseOf(2).I | m.MomentReleaseOf(2).J, 0);
+    EXPECT_EQ(m.MomentReleaseOf(3).J, MomentAbout3);
+    EXPECT_EQ(m.MomentReleases.size(), 1u);
+    EXPECT_TRUE(ReportHas(import,
+                          "warning: not carried: the springs of \"FRAME RELEASE ASSIGNMENTS 2 - "
+                          "PARTIAL FIXITY\" (frames 2, 3): those ends stay fixed in the "
+                          "directions the springs hold"));
+}
+
 TEST(TableFrameReleases, FiberElementsWithReleasesAreRefused)
 {
     Model m = Fixture().Model;
