@@ -144,11 +144,11 @@ void ReadFrameInsertions(TableModelReader& r)
             } else if (pair.Key == "Mirror2" || pair.Key == "Mirror3") {
                 changes |= TableModelReader::YesOr(row, pair.Key, false);
             } else {
-                // A joint offset: any number but 0 moves the element.
+                // A joint offset: any number but 0 moves the element; words
+                // (a GUID, a name) move nothing.
                 try {
                     changes |= ParseDouble(pair.Value) != 0;
                 } catch (const Error&) {
-                    changes = true;
                 }
             }
         }

@@ -115,7 +115,7 @@ TEST(TableFrameSections, PropertiesAreTheGivenOnesTimesTheModifiers)
     // A E G J Iy Iz: the solver's y is the local 3 axis, so I33 comes first.
     const Lines script = test::Generate(Fixture().Model, test::NoAnalysis());
     EXPECT_EQ(ElementLine(script, 1),
-              "element elasticBeamColumn 1 1 2 40000 200000 80000 40000000 400000000 600000000 1");
+              "element elasticBeamColumn 1 1 2 40000 2e+05 80000 4e+07 4e+08 6e+08 1");
 }
 
 // A rectangle given both ways writes the same numbers: the file's I33 is
@@ -318,6 +318,31 @@ TEST(TableFrameSections, ConcreteColumnBarsMapOntoTheRectanglesBars)
                               "NumBars3Dir=1   NumBars2Dir=5   BarSizeL=#8\n\n"
                               "TABLE:  \"JOINT COORDINATES\""),
                  Error);
+}
+
+// Frame 1's row at the centroid with a GUID says nothing; a number under
+// any other key (a joint offset) or a mirror joins frame 3 in the warning.
+TEST(TableFrameReport, JointOffsetsAndMirrorsAreReported)
+{
+    struct Case {
+        const char* From;
+        const char* To;
+        bool Reported;
+    };
+    for (const Case& c : {Case{"GUID=5c1e-77a0", "GUID=5c1e-77a0", false},
+                          {"GUID=5c1e-77a0", "JointOff2=-150", true},
+                          {"GUID=5c1e-77a0", "JointOff2=0", false},
+                          {"Mirror2=No   Mirror3=No   Transform=No   GUID",
+                           "Mirror2=Yes   Mirror3=No   Transform=No   GUID", true}}) {
+        const TableImport import = ImportEdited(c.From, c.To);
+        EXPECT_EQ(ReportHas(import,
+                            "warning: not carried: insertion points off the centroid or "
+                            "joint offsets in \"FRAME INSERTION POINT ASSIGNMENTS\" "
+                            "(frames 1, 3): those elements stay on the line between their "
+                            "joints"),
+                  c.Reported)
+            << c.To;
+    }
 }
 
 TEST(TableFrameSections, NegativeModifierIsAnError)
