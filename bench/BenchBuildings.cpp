@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "BuildingGenerator.h"
@@ -21,18 +22,34 @@ void BenchBuildingSizes(benchmark::internal::Benchmark* bench)
     bench->Args({20, 44})->Args({10, 316});
 }
 
-const std::string& BenchBuildingFile(int storeys, int bays)
+namespace {
+
+template <class Generate>
+const std::string& BuildingFile(int storeys, int bays, const char* kind, Generate generate)
 {
-    static std::map<std::pair<int, int>, std::string> files;
-    std::string& file = files[{storeys, bays}];
+    static std::map<std::tuple<std::string, int, int>, std::string> files;
+    std::string& file = files[{kind, storeys, bays}];
     if (file.empty()) {
         file = (std::filesystem::temp_directory_path() /
-                ("kelvo-bench-" + std::to_string(storeys) + "x" + std::to_string(bays) + ".s2k"))
+                ("kelvo-bench-" + std::string(kind) + std::to_string(storeys) + "x" +
+                 std::to_string(bays) + ".s2k"))
                    .string();
         if (!std::filesystem::exists(file))
-            WriteFileAtomically(file, GenerateBuilding(storeys, bays, bays));
+            WriteFileAtomically(file, generate(storeys, bays, bays));
     }
     return file;
+}
+
+}  // namespace
+
+const std::string& BenchBuildingFile(int storeys, int bays)
+{
+    return BuildingFile(storeys, bays, "", GenerateBuilding);
+}
+
+const std::string& BenchTableBuildingFile(int storeys, int bays)
+{
+    return BuildingFile(storeys, bays, "tables-", GenerateTableBuilding);
 }
 
 }  // namespace kelvo

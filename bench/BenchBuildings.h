@@ -13,5 +13,7 @@ void BenchBuildingSizes(benchmark::internal::Benchmark* bench);
 
 // The file of that building under the temporary folder, written on first use.
 const std::string& BenchBuildingFile(int storeys, int bays);
+// The same building in the table format (GenerateTableBuilding).
+const std::string& BenchTableBuildingFile(int storeys, int bays);
 
 }  // namespace kelvo

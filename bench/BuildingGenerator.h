@@ -11,4 +11,8 @@ namespace kelvo {
 // the roof). Joints come to (storeys + 1)(baysX + 1)(baysY + 1).
 std::string GenerateBuilding(int storeys, int baysX, int baysY);
 
+// The same building in the table format: the same joints, members, floors,
+// supports, masses, diaphragms and loads, under the tables' keys.
+std::string GenerateTableBuilding(int storeys, int baysX, int baysY);
+
 }  // namespace kelvo

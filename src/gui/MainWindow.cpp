@@ -38,6 +38,7 @@
 #include "gui/DeformationDialog.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
+#include "gui/ImportReportWindow.h"
 #include "gui/LoadDisplayDialog.h"
 #include "gui/MaterialViewer.h"
 #include "gui/ReactionWindow.h"
@@ -218,6 +219,7 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     loadDisplay_ = new LoadDisplayDialog(workspace_, this);
     frameProperties_ = new FrameProperties(workspace_, this);
     converter_ = new V14ConverterWindow(this);
+    importReport_ = new ImportReportWindow(this);
     sectionEditor_ = new SectionEditor(workspace_, this);
     materialViewer_ = new MaterialViewer(workspace_.Model, this);
     recorderSettings_ = new RecorderSettingsDialog(workspace_.Settings, this);
@@ -482,7 +484,8 @@ void MainWindow::ImportFile(const QString& path)
     // The counts are in the panels beside it.
     ShowMessage(QStringLiteral("Loaded %1 in %2 s")
                     .arg(QFileInfo(path).fileName(), QString::number(seconds, 'f', 2)) +
-                settingsNote);
+                ImportReportNote(workspace_.ImportReport) + settingsNote);
+    importReport_->ShowReport(QFileInfo(path).fileName(), workspace_.ImportReport);
     for (const std::string& warning : settingsWarnings)
         QMessageBox::warning(this, kApplicationTitle, QString::fromStdString(warning));
     if (!settingsFault.empty()) throw Error(settingsFault);

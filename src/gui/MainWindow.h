@@ -29,6 +29,7 @@ class ScriptWindow;
 class SectionEditor;
 class SolverRunWindow;
 class V14ConverterWindow;
+class ImportReportWindow;
 class ViewOptionsDialog;
 class ViewSurface;
 
@@ -119,6 +120,7 @@ public:
     LoadDisplayDialog* LoadDisplay() const { return loadDisplay_; }
     FrameProperties* FramePropertiesWindow() const { return frameProperties_; }
     V14ConverterWindow* Converter() const { return converter_; }
+    ImportReportWindow* ImportReport() const { return importReport_; }
     ScriptWindow* Script() const { return script_; }
     SolverRunWindow* SolverRun() const { return solverRun_; }
     DeformationDialog* Deformation() const { return deformation_; }
@@ -198,6 +200,7 @@ private:
     LoadDisplayDialog* loadDisplay_ = nullptr;
     FrameProperties* frameProperties_ = nullptr;
     V14ConverterWindow* converter_ = nullptr;
+    ImportReportWindow* importReport_ = nullptr;
     ScriptWindow* script_ = nullptr;
     SolverRunWindow* solverRun_ = nullptr;
     DeformationDialog* deformation_ = nullptr;

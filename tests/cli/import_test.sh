@@ -59,4 +59,18 @@ fails_with "kelvo: $tmp/far.s2k:12: coordinate '1e308' is too large" tcl "$tmp/f
 sed 's/NAME=EB30X50  MAT=CONC  SH=R  T=500,300/NAME=EB30X50  MAT=CONC  SH=R  T=1e200,1e200/' \
   "$frame" > "$tmp/huge.s2k"
 fails_with "kelvo: section EB30X50: its properties overflow" tcl "$tmp/huge.s2k"
+
+# A table-format model opens in every command; what it does not carry goes
+# to standard error, one line a table, and a bad row names the table.
+table=$src/tests/validation/models/table_cantilever.s2k
+"$kelvo" info "$table" > "$tmp/out" 2> "$tmp/err" || { echo "FAILED: info on a table model"; fail=1; }
+[ "$(head -2 "$tmp/out" | tr '\n' ' ')" = "Node 3 Frame 2 " ] || { echo "FAILED: table counts: $(cat "$tmp/out")"; fail=1; }
+grep -qxF 'kelvo: warning: not carried: "FRAME LOADS - TEMPERATURE" (1 row)' "$tmp/err" ||
+  { echo "FAILED: table report: $(cat "$tmp/err")"; fail=1; }
+"$kelvo" tcl "$table" 2> /dev/null | tr -d '\r' | grep -qxF 'load 3 0 0 -10 0 0 0' ||
+  { echo "FAILED: the table model's tip load"; fail=1; }
+sed 's/JointJ=3/JointJ=7/' "$table" > "$tmp/bad_table.s2k"
+fails_with "kelvo: $tmp/bad_table.s2k:26: \"CONNECTIVITY - FRAME\": joint '7' is not in JOINT COORDINATES" \
+  tcl "$tmp/bad_table.s2k"
+
 exit $fail

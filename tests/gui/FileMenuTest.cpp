@@ -20,6 +20,7 @@
 #include "draw/PainterCanvas.h"
 #include "gui/BusyWork.h"
 #include "gui/DeformationDialog.h"
+#include "gui/ImportReportWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/ReactionWindow.h"
 #include "gui/RecentFiles.h"
@@ -144,6 +145,26 @@ private slots:
         QVERIFY(Import(test::ExampleModel()));
         const QRegularExpression said("^Loaded frame3d\\.s2k in \\d+\\.\\d\\d s$");
         QVERIFY2(said.match(window_->MessageText()).hasMatch(), qPrintable(window_->MessageText()));
+    }
+
+    // A table-format model opens through the same Import; what it did not
+    // carry is listed beside it, warnings first, and goes with the next model.
+    void TableModelOpensWithItsReport()
+    {
+        QVERIFY(Import(KELVO_SOURCE_DIR "/tests/validation/models/table_cantilever.s2k"));
+        QCOMPARE(workspace_.Model.JointCount(), 3);
+        QCOMPARE(workspace_.Model.FrameCount(), 2);
+        QVERIFY2(window_->MessageText().endsWith("; 3 report lines, 1 that changes the mechanics"),
+                 qPrintable(window_->MessageText()));
+        ImportReportWindow* report = window_->ImportReport();
+        QVERIFY(report->isVisible());
+        const QStringList lines = report->Text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(1), "warning: not carried: \"FRAME LOADS - TEMPERATURE\" (1 row)");
+        QVERIFY(lines.contains("not carried: \"GROUPS 1 - DEFINITIONS\" (1 row)"));
+
+        QVERIFY(Import(test::ExampleModel()));
+        QVERIFY(!report->isVisible());
+        QVERIFY(workspace_.ImportReport.empty());
     }
 
     void RecentFilesNewestFirstAndKeptBetweenSessions()

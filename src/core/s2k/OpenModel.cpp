@@ -10,28 +10,45 @@
 
 namespace kelvo {
 
+namespace {
+
+// The model formats Kelvo opens, each behind the same two calls: whether a
+// text is in it, and its import. The first that recognises a file reads it.
+struct ModelFormat {
+    const char* NoJoints;  // what a file of this format without joints lacks
+    bool (*Recognises)(const TextLines&);
+    TableImport (*Import)(const TextLines&);
+};
+
+constexpr ModelFormat kModelFormats[] = {
+    {" has no \"JOINT COORDINATES\" rows", IsTableFormat, ImportTableModel},
+    // The keyword format takes whatever else comes: its import says what
+    // is wrong with a file better than a guess at its format would.
+    {" has no JOINT rows: is it a .s2k text file?", [](const TextLines&) { return true; },
+     [](const TextLines& lines) {
+         return TableImport{ImportModel(lines), {}};
+     }},
+};
+
+}  // namespace
+
 OpenedModel ReadModelFile(const std::string& path)
 {
     OpenedModel opened;
     opened.Lines = LoadLines(path);
-    const bool tables = IsTableFormat(opened.Lines);
+    const ModelFormat* format = kModelFormats;
+    while (!format->Recognises(opened.Lines)) ++format;
     try {
-        if (tables) {
-            TableImport imported = ImportTableModel(opened.Lines);
-            opened.Model = std::move(imported.Model);
-            opened.Report = std::move(imported.Report);
-        } else {
-            opened.Model = ImportModel(opened.Lines);
-        }
+        TableImport imported = format->Import(opened.Lines);
+        opened.Model = std::move(imported.Model);
+        opened.Report = std::move(imported.Report);
     } catch (const ImportError& e) {
         throw ImportError(e.Line(), e.Message(), SafeText(path, QuotedPathBytes));
     }
     // Empty and binary files, and files whose every line is followed by a
     // blank one (CR CR LF line ends), import as an empty model.
     if (opened.Model.JointCount() == 0)
-        throw Error(SafeText(path, QuotedPathBytes) +
-                    (tables ? " has no \"JOINT COORDINATES\" rows"
-                            : " has no JOINT rows: is it a .s2k text file?"));
+        throw Error(SafeText(path, QuotedPathBytes) + format->NoJoints);
     opened.Path = path;
     return opened;
 }
