@@ -8,6 +8,7 @@
 #include "core/model/SectionFields.h"
 #include "core/s2k/FrameVecXZ.h"
 #include "core/s2k/TableReader.h"
+#include "core/sections/MaterialLaw.h"
 #include "core/text/Numbers.h"
 #include "core/text/SafeText.h"
 
@@ -215,9 +216,7 @@ void ReadTableConcreteColumns(TableModelReader& r)
         barAreas.emplace(row.Require("RebarID"), TableModelReader::Number(row, "Area"));
     });
     std::vector<std::string> skipped;
-    std::int32_t firstSteel = 0;
-    for (std::int32_t k = m.MaterialCount(); k >= 1; --k)
-        if (At(m.Materials, k).Design == 'S') firstSteel = k;
+    const std::int32_t firstSteel = FirstSteelMaterial(m);
     r.ForEachRow(kTable, [&](const V14Row& row) {
         const std::string_view name = row.Require("SectionName");
         FrameSection& s =
@@ -243,12 +242,22 @@ void ReadTableConcreteColumns(TableModelReader& r)
         s.YBarBot = (along2 - 2) * area->second;
         s.Cover = TableModelReader::Number(row, "Cover");
         s.SecType = SecColumn;
-        if (const std::string_view* mat = row.Find("RebarMatL");
-            mat && r.Materials.Find(*mat) != firstSteel)
-            r.Report.push_back("section " + SafeText(name) + ": its bars are of material '" +
-                               SafeText(*mat) +
-                               "'; fiber sections take the bar material of the setting "
-                               "RebarMatNum (0: the model's first steel material)");
+        const std::string_view* mat = row.Find("RebarMatL");
+        const std::int32_t barMat = mat ? r.Materials.Find(*mat) : 0;
+        if (barMat != 0 && barMat != firstSteel) {
+            std::string line = "section " + SafeText(name) + ": its bars are of material '";
+            line += SafeText(*mat);
+            line += "', and fiber sections take the model's first steel material";
+            if (firstSteel != 0) {
+                line += " '";
+                line += SafeText(At(m.Materials, firstSteel).Name);
+                line += "'";
+            }
+            line += " unless RebarMatNum says otherwise (--set RebarMatNum=";
+            line += std::to_string(barMat);
+            line += ")";
+            r.Report.push_back(std::move(line));
+        }
     });
     if (!skipped.empty()) {
         std::string names;
