@@ -130,11 +130,12 @@ load 35 0 0 -3600
 load 36 0 0 -1800
 }
 puts "analysis"
+# solver commands, auto: 36 joints, every element elastic
 constraints Transformation
-numberer Plain
+numberer RCM
 system BandGeneral
 test EnergyIncr 1.0e-6 200
-algorithm Newton
+algorithm Linear -factorOnce
 integrator LoadControl 0.01
 analysis Static
 analyze 100

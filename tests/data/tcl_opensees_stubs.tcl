@@ -257,10 +257,18 @@ proc pattern {args} {
 }
 
 proc constraints {args} { Check constraints $args {w:Plain|Transformation} }
-proc numberer {args} { Check numberer $args {w:Plain} }
-proc system {args} { Check system $args {w:BandGeneral|UmfPack|SparseSPD} }
+proc numberer {args} { Check numberer $args {w:Plain|RCM|AMD} }
+proc system {args} {
+    Check system $args {w:BandGeneral|UmfPack|ProfileSPD|SparseGeneral}
+}
 proc test {args} { Check test $args {w:EnergyIncr r i} }
-proc algorithm {args} { Check algorithm $args {w:Newton} }
+proc algorithm {args} {
+    if {[lindex $args 0] eq "Linear"} {
+        Check algorithm $args {w:Linear w:-factorOnce}
+    } else {
+        Check algorithm $args {w:Newton}
+    }
+}
 proc integrator {args} {
     switch -- [lindex $args 0] {
         LoadControl { Check integrator $args {w:LoadControl r} }
@@ -283,8 +291,8 @@ proc wipeAnalysis {args} { Check wipeAnalysis $args {} }
 
 # Returns as many eigenvalues as asked for.
 proc eigen {args} {
-    if {[lindex $args 0] eq "-fullGenLapack"} {
-        Check eigen $args {w:-fullGenLapack i}
+    if {[string index [lindex $args 0] 0] eq "-"} {
+        Check eigen $args {w:-fullGenLapack|-genBandArpack i}
     } else {
         Check eigen $args {i}
     }

@@ -54,11 +54,12 @@ load 19 0 0 -250000
 load 20 0 0 -250000
 }
 puts "analysis"
+# solver commands, auto: 20 joints, every element elastic
 constraints Transformation
-numberer Plain
+numberer RCM
 system BandGeneral
 test EnergyIncr 1.0e-6 200
-algorithm Newton
+algorithm Linear -factorOnce
 integrator LoadControl 0.01
 analysis Static
 analyze 100

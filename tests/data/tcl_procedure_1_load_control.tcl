@@ -113,8 +113,9 @@ load 4 0 0 -961.1992175869069 0 0 0
 load 14 0 0 -961.1992175869069 0 0 0
 }
 puts "analysis"
+# solver commands, auto: 37 joints, nonlinear elements
 constraints Transformation
-numberer Plain
+numberer RCM
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton

@@ -22,8 +22,9 @@ eleLoad -ele 33 -type -beamPoint 0 -12030.409727586426 0.44364916731037085 0
 load 32 5000 0 0 0 0 0
 }
 puts "analysis"
+# solver commands, auto: 37 joints, nonlinear elements
 constraints Transformation
-numberer Plain
+numberer RCM
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton

@@ -1,3 +1,7 @@
+# solver commands, auto: 37 joints, nonlinear elements
+constraints Transformation
+numberer RCM
+system BandGeneral
 set numModes 9
 set lambda [eigen -fullGenLapack  $numModes]
 set period "Periods.txt"

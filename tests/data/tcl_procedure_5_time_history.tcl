@@ -2,6 +2,10 @@
 set xDamp 0.05;
 set nEigenI 1;
 set nEigenJ 2;
+# solver commands, auto: 37 joints, nonlinear elements
+constraints Transformation
+numberer RCM
+system BandGeneral
 set lambdaN [eigen -fullGenLapack [expr $nEigenJ]];
 set lambdaI [lindex $lambdaN [expr $nEigenI-1]];
 set lambdaJ [lindex $lambdaN [expr $nEigenJ-1]];
@@ -23,11 +27,12 @@ set AccelSeries "Series $IDloadTag -dt $dt -filePath $iGMfile -factor  $GMfatt";
 pattern UniformExcitation  $IDloadTag  $GMdirection -accel  $AccelSeries; 
 }  
   
-constraints Transformation; 
-numberer Plain;  
-system UmfPack; 
-test EnergyIncr 1.0e-4 200; 
-algorithm Newton 
+# solver commands, auto: 37 joints, nonlinear elements
+constraints Transformation
+numberer RCM
+system BandGeneral
+test EnergyIncr 1.0e-4 200
+algorithm Newton
 integrator Newmark 0.5 0.25 
 analysis Transient
 analyze 1000 0.02

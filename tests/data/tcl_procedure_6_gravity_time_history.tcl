@@ -113,8 +113,9 @@ load 4 0 0 -961.1992175869069 0 0 0
 load 14 0 0 -961.1992175869069 0 0 0
 }
 puts "analysis"
+# solver commands, auto: 37 joints, nonlinear elements
 constraints Transformation
-numberer Plain
+numberer RCM
 system BandGeneral
 test EnergyIncr 1.0e-6 200
 algorithm Newton
@@ -127,6 +128,10 @@ wipeAnalysis
 set xDamp 0.05;
 set nEigenI 1;
 set nEigenJ 2;
+# solver commands, auto: 37 joints, nonlinear elements
+constraints Transformation
+numberer RCM
+system BandGeneral
 set lambdaN [eigen -fullGenLapack [expr $nEigenJ]];
 set lambdaI [lindex $lambdaN [expr $nEigenI-1]];
 set lambdaJ [lindex $lambdaN [expr $nEigenJ-1]];
@@ -148,11 +153,12 @@ set AccelSeries "Series $IDloadTag -dt $dt -filePath $iGMfile -factor  $GMfatt";
 pattern UniformExcitation  $IDloadTag  $GMdirection -accel  $AccelSeries; 
 }  
   
-constraints Transformation; 
-numberer Plain;  
-system UmfPack; 
-test EnergyIncr 1.0e-4 200; 
-algorithm Newton 
+# solver commands, auto: 37 joints, nonlinear elements
+constraints Transformation
+numberer RCM
+system BandGeneral
+test EnergyIncr 1.0e-4 200
+algorithm Newton
 integrator Newmark 0.5 0.25 
 analysis Transient
 analyze 1000 0.02

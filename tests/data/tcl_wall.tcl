@@ -132,11 +132,12 @@ load 24 0 0 -6750 0 0 0
 load 25 0 0 -3375 0 0 0
 }
 puts "analysis"
+# solver commands, auto: 28 joints, every element elastic
 constraints Transformation
-numberer Plain
+numberer RCM
 system BandGeneral
 test EnergyIncr 1.0e-6 200
-algorithm Newton
+algorithm Linear -factorOnce
 integrator LoadControl 0.01
 analysis Static
 analyze 100

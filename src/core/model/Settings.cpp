@@ -1,6 +1,7 @@
 #include "core/model/Settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <limits>
 
@@ -70,6 +71,19 @@ SettingInfo RealRow(std::string_view name, double Settings::*member,
     return {name, Real, group, member, -DBL_MAX, DBL_MAX, false, None, inUse, help};
 }
 
+constexpr std::string_view kNumbererNames[] = {"auto", "Plain", "RCM", "AMD"};
+constexpr std::string_view kSystemNames[] = {"auto", "BandGeneral", "UmfPack", "ProfileSPD",
+                                             "SparseGeneral"};
+constexpr std::string_view kEigenNames[] = {"auto", "Arnoldi", "dense"};
+constexpr std::string_view kAlgorithmNames[] = {"auto", "Newton", "Linear"};
+
+template <std::size_t N>
+SettingInfo ChoiceRow(std::string_view name, std::int32_t Settings::*member,
+                      const std::string_view (&names)[N], std::string_view help)
+{
+    return {name, Integer, Script, member, 0, N - 1, false, None, nullptr, help, names};
+}
+
 const std::vector<SettingInfo>& Table()
 {
     static const std::vector<SettingInfo> table = {
@@ -127,6 +141,17 @@ const std::vector<SettingInfo>& Table()
                "steps of the displacement-control step"),
         IntRow("RunTimeout", &Settings::RunTimeout, 0, IntMax, None, nullptr,
                "seconds a solver run may take before it is stopped (0: no limit)"),
+        ChoiceRow("Numberer", &Settings::Numberer, kNumbererNames,
+                  "equation numbering: 0 auto (RCM), 1 Plain, 2 RCM, 3 AMD"),
+        ChoiceRow("SystemSolver", &Settings::SystemSolver, kSystemNames,
+                  "equation solver: 0 auto (BandGeneral up to 100 joints, else UmfPack), 1 "
+                  "BandGeneral, 2 UmfPack, 3 ProfileSPD, 4 SparseGeneral"),
+        ChoiceRow("EigenSolver", &Settings::EigenSolver, kEigenNames,
+                  "eigen solver: 0 auto (dense up to 300 joints or when the modes come close to "
+                  "the mass rank, else Arnoldi), 1 Arnoldi, 2 dense"),
+        ChoiceRow("Algorithm", &Settings::Algorithm, kAlgorithmNames,
+                  "solution algorithm: 0 auto (Linear, factorised once, when every element is "
+                  "elastic, else Newton), 1 Newton, 2 Linear"),
         // Gauss-Lobatto rules need both ends and stop at ten points.
         IntRow("NumIntgrPts", &Settings::NumIntgrPts, 2, 10, None, nullptr,
                "integration points of the force and displacement beam-columns"),
@@ -313,8 +338,17 @@ void SetOption(Settings& settings, ViewState& view, std::string_view name, std::
 {
     const SettingInfo& info = Find(name);
     double number = 0;
+    const auto named = std::find_if(info.Names.begin(), info.Names.end(), [&](std::string_view n) {
+        return n.size() == value.size() &&
+               std::equal(n.begin(), n.end(), value.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    });
     try {
-        number = info.Kind == Real ? ParseDouble(value) : ParseInt(value);
+        number = named != info.Names.end() ? static_cast<double>(named - info.Names.begin())
+                 : info.Kind == Real       ? ParseDouble(value)
+                                           : ParseInt(value);
     } catch (const Error& e) {
         throw UsageError(std::string(info.Name) + ": " + e.what());
     }

@@ -72,6 +72,12 @@ struct Settings {
     std::int32_t DcSteps = 100;
     // Seconds a solver run may take before it is stopped; 0: no limit.
     std::int32_t RunTimeout = 0;
+    // Solver commands; 0 ("auto") lets the script choose them for the model
+    // (core/tcl/SolverChoice.h).
+    std::int32_t Numberer = 0;      // 1 Plain, 2 RCM, 3 AMD
+    std::int32_t SystemSolver = 0;  // 1 BandGeneral, 2 UmfPack, 3 ProfileSPD, 4 SparseGeneral
+    std::int32_t EigenSolver = 0;   // 1 Arnoldi (-genBandArpack), 2 dense (-fullGenLapack)
+    std::int32_t Algorithm = 0;     // 1 Newton, 2 Linear (factorised once)
     std::int32_t NumIntgrPts = 3;
     std::int32_t RebarMatNum = 0;  // 0: the model's first steel material
     bool GenAggregator = false;
@@ -140,6 +146,9 @@ struct SettingInfo {
     // When the setting matters; nullptr: whenever its group is read.
     bool (*InUse)(const Settings&, const Model&);
     std::string_view Help;
+    // Names of the values 0, 1, 2 ... of a setting that picks one of them;
+    // --set takes a name as well as its number.
+    std::span<const std::string_view> Names = {};
 };
 
 std::span<const SettingInfo> SettingTable();

@@ -3,6 +3,7 @@
 
 #include "core/Error.h"
 #include "core/tcl/ScriptBlocks.h"
+#include "core/tcl/SolverChoice.h"
 
 namespace kelvo {
 namespace {
@@ -39,11 +40,8 @@ constexpr std::string_view kUniform[] = {
     "pattern UniformExcitation  $IDloadTag  $GMdirection -accel  $AccelSeries; ",
     "}  ",
     "  ",
-    "constraints Transformation; ",
-    "numberer Plain;  ",
-    "system UmfPack; ",
-    "test EnergyIncr 1.0e-4 200; ",
-    "algorithm Newton ",
+};
+constexpr std::string_view kUniformTail[] = {
     "integrator Newmark 0.5 0.25 ",
     "analysis Transient",
     "analyze 1000 0.02",
@@ -72,16 +70,8 @@ constexpr std::string_view kMultiSupport[] = {
     "    imposedMotion 4 1 2 ",
     " }",
     "  ",
-    "constraints Transformation;",
-    "numberer Plain; ",
-    // SparseSPD stops converging at the first steps of a building with rigid
-    // diaphragms (the same building without them runs), where UmfPack,
-    // ProfileSPD, BandSPD and BandGeneral all run the same script through:
-    // the system is symmetric positive definite, and that solver goes wrong
-    // on what the diaphragms' transformation makes of it.
-    "system UmfPack;  ",
-    "test EnergyIncr 1.0e-4 200; ",
-    "algorithm Newton ",
+};
+constexpr std::string_view kMultiSupportTail[] = {
     "integrator Newmark 0.5 0.25",
     "analysis Transient",
     "analyze 1000 0.02 ",
@@ -93,17 +83,23 @@ void WriteLines(const std::string_view (&lines)[N], TclScript& out)
     for (const std::string_view line : lines) out.Line(line);
 }
 
-// Plain ARPACK cannot return as many modes as a small model has dynamic
-// degrees of freedom and often fails well before; the dense solver is safe
-// as long as no more modes are asked than there are.
-bool UseFullGenLapack(const Model& model, std::int32_t dofs, std::int32_t modes)
+// The handler, numbering and equation solver that the static and transient
+// analyses and the eigen solver share. SparseSPD is never chosen: it stops
+// converging at the first steps of a building with rigid diaphragms, on
+// what their transformation makes of the system.
+void WriteSystem(const SolverCommands& commands, TclScript& out)
 {
-    return model.JointCount() <= 300 || static_cast<long long>(dofs) <= 2LL * modes;
+    out.Begin("# solver commands, ").CommentText(commands.Reason).End();
+    out.Line("constraints Transformation");  // Plain cannot take the rigid diaphragms
+    out.Begin("numberer ").Text(commands.Numberer).End();
+    out.Begin("system ").Text(commands.System).End();
 }
 
-std::string_view EigenCommand(bool fullGenLapack)
+void WriteSolution(const SolverCommands& commands, std::string_view test, TclScript& out)
 {
-    return fullGenLapack ? "eigen -fullGenLapack" : "eigen";
+    WriteSystem(commands, out);
+    out.Line(test);
+    out.Begin("algorithm ").Text(commands.Algorithm).End();
 }
 
 // The plain pattern of a load case, which CheckSettings has held to the model.
@@ -116,38 +112,36 @@ void WritePattern(const Model& model, std::int32_t c, long long tag, TclScript& 
     out.Line("}");
 }
 
-void WriteStaticSolution(TclScript& out)
+void WriteStaticSolution(const SolverCommands& commands, TclScript& out)
 {
     out.Line("puts \"analysis\"");
-    out.Line("constraints Transformation");  // Plain cannot take the rigid diaphragms
-    out.Line("numberer Plain");
-    out.Line("system BandGeneral");
-    out.Line("test EnergyIncr 1.0e-6 200");
-    out.Line("algorithm Newton");
+    WriteSolution(commands, "test EnergyIncr 1.0e-6 200", out);
 }
 
-void WriteLoadControl(const Settings& s, TclScript& out)
+void WriteLoadControl(const SolverCommands& commands, const Settings& s, TclScript& out)
 {
     if (s.LcSteps == 0)
         throw Error("LcSteps is 0: the load increment LcFactor / LcSteps divides by zero");
-    WriteStaticSolution(out);
+    WriteStaticSolution(commands, out);
     out.Begin("integrator LoadControl").Num(s.LcFactor / s.LcSteps).End();
     out.Line("analysis Static");
     out.Begin("analyze").Int(s.LcSteps).End();
 }
 
 // Returns the warning of DisplacementControlNode, empty when there is none.
-std::string WriteDispControl(const Model& model, const Settings& s, TclScript& out)
+std::string WriteDispControl(const Model& model, const SolverCommands& commands, const Settings& s,
+                             TclScript& out)
 {
     ControlledDof control = DisplacementControlNode(model, s.DcNode, s.DcDof);
-    WriteStaticSolution(out);
+    WriteStaticSolution(commands, out);
     out.Begin("integrator DisplacementControl").Int(control.Node).Int(s.DcDof).Num(s.DcDisp).End();
     out.Line("analysis Static");
     out.Begin("analyze").Int(s.DcSteps).End();
     return std::move(control.Warning);
 }
 
-void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
+void WriteRayleigh(const Model& model, const SolverCommands& commands, const Settings& s,
+                   TclScript& out)
 {
     const std::int32_t dofs = CountDynamicDofs(model, s);
     if (dofs < 2)
@@ -156,22 +150,25 @@ void WriteRayleigh(const Model& model, const Settings& s, TclScript& out)
             "freedom; the model has " +
             std::to_string(dofs));
     WriteLines(kRayleighHead, out);
+    WriteSystem(commands, out);
     out.Begin("set lambdaN [")
-        .Text(EigenCommand(UseFullGenLapack(model, dofs, 2)))
+        .Text(ChooseEigenCommand(model, s, dofs, 2))
         .Text(" [expr $nEigenJ]];")
         .End();
     WriteLines(kRayleighTail, out);
 }
 
 // Returns the warning of CountModalModes, empty when there is none.
-std::string WriteModal(const Model& model, const Settings& s, TclScript& out)
+std::string WriteModal(const Model& model, const SolverCommands& commands, const Settings& s,
+                       TclScript& out)
 {
     ModalModes counted = CountModalModes(model, s);
     const std::int32_t dofs = counted.Dofs, modes = counted.Count;
     if (dofs == 0) throw Error("Modal Analysis needs joint masses");
+    WriteSystem(commands, out);
     out.Begin("set numModes").Int(modes).End();
     out.Begin("set lambda [")
-        .Text(EigenCommand(UseFullGenLapack(model, dofs, modes)))
+        .Text(ChooseEigenCommand(model, s, dofs, modes))
         .Text("  $numModes]")
         .End();
     out.Line("set period \"Periods.txt\"");
@@ -239,6 +236,12 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
     const std::vector<std::int32_t> patterns = PatternCases(s);
     if (std::string w = CountRecordedModes(model, s).Warning; !w.empty())
         warnings.push_back(std::move(w));
+    const SolverCommands commands = ChooseSolverCommands(model, s);
+    const auto transient = [&](const auto& pattern, const auto& tail) {
+        WriteLines(pattern, out);
+        WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
+        WriteLines(tail, out);
+    };
     auto pattern = [&](std::size_t k) {
         WritePattern(model, patterns.at(k), PlainPatternTag(k), out);
     };
@@ -246,47 +249,47 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
         case AnalysisLoadControl:
             out.Line("puts \"loading\"");
             pattern(0);
-            WriteLoadControl(s, out);
+            WriteLoadControl(commands, s, out);
             break;
         case AnalysisDispControl:
             out.Line("puts \"loading\"");
             pattern(0);
-            if (std::string w = WriteDispControl(model, s, out); !w.empty())
+            if (std::string w = WriteDispControl(model, commands, s, out); !w.empty())
                 warnings.push_back(std::move(w));
             break;
         case AnalysisPushover:
             out.Line("puts \"gravity\"");
             pattern(0);
-            WriteLoadControl(s, out);
+            WriteLoadControl(commands, s, out);
             // Gravity stays as it is while the push grows from a load factor
             // of zero: displacement control scales every pattern not held.
             out.Line("loadConst -time 0.0");
             out.Line("puts \"pushover\"");
             pattern(1);
-            if (std::string w = WriteDispControl(model, s, out); !w.empty())
+            if (std::string w = WriteDispControl(model, commands, s, out); !w.empty())
                 warnings.push_back(std::move(w));
             break;
         case AnalysisModal:
-            if (std::string w = WriteModal(model, s, out); !w.empty())
+            if (std::string w = WriteModal(model, commands, s, out); !w.empty())
                 warnings.push_back(std::move(w));
             break;
         case AnalysisTimeHistory:
-            WriteRayleigh(model, s, out);
-            WriteLines(kUniform, out);
+            WriteRayleigh(model, commands, s, out);
+            transient(kUniform, kUniformTail);
             break;
         case AnalysisGravityTimeHistory:
             out.Line("puts \"gravity\"");
             pattern(0);
-            WriteLoadControl(s, out);
+            WriteLoadControl(commands, s, out);
             out.Line("loadConst -time 0.0");
             // The transient analysis replaces the static one.
             out.Line("wipeAnalysis");
-            WriteRayleigh(model, s, out);
-            WriteLines(kUniform, out);
+            WriteRayleigh(model, commands, s, out);
+            transient(kUniform, kUniformTail);
             break;
         case AnalysisMultipleSupport:
-            WriteRayleigh(model, s, out);
-            WriteLines(kMultiSupport, out);
+            WriteRayleigh(model, commands, s, out);
+            transient(kMultiSupport, kMultiSupportTail);
             break;
         default: break;
     }

@@ -37,8 +37,16 @@ Model LoadedModel()
     return m;
 }
 
-const Lines kStatic = {"puts \"analysis\"",  "constraints Transformation", "numberer Plain",
-                       "system BandGeneral", "test EnergyIncr 1.0e-6 200", "algorithm Newton"};
+// The commands chosen for a small elastic model.
+const Lines kSystem = {"# solver commands, auto: 5 joints, every element elastic",
+                       "constraints Transformation", "numberer RCM", "system BandGeneral"};
+const Lines kStatic = {"puts \"analysis\"",
+                       kSystem[0],
+                       kSystem[1],
+                       kSystem[2],
+                       kSystem[3],
+                       "test EnergyIncr 1.0e-6 200",
+                       "algorithm Linear -factorOnce"};
 
 Lines Concat(std::initializer_list<Lines> parts)
 {
@@ -169,14 +177,15 @@ TEST(AnalysisScript, ModalAsksForNoMoreModesThanTheMassesGive)
     s.AnalysisType = AnalysisModal;
     EXPECT_EQ(After(test::Generate(m, s), "puts \"recorder\""),
               (Lines{"recorder Node -file node0.out -time -nodeRange 1 5 -dof 1 2 3 disp",
-                     "set numModes 6", "set lambda [eigen -fullGenLapack  $numModes]",
-                     "set period \"Periods.txt\"", "set Periods [open $period \"w\"]",
-                     "puts $Periods \" $lambda\"", "close $Periods", "record"}));
+                     kSystem[0], kSystem[1], kSystem[2], kSystem[3], "set numModes 6",
+                     "set lambda [eigen -fullGenLapack  $numModes]", "set period \"Periods.txt\"",
+                     "set Periods [open $period \"w\"]", "puts $Periods \" $lambda\"",
+                     "close $Periods", "record"}));
     s.ModalNum = 4;
     EXPECT_TRUE(test::Has(test::Generate(m, s), "set numModes 4"));
 }
 
-TEST(AnalysisScript, LargeModelsKeepThePlainEigenSolver)
+TEST(AnalysisScript, LargeModelsUseArnoldi)
 {
     // 400 joints outside any diaphragm, each with two masses: 800 dynamic DOFs.
     Model m = test::JointsAlongX(400);
@@ -185,9 +194,11 @@ TEST(AnalysisScript, LargeModelsKeepThePlainEigenSolver)
     s.AnalysisType = AnalysisModal;
     Lines lines = test::Generate(m, s);
     EXPECT_TRUE(test::Has(lines, "set numModes 12"));
-    EXPECT_TRUE(test::Has(lines, "set lambda [eigen  $numModes]"));
+    EXPECT_TRUE(test::Has(lines, "set lambda [eigen -genBandArpack  $numModes]"));
+    EXPECT_TRUE(test::Has(lines, "system UmfPack"));
     s.AnalysisType = AnalysisTimeHistory;
-    EXPECT_TRUE(test::Has(test::Generate(m, s), "set lambdaN [eigen [expr $nEigenJ]];"));
+    EXPECT_TRUE(
+        test::Has(test::Generate(m, s), "set lambdaN [eigen -genBandArpack [expr $nEigenJ]];"));
 
     // With 24 dynamic DOFs, twice the 12 modes, the dense solver is safe.
     for (std::size_t i = 13; i <= 400; ++i) m.Joints[i].Mass = {};
@@ -205,12 +216,16 @@ TEST(AnalysisScript, DynamicProceduresStartWithRayleighDamping)
         const Lines tail =
             After(test::Generate(m, s),
                   "recorder Node -file node0.out -time -nodeRange 1 5 -dof 1 2 3 disp");
-        ASSERT_GE(tail.size(), 14u);
+        ASSERT_GE(tail.size(), 18u);
         EXPECT_EQ(tail[0], " ");
-        EXPECT_EQ(tail[4], "set lambdaN [eigen -fullGenLapack [expr $nEigenJ]];");
-        EXPECT_EQ(tail[12], "  ");
-        EXPECT_EQ(tail[13], type == AnalysisTimeHistory ? "set IDloadTag 1001;"
+        EXPECT_EQ(Lines(tail.begin() + 4, tail.begin() + 8), kSystem);
+        EXPECT_EQ(tail[8], "set lambdaN [eigen -fullGenLapack [expr $nEigenJ]];");
+        EXPECT_EQ(tail[16], "  ");
+        EXPECT_EQ(tail[17], type == AnalysisTimeHistory ? "set IDloadTag 1001;"
                                                         : "set iGMfile \"DM1X.txt\"; ");
+        // The transient analysis factorises the elastic model once.
+        EXPECT_EQ(After(tail, "test EnergyIncr 1.0e-4 200").front(),
+                  "algorithm Linear -factorOnce");
     }
     s.AnalysisType = AnalysisGravityTimeHistory;
     const Lines lines = test::Generate(m, s);

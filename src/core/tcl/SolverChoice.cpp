@@ -1,0 +1,93 @@
+#include "core/tcl/SolverChoice.h"
+
+#include "core/Error.h"
+#include "core/model/At.h"
+#include "core/sections/FiberMesh.h"
+#include "core/sections/MaterialLaw.h"
+#include "core/tcl/ScriptBlocks.h"
+
+namespace kelvo {
+namespace {
+
+// The names the settings' codes stand for; code 0 is "auto".
+constexpr std::string_view kNumberers[] = {"auto", "Plain", "RCM", "AMD"};
+constexpr std::string_view kSystems[] = {"auto", "BandGeneral", "UmfPack", "ProfileSPD",
+                                         "SparseGeneral"};
+
+bool ElasticLaw(const Model& model, std::int32_t material)
+{
+    return material < 1 || material > model.MaterialCount() ||
+           LawOf(At(model.Materials, material)).Kind == LawKind::Elastic;
+}
+
+}  // namespace
+
+bool IsLinearModel(const Model& model, const Settings& settings)
+{
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
+        const FrameSection& sec = At(model.FrameSections, At(model.Frames, f).SecNum);
+        switch (sec.ElemType) {
+            case ElemZeroLengthSpring: continue;  // springs are elastic
+            case ElemCorotTruss: return false;
+            case ElemTruss: break;
+            default:
+                if (sec.GeoTransf != TransfLinear && sec.GeoTransf != 0) return false;
+                break;
+        }
+        if (sec.ElemType == ElemElasticBeamColumn) continue;
+        if (UsesFiberSection(sec.ElemType) || sec.ElemType == ElemTruss) {
+            if (!ElasticLaw(model, sec.MatNum)) return false;
+            if (!ElasticLaw(model, BarMaterialOf(model, sec, settings.RebarMatNum))) return false;
+        }
+    }
+    // Shells and solids get elastic sections and nD materials only.
+    return true;
+}
+
+SolverCommands ChooseSolverCommands(const Model& model, const Settings& settings)
+{
+    SolverCommands commands;
+    const std::int32_t joints = model.JointCount();
+    const bool linear = IsLinearModel(model, settings);
+    // RCM measured best beside Plain and AMD on every building tried; a band
+    // solver is as quick as a sparse one on a small model only.
+    commands.Numberer = settings.Numberer > 0 ? kNumberers[settings.Numberer] : "RCM";
+    commands.System = settings.SystemSolver > 0     ? kSystems[settings.SystemSolver]
+                      : joints <= kBandedJointLimit ? "BandGeneral"
+                                                    : "UmfPack";
+    commands.Algorithm = settings.Algorithm == 1 ? "Newton"
+                         : settings.Algorithm == 2 || (settings.Algorithm == 0 && linear)
+                             ? "Linear -factorOnce"
+                             : "Newton";
+    if (settings.Numberer == 0 || settings.SystemSolver == 0 || settings.Algorithm == 0)
+        commands.Reason = "auto: " + std::to_string(joints) + (joints == 1 ? " joint" : " joints") +
+                          (linear ? ", every element elastic" : ", nonlinear elements");
+    else
+        commands.Reason = "as set";
+    return commands;
+}
+
+std::string_view ChooseEigenCommand(const Model& model, const Settings& settings, std::int32_t dofs,
+                                    std::int32_t modes)
+{
+    if (settings.EigenSolver == 1) return "eigen -genBandArpack";
+    const long long equations = static_cast<long long>(model.JointCount()) * NodeDofs(model);
+    // Arnoldi (ARPACK) cannot return as many modes as a model has dynamic
+    // degrees of freedom and often fails well before; below 300 joints the
+    // dense solver is as quick.
+    const bool dense = settings.EigenSolver == 2 || model.JointCount() <= 300 ||
+                       static_cast<long long>(dofs) <= 2LL * modes;
+    if (!dense) return "eigen -genBandArpack";
+    if (equations > kDenseEigenEquationLimit && settings.EigenSolver != 2)
+        throw Error("the " + std::to_string(modes) + " modes asked for come close to the " +
+                    std::to_string(dofs) +
+                    " dynamic degrees of freedom of the masses, which only the dense eigen "
+                    "solver can answer, and " +
+                    std::to_string(equations) + " equations are too many for it (" +
+                    std::to_string(equations * equations * 16 / 1000000000) +
+                    " GB): ask for at most " + std::to_string(dofs / 2) +
+                    " modes (ModalNum), or set EigenSolver=2 to try it anyway");
+    return "eigen -fullGenLapack";
+}
+
+}  // namespace kelvo
