@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tcl/ScriptTestModel.h"
@@ -31,6 +33,18 @@ TableImport ImportEdited(const std::string& from = {}, const std::string& to = {
 {
     std::string text = FixtureText();
     if (!from.empty()) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return ImportTableModel(SplitLines(std::move(text)));
+}
+
+// The fixture with each edit made in turn.
+TableImport ImportEdits(std::initializer_list<std::pair<std::string, std::string>> edits)
+{
+    std::string text = FixtureText();
+    for (const auto& [from, to] : edits) {
         const std::size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -343,6 +357,37 @@ TEST(TableFrameReport, JointOffsetsAndMirrorsAreReported)
                   c.Reported)
             << c.To;
     }
+}
+
+// Bars of a steel that the fiber sections would not take by default: the
+// report names the setting that gives them the file's.
+TEST(TableFrameSections, ConcreteColumnBarsOfAnotherSteelAreReported)
+{
+    const std::string columns =
+        "TABLE:  \"REBAR SIZES\"\n"
+        "   RebarID=#8   Area=500\n\n"
+        "TABLE:  \"FRAME SECTION PROPERTIES 02 - CONCRETE COLUMN\"\n"
+        "   SectionName=RECT   RebarMatL=BARS   ReinfConfig=Rectangular   Cover=50   "
+        "NumBars3Dir=4   NumBars2Dir=5   BarSizeL=#8\n\n"
+        "TABLE:  \"JOINT COORDINATES\"";
+    const TableImport import = ImportEdits(
+        {{"   Material=STEEL   Type=Steel",
+          "   Material=BARS   Type=Rebar   SymType=Uniaxial\n   Material=STEEL   Type=Steel"},
+         {"   Material=STEEL   UnitWeight",
+          "   Material=BARS   E1=200000\n   Material=STEEL   UnitWeight"},
+         {"TABLE:  \"JOINT COORDINATES\"", columns}});
+    EXPECT_FALSE(std::any_of(import.Report.begin(), import.Report.end(),
+                             [](const std::string& l) { return l.starts_with("section RECT"); }));
+    const TableImport other = ImportEdits(
+        {{"   Material=STEEL   Type=Steel",
+          "   Material=STEEL   Type=Steel\n   Material=BARS   Type=Rebar   SymType=Uniaxial"},
+         {"   Material=STEEL   UnitWeight",
+          "   Material=BARS   E1=200000\n   Material=STEEL   UnitWeight"},
+         {"TABLE:  \"JOINT COORDINATES\"", columns}});
+    EXPECT_TRUE(ReportHas(other,
+                          "section RECT: its bars are of material 'BARS', and fiber sections take "
+                          "the model's first steel material 'STEEL' unless RebarMatNum says "
+                          "otherwise (--set RebarMatNum=2)"));
 }
 
 TEST(TableFrameSections, NegativeModifierIsAnError)
