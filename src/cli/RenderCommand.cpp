@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "core/model/Workspace.h"
 #include "core/post/ResultFiles.h"
+#include "core/solver/RunFolder.h"
 #include "core/text/AtomicWrite.h"
 #include "core/text/Numbers.h"
 #include "core/text/SafeText.h"
@@ -80,7 +81,7 @@ SectionComponent ParseDots(const std::string& text)
 // Loads what --results asks for as the deformation window would: a step
 // (the last one unless --step says otherwise) or a mode, the scale, and the
 // section dots with their range.
-void LoadResultOptions(Workspace& ws, const CommandArgs& parsed)
+void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& err)
 {
     const std::string folder = parsed.Value("--results");
     const std::string step = parsed.Value("--step"), mode = parsed.Value("--mode");
@@ -91,6 +92,9 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed)
         return;
     }
     if (!step.empty() && !mode.empty()) throw UsageError("give --step or --mode, not both");
+    // Results of a failed or running run, or of another model, are refused.
+    for (const std::string& warning : CheckResultsFolder(folder, ws))
+        err << "kelvo: warning: " << warning << '\n';
     try {
         ws.Settings.DefScale = scale.empty() ? 1 : ParseDouble(scale);
     } catch (const Error&) {
@@ -139,7 +143,7 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         LoadWorkspace(ws, parsed, err);
         CheckViewSettings(ws.Settings, ws.View, ws.Model);
         if (!view.empty()) SetPlaneView(ws.View, plane);
-        LoadResultOptions(ws, parsed);
+        LoadResultOptions(ws, parsed, err);
 
         const HeadlessApplication app;
 

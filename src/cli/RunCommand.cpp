@@ -17,6 +17,8 @@
 #include "core/Error.h"
 #include "core/model/SettingsFile.h"
 #include "core/model/Workspace.h"
+#include "core/solver/RunFolder.h"
+#include "core/solver/RunOutputs.h"
 #include "core/solver/SolverVerdict.h"
 #include "core/tcl/GenerateScript.h"
 #include "core/text/AtomicWrite.h"
@@ -111,7 +113,7 @@ const char* SignalName(int signal)
 // Runs the solver on the script in its folder, passing its output through
 // as it comes, and judges the run.
 SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int timeout,
-                        std::ostream& out, std::ostream& err)
+                        std::ostream& out, std::ostream& err, std::string& version)
 {
     int argc = 1;
     char name[] = "kelvo";
@@ -135,6 +137,7 @@ SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int t
     clock.start();
     SolverOutput output;
     const auto pass = [&] {
+        version = output.SolverVersion();
         const QByteArray o = process.readAllStandardOutput();
         const QByteArray e = process.readAllStandardError();
         out.write(o.constData(), o.size()).flush();
@@ -164,6 +167,7 @@ SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int t
         }
     }
     pass();
+    version = output.SolverVersion();
     return output.Judge(process.exitCode(), process.exitStatus() == QProcess::CrashExit);
 }
 
@@ -192,8 +196,6 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
         // The script by any name may not take the place of what it is made of.
         CheckNotInput(script.string(), model.string());
         CheckNotInput(script.string(), SettingsPathFor(model.string()));
-        ProvideInputFiles(ws.TclLines, dir, model.parent_path());
-        SaveLinesCrLf(script.string(), ws.TclLines);
 
         int timeout = ws.Settings.RunTimeout;
         if (const std::string t = parsed.Value("--timeout"); !t.empty()) {
@@ -217,8 +219,31 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (solver.empty())
                 throw Error("no OpenSees beside kelvo or on the PATH; give one with --solver PATH");
         }
+
+        // Nothing in the folder is touched while another run uses it.
+        const RunFolderLock lock = RunFolderLock::Take(dir.string());
+        RunRecord record = StartRunRecord(ws, solver);
+        record.Model = model.string();
+        WriteRunRecord(dir.string(), record);
+        const ExpectedOutputs expected = ExpectedRunOutputs(ws.Model, ws.Settings);
+        std::string version;
+        SolverVerdict verdict;
+        try {
+            ProvideInputFiles(ws.TclLines, dir, model.parent_path());
+            SaveLinesCrLf(script.string(), ws.TclLines);
+            RemoveRunOutputs(dir.string(), expected);
+        } catch (const std::exception& e) {
+            EndRunRecord(record, CouldNotStart(solver, e.what()), version);
+            WriteRunRecord(dir.string(), record);
+            throw;
+        }
         out << "kelvo: running " << solver << " on " << script.string() << '\n';
-        const SolverVerdict verdict = RunSolver(solver, script, timeout, out, err);
+        verdict = RunSolver(solver, script, timeout, out, err, version);
+        if (verdict.Outcome == RunOutcome::Finished ||
+            verdict.Outcome == RunOutcome::FinishedWithWarnings)
+            verdict = WithOutputShortfalls(verdict, CheckRunOutputs(dir.string(), expected));
+        EndRunRecord(record, verdict, version);
+        WriteRunRecord(dir.string(), record);
         // Only a clean finish is no error.
         (verdict.ExitStatus() == 0 ? out : err) << verdict.Text() << '\n';
         return verdict.ExitStatus();

@@ -17,6 +17,7 @@
 
 #include "core/Error.h"
 #include "core/post/ResultFiles.h"
+#include "core/solver/RunFolder.h"
 #include "core/text/Numbers.h"
 #include "gui/CommandHandler.h"
 #include "gui/DialogButtons.h"
@@ -144,6 +145,19 @@ void DeformationDialog::SetFolder(const QString& folder)
     ReadSteps();
 }
 
+void DeformationDialog::CheckFolder()
+{
+    QString text = folder_;
+    for (const std::string& warning : CheckResultsFolder(Std(folder_), workspace_))
+        text += "\nWarning: " + QString::fromStdString(warning);
+    folderLabel_->setText(text);
+}
+
+QString DeformationDialog::FolderText() const
+{
+    return folderLabel_->text();
+}
+
 bool DeformationDialog::EnsureFolder()
 {
     if (!folder_.isEmpty()) return true;
@@ -176,6 +190,7 @@ void DeformationDialog::LoadNodeDeformation()
 {
     const std::int32_t step = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
+    CheckFolder();
     LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
     workspace_.Settings.ResultStep = step;
     period_->clear();
@@ -191,6 +206,7 @@ void DeformationDialog::LoadSectionDeformation()
     const auto component = static_cast<SectionComponent>(component_->currentIndex());
     const std::int32_t step = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
+    CheckFolder();
     const ValueRange range = LoadSectionDeformations(
         Std(folder_), workspace_.Model, workspace_.Settings, step, component, workspace_.Results);
     Settings& s = workspace_.Settings;
@@ -207,6 +223,7 @@ void DeformationDialog::LoadModeShape()
 {
     const std::int32_t mode = ParseInt(Std(mode_->text()));
     if (!EnsureFolder()) return;
+    CheckFolder();
     kelvo::LoadModeShape(Std(folder_), workspace_.Model, mode, workspace_.Results);
     emit ResultsLoaded();
     // Periods.txt holds eigenvalues; a missing or odd one costs only the period.
@@ -227,6 +244,7 @@ void DeformationDialog::LoadModeShape()
 void DeformationDialog::ShowStep(int step)
 {
     if (folder_.isEmpty()) return;
+    CheckFolder();
     step_->setText(QString::number(step));
     LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
     if (sectionsLoaded_) {
@@ -267,6 +285,7 @@ void DeformationDialog::Accept()
 void DeformationDialog::ShowHistory()
 {
     if (!EnsureFolder()) return;
+    CheckFolder();
     if (!history_) history_ = new HistoryWindow(workspace_, this);
     history_->SetFolder(folder_);
     history_->show();

@@ -27,6 +27,8 @@ public:
     // The folder the loads read from; a load asks for one while there is none.
     void SetFolder(const QString& folder);
     QString Folder() const { return folder_; }
+    // The folder as shown, with the warning of its run record when it has one.
+    QString FolderText() const;
 
     void LoadNodeDeformation();
     void LoadSectionDeformation();
@@ -52,6 +54,9 @@ signals:
 private:
     bool EnsureFolder();
     void ReadSteps();
+    // Throws when the folder's run record refuses its results for this
+    // model; shows its warnings under the folder.
+    void CheckFolder();
     void ApplyScale();
     void ShowHistory();
 

@@ -15,6 +15,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "core/Error.h"
+#include "core/solver/RunFolder.h"
 #include "core/text/LineFile.h"
 #include "gui/DialogButtons.h"
 
@@ -86,6 +87,8 @@ QString HistoryWindow::ValueName() const
 
 void HistoryWindow::Plot()
 {
+    // The deformation window shows the warnings; a refusal stops here too.
+    CheckResultsFolder(folder_.toStdString(), workspace_);
     points_ = ReadJointHistory(folder_.toStdString(), workspace_.Model, joint_->value(),
                                dof_->currentIndex() + 1);
     auto* series = new QLineSeries;

@@ -804,7 +804,9 @@ void MainWindow::ChooseAndRunSolver()
 void MainWindow::RunSolverOn(const QString& script)
 {
     BringUp(solverRun_);
-    solverRun_->Start(SolverPath(), script, workspace_.Settings.RunTimeout);
+    // The script is the one the script window made of the model open.
+    solverRun_->Start(SolverPath(), script, workspace_.Settings.RunTimeout,
+                      workspace_.ModelPath.empty() ? nullptr : &workspace_);
 }
 
 void MainWindow::ShowDeformation()

@@ -153,12 +153,15 @@ SolverRunWindow::~SolverRunWindow()
     }
 }
 
-void SolverRunWindow::Start(const QString& solver, const QString& script, int timeout)
+void SolverRunWindow::Start(const QString& solver, const QString& script, int timeout,
+                            const Workspace* model)
 {
     if (IsRunning()) {
         Stop();
         process_.waitForFinished(3000);
     }
+    lock_.Release();
+    record_.reset();
     const QFileInfo info(script);
     folder_ = info.absolutePath();
     solver_ = solver;
@@ -177,6 +180,18 @@ void SolverRunWindow::Start(const QString& solver, const QString& script, int ti
     if (solver.isEmpty()) {
         End(CouldNotStart("OpenSees",
                           "not found beside Kelvo or on the PATH; set the solver path"));
+        return;
+    }
+    try {
+        lock_ = RunFolderLock::Take(folder_.toStdString());
+        if (model) {
+            record_ = StartRunRecord(*model, solver.toStdString());
+            WriteRunRecord(folder_.toStdString(), *record_);
+            expected_ = ExpectedRunOutputs(model->Model, model->Settings);
+            RemoveRunOutputs(folder_.toStdString(), expected_);
+        }
+    } catch (const std::exception& e) {
+        End(CouldNotStart(solver.toStdString(), e.what()));
         return;
     }
     process_.setProgram(solver);
@@ -224,16 +239,30 @@ void SolverRunWindow::Tick()
     elapsed_->setText(QStringLiteral("Elapsed: %1 s").arg(clock_.elapsed() / 1000.0, 0, 'f', 1));
 }
 
-void SolverRunWindow::End(const SolverVerdict& verdict)
+void SolverRunWindow::End(SolverVerdict verdict)
 {
     ticker_.stop();
     limit_.stop();
     Tick();
+    if (record_) {
+        const std::string folder = folder_.toStdString();
+        try {
+            verdict = WithOutputShortfalls(verdict, CheckRunOutputs(folder, expected_));
+            EndRunRecord(*record_, verdict, solverOutput_.SolverVersion());
+            WriteRunRecord(folder, *record_);
+        } catch (const std::exception& e) {
+            verdict.Details.push_back(e.what());
+        }
+        record_.reset();
+    }
+    lock_.Release();
     verdict_ = verdict;
     verdictLabel_->setText(QString::fromStdString(verdict.Text()));
     stop_->setEnabled(false);
-    // Whatever the solver recorded before it stopped can be looked at.
-    showResults_->setEnabled(verdict.Outcome != RunOutcome::CouldNotStart);
+    // Only a finished run's results are drawn (the deformation window
+    // refuses the others).
+    showResults_->setEnabled(verdict.Outcome == RunOutcome::Finished ||
+                             verdict.Outcome == RunOutcome::FinishedWithWarnings);
     emit Finished();
 }
 

@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <optional>
 
+#include "core/model/Workspace.h"
+#include "core/solver/RunFolder.h"
+#include "core/solver/RunOutputs.h"
 #include "core/solver/SolverVerdict.h"
 
 class QLabel;
@@ -49,7 +52,12 @@ public:
 
     // Starts `solver` on `script`; a run still going is stopped first. A
     // run that takes more than `timeout` seconds (0: no limit) is stopped.
-    void Start(const QString& solver, const QString& script, int timeout = 0);
+    // The script's folder is locked for the run: a folder another run uses
+    // is refused. With the model the script was made of, the run is
+    // recorded in the folder and its verdict checks the files the script
+    // was to write.
+    void Start(const QString& solver, const QString& script, int timeout = 0,
+               const Workspace* model = nullptr);
     void Stop();
     bool IsRunning() const { return process_.state() != QProcess::NotRunning; }
     std::optional<SolverVerdict> Verdict() const { return verdict_; }
@@ -66,7 +74,7 @@ protected:
 
 private:
     void Append(const QByteArray& bytes);
-    void End(const SolverVerdict& verdict);
+    void End(SolverVerdict verdict);
     void Tick();
 
     QProcess process_;
@@ -83,6 +91,9 @@ private:
     SolverOutput solverOutput_;
     bool stopping_ = false, timedOut_ = false;
     std::optional<SolverVerdict> verdict_;
+    RunFolderLock lock_;
+    std::optional<RunRecord> record_;
+    ExpectedOutputs expected_;
 };
 
 }  // namespace kelvo

@@ -5,15 +5,25 @@ source "$(dirname "$0")/cli_test_setup.sh"
 
 cp "$src/examples/frame3d.s2k" "$tmp/"
 
+# Writes each recorder file the script ($1) declares, a line of four values
+# for each step of its "analyze" commands, as the solver would.
+cat > "$tmp/record.sh" <<'SCRIPT'
+steps=$(awk '$1 == "analyze" { n += $2 } END { print n + 0 }' "$1")
+for f in $(awk '$1 == "recorder" { for (i = 1; i < NF; i++) if ($i == "-file") print $(i + 1) }' "$1"); do
+  awk -v n="$steps" 'BEGIN { for (i = 1; i <= n; i++) print i / n, 0, 0, 0 }' > "$f"
+done
+SCRIPT
+
 # A solver that prints like OpenSees: the banner on standard error, the
-# script's puts on standard output, and a recorder file; then it exits 0.
-fake() {  # fake NAME STDERR-TEXT
+# script's puts on standard output, and the recorder files; then it exits 0.
+fake() {  # fake NAME STDERR-TEXT [AFTER]: AFTER runs once the files are written
   printf '%s\n' "$2" > "$tmp/$1.stderr"
   cat > "$tmp/$1" <<SCRIPT
 #!/bin/sh
 echo "  (Copyright and Disclaimer @ http://example.org/copyright.html)" >&2
 echo "analysis"
-printf '0.1 0 0 0\n' > node0.out
+sh "$tmp/record.sh" "\$1"
+${3:-}
 cat "$tmp/$1.stderr" >&2
 exit 0
 SCRIPT
@@ -49,6 +59,24 @@ check "$tmp/error" 1 err '"foo 1 2"'
 check "$tmp/diverges" 1 err "failed to converge"
 check "$tmp/missing" 1 err "Could not start the solver:"
 
+# A run whose files fall short of what the script declares is no finish,
+# whatever the solver said: frame3d records 100 load steps into node0.out,
+# rot0.out and react0.out.
+fake torn "" 'head -c -3 node0.out > cut && mv cut node0.out'
+fake short "" 'head -n 1 rot0.out > cut && mv cut rot0.out'
+fake lost "" 'rm react0.out'
+fake ragged "" 'sed -i "7s/ 0\$//" node0.out'
+check "$tmp/torn" 1 err "node0.out ends in a cut line"
+check "$tmp/torn" 1 err "Results incomplete:"
+check "$tmp/short" 1 err "rot0.out has 1 step of 100"
+check "$tmp/lost" 1 err "react0.out is missing"
+check "$tmp/ragged" 1 err "node0.out line 7 holds 3 values, line 1 4"
+# A file of an earlier run cannot stand in for one this run fails to write:
+# the solver finds none of them.
+fake sees_old "" '' && sed -i '3i [ -e node0.out ] && echo "WARNING: node0.out of an earlier run" >&2' "$tmp/sees_old"
+check "$tmp/clean" 0 out "Finished."
+check "$tmp/sees_old" 0 out "Finished."
+
 # The default folder is beside the model; the recorder file lands beside the script.
 [ -f "$tmp/frame3d-run/frame3d.tcl" ] && [ -f "$tmp/frame3d-run/node0.out" ] ||
   { echo "no script or recorder file in frame3d-run: $(ls "$tmp/frame3d-run")"; fail=1; }
@@ -71,8 +99,9 @@ echo "0.0" > "$tmp/GMX.txt"
 
 # The run uses exactly the GMX.txt beside the model, copied anew each time:
 # an edit there is seen, and a copy cut short (a full disk) fails the run.
-stand_in() {  # stand_in NAME BODY: a solver running BODY in the run folder
-  printf '#!/bin/sh\n%s\n' "$2" > "$tmp/$1"
+stand_in() {  # stand_in NAME BODY: a solver running BODY in the run folder,
+  # then writing the script's recorder files
+  printf '#!/bin/sh\n%s\nsh "%s/record.sh" "$1"\n' "$2" "$tmp" > "$tmp/$1"
   chmod +x "$tmp/$1"
 }
 stand_in copies 'cp GMX.txt seen-GMX.txt'

@@ -325,6 +325,30 @@ private slots:
         QCOMPARE(workspace_.View.ViewScale, scale * 3);
     }
 
+    // A settings file that is a link to nothing is most likely a mistake:
+    // the window says so in a box and reads the model without settings.
+    void ASettingsLinkToNothingIsAWarning()
+    {
+        const QString path = folder_.filePath("linked.s2k");
+        QFile::remove(path);
+        QVERIFY(QFile::copy(test::ExampleModel(), path));
+        const QString settings = folder_.filePath("linked.kelvo");
+        QFile::remove(settings);
+        QVERIFY(QFile::link(folder_.filePath("gone.kelvo"), settings));
+        bool ok = false;
+        const auto box =
+            CatchMessageBox([&] { ok = window_->Run([&] { window_->ImportFile(path); }); });
+        QVERIFY(ok);
+        QCOMPARE(workspace_.ModelPath, path.toStdString());
+        QCOMPARE(workspace_.Model.FrameCount(), 65);
+        QVERIFY2(box.Text.contains("\"" + settings +
+                                   "\" is a link to nothing; the model is read "
+                                   "without it"),
+                 qPrintable(box.Text));
+        QVERIFY(!window_->statusBar()->currentMessage().contains("settings from") &&
+                !Panels().join(" ").contains("settings from"));
+    }
+
     void ReloadReadsTheFileAgainFromDisk()
     {
         const QString path = folder_.filePath("model.s2k");

@@ -1,4 +1,5 @@
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,6 +16,9 @@
 
 #include "GuiTestSupport.h"
 #include "core/s2k/OpenModel.h"
+#include "core/solver/RunFolder.h"
+#include "core/tcl/GenerateScript.h"
+#include "core/text/LineFile.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/HistoryWindow.h"
@@ -134,6 +138,93 @@ private slots:
         QCOMPARE(run.Verdict()->Outcome, RunOutcome::CouldNotStart);
         QVERIFY(run.VerdictText().contains(missing));
         QVERIFY(!showResults->isEnabled());
+    }
+
+    // With the model it was made of, a run locks its folder, records itself
+    // there, and fails when its files fall short; the deformation window
+    // draws only a finished run's results.
+    void RunWindowRecordsItsRunAndLocksTheFolder()
+    {
+        Workspace ws;
+        OpenModel(ws, KELVO_SOURCE_DIR "/examples/frame3d.s2k");
+        ws.Settings.LcSteps = 3;
+        GenerateScript(ws);
+        const auto script = [&](const char* folder) {
+            QDir(scratch_.path()).mkpath(folder);
+            const QString path = scratch_.filePath(QString(folder) + "/frame3d.tcl");
+            SaveLinesCrLf(path.toStdString(), ws.TclLines);
+            return path;
+        };
+        // Writes each file the script's node recorders declare, a line a step.
+        const QString records = FakeSolver(
+            "records",
+            "steps=$(awk '$1 == \"analyze\" { n += $2 } END { print n + 0 }' \"$1\")\n"
+            "awk '{ sub(\"\\r$\", \"\") } $1 == \"recorder\" { for (i = 1; i < NF; i++) {\n"
+            "  if ($i == \"-file\") f = $(i + 1); if ($i == \"-nodeRange\") n = $(i + 2) - $(i + "
+            "1) + 1\n"
+            "  if ($i == \"-dof\") for (d = 0; $(i + 1 + d) ~ /^[0-9]$/; d++); }\n"
+            "  print f, n * d }' \"$1\" | while read -r f v; do\n"
+            "  awk -v n=$steps -v v=$v 'BEGIN { for (i = 1; i <= n; i++) { printf \"%g\", i; "
+            "for (j = 0; j < v; j++) printf \" 0\"; print \"\" } }' > $f\n"
+            "done\n");
+        const QString cuts = FakeSolver("cuts", "echo '0.1 0 0 0' > node0.out\n");
+
+        SolverRunWindow run;
+        auto* showResults = run.findChild<QPushButton*>("ShowResultsButton");
+        run.Start(records, script("whole"), 0, &ws);
+        WaitForEnd(run);
+        QCOMPARE(run.VerdictText(), QString("Finished."));
+        QVERIFY(showResults->isEnabled());
+        std::optional<RunRecord> record = ReadRunRecord(scratch_.filePath("whole").toStdString());
+        QVERIFY(record);
+        QCOMPARE(record->Verdict, std::string("finished"));
+        QCOMPARE(record->Model, ws.ModelPath);
+
+        run.Start(cuts, script("cut"), 0, &ws);
+        WaitForEnd(run);
+        QCOMPARE(run.Verdict()->Outcome, RunOutcome::ResultsIncomplete);
+        QVERIFY(run.VerdictText().contains("node0.out has 1 step of 3"));
+        QVERIFY(run.VerdictText().contains("rot0.out is missing"));
+        QVERIFY(!showResults->isEnabled());
+        record = ReadRunRecord(scratch_.filePath("cut").toStdString());
+        QCOMPARE(record->Verdict, std::string("results-incomplete"));
+
+        // A folder in use by another run is refused at once.
+        {
+            const RunFolderLock held =
+                RunFolderLock::Take(scratch_.filePath("whole").toStdString());
+            run.Start(records, script("whole"), 0, &ws);
+            WaitForEnd(run);
+            QCOMPARE(run.Verdict()->Outcome, RunOutcome::CouldNotStart);
+            QVERIFY(run.VerdictText().contains(
+                QString("whole is in use by another run (pid %1) since ").arg(getpid())));
+        }
+        // ... and the record of the finished run stays as it was.
+        QCOMPARE(ReadRunRecord(scratch_.filePath("whole").toStdString())->Verdict,
+                 std::string("finished"));
+
+        DeformationDialog deformation(ws);
+        deformation.SetFolder(scratch_.filePath("whole"));
+        QVERIFY(RunCommand(&deformation, [&] { deformation.LoadNodeDeformation(); }));
+        QCOMPARE(deformation.FolderText(), scratch_.filePath("whole"));
+        QCOMPARE(ws.Results.JointDisplacements.size(), std::size_t(ws.Model.JointCount()) + 1);
+
+        ws.Results.Clear();
+        deformation.SetFolder(scratch_.filePath("cut"));
+        const test::ShownBox box = test::CatchMessageBox(
+            [&] { RunCommand(&deformation, [&] { deformation.LoadNodeDeformation(); }); });
+        QVERIFY2(box.Text.contains("did not finish (results-incomplete"), qPrintable(box.Text));
+        QVERIFY(ws.Results.JointDisplacements.empty());
+
+        // Results without a record are drawn, with a warning under the folder.
+        Workspace building;
+        OpenModel(building, (results_ + "building.s2k").toStdString());
+        DeformationDialog older(building);
+        older.SetFolder(results_ + "building-static");
+        QVERIFY(RunCommand(&older, [&] { older.LoadNodeDeformation(); }));
+        QVERIFY(older.FolderText().contains(
+            "has no run record (kelvo-run.txt): its results cannot be matched to the model"));
+        QVERIFY(!building.Results.JointDisplacements.empty());
     }
 
     void RunWindowNeverHangs()

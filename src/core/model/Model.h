@@ -153,6 +153,7 @@ enum LoadTypeCode : std::int32_t {
     LoadForce = 1,         // on a joint
     LoadDistributed = 2,   // along a part of a frame
     LoadConcentrated = 3,  // at a point of a frame
+    LoadImposed = 4,       // a displacement imposed on a joint's support
 };
 
 // Directions of a load on a frame: the frame's local axes 1, 2, 3, or the
@@ -166,7 +167,8 @@ enum LoadDirCode : std::int32_t {
     DirGlobalZ = 6
 };
 
-// A force on a joint, in the global axes.
+// A force on a joint, in the global axes; for an imposed displacement, the
+// translations and rotations of the joint's supports in the same slots.
 struct ForceValues {
     double UX, UY, UZ;
     double RX, RY, RZ;
@@ -187,12 +189,12 @@ struct SpanValues {
 // their place, and LoadType tells which one the record holds. A new record is
 // zeroed, whichever it will hold. 64 bytes.
 struct Load {
-    std::int32_t Target = 0;  // joint (force) or frame (distributed, concentrated)
+    std::int32_t Target = 0;  // joint (force, imposed) or frame (distributed, concentrated)
     std::int32_t LoadType = LoadNone;
     std::int32_t Case = 0;  // its load case (Model::LoadCaseNames)
     std::int32_t Dir = 0;   // loads on frames: LoadDirCode
     union {
-        ForceValues Force{};  // LoadForce
+        ForceValues Force{};  // LoadForce, LoadImposed
         SpanValues Span;      // LoadDistributed, LoadConcentrated
     };
 };
@@ -209,6 +211,17 @@ struct Diaphragm {
     std::int32_t SlaveCount = 0;
     std::vector<std::int32_t> Slaves;  // [1..SlaveCount] constrained joints, then the master
     std::int32_t Master = 0;
+};
+
+// Joints tied to a master joint in some directions, as a table-format file's
+// body and equal constraints. Rigid: the tied joints move as one rigid body
+// with the master (all six directions); otherwise each tied joint follows the
+// master in the directions of Dofs only, without the lever arm between them.
+struct JointTie {
+    std::int32_t Master = 0;
+    std::int32_t Rigid = 0;
+    std::array<std::int8_t, 7> Dofs{};  // U1 U2 U3 R1 R2 R3 in [1 .. 6]: 1 tied
+    std::vector<std::int32_t> Joints;   // the tied joints, the master not among them
 };
 
 // The model's arrays of records; a large one lies in huge pages.
@@ -245,6 +258,7 @@ struct Model {
     std::vector<double> LoadCaseSelfWeight;
     // N and mm when the file does not say.
     FileUnits Units;
+    RecordArray<JointTie> Ties{1};
     // By frame, ascending, one entry a frame at most; only frames with a
     // release.
     std::vector<FrameMomentRelease> MomentReleases;
@@ -259,9 +273,8 @@ struct Model {
     std::int32_t MaterialCount() const { return CountOf(Materials); }
     std::int32_t LoadCount() const { return CountOf(Loads); }
     std::int32_t DiaphragmCount() const { return CountOf(Diaphragms); }
+    std::int32_t TieCount() const { return CountOf(Ties); }
     std::int32_t LoadCaseCount() const { return static_cast<std::int32_t>(LoadCaseNames.size()); }
-    // Loads belong to a case by its name: two cases of one name share their
-    // loads (and add their self-weight multipliers). Case 0 has the empty name.
     // Frame f's moment releases; a frame without any gets {f, 0, 0}.
     FrameMomentRelease MomentReleaseOf(std::int32_t f) const
     {
@@ -270,6 +283,8 @@ struct Model {
             [](const FrameMomentRelease& r, std::int32_t frame) { return r.Frame < frame; });
         return it != MomentReleases.end() && it->Frame == f ? *it : FrameMomentRelease{f, 0, 0};
     }
+    // Loads belong to a case by its name: two cases of one name share their
+    // loads (and add their self-weight multipliers). Case 0 has the empty name.
     std::string_view CaseNameOf(const Load& load) const
     {
         return load.Case == 0 ? std::string_view{}

@@ -177,6 +177,11 @@ std::string SectionResultFile(const Model& model, std::int32_t group, SectionEnd
            (end == SectionEnd::First ? "_secs.out" : "_secn.out");
 }
 
+std::string FrameForceFile(const Model& model, std::int32_t group)
+{
+    return "ele" + Str(FrameFileNumber(model, GroupFirst(group))) + ".out";
+}
+
 int SectionValueCount(const Model& model, const Settings& settings, std::int32_t frame,
                       SectionEnd end)
 {

@@ -24,6 +24,9 @@ std::string RotationResultFile(std::int32_t group);
 std::string ReactionResultFile(std::int32_t group);
 enum class SectionEnd { First, Last };  // "_secs": section 1, "_secn": section NumIntgrPts
 std::string SectionResultFile(const Model& model, std::int32_t group, SectionEnd end);
+// The end forces of the frames of group `group` (RecFrameForce): ele<n>.out,
+// numbered as the section files.
+std::string FrameForceFile(const Model& model, std::int32_t group);
 // The file that holds `frame`'s section values.
 std::int32_t FrameFileNumber(const Model& model, std::int32_t frame);
 

@@ -20,10 +20,15 @@ struct TableStep {
     void (*Read)(TableModelReader&);
 };
 constexpr TableStep kSchedule[] = {
-    {"units", ReadTableUnits},         {"joints", ReadTableJoints},
-    {"supports", ReadTableRestraints}, {"joint masses", ReadTableMasses},
-    {"materials", ReadTableMaterials}, {"frame sections", ReadTableFrameSections},
-    {"frames", ReadTableFrames},       {"load patterns, cases and loads", ReadTableLoads},
+    {"units", ReadTableUnits},
+    {"joints", ReadTableJoints},
+    {"supports", ReadTableRestraints},
+    {"joint masses", ReadTableMasses},
+    {"materials", ReadTableMaterials},
+    {"frame sections", ReadTableFrameSections},
+    {"frames", ReadTableFrames},
+    {"constraints", ReadTableConstraints},
+    {"load patterns, cases and loads", ReadTableLoads},
 };
 
 // Tables that hold no part of the model: settings of the program that wrote

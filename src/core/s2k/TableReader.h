@@ -102,6 +102,13 @@ void ReadTableMasses(TableModelReader& r);
 void ReadTableMaterials(TableModelReader& r);
 void ReadTableFrameSections(TableModelReader& r);
 void ReadTableFrames(TableModelReader& r);
+void ReadTableConstraints(TableModelReader& r);
 void ReadTableLoads(TableModelReader& r);
+
+// The quarter turns (0 .. 3) about Z of each joint's own axes, in slot j for
+// joint j: what its supports, masses and loads given in those axes turn by. A
+// joint whose axes are no quarter turn about Z has 0 here (ReadTableJoints
+// reports it).
+std::vector<std::int8_t> JointQuarterTurns(TableModelReader& r);
 
 }  // namespace kelvo

@@ -38,6 +38,7 @@ std::string SolverVerdict::Text() const
         case RunOutcome::StoppedByUser: text = "Stopped by the user."; break;
         case RunOutcome::TimedOut: text = "Stopped:"; break;
         case RunOutcome::Interrupted: text = "Stopped:"; break;
+        case RunOutcome::ResultsIncomplete: text = "Results incomplete:"; break;
     }
     for (const std::string& line : Details) text += "\n" + line;
     return text;
@@ -84,6 +85,8 @@ void SolverOutput::Line(std::string_view line)
         bannerDone_ = true;
         return;
     }
+    if (const std::string_view t = Trimmed(line); version_.empty() && t.starts_with("Version "))
+        version_ = t.substr(0, 200);
     early_.emplace_back(line);
     if (early_.size() > 50) Flush();
 }

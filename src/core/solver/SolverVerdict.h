@@ -21,6 +21,7 @@ enum class RunOutcome {
     StoppedByUser,
     TimedOut,
     Interrupted,
+    ResultsIncomplete,  // the solver said nothing, but its outputs fall short
 };
 
 struct SolverVerdict {
@@ -53,6 +54,9 @@ public:
     // many lines before them were let go.
     const std::deque<std::string>& Tail() const { return tail_; }
     std::size_t DroppedLines() const { return dropped_; }
+    // The version line of the solver's banner ("Version 3.8.0 64-Bit
+    // (...)"), empty until it has come.
+    const std::string& SolverVersion() const { return version_; }
 
 private:
     void Line(std::string_view line);
@@ -64,6 +68,7 @@ private:
     // (or it is clearly not coming) they wait here.
     std::vector<std::string> early_;
     bool bannerDone_ = false;
+    std::string version_;
     std::deque<std::string> tail_;
     std::size_t tailBytes_ = 0, dropped_ = 0;
     std::deque<std::string> lastNonEmpty_;  // the complaint before a trace or a crash

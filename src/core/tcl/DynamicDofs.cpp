@@ -35,7 +35,9 @@ public:
           ndf_(NodeDofs(model)),
           fixed_(NodeCount() + 1, 0),
           master_(NodeCount() + 1, 0),
-          retained_(NodeCount() + 1, 0)
+          retained_(NodeCount() + 1, 0),
+          tieMaster_(NodeCount() + 1, 0),
+          tied_(NodeCount() + 1, 0)
     {
         for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
             const auto& r = At(model.Joints, i).Restraint;
@@ -55,6 +57,24 @@ public:
             };
             for (std::int32_t k = 1; k <= diaph.SlaveCount; ++k) tie(At(diaph.Slaves, k));
             if (master.OwnNode) tie(diaph.Master);
+        }
+        // The joint ties as WriteJointTies writes them: a rigid link to a free
+        // joint, else its tied directions that no support holds.
+        for (std::int32_t t = 1; t <= model.TieCount(); ++t) {
+            const JointTie& tie = At(model.Ties, t);
+            if (!Valid(tie.Master)) continue;
+            for (const std::int32_t j : tie.Joints) {
+                if (!Valid(j) || j == tie.Master || At(tieMaster_, j) != 0) continue;
+                const std::uint8_t held = At(fixed_, j);
+                std::uint8_t bits = 0;
+                for (int k = 1; k <= ndf_; ++k)
+                    if (At(tie.Dofs, k) != 0 && (held >> k & 1) == 0)
+                        bits |= static_cast<std::uint8_t>(1U << k);
+                if (bits == 0) continue;
+                At(tieMaster_, j) = tie.Master;
+                At(tied_, j) = bits;
+                if (tie.Rigid != 0 && ndf_ == 6 && held == 0) At(tied_, j) |= kRigid;
+            }
         }
         for (const auto& [retained, constrained] : EqualDofTies(model))
             if (Valid(retained) && Valid(constrained) && retained != constrained &&
@@ -79,6 +99,23 @@ public:
                     c.emplace_back(coord, factor * lever);
             return c;
         }
+        const std::int32_t tieMaster = At(tieMaster_, node);
+        if (tieMaster != 0 && (At(tied_, node) >> dof & 1) != 0) {
+            Combination c = Resolve(tieMaster, dof, depth + 1);
+            if ((At(tied_, node) & kRigid) == 0 || dof > 3) return c;
+            // A rigid body: u = u_master + r x theta_master, r from the master.
+            const Joint& a = places_.Place(model_, node);
+            const Joint& m = places_.Place(model_, tieMaster);
+            const double r[3] = {a.X - m.X, a.Y - m.Y, a.Z - m.Z};
+            // (theta x r) along dof: the two other axes, in turn.
+            const int next = dof % 3, last = (dof + 1) % 3;
+            for (const auto& [rot, lever] : {std::pair{next, r[last]}, std::pair{last, -r[next]}}) {
+                if (lever == 0.0) continue;
+                for (const auto& [coord, factor] : Resolve(tieMaster, rot + 4, depth + 1))
+                    c.emplace_back(coord, factor * lever);
+            }
+            return c;
+        }
         const std::int32_t retained = At(retained_, node);
         if (retained != 0 && dof <= 3) return Resolve(retained, dof, depth + 1);
         if ((At(fixed_, node) >> dof & 1) != 0 || dof > ndf_) return {};
@@ -87,6 +124,24 @@ public:
 
     std::int32_t MasterOf(std::int32_t node) const { return At(master_, node); }
     std::int32_t RetainedOf(std::int32_t node) const { return At(retained_, node); }
+    // The master a joint tie ties this direction of the node to, or 0; and
+    // whether the tie is a rigid body.
+    std::int32_t TieMasterOf(std::int32_t node, int dof) const
+    {
+        return (At(tied_, node) >> dof & 1) != 0 ? At(tieMaster_, node) : 0;
+    }
+    bool RigidTie(std::int32_t node) const { return (At(tied_, node) & kRigid) != 0; }
+    // Whether translation dof of a node tied as a rigid body takes a share of
+    // its master's turn: the joint stands off the master across that
+    // direction.
+    bool TurnsWithItsMaster(std::int32_t node, int dof) const
+    {
+        if (!RigidTie(node) || dof > 3) return false;
+        const Joint& a = places_.Place(model_, node);
+        const Joint& m = places_.Place(model_, At(tieMaster_, node));
+        const double r[3] = {a.X - m.X, a.Y - m.Y, a.Z - m.Z};
+        return r[dof % 3] != 0.0 || r[(dof + 1) % 3] != 0.0;
+    }
     bool Held(std::int32_t node, int dof) const
     {
         return (At(fixed_, node) >> dof & 1) != 0 || dof > ndf_;
@@ -120,6 +175,11 @@ private:
     int ndf_;
     std::vector<std::uint8_t> fixed_;  // bit k: degree of freedom k is held
     std::vector<std::int32_t> master_, retained_;
+    // A joint tied to tieMaster_ in the directions of the bits of tied_
+    // (bit k for dof k), as a rigid body when kRigid is set too.
+    static constexpr std::uint8_t kRigid = 1;
+    std::vector<std::int32_t> tieMaster_;
+    std::vector<std::uint8_t> tied_;
 };
 
 // Rank of a growing set of sparse rows by elimination. Pivot rows are kept
@@ -272,6 +332,14 @@ ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, in
                             "joint's DcDof=" +
                             std::to_string(dof));
             node = retained;  // it stands on the same place
+        } else if (const std::int32_t tieMaster = map.TieMasterOf(node, dof); tieMaster != 0) {
+            if (map.TurnsWithItsMaster(node, dof))
+                control.Warning = named +
+                                  " moves with a rigid body: displacement control moves "
+                                  "its master joint " +
+                                  std::to_string(tieMaster) +
+                                  ", which moves apart from the joint as the body turns";
+            node = tieMaster;
         } else {
             break;
         }

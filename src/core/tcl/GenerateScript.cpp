@@ -39,6 +39,7 @@ std::vector<std::string> WriteScript(const Model& model, const Settings& setting
     out.Begin("model basic -ndm 3 -ndf").Int(NodeDofs(model)).End();
     WriteNodes(model, settings, out);
     WriteEqualDofs(model, out);
+    WriteJointTies(model, out);
     WriteMaterials(model, settings, derived, out);
     WriteFiberSections(model, settings, derived, out);
     WritePlateFiberSections(model, settings, out);

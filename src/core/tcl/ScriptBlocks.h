@@ -22,6 +22,10 @@ namespace kelvo {
 
 void WriteNodes(const Model& model, const Settings& settings, TclScript& out);
 void WriteEqualDofs(const Model& model, TclScript& out);
+// The joints tied to a master (Model::Ties): a rigid body as rigidLink beam,
+// other ties as equalDOF of their directions; a direction the tied joint is
+// itself supported in is left to its support. Nothing when there are none.
+void WriteJointTies(const Model& model, TclScript& out);
 void WriteMaterials(const Model& model, const Settings& settings,
                     const std::vector<DerivedSection>& derived, TclScript& out);
 void WriteFiberSections(const Model& model, const Settings& settings,
@@ -32,6 +36,27 @@ void WriteFrameElements(const Model& model, const Settings& settings,
 void WriteShellElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
+
+// One recorder line of the script: "recorder Node -file node0.out -time
+// -nodeRange 1 100 -dof 1 2 3 disp". WriteRecorders writes these and the
+// run's verdict checks their files, so the two never disagree on a name.
+struct PlannedRecorder {
+    bool Element = false;  // Element (-eleRange) or Node (-nodeRange)
+    std::string File;
+    long long First = 0, Last = 0;
+    std::string Response;  // what follows the range, with its leading blank
+};
+std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& settings);
+
+// What the analysis block makes the solver record: every recorder writes a
+// line at each step of the analysis (Steps), and the modal procedure writes
+// the eigenvalues of PeriodModes modes into Periods.txt (0: no such file).
+struct PlannedRecording {
+    std::int64_t Steps = 0;
+    std::int32_t PeriodModes = 0;
+};
+PlannedRecording PlanRecording(const Model& model, const Settings& settings);
+inline constexpr std::string_view kPeriodsFile = "Periods.txt";
 // Takes settings that CheckSettings passed. Throws kelvo::Error when the
 // chosen procedure cannot be written (too few masses); returns its warnings
 // (fewer modes than ModalNum asks for).
@@ -43,8 +68,9 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& setti
 // (written by WriteMaterials) in the block after the torsion springs.
 long long SpringMaterialTag(const Model& model, std::int32_t m);
 
-// The lines inside the plain pattern of load case c: joint forces, loads on
-// the frames' spans and the case's self-weight.
+// The lines inside the plain pattern of load case c: joint forces, imposed
+// displacements of supports (sp), loads on the frames' spans and the case's
+// self-weight.
 void WriteLoadPatternBody(const Model& model, std::int32_t c, TclScript& out);
 
 // Whether the script gives joint i a "mass" line: any of its components is

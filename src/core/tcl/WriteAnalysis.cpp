@@ -26,6 +26,15 @@ constexpr std::string_view kRayleighTail[] = {
     "  ",
 };
 
+// The time histories run this many steps of the ground motion's dt, each
+// recorded.
+constexpr long long kTransientSteps = 1000;
+
+void WriteTransientAnalyze(TclScript& out, std::string_view tail)
+{
+    out.Begin("analyze").Int(kTransientSteps).Text(tail).End();
+}
+
 // Uniform excitation from GMX.txt. The time series carries the pattern's tag.
 constexpr std::string_view kUniform[] = {
     "set IDloadTag 1001;",
@@ -44,7 +53,6 @@ constexpr std::string_view kUniform[] = {
 constexpr std::string_view kUniformTail[] = {
     "integrator Newmark 0.5 0.25 ",
     "analysis Transient",
-    "analyze 1000 0.02",
 };
 
 // Two-support displacement excitation from DM1X.txt; series 1 and 2.
@@ -74,7 +82,6 @@ constexpr std::string_view kMultiSupport[] = {
 constexpr std::string_view kMultiSupportTail[] = {
     "integrator Newmark 0.5 0.25",
     "analysis Transient",
-    "analyze 1000 0.02 ",
 };
 
 template <std::size_t N>
@@ -209,8 +216,16 @@ RecordedModes CountRecordedModes(const Model& model, const Settings& settings)
             // CountModalModes warns when the masses give fewer.
             recorded.Count = CountModalModes(model, settings).Count;
             break;
-        case AnalysisTimeHistory:
         case AnalysisGravityTimeHistory:
+            // Recorders record from the first gravity step on, before the
+            // damping has computed any mode: the solver's first record of a
+            // mode shape ends the script there without a word of warning.
+            recorded.Warning =
+                "RecModalShape: this procedure records its gravity steps before it computes "
+                "modes, so no mode shapes are recorded (the modal procedure, AnalysisType=4, "
+                "computes them)";
+            break;
+        case AnalysisTimeHistory:
         case AnalysisMultipleSupport:
             // The Rayleigh damping computes modes 1 and 2 only.
             recorded.Count = std::min<std::int32_t>(settings.ModalNum, 2);
@@ -229,6 +244,28 @@ RecordedModes CountRecordedModes(const Model& model, const Settings& settings)
     return recorded;
 }
 
+PlannedRecording PlanRecording(const Model& model, const Settings& s)
+{
+    // Every "analyze" of the block below records each of its steps (load
+    // control and displacement control run all the steps they are given; the
+    // transient ones take fixed steps); the modal procedure records once.
+    PlannedRecording plan;
+    switch (s.AnalysisType) {
+        case AnalysisLoadControl: plan.Steps = s.LcSteps; break;
+        case AnalysisDispControl: plan.Steps = s.DcSteps; break;
+        case AnalysisPushover: plan.Steps = std::int64_t{s.LcSteps} + s.DcSteps; break;
+        case AnalysisModal:
+            plan.Steps = 1;
+            plan.PeriodModes = CountModalModes(model, s).Count;
+            break;
+        case AnalysisTimeHistory:
+        case AnalysisMultipleSupport: plan.Steps = kTransientSteps; break;
+        case AnalysisGravityTimeHistory: plan.Steps = s.LcSteps + kTransientSteps; break;
+        default: break;
+    }
+    return plan;
+}
+
 std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
 {
     std::vector<std::string> warnings;
@@ -237,10 +274,11 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
     if (std::string w = CountRecordedModes(model, s).Warning; !w.empty())
         warnings.push_back(std::move(w));
     const SolverCommands commands = ChooseSolverCommands(model, s);
-    const auto transient = [&](const auto& pattern, const auto& tail) {
+    const auto transient = [&](const auto& pattern, const auto& tail, std::string_view step) {
         WriteLines(pattern, out);
         WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
         WriteLines(tail, out);
+        WriteTransientAnalyze(out, step);
     };
     auto pattern = [&](std::size_t k) {
         WritePattern(model, patterns.at(k), PlainPatternTag(k), out);
@@ -275,7 +313,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             break;
         case AnalysisTimeHistory:
             WriteRayleigh(model, commands, s, out);
-            transient(kUniform, kUniformTail);
+            transient(kUniform, kUniformTail, " 0.02");
             break;
         case AnalysisGravityTimeHistory:
             out.Line("puts \"gravity\"");
@@ -285,11 +323,11 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             // The transient analysis replaces the static one.
             out.Line("wipeAnalysis");
             WriteRayleigh(model, commands, s, out);
-            transient(kUniform, kUniformTail);
+            transient(kUniform, kUniformTail, " 0.02");
             break;
         case AnalysisMultipleSupport:
             WriteRayleigh(model, commands, s, out);
-            transient(kMultiSupport, kMultiSupportTail);
+            transient(kMultiSupport, kMultiSupportTail, " 0.02 ");
             break;
         default: break;
     }

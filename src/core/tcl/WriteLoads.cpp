@@ -116,6 +116,16 @@ void WriteLoadPatternBody(const Model& model, std::int32_t c, TclScript& out)
             out.Begin("load").Int(load.Target).Num(f.UX).Num(f.UY).Num(f.UZ);
             if (ndf == 6) out.Num(f.RX).Num(f.RY).Num(f.RZ);
             out.End();
+        } else if (load.LoadType == LoadImposed) {
+            const ForceValues& f = load.Force;
+            const double values[6] = {f.UX, f.UY, f.UZ, f.RX, f.RY, f.RZ};
+            for (std::size_t d = 0; d < ndf; ++d)
+                if (values[d] != 0)
+                    out.Begin("sp")
+                        .Int(load.Target)
+                        .Int(static_cast<long long>(d) + 1)
+                        .Num(values[d])
+                        .End();
         } else if (load.LoadType == LoadDistributed || load.LoadType == LoadConcentrated) {
             WriteSpanLoad(model, load, lumped, out);
         }

@@ -250,4 +250,37 @@ void WriteEqualDofs(const Model& model, TclScript& out)
     }
 }
 
+void WriteJointTies(const Model& model, TclScript& out)
+{
+    if (model.TieCount() == 0) return;
+    out.Line("puts \"Joint ties\"");
+    const int ndf = NodeDofs(model);
+    for (std::int32_t t = 1; t <= model.TieCount(); ++t) {
+        const JointTie& tie = At(model.Ties, t);
+        for (const std::int32_t j : tie.Joints) {
+            const auto& fixed = At(model.Joints, j).Restraint;
+            bool free = true;
+            for (int d = 1; d <= ndf; ++d) free = free && fixed[static_cast<std::size_t>(d)] == 0;
+            // A rigid link carries the lever arm between the joints; a joint of
+            // bricks has no rotations for it.
+            if (tie.Rigid != 0 && ndf == 6 && free) {
+                out.Begin("rigidLink beam").Int(tie.Master).Int(j).End();
+                continue;
+            }
+            // The transformation handler cannot tie a direction that a
+            // support holds: that direction stays with the support.
+            std::array<int, 6> dofs{};
+            std::size_t count = 0;
+            for (int d = 1; d <= ndf; ++d)
+                if (tie.Dofs[static_cast<std::size_t>(d)] != 0 &&
+                    fixed[static_cast<std::size_t>(d)] == 0)
+                    dofs[count++] = d;
+            if (count == 0) continue;
+            out.Begin("equalDOF").Int(tie.Master).Int(j);
+            for (std::size_t k = 0; k < count; ++k) out.Int(dofs[k]);
+            out.End();
+        }
+    }
+}
+
 }  // namespace kelvo

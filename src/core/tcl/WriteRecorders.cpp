@@ -1,106 +1,77 @@
+#include <algorithm>
+
+#include "core/post/ResultFiles.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
 namespace {
 
-// Joint files number their blocks of 100 from 0, the partial block last.
-template <class WriteBlock>
-void JointBlocks(std::int32_t count, WriteBlock write)
+// Joints and frames come in blocks of 100; each block has its own file.
+template <class Block>
+void Blocks(std::int32_t count, Block block)
 {
-    const long long n = count / 100, r = count % 100;
-    for (long long b = 0; b < n; ++b) write(b, 100 * b + 1, 100 * b + 100);
-    if (r > 0) write(n, 100 * n + 1, 100 * n + r);
-}
-
-// Frame files number their full blocks from 1 and the partial block 0.
-template <class WriteBlock>
-void FrameBlocks(std::int32_t count, WriteBlock write)
-{
-    const long long n = count / 100, r = count % 100;
-    for (long long b = 1; b <= n; ++b) write(b, 100 * (b - 1) + 1, 100 * b);
-    if (r > 0) write(0, 100 * n + 1, 100 * n + r);
-}
-
-void ElementRecorders(const Model& model, TclScript& out, std::string_view suffix,
-                      std::string_view response)
-{
-    FrameBlocks(model.FrameCount(), [&](long long file, long long first, long long last) {
-        out.Begin("recorder Element -file ele")
-            .Digits(file)
-            .Text(suffix)
-            .Text(".out -time -eleRange")
-            .Int(first)
-            .Int(last)
-            .Text(response)
-            .End();
-    });
+    for (std::int32_t g = 0; 100LL * g < count; ++g)
+        block(g, 100LL * g + 1, std::min<long long>(100LL * g + 100, count));
 }
 
 }  // namespace
 
-void WriteRecorders(const Model& model, const Settings& settings, TclScript& out)
+std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& settings)
 {
-    out.Line("puts \"recorder\"");
+    std::vector<PlannedRecorder> plan;
     const std::int32_t joints = model.JointCount();
-    if (settings.RecNodeDisp)
-        JointBlocks(joints, [&](long long file, long long first, long long last) {
-            out.Begin("recorder Node -file node")
-                .Digits(file)
-                .Text(".out -time -nodeRange")
-                .Int(first)
-                .Int(last)
-                .Text(" -dof 1 2 3 disp")
-                .End();
+    const auto jointBlocks = [&](std::string (*file)(std::int32_t), const std::string& response) {
+        Blocks(joints, [&](std::int32_t g, long long first, long long last) {
+            plan.push_back({false, file(g), first, last, response});
         });
+    };
+    const auto frameBlocks = [&](SectionEnd* end, const std::string& response) {
+        Blocks(model.FrameCount(), [&](std::int32_t g, long long first, long long last) {
+            plan.push_back({true,
+                            end ? SectionResultFile(model, g, *end) : FrameForceFile(model, g),
+                            first, last, response});
+        });
+    };
+    if (settings.RecNodeDisp) jointBlocks(&JointResultFile, " -dof 1 2 3 disp");
     // Same blocks as the displacements, so that a joint's column follows
     // from its number alone.
     const bool rotations = NodeDofs(model) == 6;
-    if (settings.RecNodeRot && rotations)
-        JointBlocks(joints, [&](long long file, long long first, long long last) {
-            out.Begin("recorder Node -file rot")
-                .Digits(file)
-                .Text(".out -time -nodeRange")
-                .Int(first)
-                .Int(last)
-                .Text(" -dof 4 5 6 disp")
-                .End();
-        });
+    if (settings.RecNodeRot && rotations) jointBlocks(&RotationResultFile, " -dof 4 5 6 disp");
     if (settings.RecReaction) {
         std::vector<char> held(static_cast<std::size_t>(joints) / 100 + 1, 0);
         for (const FixedJoint& f : FixedJoints(model)) held[std::size_t(f.Joint - 1) / 100] = 1;
-        JointBlocks(joints, [&](long long file, long long first, long long last) {
-            if (!held[std::size_t(file)]) return;
-            out.Begin("recorder Node -file react")
-                .Digits(file)
-                .Text(".out -time -nodeRange")
-                .Int(first)
-                .Int(last)
-                .Text(rotations ? " -dof 1 2 3 4 5 6 reaction" : " -dof 1 2 3 reaction")
-                .End();
+        Blocks(joints, [&](std::int32_t g, long long first, long long last) {
+            if (!held[std::size_t(g)]) return;
+            plan.push_back({false, ReactionResultFile(g), first, last,
+                            rotations ? " -dof 1 2 3 4 5 6 reaction" : " -dof 1 2 3 reaction"});
         });
     }
-    if (settings.RecFrameForce) ElementRecorders(model, out, "", " localForce");
+    if (settings.RecFrameForce) frameBlocks(nullptr, " localForce");
     if (settings.RecSecDeform) {
-        ElementRecorders(model, out, "_secs", " section 1 deformation");
-        const std::string last =
-            " section " + std::to_string(settings.NumIntgrPts) + " deformation";
-        ElementRecorders(model, out, "_secn", last);
+        SectionEnd first = SectionEnd::First, last = SectionEnd::Last;
+        frameBlocks(&first, " section 1 deformation");
+        frameBlocks(&last, " section " + std::to_string(settings.NumIntgrPts) + " deformation");
     }
     const std::int32_t modes = CountRecordedModes(model, settings).Count;
     for (std::int32_t mode = 1; mode <= modes; ++mode)
-        JointBlocks(joints, [&](long long file, long long first, long long last) {
-            out.Begin("recorder Node -file eigen")
-                .Digits(mode)
-                .Text("_node")
-                .Digits(file)
-                .Text(".out -time -nodeRange")
-                .Int(first)
-                .Int(last)
-                .Text(" -dof 1 2 3 \"eigen")
-                .Int(mode)
-                .Text("\"")
-                .End();
+        Blocks(joints, [&](std::int32_t g, long long first, long long last) {
+            plan.push_back({false, ModeShapeFile(mode, g), first, last,
+                            " -dof 1 2 3 \"eigen " + std::to_string(mode) + "\""});
         });
+    return plan;
+}
+
+void WriteRecorders(const Model& model, const Settings& settings, TclScript& out)
+{
+    out.Line("puts \"recorder\"");
+    for (const PlannedRecorder& r : PlanRecorders(model, settings))
+        out.Begin(r.Element ? "recorder Element -file " : "recorder Node -file ")
+            .Text(r.File)
+            .Text(r.Element ? " -time -eleRange" : " -time -nodeRange")
+            .Int(r.First)
+            .Int(r.Last)
+            .Text(r.Response)
+            .End();
 }
 
 }  // namespace kelvo

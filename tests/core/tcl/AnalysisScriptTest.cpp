@@ -457,12 +457,21 @@ TEST(AnalysisScript, ModalModesFollowTheMassesAndModalNum)
         EXPECT_NE(warnings[0].find(c.Warning), std::string::npos) << warnings[0];
     }
     s.ModalNum = 2;
-    s.AnalysisType = AnalysisGravityTimeHistory;
+    s.AnalysisType = AnalysisTimeHistory;
     EXPECT_EQ(GenerateScript(m, s, lines), Lines{});
     EXPECT_EQ(shapes(), 2);
     EXPECT_TRUE(test::Has(lines,
                           "recorder Node -file eigen2_node0.out -time -nodeRange 1 9 -dof 1 "
                           "2 3 \"eigen 2\""));
+    // The gravity steps come before any mode is computed, and the real
+    // solver ends the script at the first one that records a mode shape.
+    s.AnalysisType = AnalysisGravityTimeHistory;
+    const Lines warnings = GenerateScript(m, s, lines);
+    EXPECT_EQ(shapes(), 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("records its gravity steps before it computes modes"),
+              std::string::npos)
+        << warnings[0];
 }
 
 }  // namespace

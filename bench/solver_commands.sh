@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Times the real solver on Kelvo's scripts of generated buildings, with the
+# solver commands Kelvo chooses (auto) beside hand-picked ones, and checks
+# that every variant gives the same answer to the digits the recorders write.
+# usage: bench/solver_commands.sh KELVO OPENSEES MAKE_BUILDING [SIZES]
+#   SIZES: storeys:bays pairs, default "4:9 7:24" (500 and 5,000 joints);
+#   add 11:49 for 30,000 joints (minutes per variant).
+# Prints one Markdown row per run: joints, case, commands, seconds, peak MB,
+# and the ratio to the quickest variant of that case.
+set -u
+kelvo=$1 solver=$2 make_building=$3
+sizes=${4:-"4:9 7:24"}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Variants: a name and the --set arguments that pick its commands.
+static_variants=(
+  "auto|"
+  "Plain+BandGeneral (the old default)|--set Numberer=Plain --set SystemSolver=BandGeneral --set Algorithm=Newton"
+  "RCM+UmfPack+Newton|--set Numberer=RCM --set SystemSolver=UmfPack --set Algorithm=Newton"
+  "RCM+ProfileSPD+Newton|--set Numberer=RCM --set SystemSolver=ProfileSPD --set Algorithm=Newton"
+)
+modal_variants=(
+  "auto|"
+  "dense (-fullGenLapack)|--set EigenSolver=dense"
+  "Arnoldi+RCM+UmfPack|--set EigenSolver=Arnoldi --set Numberer=RCM --set SystemSolver=UmfPack"
+)
+# Elastic members make the model linear: the static case then factorises once.
+elastic="--section NC60X60.ElemType=1 --section DB30X60.ElemType=1"
+
+echo "| joints | case | commands | solver s | peak MB | / quickest | answer |"
+echo "|---|---|---|---|---|---|---|"
+for size in $sizes; do
+  storeys=${size%%:*} bays=${size##*:}
+  model=$tmp/building-$storeys-$bays.s2k
+  "$make_building" "$model" "$storeys" "$bays" "$bays" > /dev/null
+  joints=$(( (storeys + 1) * (bays + 1) * (bays + 1) ))
+  for case in "static fiber|--set AnalysisType=1 --set LcSteps=10 --set RecNodeRot=0 --set RecReaction=0" \
+              "static elastic|--set AnalysisType=1 --set LcSteps=10 --set RecNodeRot=0 --set RecReaction=0 $elastic" \
+              "modal|--set AnalysisType=4 --set ModalNum=0 --set RecNodeRot=0 --set RecReaction=0"; do
+    name=${case%%|*} args=${case#*|}
+    if [ "$name" = modal ]; then variants=("${modal_variants[@]}"); else variants=("${static_variants[@]}"); fi
+    rows=() best=
+    for variant in "${variants[@]}"; do
+      vname=${variant%%|*} vargs=${variant#*|}
+      dir=$tmp/run && rm -rf "$dir" && mkdir -p "$dir"
+      # shellcheck disable=SC2086
+      "$kelvo" tcl "$model" $args $vargs --no-check -o "$dir/b.tcl" 2> /dev/null ||
+        "$kelvo" tcl "$model" $args $vargs -o "$dir/b.tcl" 2> "$dir/err" || {
+          rows+=("| $joints | $name | $vname | - | - | - | kelvo: $(tail -1 "$dir/err") |"); continue; }
+      ( cd "$dir" && /usr/bin/time -f "%e %M" -o time.txt timeout 600 "$solver" b.tcl > out.txt 2> err.txt )
+      read -r secs kb < "$dir/time.txt" 2> /dev/null || { secs=- kb=0; }
+      if grep -q "WARNING\|failed" "$dir/err.txt" || [ ! -s "$dir/node0.out" ] && [ ! -s "$dir/Periods.txt" ]; then
+        answer="fails: $(grep -m1 "WARNING\|failed\|Command" "$dir/err.txt" | cut -c1-60)"
+      elif [ "$name" = modal ]; then
+        answer="T1 $(awk '{print $1}' "$dir/Periods.txt")"   # eigenvalue of mode 1
+      else
+        answer="u $(tail -1 "$dir/node0.out" | awk '{print $NF}')"
+      fi
+      case $answer in fails*) ;; *) if [ -z "$best" ] || awk -v a="$secs" -v b="$best" 'BEGIN{exit !(a<b)}'; then best=$secs; fi ;; esac
+      rows+=("$joints|$name|$vname|$secs|$((kb / 1024))|$answer")
+    done
+    for row in "${rows[@]}"; do
+      case $row in "| "*) echo "$row"; continue ;; esac
+      IFS='|' read -r j n v s mb a <<< "$row"
+      ratio=$(awk -v s="$s" -v b="$best" 'BEGIN{ if (b > 0) printf "%.2f", s / b; else print "-" }')
+      echo "| $j | $n | $v | $s | $mb | $ratio | $a |"
+    done
+  done
+done
