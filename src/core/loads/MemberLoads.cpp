@@ -103,7 +103,7 @@ std::vector<double> SectionWeightsPerLength(const Model& model)
         const FrameSection& sec = At(model.FrameSections, s);
         const Material& mat = At(model.Materials, sec.MatNum);
         if (sec.ElemType == ElemZeroLengthSpring || mat.UnitWeight == 0) continue;
-        At(weights, s) = mat.UnitWeight * ComputeSectionProperties(sec, mat.G).Area;
+        At(weights, s) = mat.UnitWeight * SectionGrossArea(sec) * sec.Modifiers.Weight;
     }
     return weights;
 }

@@ -44,8 +44,9 @@ Vec3 LoadDirectionOf(const Load& load, const FrameAxes& axes);
 double SelfWeightOf(const Model& model, std::string_view name);
 
 // Weight per unit length of the frames of each section (its material's unit
-// weight times its area), in slot s for section s; 0 for a zero-length
-// spring, which the script gives no length.
+// weight times its area, given or of its shape, times the file's weight
+// modifier), in slot s for section s; 0 for a zero-length spring, which the
+// script gives no length.
 std::vector<double> SectionWeightsPerLength(const Model& model);
 
 // The self-weight of the shells and solids, times `factor`, downward, lumped

@@ -108,6 +108,20 @@ std::vector<std::int32_t> PlaceJoints(const Model& m, const RecordArray<FrameSec
         const Frame& f = At(m.Frames, k);
         const std::int32_t type = TypeOf(sections, f);
         if (type < ElemElasticBeamColumn || type >= ElemZeroLengthSpring) continue;
+        const FrameSection& sec = At(sections, f.SecNum);
+        const bool fiberBeam = type == ElemNonlinearBeamColumn || type == ElemDispBeamColumn ||
+                               type == ElemBeamWithHinge;
+        if (fiberBeam && sec.Shape == ShapeOther && sec.Given.Given)
+            fault(k, f,
+                  "its section is given by its properties alone, with no shape to mesh into "
+                  "fibers; only an elastic beam-column or a truss can take it");
+        if (fiberBeam && !m.MomentReleases.empty()) {
+            const FrameMomentRelease release = m.MomentReleaseOf(k);
+            if (release.I != 0 || release.J != 0)
+                fault(k, f,
+                      "its ends' moment releases can be written for an elastic beam-column "
+                      "(or a truss) only");
+        }
         if (!ValidJoint(m, f.NodeI) || !ValidJoint(m, f.NodeJ)) continue;
         const Joint& a = place(f.NodeI);
         const Joint& b = place(f.NodeJ);

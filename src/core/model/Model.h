@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -66,6 +67,21 @@ enum ShapeCode : std::int32_t {
 enum SecTypeCode : std::int32_t { SecBeam = 1, SecColumn = 2 };
 enum GeoTransfCode : std::int32_t { TransfLinear = 1, TransfPDelta = 2, TransfCorotational = 3 };
 
+// Properties that a table-format file gives a frame section as numbers,
+// beside its shape; version-6 files give none (Given stays false). I33 is
+// about the local 3 axis (bending in the 1-2 plane, along the depth), as
+// SectionProperties has it.
+struct GivenSectionProperties {
+    bool Given = false;
+    double Area = 0, J = 0, I33 = 0, I22 = 0, As2 = 0, As3 = 0;
+};
+
+// The file's factors on a section's properties, its mass and its weight;
+// 1 where the file says nothing.
+struct SectionModifiers {
+    double Area = 1, As2 = 1, As3 = 1, J = 1, I22 = 1, I33 = 1, Mass = 1, Weight = 1;
+};
+
 struct FrameSection {
     std::int32_t Shape = ShapeOther;
     std::int32_t ElemType = 0;
@@ -89,6 +105,8 @@ struct FrameSection {
     double XBarTop = 0, YBarBot = 0;
     std::int32_t SecType = 0;
     std::int32_t GeoTransf = 0;
+    GivenSectionProperties Given;
+    SectionModifiers Modifiers;
 };
 
 // What a shell section of a table-format model is; the version-6 import's
@@ -238,6 +256,15 @@ struct JointTie {
 template <class Record>
 using RecordArray = std::vector<Record, HugePageAllocator<Record>>;
 
+// Ends of a frame whose bending moments the file releases (pinned there):
+// bit MomentAbout2 for the moment about its local 2 axis, MomentAbout3 about
+// its local 3 axis. Few frames have any, so the model keeps them apart.
+enum MomentReleaseBits : std::uint8_t { MomentAbout2 = 1, MomentAbout3 = 2 };
+struct FrameMomentRelease {
+    std::int32_t Frame = 0;
+    std::uint8_t I = 0, J = 0;  // MomentReleaseBits at each end
+};
+
 // The one structural model. Each array holds count + 1 records.
 struct Model {
     RecordArray<Joint> Joints{1};
@@ -266,6 +293,9 @@ struct Model {
     // bit d for U1 U2 U3 R1 R2 R3 (d = 0 .. 5). A plane frame in X-Z has UX
     // UZ RY only; the script fixes the others at every node.
     std::uint8_t ActiveDofs = 0x3F;
+    // By frame, ascending, one entry a frame at most; only frames with a
+    // release.
+    std::vector<FrameMomentRelease> MomentReleases;
 
     // The counts follow the arrays, so they cannot fall out of step.
     std::int32_t JointCount() const { return CountOf(Joints); }
@@ -280,6 +310,14 @@ struct Model {
     std::int32_t TieCount() const { return CountOf(Ties); }
     std::int32_t GroundSpringCount() const { return CountOf(GroundSprings); }
     std::int32_t LoadCaseCount() const { return static_cast<std::int32_t>(LoadCaseNames.size()); }
+    // Frame f's moment releases; a frame without any gets {f, 0, 0}.
+    FrameMomentRelease MomentReleaseOf(std::int32_t f) const
+    {
+        const auto it = std::lower_bound(
+            MomentReleases.begin(), MomentReleases.end(), f,
+            [](const FrameMomentRelease& r, std::int32_t frame) { return r.Frame < frame; });
+        return it != MomentReleases.end() && it->Frame == f ? *it : FrameMomentRelease{f, 0, 0};
+    }
     // Loads belong to a case by its name: two cases of one name share their
     // loads (and add their self-weight multipliers). Case 0 has the empty name.
     std::string_view CaseNameOf(const Load& load) const

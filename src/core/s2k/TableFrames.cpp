@@ -1,8 +1,15 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/model/At.h"
+#include "core/model/SectionFields.h"
 #include "core/s2k/FrameVecXZ.h"
 #include "core/s2k/TableReader.h"
+#include "core/sections/MaterialLaw.h"
+#include "core/text/Numbers.h"
 #include "core/text/SafeText.h"
 
 namespace kelvo {
@@ -20,6 +27,248 @@ char DesignOf(std::string_view type)
     if (type == "Steel" || type == "Rebar" || type == "Tendon" || type == "ColdFormed") return 'S';
     if (type == "Concrete") return 'C';
     return 'O';
+}
+
+std::int32_t FrameOf(TableModelReader& r, const V14Row& row)
+{
+    return r.Frames.Require(row.Require("Frame"), "frame");
+}
+
+// "frame 3", "frames 3, 7", or "frames 3, 7, 9 and 2 more".
+std::string FrameList(const TableModelReader& r, const std::vector<std::int32_t>& frames)
+{
+    std::string text = frames.size() == 1 ? "frame " : "frames ";
+    const std::size_t shown = std::min<std::size_t>(frames.size(), 3);
+    for (std::size_t k = 0; k < shown; ++k) {
+        if (k) text += ", ";
+        text += SafeText(r.Frames.LabelOf(frames[k]));
+    }
+    if (frames.size() > shown) text += " and " + std::to_string(frames.size() - shown) + " more";
+    return text;
+}
+
+// Moment releases pin the element's end (the elastic beam-column's own
+// release); the others are left out with a warning: an axial or shear
+// release, or torsion released at both ends, leaves the member a mechanism,
+// and a torsion release at one end has no counterpart in the element.
+void ReadFrameReleases(TableModelReader& r)
+{
+    constexpr std::string_view kTable = "FRAME RELEASE ASSIGNMENTS 1 - GENERAL";
+    Model& m = r.Target;
+    std::vector<std::int32_t> notCarried;
+    std::string firstKeys;
+    r.ForEachRow(kTable, [&](const V14Row& row) {
+        const std::int32_t f = FrameOf(r, row);
+        const auto yes = [&](std::string_view key) {
+            return TableModelReader::YesOr(row, key, false);
+        };
+        FrameMomentRelease release{f, 0, 0};
+        if (yes("M2I")) release.I |= MomentAbout2;
+        if (yes("M3I")) release.I |= MomentAbout3;
+        if (yes("M2J")) release.J |= MomentAbout2;
+        if (yes("M3J")) release.J |= MomentAbout3;
+        // Rows may come in any order, and the last row of a frame stands.
+        const auto it = std::lower_bound(
+            m.MomentReleases.begin(), m.MomentReleases.end(), f,
+            [](const FrameMomentRelease& a, std::int32_t b) { return a.Frame < b; });
+        const bool any = release.I != 0 || release.J != 0;
+        if (it != m.MomentReleases.end() && it->Frame == f) {
+            if (any)
+                *it = release;
+            else
+                m.MomentReleases.erase(it);
+        } else if (any) {
+            m.MomentReleases.insert(it, release);
+        }
+        std::string keys;
+        for (const std::string_view key : {"PI", "V2I", "V3I", "TI", "PJ", "V2J", "V3J", "TJ"})
+            if (yes(key)) {
+                if (!keys.empty()) keys += ' ';
+                keys += key;
+            }
+        if (!keys.empty()) {
+            if (notCarried.empty()) firstKeys = keys;
+            notCarried.push_back(f);
+        }
+    });
+    // A spring across a released moment holds the end partly; without the
+    // spring the release could leave the member free to turn, so the end
+    // stays fixed for that moment.
+    constexpr std::string_view kSpringTable = "FRAME RELEASE ASSIGNMENTS 2 - PARTIAL FIXITY";
+    std::vector<std::int32_t> held;
+    r.ForEachRow(kSpringTable, [&](const V14Row& row) {
+        const std::int32_t f = FrameOf(r, row);
+        const auto it = std::lower_bound(
+            m.MomentReleases.begin(), m.MomentReleases.end(), f,
+            [](const FrameMomentRelease& a, std::int32_t b) { return a.Frame < b; });
+        const auto spring = [&](std::string_view key) {
+            return TableModelReader::NumberOr(row, key, 0.0) != 0;
+        };
+        if (it != m.MomentReleases.end() && it->Frame == f) {
+            if (spring("M2I")) it->I &= static_cast<std::uint8_t>(~MomentAbout2);
+            if (spring("M3I")) it->I &= static_cast<std::uint8_t>(~MomentAbout3);
+            if (spring("M2J")) it->J &= static_cast<std::uint8_t>(~MomentAbout2);
+            if (spring("M3J")) it->J &= static_cast<std::uint8_t>(~MomentAbout3);
+            if (it->I == 0 && it->J == 0) m.MomentReleases.erase(it);
+        }
+        for (const std::string_view key :
+             {"PI", "V2I", "V3I", "TI", "M2I", "M3I", "PJ", "V2J", "V3J", "TJ", "M2J", "M3J"})
+            if (spring(key)) {
+                held.push_back(f);
+                break;
+            }
+    });
+    if (!held.empty())
+        r.Report.push_back("warning: not carried: the springs of \"" + std::string(kSpringTable) +
+                           "\" (" + FrameList(r, held) +
+                           "): those ends stay fixed in the directions the springs hold");
+    if (!notCarried.empty())
+        r.Report.push_back("warning: not carried: releases of axial force, shear or torsion in \"" +
+                           std::string(kTable) + "\" (" + FrameList(r, notCarried) +
+                           "; the first releases " + firstKeys +
+                           "): those ends stay fixed for them");
+}
+
+// Insertion points at the centroid without offsets change nothing; any
+// other is left out with a warning (the element stays on the joints' line).
+void ReadFrameInsertions(TableModelReader& r)
+{
+    constexpr std::string_view kTable = "FRAME INSERTION POINT ASSIGNMENTS";
+    std::vector<std::int32_t> moved;
+    r.ForEachRow(kTable, [&](const V14Row& row) {
+        const std::int32_t f = FrameOf(r, row);
+        bool changes = false;
+        for (const V14Pair& pair : row.Pairs) {
+            if (pair.Key == "Frame" || pair.Key == "Transform" || pair.Key == "CoordSys") continue;
+            if (pair.Key == "CardinalPt") {
+                changes |= !pair.Value.starts_with("10");
+            } else if (pair.Key == "Mirror2" || pair.Key == "Mirror3") {
+                changes |= TableModelReader::YesOr(row, pair.Key, false);
+            } else {
+                // A joint offset: any number but 0 moves the element; words
+                // (a GUID, a name) move nothing.
+                try {
+                    changes |= ParseDouble(pair.Value) != 0;
+                } catch (const Error&) {
+                }
+            }
+        }
+        if (changes) moved.push_back(f);
+    });
+    if (!moved.empty())
+        r.Report.push_back(
+            "warning: not carried: insertion points off the centroid or joint "
+            "offsets in \"" +
+            std::string(kTable) + "\" (" + FrameList(r, moved) +
+            "): those elements stay on the line between their joints");
+}
+
+// A mesh the file makes of a frame: one element of the frame gives the same
+// answers while it is elastic (its loads act along it exactly), so the
+// frames stay whole and the report says so.
+void ReadFrameMeshes(TableModelReader& r)
+{
+    constexpr std::string_view kTable = "FRAME AUTO MESH ASSIGNMENTS";
+    std::vector<std::int32_t> meshed;
+    r.ForEachRow(kTable, [&](const V14Row& row) {
+        const std::int32_t f = FrameOf(r, row);
+        if (TableModelReader::YesOr(row, "AutoMesh", false)) meshed.push_back(f);
+    });
+    if (!meshed.empty())
+        r.Report.push_back("not carried: the mesh of \"" + std::string(kTable) + "\" (" +
+                           FrameList(r, meshed) +
+                           "): each frame is one element, which changes nothing while it is "
+                           "elastic");
+}
+
+// Offsets along the length: with a rigid factor of 0 the end zones are as
+// flexible as the rest, which changes nothing; rigid zones are left out with
+// a warning.
+void ReadFrameEndOffsets(TableModelReader& r)
+{
+    constexpr std::string_view kTable = "FRAME OFFSET ALONG LENGTH ASSIGNMENTS";
+    std::vector<std::int32_t> rigid;
+    r.ForEachRow(kTable, [&](const V14Row& row) {
+        const std::int32_t f = FrameOf(r, row);
+        const double factor = TableModelReader::NumberOr(row, "RigidFactor", 0.0);
+        const double lengths = TableModelReader::NumberOr(row, "LengthI", 0.0) +
+                               TableModelReader::NumberOr(row, "LengthJ", 0.0);
+        if (factor != 0 && lengths != 0) rigid.push_back(f);
+    });
+    if (!rigid.empty())
+        r.Report.push_back("warning: not carried: rigid end zones of \"" + std::string(kTable) +
+                           "\" (" + FrameList(r, rigid) +
+                           "): those elements stay flexible from joint to joint");
+}
+
+// Bars of concrete columns where they map onto Kelvo's column of a
+// rectangle: NumBars3Dir bars along each face across the width (corners
+// included) are a top and a bottom row, the NumBars2Dir - 2 between the
+// corners along the depth the side bars; the cover runs to the bars'
+// centres in both. Bar areas come from the file's rebar sizes.
+void ReadTableConcreteColumns(TableModelReader& r)
+{
+    constexpr std::string_view kTable = "FRAME SECTION PROPERTIES 02 - CONCRETE COLUMN";
+    Model& m = r.Target;
+    if (r.RowCount(kTable) == 0) return;
+    std::unordered_map<std::string_view, double> barAreas;
+    r.ForEachRow("REBAR SIZES", [&](const V14Row& row) {
+        barAreas.emplace(row.Require("RebarID"), TableModelReader::Number(row, "Area"));
+    });
+    std::vector<std::string> skipped;
+    const std::int32_t firstSteel = FirstSteelMaterial(m);
+    r.ForEachRow(kTable, [&](const V14Row& row) {
+        const std::string_view name = row.Require("SectionName");
+        FrameSection& s =
+            At(m.FrameSections, r.FrameSections.Require(name, "frame section", kSectionTable));
+        const std::string_view* config = row.Find("ReinfConfig");
+        const std::string_view* size = row.Find("BarSizeL");
+        const auto area = size ? barAreas.find(*size) : barAreas.end();
+        if (s.Shape != ShapeRect || !config || *config != "Rectangular" || area == barAreas.end()) {
+            skipped.push_back(SafeText(name));
+            return;
+        }
+        const double along3 = TableModelReader::Number(row, "NumBars3Dir");
+        const double along2 = TableModelReader::Number(row, "NumBars2Dir");
+        if (along3 < 2 || along2 < 2 || along3 > MaxBars || along2 - 2 > MaxBars ||
+            along3 != std::floor(along3) || along2 != std::floor(along2))
+            throw Error("frame section '" + SafeText(name) +
+                        "' has NumBars3Dir=" + SafeText(row.Require("NumBars3Dir")) +
+                        " and NumBars2Dir=" + SafeText(row.Require("NumBars2Dir")) +
+                        "; a face has 2 .. " + std::to_string(MaxBars) + " bars");
+        s.BarNumNX = static_cast<std::int32_t>(along3);
+        s.BarNumNY = static_cast<std::int32_t>(along2) - 2;
+        s.XBarTop = along3 * area->second;
+        s.YBarBot = (along2 - 2) * area->second;
+        s.Cover = TableModelReader::Number(row, "Cover");
+        s.SecType = SecColumn;
+        const std::string_view* mat = row.Find("RebarMatL");
+        const std::int32_t barMat = mat ? r.Materials.Find(*mat) : 0;
+        if (barMat != 0 && barMat != firstSteel) {
+            std::string line = "section " + SafeText(name) + ": its bars are of material '";
+            line += SafeText(*mat);
+            line += "', and fiber sections take the model's first steel material";
+            if (firstSteel != 0) {
+                line += " '";
+                line += SafeText(At(m.Materials, firstSteel).Name);
+                line += "'";
+            }
+            line += " unless RebarMatNum says otherwise (--set RebarMatNum=";
+            line += std::to_string(barMat);
+            line += ")";
+            r.Report.push_back(std::move(line));
+        }
+    });
+    if (!skipped.empty()) {
+        std::string names;
+        for (const std::string& n : skipped) {
+            if (!names.empty()) names += ", ";
+            names += n;
+        }
+        r.Report.push_back("not carried: bars of \"" + std::string(kTable) + "\" for " + names +
+                           " (only rectangles with bars on their four faces map onto the "
+                           "fiber sections' bars)");
+    }
 }
 
 }  // namespace
@@ -129,7 +378,36 @@ void ReadTableFrameSections(TableModelReader& r)
         } else {
             s.Shape = ShapeOther;
         }
+        // The file's own numbers stand for the section wherever the elements
+        // take properties; the dimensions above only mesh fibers and draw it.
+        if (row.Find("Area")) {
+            GivenSectionProperties& g = s.Given;
+            g.Given = true;
+            g.Area = dim("Area");
+            g.J = dim("TorsConst");
+            g.I33 = dim("I33");
+            g.I22 = dim("I22");
+            g.As2 = dim("AS2");
+            g.As3 = dim("AS3");
+        }
+        SectionModifiers& mod = s.Modifiers;
+        const auto factor = [&](std::string_view key) {
+            const double v = TableModelReader::NumberOr(row, key, 1.0);
+            if (!(v >= 0) || !std::isfinite(v))
+                throw Error("frame section '" + SafeText(name) + "' has " + std::string(key) + "=" +
+                            SafeText(row.Require(key)) + "; a modifier cannot be negative");
+            return v;
+        };
+        mod.Area = factor("AMod");
+        mod.As2 = factor("A2Mod");
+        mod.As3 = factor("A3Mod");
+        mod.J = factor("JMod");
+        mod.I22 = factor("I2Mod");
+        mod.I33 = factor("I3Mod");
+        mod.Mass = factor("MMod");
+        mod.Weight = factor("WMod");
     });
+    ReadTableConcreteColumns(r);
 }
 
 void ReadTableFrames(TableModelReader& r)
@@ -155,6 +433,10 @@ void ReadTableFrames(TableModelReader& r)
         At(m.Frames, r.Frames.Require(row.Require("Frame"), "frame")).Angle =
             TableModelReader::Number(row, "Angle");
     });
+    ReadFrameReleases(r);
+    ReadFrameInsertions(r);
+    ReadFrameMeshes(r);
+    ReadFrameEndOffsets(r);
     for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
         Frame& frame = At(m.Frames, f);
         if (frame.SecNum == 0)

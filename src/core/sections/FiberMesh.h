@@ -39,4 +39,18 @@ std::vector<Fiber> MeshFiberSection(const FrameSection& section, std::int32_t re
 // True for the formulations that take a fiber section.
 bool UsesFiberSection(std::int32_t elemType);
 
+// A section that the file gives by its properties alone (a shape Kelvo does
+// not know, such as "General"): nothing to mesh, so it stays elastic, and a
+// truss of it takes its area (element truss) instead of a fiber section.
+inline bool IsGivenOnly(const FrameSection& section)
+{
+    return section.Shape == ShapeOther && section.Given.Given;
+}
+
+// Whether the script writes a fiber section for this section.
+inline bool WritesFiberSection(const FrameSection& section)
+{
+    return UsesFiberSection(section.ElemType) && !IsGivenOnly(section);
+}
+
 }  // namespace kelvo

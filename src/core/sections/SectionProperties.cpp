@@ -159,11 +159,19 @@ void Circle(const FrameSection& s, SectionProperties& p)
     p.J = static_cast<double>(kPi / 32 * Pow4(d));
 }
 
-}  // namespace
-
-SectionProperties ComputeSectionProperties(const FrameSection& section, double materialG)
+SectionProperties UnmodifiedProperties(const FrameSection& section)
 {
     SectionProperties p;
+    if (section.Given.Given) {
+        const GivenSectionProperties& g = section.Given;
+        p.Area = g.Area;
+        p.I22 = g.I22;
+        p.I33 = g.I33;
+        p.As2 = g.As2;
+        p.As3 = g.As3;
+        p.J = g.J;
+        return p;
+    }
     switch (section.Shape) {
         case ShapeRect: Rectangle(section, p); break;
         case ShapeI: IShape(section, p); break;
@@ -173,12 +181,36 @@ SectionProperties ComputeSectionProperties(const FrameSection& section, double m
         case ShapeTee: Tee(section, p); break;
         case ShapeAngle: Angle(section, p); break;
         case ShapeCircle: Circle(section, p); break;
-        default: return p;
+        default: break;
     }
+    return p;
+}
+
+}  // namespace
+
+SectionProperties ComputeSectionProperties(const FrameSection& section, double materialG)
+{
+    SectionProperties p = UnmodifiedProperties(section);
+    if (section.Shape == ShapeOther && !section.Given.Given) return p;
+    const SectionModifiers& m = section.Modifiers;
+    p.Area *= m.Area;
+    p.I22 *= m.I22;
+    p.I33 *= m.I33;
+    p.J *= m.J;
+    // A shear area modifier of 0 is the file's way of leaving shear
+    // deformation out, which the elastic elements do anyway; a shear spring
+    // of no stiffness would leave the section free to slide.
+    if (m.As2 > 0) p.As2 *= m.As2;
+    if (m.As3 > 0) p.As3 *= m.As3;
     for (const double v : {p.Area, p.I22, p.I33, p.As2, p.As3, p.J})
         if (!std::isfinite(v)) SectionError(section, "its properties overflow");
     p.G = materialG;
     return p;
+}
+
+double SectionGrossArea(const FrameSection& section)
+{
+    return UnmodifiedProperties(section).Area;
 }
 
 }  // namespace kelvo

@@ -13,10 +13,17 @@ struct SectionProperties {
     double G = 0;  // of the section's material
 };
 
-// The properties of one frame section from its shape, its dimensions and the
-// shear modulus of its material. A section of any other shape has none (all
+// The properties of one frame section and the shear modulus of its
+// material: the ones the file gives (FrameSection::Given) when it gives
+// them, else those of its shape and dimensions, times the file's modifiers.
+// A section of any other shape without given properties has none (all
 // zero). Throws kelvo::Error naming the section where a formula would divide
 // by zero.
 SectionProperties ComputeSectionProperties(const FrameSection& section, double materialG);
+
+// The area that the section's weight and mass come from: given or of its
+// shape, without the stiffness modifiers (the file has modifiers of its own
+// for weight and mass).
+double SectionGrossArea(const FrameSection& section);
 
 }  // namespace kelvo

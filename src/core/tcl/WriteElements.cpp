@@ -106,8 +106,19 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                     .Num(p.J)
                     .Num(p.I33)
                     .Num(p.I22)
-                    .Int(f)
-                    .End();
+                    .Int(f);
+                // The solver's local z is the frame's local 2 axis and its y
+                // the local 3 axis turned round (FrameAxes): a moment about 2
+                // is its Mz, one about 3 its My.
+                if (!model.MomentReleases.empty()) {
+                    const FrameMomentRelease release = model.MomentReleaseOf(f);
+                    const auto code = [&](std::uint8_t bit) {
+                        return ((release.I & bit) ? 1 : 0) + ((release.J & bit) ? 2 : 0);
+                    };
+                    if (code(MomentAbout2) != 0) out.Text(" -releasez").Int(code(MomentAbout2));
+                    if (code(MomentAbout3) != 0) out.Text(" -releasey").Int(code(MomentAbout3));
+                }
+                out.End();
                 break;
             }
             case ElemNonlinearBeamColumn:
@@ -140,6 +151,16 @@ void WriteFrameElements(const Model& model, const Settings& settings,
             }
             case ElemTruss:
             case ElemCorotTruss:
+                if (IsGivenOnly(sec)) {
+                    out.Begin(sec.ElemType == ElemTruss ? "element truss" : "element corotTruss")
+                        .Int(f)
+                        .Int(frame.NodeI)
+                        .Int(frame.NodeJ)
+                        .Num(At(derived, s).Properties.Area)
+                        .Int(sec.MatNum)
+                        .End();
+                    break;
+                }
                 out.Begin(sec.ElemType == ElemTruss ? "element trussSection"
                                                     : "element corotTrussSection")
                     .Int(f)

@@ -8,7 +8,7 @@ void WriteFiberSections(const Model& model, const Settings& settings,
 {
     for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const FrameSection& sec = At(model.FrameSections, s);
-        if (!UsesFiberSection(sec.ElemType)) continue;
+        if (!WritesFiberSection(sec)) continue;
         const DerivedSection& d = At(derived, s);
         out.Begin("##").CommentText(sec.Name).Text(" ").End();
         // A 3-D fiber section carries its own torsional stiffness.
@@ -29,8 +29,8 @@ void WriteFiberSections(const Model& model, const Settings& settings,
     }
     // Torsion is in the fiber section already; the aggregator adds the shear.
     for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
-        const std::int32_t type = At(model.FrameSections, s).ElemType;
-        if (!WritesAggregatorSection(settings, type)) continue;
+        const FrameSection& sec = At(model.FrameSections, s);
+        if (!WritesAggregatorSection(settings, sec.ElemType) || !WritesFiberSection(sec)) continue;
         out.Begin("section Aggregator")
             .Int(AggregatorSectionTag(model, s))
             .Int(ShearVyMaterialTag(model, s))

@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../tcl/ScriptTestModel.h"
+#include "core/Error.h"
+#include "core/loads/MemberLoads.h"
+#include "core/model/JointPlaces.h"
+#include "core/s2k/TableModel.h"
+#include "core/sections/SectionProperties.h"
+#include "core/tcl/GenerateScript.h"
+#include "core/text/LineFile.h"
+
+namespace kelvo {
+namespace {
+
+using test::Lines;
+
+std::string FixtureText()
+{
+    const TextLines lines = LoadLines(KELVO_TEST_DATA "/tables/frames.s2k");
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += std::string(lines[i]) + "\n";
+    return text;
+}
+
+// The fixture with `from` replaced by `to` (once; `from` must be there).
+TableImport ImportEdited(const std::string& from = {}, const std::string& to = {})
+{
+    std::string text = FixtureText();
+    if (!from.empty()) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return ImportTableModel(SplitLines(std::move(text)));
+}
+
+// The fixture with each edit made in turn.
+TableImport ImportEdits(std::initializer_list<std::pair<std::string, std::string>> edits)
+{
+    std::string text = FixtureText();
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return ImportTableModel(SplitLines(std::move(text)));
+}
+
+const TableImport& Fixture()
+{
+    static const TableImport fixture = ImportEdited();
+    return fixture;
+}
+
+const FrameSection& SectionNamed(const Model& m, const std::string& name)
+{
+    for (std::int32_t s = 1; s <= m.FrameSectionCount(); ++s)
+        if (m.FrameSections[static_cast<std::size_t>(s)].Name == name)
+            return m.FrameSections[static_cast<std::size_t>(s)];
+    ADD_FAILURE() << "no section " << name;
+    return m.FrameSections[0];
+}
+
+std::string ElementLine(const Lines& script, int frame)
+{
+    const std::string head = "element elasticBeamColumn " + std::to_string(frame) + " ";
+    for (const std::string& line : script)
+        if (line.starts_with(head)) return line;
+    return "";
+}
+
+bool ReportHas(const TableImport& import, const std::string& text)
+{
+    return std::any_of(import.Report.begin(), import.Report.end(),
+                       [&](const std::string& line) { return line == text; });
+}
+
+TEST(TableFrameSections, GivenPropertiesAndModifiersAreRead)
+{
+    const Model& m = Fixture().Model;
+    const FrameSection& gen = SectionNamed(m, "GEN");
+    EXPECT_EQ(gen.Shape, ShapeOther);
+    ASSERT_TRUE(gen.Given.Given);
+    struct Case {
+        const char* Key;
+        double Read, Expected;
+    };
+    for (const Case& c : {Case{"Area", gen.Given.Area, 20000},
+                          {"TorsConst", gen.Given.J, 4e8},
+                          {"I33", gen.Given.I33, 8e8},
+                          {"I22", gen.Given.I22, 2e8},
+                          {"AS2", gen.Given.As2, 10000},
+                          {"AS3", gen.Given.As3, 12000},
+                          {"AMod", gen.Modifiers.Area, 2},
+                          {"A2Mod", gen.Modifiers.As2, 0.5},
+                          {"A3Mod", gen.Modifiers.As3, 0},
+                          {"JMod", gen.Modifiers.J, 0.1},
+                          {"I2Mod", gen.Modifiers.I22, 3},
+                          {"I3Mod", gen.Modifiers.I33, 0.5},
+                          {"MMod", gen.Modifiers.Mass, 0.7},
+                          {"WMod", gen.Modifiers.Weight, 0.25}})
+        EXPECT_EQ(c.Read, c.Expected) << c.Key;
+    // A row without modifiers leaves them all at 1.
+    const SectionModifiers& rect = SectionNamed(m, "RECT").Modifiers;
+    for (const double v :
+         {rect.Area, rect.As2, rect.As3, rect.J, rect.I22, rect.I33, rect.Mass, rect.Weight})
+        EXPECT_EQ(v, 1);
+}
+
+// The elements take the file's numbers times its modifiers; a shear area
+// modifier of 0 (shear deformation left out) keeps the area.
+TEST(TableFrameSections, PropertiesAreTheGivenOnesTimesTheModifiers)
+{
+    const FrameSection& gen = SectionNamed(Fixture().Model, "GEN");
+    const SectionProperties p = ComputeSectionProperties(gen, 80000);
+    EXPECT_EQ(p.Area, 40000);
+    EXPECT_EQ(p.J, 4e7);
+    EXPECT_EQ(p.I33, 4e8);
+    EXPECT_EQ(p.I22, 6e8);
+    EXPECT_EQ(p.As2, 5000);
+    EXPECT_EQ(p.As3, 12000);
+    EXPECT_EQ(p.G, 80000);
+    // A E G J Iy Iz: the solver's y is the local 3 axis, so I33 comes first.
+    const Lines script = test::Generate(Fixture().Model, test::NoAnalysis());
+    EXPECT_EQ(ElementLine(script, 1),
+              "element elasticBeamColumn 1 1 2 40000 2e+05 80000 4e+07 4e+08 6e+08 1");
+}
+
+// A rectangle given both ways writes the same numbers: the file's I33 is
+// Kelvo's I33 (bending along the depth t3), not I22.
+TEST(TableFrameSections, RectangleGivenByNumbersMatchesItsDimensions)
+{
+    FrameSection byNumbers = SectionNamed(Fixture().Model, "RECT");
+    FrameSection byShape = byNumbers;
+    byShape.Given = {};
+    const SectionProperties a = ComputeSectionProperties(byNumbers, 80000);
+    const SectionProperties b = ComputeSectionProperties(byShape, 80000);
+    EXPECT_EQ(a.Area, b.Area);
+    EXPECT_EQ(a.I33, b.I33);
+    EXPECT_EQ(a.I22, b.I22);
+    EXPECT_EQ(a.As2, b.As2);
+    EXPECT_EQ(a.As3, b.As3);
+    EXPECT_NEAR(a.J, b.J, 1e-6 * b.J);  // the file prints J to 7 digits
+}
+
+// The weight comes from the area as given times WMod: the stiffness
+// modifiers (AMod = 2) do not weigh.
+TEST(TableFrameSections, SelfWeightTakesTheWeightModifierOnly)
+{
+    const Model& m = Fixture().Model;
+    const std::vector<double> w = SectionWeightsPerLength(m);
+    EXPECT_DOUBLE_EQ(w[1], 0.0001 * 20000 * 0.25);
+    EXPECT_DOUBLE_EQ(w[2], 0.0001 * 150000);
+}
+
+TEST(TableFrameSections, GivenOnlySectionRefusesFibersAndMakesPlainTrusses)
+{
+    Model m = Fixture().Model;
+    m.MomentReleases.clear();  // releases have a refusal of their own
+    for (const std::int32_t type :
+         {ElemNonlinearBeamColumn, ElemDispBeamColumn, ElemBeamWithHinge}) {
+        Model edited = m;
+        edited.FrameSections[1].ElemType = type;
+        const std::string error = test::GenerateError(edited, test::NoAnalysis());
+        EXPECT_EQ(error,
+                  "frame 1 (section GEN): its section is given by its properties alone, with no "
+                  "shape to mesh into fibers; only an elastic beam-column or a truss can take it")
+            << type;
+        // Where the element type is changed, the change is refused.
+        EXPECT_THROW(CheckSectionChange(edited, m.FrameSections), Error) << type;
+    }
+    for (const auto& [type, word] :
+         {std::pair{ElemTruss, "truss"}, {ElemCorotTruss, "corotTruss"}}) {
+        Model edited = m;
+        edited.FrameSections[1].ElemType = type;
+        const Lines script = test::Generate(edited, test::NoAnalysis());
+        EXPECT_TRUE(test::Has(script, std::string("element ") + word + " 1 1 2 40000 1")) << word;
+        EXPECT_FALSE(std::any_of(script.begin(), script.end(), [](const std::string& l) {
+            return l.starts_with("section Fiber 1 ");
+        })) << word;
+    }
+}
+
+TEST(TableFrameReleases, MomentReleasesPinTheElasticElementsEnds)
+{
+    const Model& m = Fixture().Model;
+    ASSERT_EQ(m.MomentReleases.size(), 2u);
+    EXPECT_EQ(m.MomentReleaseOf(1).I | m.MomentReleaseOf(1).J, 0);  // torsion only
+    EXPECT_EQ(m.MomentReleaseOf(2).I, MomentAbout3);
+    EXPECT_EQ(m.MomentReleaseOf(2).J, 0);
+    EXPECT_EQ(m.MomentReleaseOf(3).I, 0);
+    EXPECT_EQ(m.MomentReleaseOf(3).J, MomentAbout2 | MomentAbout3);
+    const Lines script = test::Generate(m, test::NoAnalysis());
+    struct Case {
+        int Frame;
+        const char* Tail;
+    };
+    for (const Case& c :
+         {Case{1, " 1"}, {2, " 2 -releasey 1"}, {3, " 3 -releasez 2 -releasey 2"}}) {
+        const std::string line = ElementLine(script, c.Frame);
+        EXPECT_TRUE(line.ends_with(c.Tail)) << line;
+    }
+}
+
+TEST(TableFrameReleases, RowsOutOfOrderAndRepeatedKeepTheLastOfEachFrame)
+{
+    const TableImport import =
+        ImportEdited("   Frame=1   PI=No   V2I=No   V3I=No   TI=Yes",
+                     "   Frame=3   M2I=Yes\n   Frame=2   M2J=Yes\n   Frame=1   PI=No   V2I=No   "
+                     "V3I=No   TI=Yes");
+    const Model& m = import.Model;
+    ASSERT_EQ(m.MomentReleases.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(m.MomentReleases.begin(), m.MomentReleases.end(),
+                               [](const FrameMomentRelease& a, const FrameMomentRelease& b) {
+                                   return a.Frame < b.Frame;
+                               }));
+    // Frame 2's and 3's later rows stand.
+    EXPECT_EQ(m.MomentReleaseOf(2).I, MomentAbout3);
+    EXPECT_EQ(m.MomentReleaseOf(2).J, 0);
+    EXPECT_EQ(m.MomentReleaseOf(3).I, 0);
+}
+
+// A spring across a released moment, which the script has no place for,
+// keeps that moment fixed rather than leave the end free to turn.
+TEST(TableFrameReleases, PartialFixityKeepsTheMomentItHoldsFixed)
+{
+    const TableImport import =
+        ImportEdited("TABLE:  \"FRAME INSERTION POINT ASSIGNMENTS\"",
+                     "TABLE:  \"FRAME RELEASE ASSIGNMENTS 2 - PARTIAL FIXITY\"\n"
+                     "   Frame=2   M3I=3888000\n"
+                     "   Frame=3   M2J=1000\n\n"
+                     "TABLE:  \"FRAME INSERTION POINT ASSIGNMENTS\"");
+    const Model& m = import.Model;
+    EXPECT_EQ(m.MomentReleaseOf(2).I | m.MomentReleaseOf(2).J, 0);
+    EXPECT_EQ(m.MomentReleaseOf(3).J, MomentAbout3);
+    EXPECT_EQ(m.MomentReleases.size(), 1u);
+    EXPECT_TRUE(ReportHas(import,
+                          "warning: not carried: the springs of \"FRAME RELEASE ASSIGNMENTS 2 - "
+                          "PARTIAL FIXITY\" (frames 2, 3): those ends stay fixed in the "
+                          "directions the springs hold"));
+}
+
+TEST(TableFrameReleases, FiberElementsWithReleasesAreRefused)
+{
+    Model m = Fixture().Model;
+    m.FrameSections[2].ElemType = ElemDispBeamColumn;  // frames 2 and 3, both released
+    EXPECT_EQ(test::GenerateError(m, test::NoAnalysis()),
+              "frame 2 (section RECT): its ends' moment releases can be written for an elastic "
+              "beam-column (or a truss) only");
+    m.FrameSections[2].ElemType = ElemTruss;
+    EXPECT_EQ(test::GenerateError(m, test::NoAnalysis()), "");
+}
+
+// What is not carried is said once a table, as a warning where the solver
+// computes something else; rows that change nothing are silent.
+TEST(TableFrameReport, TablesThatCarryPartlyReportWhatTheyLeave)
+{
+    const TableImport& import = Fixture();
+    EXPECT_TRUE(ReportHas(
+        import,
+        "warning: not carried: releases of axial force, shear or torsion in \"FRAME RELEASE "
+        "ASSIGNMENTS 1 - GENERAL\" (frames 1, 3; the first releases TI TJ): those ends stay "
+        "fixed for them"));
+    EXPECT_TRUE(ReportHas(import,
+                          "warning: not carried: insertion points off the centroid or joint "
+                          "offsets in \"FRAME INSERTION POINT ASSIGNMENTS\" (frame 3): those "
+                          "elements stay on the line between their joints"));
+    EXPECT_TRUE(ReportHas(import,
+                          "not carried: the mesh of \"FRAME AUTO MESH ASSIGNMENTS\" (frame 3): "
+                          "each frame is one element, which changes nothing while it is elastic"));
+    EXPECT_TRUE(ReportHas(import,
+                          "warning: not carried: rigid end zones of \"FRAME OFFSET ALONG LENGTH "
+                          "ASSIGNMENTS\" (frame 3): those elements stay flexible from joint to "
+                          "joint"));
+    EXPECT_EQ(import.Report.size(), 4u);
+
+    // Centroids, flexible offsets, no mesh and moment releases alone: nothing
+    // to say.
+    std::string text = FixtureText();
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"\"8 (top center)\"", "\"10 (centroid)\""},
+          {"AutoMesh=Yes", "AutoMesh=No"},
+          {"RigidFactor=0.5", "RigidFactor=0"},
+          {"TI=Yes", "TI=No"},
+          {"TJ=Yes", "TJ=No"},
+          {"V2I=Yes", "V2I=No"}}) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    EXPECT_EQ(ImportTableModel(SplitLines(std::move(text))).Report, std::vector<std::string>{});
+}
+
+// Bars on the four faces of a rectangle: NumBars3Dir a face across the
+// width (corners included) make the top and bottom rows, the NumBars2Dir - 2
+// between the corners the side bars.
+TEST(TableFrameSections, ConcreteColumnBarsMapOntoTheRectanglesBars)
+{
+    const TableImport import =
+        ImportEdited("TABLE:  \"JOINT COORDINATES\"",
+                     "TABLE:  \"REBAR SIZES\"\n"
+                     "   RebarID=#8   Area=500   Diameter=25\n\n"
+                     "TABLE:  \"FRAME SECTION PROPERTIES 02 - CONCRETE COLUMN\"\n"
+                     "   SectionName=RECT   RebarMatL=STEEL   ReinfConfig=Rectangular   Cover=50   "
+                     "NumBars3Dir=4   NumBars2Dir=5   BarSizeL=#8\n"
+                     "   SectionName=GEN   RebarMatL=STEEL   ReinfConfig=Rectangular   Cover=50   "
+                     "NumBars3Dir=4   NumBars2Dir=5   BarSizeL=#8\n\n"
+                     "TABLE:  \"JOINT COORDINATES\"");
+    const FrameSection& rect = SectionNamed(import.Model, "RECT");
+    EXPECT_EQ(rect.BarNumNX, 4);
+    EXPECT_EQ(rect.BarNumNY, 3);
+    EXPECT_EQ(rect.XBarTop, 2000);
+    EXPECT_EQ(rect.YBarBot, 1500);
+    EXPECT_EQ(rect.Cover, 50);
+    EXPECT_EQ(rect.SecType, SecColumn);
+    // A section with no rectangle to hold them keeps the import's defaults.
+    EXPECT_EQ(SectionNamed(import.Model, "GEN").BarNumNX, 5);
+    EXPECT_TRUE(ReportHas(import,
+                          "not carried: bars of \"FRAME SECTION PROPERTIES 02 - CONCRETE "
+                          "COLUMN\" for GEN (only rectangles with bars on their four faces map "
+                          "onto the fiber sections' bars)"));
+    EXPECT_THROW(ImportEdited("TABLE:  \"JOINT COORDINATES\"",
+                              "TABLE:  \"REBAR SIZES\"\n   RebarID=#8   Area=500\n\n"
+                              "TABLE:  \"FRAME SECTION PROPERTIES 02 - CONCRETE COLUMN\"\n"
+                              "   SectionName=RECT   ReinfConfig=Rectangular   Cover=50   "
+                              "NumBars3Dir=1   NumBars2Dir=5   BarSizeL=#8\n\n"
+                              "TABLE:  \"JOINT COORDINATES\""),
+                 Error);
+}
+
+// Frame 1's row at the centroid with a GUID says nothing; a number under
+// any other key (a joint offset) or a mirror joins frame 3 in the warning.
+TEST(TableFrameReport, JointOffsetsAndMirrorsAreReported)
+{
+    struct Case {
+        const char* From;
+        const char* To;
+        bool Reported;
+    };
+    for (const Case& c : {Case{"GUID=5c1e-77a0", "GUID=5c1e-77a0", false},
+                          {"GUID=5c1e-77a0", "JointOff2=-150", true},
+                          {"GUID=5c1e-77a0", "JointOff2=0", false},
+                          {"Mirror2=No   Mirror3=No   Transform=No   GUID",
+                           "Mirror2=Yes   Mirror3=No   Transform=No   GUID", true}}) {
+        const TableImport import = ImportEdited(c.From, c.To);
+        EXPECT_EQ(ReportHas(import,
+                            "warning: not carried: insertion points off the centroid or "
+                            "joint offsets in \"FRAME INSERTION POINT ASSIGNMENTS\" "
+                            "(frames 1, 3): those elements stay on the line between their "
+                            "joints"),
+                  c.Reported)
+            << c.To;
+    }
+}
+
+// Bars of a steel that the fiber sections would not take by default: the
+// report names the setting that gives them the file's.
+TEST(TableFrameSections, ConcreteColumnBarsOfAnotherSteelAreReported)
+{
+    const std::string columns =
+        "TABLE:  \"REBAR SIZES\"\n"
+        "   RebarID=#8   Area=500\n\n"
+        "TABLE:  \"FRAME SECTION PROPERTIES 02 - CONCRETE COLUMN\"\n"
+        "   SectionName=RECT   RebarMatL=BARS   ReinfConfig=Rectangular   Cover=50   "
+        "NumBars3Dir=4   NumBars2Dir=5   BarSizeL=#8\n\n"
+        "TABLE:  \"JOINT COORDINATES\"";
+    const TableImport import = ImportEdits(
+        {{"   Material=STEEL   Type=Steel",
+          "   Material=BARS   Type=Rebar   SymType=Uniaxial\n   Material=STEEL   Type=Steel"},
+         {"   Material=STEEL   UnitWeight",
+          "   Material=BARS   E1=200000\n   Material=STEEL   UnitWeight"},
+         {"TABLE:  \"JOINT COORDINATES\"", columns}});
+    EXPECT_FALSE(std::any_of(import.Report.begin(), import.Report.end(),
+                             [](const std::string& l) { return l.starts_with("section RECT"); }));
+    const TableImport other = ImportEdits(
+        {{"   Material=STEEL   Type=Steel",
+          "   Material=STEEL   Type=Steel\n   Material=BARS   Type=Rebar   SymType=Uniaxial"},
+         {"   Material=STEEL   UnitWeight",
+          "   Material=BARS   E1=200000\n   Material=STEEL   UnitWeight"},
+         {"TABLE:  \"JOINT COORDINATES\"", columns}});
+    EXPECT_TRUE(ReportHas(other,
+                          "section RECT: its bars are of material 'BARS', and fiber sections take "
+                          "the model's first steel material 'STEEL' unless RebarMatNum says "
+                          "otherwise (--set RebarMatNum=2)"));
+}
+
+TEST(TableFrameSections, NegativeModifierIsAnError)
+{
+    try {
+        ImportEdited("I3Mod=0.5", "I3Mod=-1");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("frame section 'GEN' has I3Mod=-1; a modifier "
+                                             "cannot be negative"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
