@@ -147,6 +147,15 @@ NodePicture PictureNodes(const Model& model)
             if (r[static_cast<std::size_t>(d) + 1] != 0)
                 At(p.Fixed, i) |= static_cast<std::uint8_t>(1U << d);
     }
+    // A spring to the ground holds its joint as a support does, only
+    // elastically.
+    for (std::int32_t g = 1; g <= model.GroundSpringCount(); ++g) {
+        const GroundSpring& spring = At(model.GroundSprings, g);
+        if (!ValidJoint(model, spring.Joint)) continue;
+        for (int d = 0; d < p.Ndf; ++d)
+            if (spring.K[static_cast<std::size_t>(d)] > 0)
+                At(p.Fixed, spring.Joint) |= static_cast<std::uint8_t>(1U << d);
+    }
     // An element joins its nodes; `dofs` are where it gives them stiffness.
     auto element = [&](const std::int32_t* nodes, std::size_t count, std::uint8_t dofs,
                        bool firm = true) {

@@ -81,6 +81,21 @@ void ReadTableUnits(TableModelReader& r)
     });
 }
 
+// The directions the model works in: a plane frame in X-Z declares UX, UZ
+// and RY only, and the script fixes the others at every node.
+void ReadTableActiveDofs(TableModelReader& r)
+{
+    static constexpr std::string_view kKeys[] = {"UX", "UY", "UZ", "RX", "RY", "RZ"};
+    r.ForEachRow("ACTIVE DEGREES OF FREEDOM", [&](const V14Row& row) {
+        std::uint8_t active = 0;
+        for (std::size_t d = 0; d < 6; ++d)
+            if (TableModelReader::YesOr(row, kKeys[d], true))
+                active |= static_cast<std::uint8_t>(1U << d);
+        if (active == 0) throw Error("no direction is active");
+        r.Target.ActiveDofs = active;
+    });
+}
+
 void ReadTableJoints(TableModelReader& r)
 {
     constexpr std::string_view kTable = "JOINT COORDINATES";

@@ -21,6 +21,7 @@ struct TableStep {
 };
 constexpr TableStep kSchedule[] = {
     {"units", ReadTableUnits},
+    {"active directions", ReadTableActiveDofs},
     {"joints", ReadTableJoints},
     {"supports", ReadTableRestraints},
     {"joint masses", ReadTableMasses},

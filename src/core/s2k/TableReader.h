@@ -98,6 +98,7 @@ struct TableModelReader {
 
 // The readers, in the order of the schedule.
 void ReadTableUnits(TableModelReader& r);
+void ReadTableActiveDofs(TableModelReader& r);
 void ReadTableJoints(TableModelReader& r);
 void ReadTableRestraints(TableModelReader& r);
 void ReadTableMasses(TableModelReader& r);

@@ -45,6 +45,7 @@ TableFile Portal()
 {
     TableFile file;
     file.Table("PROGRAM CONTROL", {"ProgramName=X   Version=1   CurrUnits=\"Kip, in, F\""})
+        .Table("ACTIVE DEGREES OF FREEDOM", {"UX=Yes   UY=No   UZ=Yes   RX=No   RY=Yes   RZ=No"})
         .Table("LOAD CASE DEFINITIONS",
                {"Case=DEAD   Type=LinStatic   InitialCond=Zero   RunCase=Yes",
                 "Case=COMB   Type=LinStatic   InitialCond=Zero   RunCase=Yes",
@@ -97,6 +98,7 @@ TEST(TableModel, ReadsThePortalByKey)
     const Model& m = imported.Model;
     EXPECT_EQ(m.Units.Force, "kip");
     EXPECT_EQ(m.Units.Length, "in");
+    EXPECT_EQ(m.ActiveDofs, 0b010101);  // a plane frame in X-Z: UX UZ RY
 
     ASSERT_EQ(m.JointCount(), 4);
     EXPECT_DOUBLE_EQ(At(m.Joints, 3).X, 240);  // labelled B3, third in the table
@@ -188,6 +190,8 @@ TEST(TableModel, ErrorsNameTheTableAndTheLine)
         {"MATERIAL PROPERTIES 02 - BASIC MECHANICAL PROPERTIES", "Material=BAD   E1=0",
          "material 'BAD' has E1=0; its modulus must be above 0"},
         {"PROGRAM CONTROL", "CurrUnits=\"furlong, fortnight, F\"", "unknown FORCE unit 'furlong'"},
+        {"ACTIVE DEGREES OF FREEDOM", "UX=No   UY=No   UZ=No   RX=No   RY=No   RZ=No",
+         "\"ACTIVE DEGREES OF FREEDOM\": no direction is active"},
     };
     for (const Case& c : cases) {
         TableFile file = Portal();
