@@ -44,7 +44,7 @@ for file in "$folder"/*.s2k; do
   warnings=$(grep -c '^kelvo: warning: ' "$tmp/err")
   run=skipped
   if [ -x "$solver" ]; then
-    if "$kelvo" run "$file" -d "$tmp/run" --solver "$solver" > "$tmp/run.out" 2> "$tmp/run.err"; then
+    if "$kelvo" run "$file" -d "$tmp/run" --solver "$solver" --timeout 300 > "$tmp/run.out" 2> "$tmp/run.err"; then
       if grep -q WARNING "$tmp/run.err" "$tmp/run.out"; then run="finished with a WARNING"
       else run=clean; clean=$((clean + 1)); fi
     else

@@ -3,6 +3,7 @@
 # solver commands Kelvo chooses (auto) beside hand-picked ones, and checks
 # that every variant gives the same answer to the digits the recorders write.
 # usage: bench/solver_commands.sh KELVO OPENSEES MAKE_BUILDING [SIZES]
+#   (KELVO_BENCH_LIMIT: seconds a variant may run, default 180)
 #   SIZES: storeys:bays pairs, default "4:9 7:24" (500 and 5,000 joints);
 #   add 11:49 for 30,000 joints (minutes per variant).
 # Prints one Markdown row per run: joints, case, commands, seconds, peak MB,
@@ -10,6 +11,7 @@
 set -u
 kelvo=$1 solver=$2 make_building=$3
 sizes=${4:-"4:9 7:24"}
+limit=${KELVO_BENCH_LIMIT:-180}  # seconds a variant may take
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -48,19 +50,24 @@ for size in $sizes; do
       "$kelvo" tcl "$model" $args $vargs --no-check -o "$dir/b.tcl" 2> /dev/null ||
         "$kelvo" tcl "$model" $args $vargs -o "$dir/b.tcl" 2> "$dir/err" || {
           rows+=("| $joints | $name | $vname | - | - | - | kelvo: $(tail -1 "$dir/err") |"); continue; }
-      ( cd "$dir" && /usr/bin/time -f "%e %M" -o time.txt timeout 600 "$solver" b.tcl > out.txt 2> err.txt )
-      read -r secs kb < "$dir/time.txt" 2> /dev/null || { secs=- kb=0; }
-      if grep -q "WARNING\|failed" "$dir/err.txt" || [ ! -s "$dir/node0.out" ] && [ ! -s "$dir/Periods.txt" ]; then
+      ( cd "$dir" && /usr/bin/time -f "%e %M" -o time.txt timeout "$limit" "$solver" b.tcl > out.txt 2> err.txt )
+      status=$?
+      # time(1) puts "Command exited with non-zero status N" before the figures.
+      read -r secs kb < <(tail -1 "$dir/time.txt") || { secs=- kb=0; }
+      if [ "$status" = 124 ]; then
+        answer="no answer within $limit s"
+      elif grep -q "WARNING\|failed" "$dir/err.txt" || [ ! -s "$dir/node0.out" ] && [ ! -s "$dir/Periods.txt" ]; then
         answer="fails: $(grep -m1 "WARNING\|failed\|Command" "$dir/err.txt" | cut -c1-60)"
       elif [ "$name" = modal ]; then
         # the eigenvalues of modes 1 and the last, to 6 digits
         answer=$(awk 'NF { printf "lambda1 %.6g, lambda%d %.6g", $1, NF, $NF }' "$dir/Periods.txt")
         [ -n "$answer" ] || answer="fails: no eigenvalues"
       else
-        # the largest displacement of the last step in node0.out
-        answer=$(tail -1 "$dir/node0.out" | awk '{ m = 0; for (i = 2; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > m) m = v } printf "max u %.6g", m }')
+        # the largest displacement of the last step, over every node*.out
+        answer=$(for f in "$dir"/node*.out; do tail -1 "$f"; done |
+          awk '{ for (i = 2; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > m) m = v } } END { printf "max u %.6g", m }')
       fi
-      case $answer in fails*) ;; *) if [ -z "$best" ] || awk -v a="$secs" -v b="$best" 'BEGIN{exit !(a<b)}'; then best=$secs; fi ;; esac
+      case $answer in fails* | no*) ;; *) if [ -z "$best" ] || awk -v a="$secs" -v b="$best" 'BEGIN{exit !(a<b)}'; then best=$secs; fi ;; esac
       rows+=("$joints|$name|$vname|$secs|$((kb / 1024))|$answer")
     done
     for row in "${rows[@]}"; do
