@@ -48,7 +48,11 @@ for file in "$folder"/*.s2k; do
       if grep -q WARNING "$tmp/run.err" "$tmp/run.out"; then run="finished with a WARNING"
       else run=clean; clean=$((clean + 1)); fi
     else
-      run="fails: $(grep -v '^kelvo: \(warning: \)\?not carried\|^kelvo: load case' "$tmp/run.err" | tail -1 | cut -c1-120 | sed 's/|/\\|/g')"
+      # The model check's first error, or else the last line that is not
+      # the import report.
+      why=$(grep -m1 -A1 '^kelvo: the model cannot be solved:' "$tmp/run.err" | tail -1 | sed 's/^ *//')
+      [ -n "$why" ] || why=$(grep -v '^kelvo: \(warning: \)\?not carried\|^kelvo: load case' "$tmp/run.err" | tail -1)
+      run="fails: $(echo "$why" | cut -c1-140 | sed 's/|/\\|/g')"
     fi
     rm -rf "$tmp/run"
   fi

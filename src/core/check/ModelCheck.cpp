@@ -650,6 +650,7 @@ void CheckReferences(const Model& model, std::vector<std::string>& errors,
 
     std::vector<std::uint8_t> materialUsed(static_cast<std::size_t>(model.MaterialCount()) + 1);
     std::vector<std::string> noMaterial, noArea;
+    const bool spatial = (model.ActiveDofs & 0x38) == 0x38;  // RX RY RZ all active
     for (std::int32_t s = 1; s <= model.FrameSectionCount(); ++s) {
         const FrameSection& sec = At(model.FrameSections, s);
         // A fiber section is written whether a frame uses it or not.
@@ -673,8 +674,12 @@ void CheckReferences(const Model& model, std::vector<std::string>& errors,
         std::string lacks;
         if (!(props.Area > 0))
             lacks = "no area";
-        else if (sec.ElemType <= ElemBeamWithHinge && !(props.I22 > 0 && props.I33 > 0))
-            lacks = "no moment of inertia about one of its axes";
+        else if (sec.ElemType <= ElemBeamWithHinge &&
+                 (spatial ? !(props.I22 > 0 && props.I33 > 0) : !(props.I22 > 0 || props.I33 > 0)))
+            // A plane model bends its members about one axis only, and
+            // which one depends on each member's axes: there, only a
+            // section with neither inertia holds nothing.
+            lacks = spatial ? "no moment of inertia about one of its axes" : "no moment of inertia";
         if (!lacks.empty()) noArea.push_back(SafeText(sec.Name) + " (" + lacks + ")");
     }
     if (!noArea.empty())

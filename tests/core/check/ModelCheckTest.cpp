@@ -135,6 +135,27 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
          [](Model& m, Settings&) { m.Frames[2].NodeJ = 7; },
          {"1 frame end stands on a joint the model does not have: frame 2 (joint 7)"},
          {"1 joint belongs to no element; only a support holds it: 3"}},
+        // Sections given by their numbers: one without inertia about an
+        // axis holds nothing in space, but a plane frame bends its members
+        // about one axis only.
+        {"a section with one inertia only, in space",
+         dir + "warnings.s2k",
+         [](Model& m, Settings&) { m.FrameSections[1].Given = {true, 160000, 0, 2.1e9, 0, 0, 0}; },
+         {"1 frame section has no stiffness, so its members hold nothing: EBEAM (no moment "
+          "of inertia about one of its axes)"},
+         {"1 joint belongs to no element; only a support holds it: 3",
+          "1 element joins the same joints as another, which doubles its stiffness: frame 2 "
+          "(as frame 1)"}},
+        {"the same in a plane frame",
+         dir + "warnings.s2k",
+         [](Model& m, Settings&) {
+             m.FrameSections[1].Given = {true, 160000, 0, 2.1e9, 0, 0, 0};
+             m.ActiveDofs = 0b010101;  // UX UZ RY
+         },
+         {},
+         {"1 joint belongs to no element; only a support holds it: 3",
+          "1 element joins the same joints as another, which doubles its stiffness: frame 2 "
+          "(as frame 1)"}},
         {"section without a material",
          "tests/validation/models/portal_plane.s2k",
          [](Model& m, Settings&) { m.FrameSections[2].MatNum = 0; },
