@@ -73,7 +73,9 @@ for size in $sizes; do
     for row in "${rows[@]}"; do
       case $row in "| "*) echo "$row"; continue ;; esac
       IFS='|' read -r j n v s mb a <<< "$row"
-      ratio=$(awk -v s="$s" -v b="$best" 'BEGIN{ if (b > 0) printf "%.2f", s / b; else print "-" }')
+      case $a in fails* | no*) ratio=- ;;
+        *) ratio=$(awk -v s="$s" -v b="$best" 'BEGIN{ if (b > 0) printf "%.2f", s / b; else print "-" }') ;;
+      esac
       echo "| $j | $n | $v | $s | $mb | $ratio | $a |"
     done
   done

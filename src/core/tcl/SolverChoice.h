@@ -36,8 +36,8 @@ bool IsLinearModel(const Model& model, const Settings& settings);
 
 // The eigen command for `modes` modes of a model with `dofs` dynamic degrees
 // of freedom: "eigen -genBandArpack", or "eigen -fullGenLapack" where
-// Arnoldi cannot answer (modes close to the mass rank) or the model is
-// small. Throws kelvo::Error when only the dense solver can answer and the
+// Arnoldi cannot answer (as many modes as the mass rank, or one fewer) or
+// the model is small. Throws kelvo::Error when only the dense solver can answer and the
 // model is too large for it.
 std::string_view ChooseEigenCommand(const Model& model, const Settings& settings, std::int32_t dofs,
                                     std::int32_t modes);

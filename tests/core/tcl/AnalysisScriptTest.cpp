@@ -200,8 +200,9 @@ TEST(AnalysisScript, LargeModelsUseArnoldi)
     EXPECT_TRUE(
         test::Has(test::Generate(m, s), "set lambdaN [eigen -genBandArpack [expr $nEigenJ]];"));
 
-    // With 24 dynamic DOFs, twice the 12 modes, the dense solver is safe.
-    for (std::size_t i = 13; i <= 400; ++i) m.Joints[i].Mass = {};
+    // With 12 dynamic DOFs, as many as the modes, only the dense solver
+    // answers.
+    for (std::size_t i = 7; i <= 400; ++i) m.Joints[i].Mass = {};
     s.AnalysisType = AnalysisModal;
     EXPECT_TRUE(test::Has(test::Generate(m, s), "set lambda [eigen -fullGenLapack  $numModes]"));
 }

@@ -86,11 +86,12 @@ TEST(SolverChoice, ArnoldiWhereItCanAnswerTheDenseSolverWhereItMust)
     const Case cases[] = {
         {200, 400, 12, 0, "eigen -fullGenLapack"},    // small: dense is as quick
         {1000, 2000, 12, 0, "eigen -genBandArpack"},  // modes well below the mass rank
-        {1000, 24, 12, 0, "eigen -fullGenLapack"},    // twelve of 24: Arnoldi cannot
+        {1000, 21, 12, 0, "eigen -genBandArpack"},    // twelve of 21: Arnoldi answers
+        {1000, 13, 12, 0, "eigen -fullGenLapack"},    // twelve of 13: it cannot
         {1000, 2000, 12, 2, "eigen -fullGenLapack"},  // set
-        {400, 24, 12, 1, "eigen -genBandArpack"},     // set, whatever the rank
-        {5000, 36, 30, 0, "the 30 modes asked for come close to the 36 dynamic degrees"},
-        {5000, 36, 30, 2, "eigen -fullGenLapack"},  // set: tried anyway
+        {400, 12, 12, 1, "eigen -genBandArpack"},     // set, whatever the rank
+        {5000, 12, 12, 0, "the 12 modes asked for come close to the 12 dynamic degrees"},
+        {5000, 12, 12, 2, "eigen -fullGenLapack"},  // set: tried anyway
     };
     for (const Case& c : cases) {
         const Model m = Chain(c.Joints, ElemElasticBeamColumn);
