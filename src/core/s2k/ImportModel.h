@@ -37,4 +37,9 @@ Model ImportModel(const TextLines& lines);
 void SetForceUnit(FileUnits& units, std::string_view name);
 void SetLengthUnit(FileUnits& units, std::string_view name);
 
+// The fiber settings a frame section starts with, whichever format it came
+// from: 5 x 5 fibers and bars, bars of 1,000 mm2 a row at a 35 mm cover (in
+// the file's units), a column on a linear transformation.
+void SetDefaultFiberSettings(FrameSection& section, const FileUnits& units);
+
 }  // namespace kelvo

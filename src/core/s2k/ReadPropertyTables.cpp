@@ -38,6 +38,22 @@ double OptionalReal(const S2kFields& fields, std::size_t first, std::string_view
 
 }  // namespace
 
+void SetDefaultFiberSettings(FrameSection& s, const FileUnits& units)
+{
+    s.DivideFX = 5;
+    s.DivideFY = 5;
+    s.BarNumNX = 5;
+    s.BarNumNY = 5;
+    // The default bars are 1,000 mm2 a row at a cover of 35 mm, in the
+    // file's own units.
+    const double mm = 0.001 / units.LengthInM;
+    s.XBarTop = 1000.0 * mm * mm;
+    s.YBarBot = 1000.0 * mm * mm;
+    s.Cover = 35.0 * mm;
+    s.SecType = SecColumn;
+    s.GeoTransf = TransfLinear;
+}
+
 void ReadMaterials(S2kReader& r)
 {
     Model& m = r.Target;
@@ -97,18 +113,7 @@ void ReadFrameSections(S2kReader& r)
         s.Name = std::string(r.Fields[1]);
         s.Color = DefaultSectionColor(static_cast<int>(k));
         s.ElemType = ElemTypeOfName(s.Name);
-        s.DivideFX = 5;
-        s.DivideFY = 5;
-        s.BarNumNX = 5;
-        s.BarNumNY = 5;
-        // The default bars are 1,000 mm2 a row at a cover of 35 mm, in the
-        // file's own units.
-        const double mm = 0.001 / m.Units.LengthInM;
-        s.XBarTop = 1000.0 * mm * mm;
-        s.YBarBot = 1000.0 * mm * mm;
-        s.Cover = 35.0 * mm;
-        s.SecType = SecColumn;
-        s.GeoTransf = TransfLinear;
+        SetDefaultFiberSettings(s, m.Units);
         s.MatNum = S2kReader::Require(mats.Find(r.Fields[3]), r.Fields[3], "material", "MATERIAL");
         double* const dims[] = {&s.Depth,        &s.Width,       &s.FlangeThickness,
                                 &s.WebThickness, &s.BottomWidth, &s.BottomFlangeThickness};

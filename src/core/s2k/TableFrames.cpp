@@ -7,6 +7,7 @@
 #include "core/model/At.h"
 #include "core/model/SectionFields.h"
 #include "core/s2k/FrameVecXZ.h"
+#include "core/s2k/ImportModel.h"
 #include "core/s2k/TableReader.h"
 #include "core/sections/MaterialLaw.h"
 #include "core/text/Numbers.h"
@@ -328,16 +329,7 @@ void ReadTableFrameSections(TableModelReader& r)
         s.Name = std::string(name);
         s.Color = DefaultSectionColor(static_cast<int>(k));
         s.ElemType = ElemElasticBeamColumn;
-        s.DivideFX = 5;
-        s.DivideFY = 5;
-        s.BarNumNX = 5;
-        s.BarNumNY = 5;
-        const double mm = 0.001 / m.Units.LengthInM;
-        s.XBarTop = 1000.0 * mm * mm;
-        s.YBarBot = 1000.0 * mm * mm;
-        s.Cover = 35.0 * mm;
-        s.SecType = SecColumn;
-        s.GeoTransf = TransfLinear;
+        SetDefaultFiberSettings(s, m.Units);
         s.MatNum = r.Materials.Require(row.Require("Material"), "material",
                                        "MATERIAL PROPERTIES 01 - GENERAL");
         const std::string_view shape = row.Require("Shape");
