@@ -11,10 +11,11 @@
 namespace kelvo {
 namespace {
 
-// The names the settings' codes stand for; code 0 is "auto".
-constexpr std::string_view kNumberers[] = {"auto", "Plain", "RCM", "AMD"};
-constexpr std::string_view kSystems[] = {"auto", "BandGeneral", "UmfPack", "ProfileSPD",
-                                         "SparseGeneral"};
+// The command a setting's code stands for: its name in the settings table.
+std::string_view ChoiceName(std::string_view setting, std::int32_t code)
+{
+    return FindSetting(setting)->Names[static_cast<std::size_t>(code)];
+}
 
 bool ElasticLaw(const Model& model, std::int32_t material)
 {
@@ -53,8 +54,8 @@ SolverCommands ChooseSolverCommands(const Model& model, const Settings& settings
     const bool linear = IsLinearModel(model, settings);
     // RCM measured best beside Plain and AMD on every building tried; a band
     // solver is as quick as a sparse one on a small model only.
-    commands.Numberer = settings.Numberer > 0 ? kNumberers[settings.Numberer] : "RCM";
-    commands.System = settings.SystemSolver > 0     ? kSystems[settings.SystemSolver]
+    commands.Numberer = settings.Numberer > 0 ? ChoiceName("Numberer", settings.Numberer) : "RCM";
+    commands.System = settings.SystemSolver > 0 ? ChoiceName("SystemSolver", settings.SystemSolver)
                       : joints <= kBandedJointLimit ? "BandGeneral"
                                                     : "UmfPack";
     commands.Algorithm = settings.Algorithm == 1 ? "Newton"
