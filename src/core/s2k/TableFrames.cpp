@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -164,24 +165,6 @@ void ReadFrameInsertions(TableModelReader& r)
             "): those elements stay on the line between their joints");
 }
 
-// A mesh the file makes of a frame: one element of the frame gives the same
-// answers while it is elastic (its loads act along it exactly), so the
-// frames stay whole and the report says so.
-void ReadFrameMeshes(TableModelReader& r)
-{
-    constexpr std::string_view kTable = "FRAME AUTO MESH ASSIGNMENTS";
-    std::vector<std::int32_t> meshed;
-    r.ForEachRow(kTable, [&](const V14Row& row) {
-        const std::int32_t f = FrameOf(r, row);
-        if (TableModelReader::YesOr(row, "AutoMesh", false)) meshed.push_back(f);
-    });
-    if (!meshed.empty())
-        r.Report.push_back("not carried: the mesh of \"" + std::string(kTable) + "\" (" +
-                           FrameList(r, meshed) +
-                           "): each frame is one element, which changes nothing while it is "
-                           "elastic");
-}
-
 // Offsets along the length: with a rigid factor of 0 the end zones are as
 // flexible as the rest, which changes nothing; rigid zones are left out with
 // a warning.
@@ -283,6 +266,8 @@ void ReadTableMaterials(TableModelReader& r)
     r.ForEachRow(kMaterialTable, define);
     r.ForEachRow(kMechanicalTable, define);
     SizeArray(m.Materials, r.Materials.Count());
+    // The file's elements weigh and move with their materials' unit mass.
+    m.MassFromMaterials = true;
     for (std::int32_t k = 1; k <= r.Materials.Count(); ++k) {
         Material& mat = At(m.Materials, k);
         mat.Name = std::string(r.Materials.NameOf(k));
@@ -427,7 +412,6 @@ void ReadTableFrames(TableModelReader& r)
     });
     ReadFrameReleases(r);
     ReadFrameInsertions(r);
-    ReadFrameMeshes(r);
     ReadFrameEndOffsets(r);
     for (std::int32_t f = 1; f <= m.FrameCount(); ++f) {
         Frame& frame = At(m.Frames, f);
@@ -443,6 +427,295 @@ void ReadTableFrames(TableModelReader& r)
                               "frame " + SafeText(r.Frames.LabelOf(f)) + ": " + e.what());
         }
     }
+}
+
+namespace {
+
+// How the file asks a frame to be divided for the analysis.
+struct MeshRule {
+    bool AtJoints = false, AtFrames = false;
+    std::int32_t Segments = 0;
+    double MaxLength = 0;
+};
+
+// A place where a frame is cut: a fraction of its length from the I end,
+// and the joint there (0: a new one).
+struct Cut {
+    double At = 0;
+    std::int32_t Joint = 0;
+};
+
+// Joints sorted by one coordinate, to find those near a frame without
+// looking at all of them.
+class JointsAlong {
+public:
+    JointsAlong(const Model& m, int axis) : m_(m), axis_(axis)
+    {
+        order_.resize(static_cast<std::size_t>(m.JointCount()));
+        for (std::int32_t j = 1; j <= m.JointCount(); ++j)
+            order_[static_cast<std::size_t>(j - 1)] = j;
+        std::sort(order_.begin(), order_.end(),
+                  [&](std::int32_t a, std::int32_t b) { return Coord(a) < Coord(b); });
+    }
+    // Calls fn(joint) for each joint whose coordinate lies in [lo, hi].
+    template <class Fn>
+    void ForEachIn(double lo, double hi, Fn&& fn) const
+    {
+        auto it = std::lower_bound(order_.begin(), order_.end(), lo,
+                                   [&](std::int32_t j, double v) { return Coord(j) < v; });
+        for (; it != order_.end() && Coord(*it) <= hi; ++it) fn(*it);
+    }
+
+private:
+    double Coord(std::int32_t j) const
+    {
+        const Joint& p = At(m_.Joints, j);
+        return axis_ == 0 ? p.X : axis_ == 1 ? p.Y : p.Z;
+    }
+    const Model& m_;
+    int axis_;
+    std::vector<std::int32_t> order_;
+};
+
+// The cuts of one frame, sorted, none at its ends. A joint within `tolerance`
+// of the line between the frame's joints and inside it is a cut (AtJoints);
+// NumSegments cuts it at equal fractions too; then any piece longer than
+// MaxLength is cut into equal parts. Two cuts closer than the tolerance are
+// one, and a joint wins over a new place.
+std::vector<Cut> CutsOf(const Model& m, const Frame& frame, const MeshRule& rule,
+                        const JointsAlong* nearby, int axis)
+{
+    const Joint& a = At(m.Joints, frame.NodeI);
+    const Joint& b = At(m.Joints, frame.NodeJ);
+    const double d[3] = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
+    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double length = std::sqrt(length2);
+    std::vector<Cut> cuts;
+    if (!(length > 0)) return cuts;
+    // Coordinates come rounded to the digits the file prints.
+    const double tolerance = 1e-4 * length;
+    const double step = tolerance / length;
+    if (rule.AtJoints && nearby) {
+        const double from = axis == 0 ? a.X : axis == 1 ? a.Y : a.Z;
+        nearby->ForEachIn(std::min(from, from + d[axis]) - tolerance,
+                          std::max(from, from + d[axis]) + tolerance, [&](std::int32_t j) {
+                              if (j == frame.NodeI || j == frame.NodeJ) return;
+                              const Joint& p = At(m.Joints, j);
+                              const double v[3] = {p.X - a.X, p.Y - a.Y, p.Z - a.Z};
+                              const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2;
+                              if (t <= step || t >= 1 - step) return;
+                              double off2 = 0;
+                              for (int k = 0; k < 3; ++k)
+                                  off2 += (v[k] - t * d[k]) * (v[k] - t * d[k]);
+                              if (off2 <= tolerance * tolerance) cuts.push_back({t, j});
+                          });
+    }
+    for (std::int32_t k = 1; k < rule.Segments; ++k)
+        cuts.push_back({static_cast<double>(k) / rule.Segments, 0});
+    std::sort(cuts.begin(), cuts.end(), [](const Cut& x, const Cut& y) { return x.At < y.At; });
+    std::vector<Cut> merged;
+    for (const Cut& c : cuts) {
+        if (c.At <= step || c.At >= 1 - step) continue;
+        if (!merged.empty() && c.At - merged.back().At <= step) {
+            if (merged.back().Joint == 0) merged.back() = c;
+            continue;
+        }
+        merged.push_back(c);
+    }
+    if (rule.MaxLength > 0) {
+        std::vector<Cut> fine;
+        double from = 0;
+        for (std::size_t k = 0; k <= merged.size(); ++k) {
+            const double to = k < merged.size() ? merged[k].At : 1.0;
+            const double parts = std::ceil((to - from) * length / rule.MaxLength * (1 - 1e-9));
+            for (double p = 1; p < parts; ++p) fine.push_back({from + (to - from) * p / parts, 0});
+            if (k < merged.size()) fine.push_back(merged[k]);
+            from = to;
+        }
+        merged = std::move(fine);
+    }
+    return merged;
+}
+
+// A load on frame `frame` (fractions t[0] = 0 < ... < t[n] = 1 of its
+// length, piece k on frames pieces[k]) split onto the pieces it covers, with
+// its places as fractions of each piece.
+void SplitSpanLoad(const Load& load, double length, const std::vector<double>& t,
+                   const std::vector<std::int32_t>& pieces, std::vector<Load>& out)
+{
+    const SpanValues& s = load.Span;
+    const double scale = s.Absolute ? length : 1.0;
+    const double a = scale > 0 ? s.SpanStart / scale : 0, b = scale > 0 ? s.SpanEnd / scale : 0;
+    const std::size_t n = pieces.size();
+    const auto place = [&](std::size_t k, double x) {
+        return std::clamp((x - t[k]) / (t[k + 1] - t[k]), 0.0, 1.0);
+    };
+    if (load.LoadType == LoadConcentrated || b <= a) {
+        std::size_t k = 0;
+        while (k + 1 < n && a > t[k + 1]) ++k;
+        Load piece = load;
+        piece.Target = pieces[k];
+        piece.Span.Absolute = 0;
+        piece.Span.SpanStart = piece.Span.SpanEnd = place(k, a);
+        out.push_back(piece);
+        return;
+    }
+    const auto value = [&](double x) {
+        return s.StartValue + (s.EndValue - s.StartValue) * (x - a) / (b - a);
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        const double from = std::max(a, t[k]), to = std::min(b, t[k + 1]);
+        if (!(to > from)) continue;
+        Load piece = load;
+        piece.Target = pieces[k];
+        piece.Span = {place(k, from), place(k, to), value(from), value(to), 0};
+        out.push_back(piece);
+    }
+}
+
+}  // namespace
+
+void ReadTableFrameMeshes(TableModelReader& r)
+{
+    constexpr std::string_view kTable = "FRAME AUTO MESH ASSIGNMENTS";
+    Model& m = r.Target;
+    const std::int32_t frameCount = m.FrameCount();
+    std::vector<MeshRule> rules(static_cast<std::size_t>(frameCount) + 1);
+    std::vector<std::int32_t> atFrames;
+    bool anyAtJoints = false, any = false;
+    r.ForEachRow(kTable, [&](const V14Row& row) {
+        const std::int32_t f = FrameOf(r, row);
+        MeshRule& rule = rules[static_cast<std::size_t>(f)];
+        rule = {};
+        if (!TableModelReader::YesOr(row, "AutoMesh", false)) return;
+        rule.AtJoints = TableModelReader::YesOr(row, "AtJoints", false);
+        rule.AtFrames = TableModelReader::YesOr(row, "AtFrames", false);
+        const double segments = TableModelReader::NumberOr(row, "NumSegments", 0.0);
+        rule.MaxLength = TableModelReader::NumberOr(row, "MaxLength", 0.0);
+        if (!(segments >= 0 && segments <= 10000 && segments == std::floor(segments)))
+            throw Error("NumSegments=" + SafeText(row.Require("NumSegments")) +
+                        " is not a whole number of 0 .. 10000");
+        if (!(rule.MaxLength >= 0) || !std::isfinite(rule.MaxLength))
+            throw Error("MaxLength=" + SafeText(row.Require("MaxLength")) +
+                        " is not a length of 0 or more");
+        rule.Segments = static_cast<std::int32_t>(segments);
+        anyAtJoints |= rule.AtJoints;
+        any = true;
+    });
+    if (!any) return;
+
+    std::optional<JointsAlong> alongX, alongY;
+    if (anyAtJoints) {
+        alongX.emplace(m, 0);
+        alongY.emplace(m, 1);
+    }
+    // Pieces of divided frames: the fractions where they meet and their
+    // frame numbers, the first being the frame itself.
+    std::unordered_map<std::int32_t, std::pair<std::vector<double>, std::vector<std::int32_t>>>
+        divided;
+    std::vector<std::int32_t> order;  // divided frames, ascending
+    const std::int32_t jointCount = m.JointCount();
+    for (std::int32_t f = 1; f <= frameCount; ++f) {
+        const MeshRule& rule = rules[static_cast<std::size_t>(f)];
+        if (rule.AtFrames) atFrames.push_back(f);
+        if (!rule.AtJoints && rule.Segments < 2 && rule.MaxLength == 0) continue;
+        const Frame whole = At(m.Frames, f);
+        const Joint a = At(m.Joints, whole.NodeI), b = At(m.Joints, whole.NodeJ);
+        // Search along X or Y, whichever the frame spans less of.
+        const bool byX = std::abs(b.X - a.X) <= std::abs(b.Y - a.Y);
+        const std::optional<JointsAlong>& nearby = byX ? alongX : alongY;
+        const std::vector<Cut> cuts =
+            CutsOf(m, whole, rule, nearby ? &*nearby : nullptr, byX ? 0 : 1);
+        if (cuts.empty()) continue;
+        auto& [t, pieces] = divided[f];
+        order.push_back(f);
+        t.push_back(0);
+        pieces.push_back(f);
+        std::int32_t from = whole.NodeI;
+        for (std::size_t k = 0; k <= cuts.size(); ++k) {
+            std::int32_t to = whole.NodeJ;
+            if (k < cuts.size()) {
+                to = cuts[k].Joint;
+                if (to == 0) {
+                    const double x = cuts[k].At;
+                    Joint added;
+                    added.X = a.X + (b.X - a.X) * x;
+                    added.Y = a.Y + (b.Y - a.Y) * x;
+                    added.Z = a.Z + (b.Z - a.Z) * x;
+                    m.Joints.push_back(added);
+                    to = m.JointCount();
+                }
+                t.push_back(cuts[k].At);
+            }
+            if (k == 0) {
+                At(m.Frames, f).NodeJ = to;
+            } else {
+                Frame piece = whole;
+                piece.NodeI = from;
+                piece.NodeJ = to;
+                m.Frames.push_back(piece);
+                pieces.push_back(m.FrameCount());
+            }
+            from = to;
+        }
+        t.push_back(1);
+        // The frame's releases stay at its outer ends.
+        const FrameMomentRelease release = m.MomentReleaseOf(f);
+        if (release.J != 0) {
+            const auto it = std::lower_bound(
+                m.MomentReleases.begin(), m.MomentReleases.end(), f,
+                [](const FrameMomentRelease& x, std::int32_t y) { return x.Frame < y; });
+            if (release.I == 0)
+                m.MomentReleases.erase(it);
+            else
+                it->J = 0;
+            m.MomentReleases.push_back({pieces.back(), 0, release.J});
+        }
+    }
+    if (!divided.empty()) {
+        std::vector<Load> added;
+        for (std::int32_t l = 1; l <= m.LoadCount(); ++l) {
+            Load& load = At(m.Loads, l);
+            if (load.LoadType != LoadDistributed && load.LoadType != LoadConcentrated) continue;
+            const auto it = divided.find(load.Target);
+            if (it == divided.end()) continue;
+            const auto& [t, pieces] = it->second;
+            const Frame& first = At(m.Frames, pieces.front());
+            const Joint& a = At(m.Joints, first.NodeI);
+            const Joint& b = At(m.Joints, At(m.Frames, pieces.back()).NodeJ);
+            const double length = std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) +
+                                            (b.Z - a.Z) * (b.Z - a.Z));
+            std::vector<Load> split;
+            SplitSpanLoad(load, length, t, pieces, split);
+            if (split.empty()) continue;
+            load = split.front();
+            added.insert(added.end(), split.begin() + 1, split.end());
+        }
+        m.Loads.insert(m.Loads.end(), added.begin(), added.end());
+
+        std::string text = "meshed as \"" + std::string(kTable) + "\" says: ";
+        const std::size_t shown = std::min<std::size_t>(order.size(), 3);
+        for (std::size_t k = 0; k < shown; ++k) {
+            const auto& pieces = divided[order[k]].second;
+            if (k) text += "; ";
+            text += "frame " + SafeText(r.Frames.LabelOf(order[k])) + " into " +
+                    std::to_string(pieces.size()) + " elements (";
+            for (std::size_t p = 0; p < pieces.size(); ++p)
+                text += (p ? ", " : "") + std::to_string(pieces[p]);
+            text += ")";
+        }
+        if (order.size() > shown)
+            text += " and " + std::to_string(order.size() - shown) + " more frames";
+        text += "; the new elements are numbered from " + std::to_string(frameCount + 1);
+        if (m.JointCount() > jointCount)
+            text += ", the new joints " + std::to_string(jointCount + 1) + " .. " +
+                    std::to_string(m.JointCount());
+        r.Report.push_back(std::move(text));
+    }
+    if (!atFrames.empty())
+        r.Report.push_back("warning: not carried: division where frames cross in \"" +
+                           std::string(kTable) + "\" (" + FrameList(r, atFrames) +
+                           "): frames that cross without a joint stay apart");
 }
 
 }  // namespace kelvo
