@@ -698,16 +698,19 @@ void ReadTableFrameMeshes(TableModelReader& r)
         for (std::size_t k = 0; k < shown; ++k) {
             const auto& pieces = divided[order[k]].second;
             if (k) text += "; ";
+            // The pieces after the first are numbered one after another.
             text += "frame " + SafeText(r.Frames.LabelOf(order[k])) + " into " +
-                    std::to_string(pieces.size()) + " elements (";
-            for (std::size_t p = 0; p < pieces.size(); ++p)
-                text += (p ? ", " : "") + std::to_string(pieces[p]);
+                    std::to_string(pieces.size()) + " elements (" + std::to_string(pieces[0]) +
+                    " and " + std::to_string(pieces[1]);
+            if (pieces.size() > 2) text += " .. " + std::to_string(pieces.back());
             text += ")";
         }
         if (order.size() > shown)
             text += " and " + std::to_string(order.size() - shown) + " more frames";
         text += "; the new elements are numbered from " + std::to_string(frameCount + 1);
-        if (m.JointCount() > jointCount)
+        if (m.JointCount() == jointCount + 1)
+            text += ", the new joint " + std::to_string(m.JointCount());
+        else if (m.JointCount() > jointCount)
             text += ", the new joints " + std::to_string(jointCount + 1) + " .. " +
                     std::to_string(m.JointCount());
         r.Report.push_back(std::move(text));

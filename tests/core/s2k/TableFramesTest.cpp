@@ -455,7 +455,7 @@ TEST(TableFrameMesh, FramesAreCutAtJointsOnThemAndIntoSegments)
     EXPECT_EQ(import.Report,
               std::vector<std::string>{
                   "meshed as \"FRAME AUTO MESH ASSIGNMENTS\" says: frame BEAM into 2 elements "
-                  "(1, 4); frame POST into 4 elements (3, 5, 6, 7); the new elements are "
+                  "(1 and 4); frame POST into 4 elements (3 and 5 .. 7); the new elements are "
                   "numbered from 4, the new joints 8 .. 10"});
     // The column joint now carries the beam: the script joins them there.
     const Lines script = test::Generate(m, test::NoAnalysis());
