@@ -477,21 +477,21 @@ private:
     std::vector<std::int32_t> order_;
 };
 
-// The cuts of one frame, sorted, none at its ends. A joint within `tolerance`
-// of the line between the frame's joints and inside it is a cut (AtJoints);
+// The cuts of one frame, sorted, none at its ends: `cuts` where other frames
+// cross it (AtFrames), and a joint within `tolerance` of the line between the
+// frame's joints and inside it (AtJoints);
 // NumSegments cuts it at equal fractions too; then any piece longer than
 // MaxLength is cut into equal parts. Two cuts closer than the tolerance are
 // one, and a joint wins over a new place.
 std::vector<Cut> CutsOf(const Model& m, const Frame& frame, const MeshRule& rule,
-                        const JointsAlong* nearby, int axis)
+                        const JointsAlong* nearby, int axis, std::vector<Cut> cuts)
 {
     const Joint& a = At(m.Joints, frame.NodeI);
     const Joint& b = At(m.Joints, frame.NodeJ);
     const double d[3] = {b.X - a.X, b.Y - a.Y, b.Z - a.Z};
     const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
     const double length = std::sqrt(length2);
-    std::vector<Cut> cuts;
-    if (!(length > 0)) return cuts;
+    if (!(length > 0)) return {};
     // Coordinates come rounded to the digits the file prints.
     const double tolerance = 1e-4 * length;
     const double step = tolerance / length;
@@ -573,6 +573,44 @@ void SplitSpanLoad(const Load& load, double length, const std::vector<double>& t
     }
 }
 
+// Where two frames' lines pass within `tolerance` of each other: the
+// fractions along each, or nothing for parallel frames.
+std::optional<std::pair<double, double>> Crossing(const Model& m, const Frame& f, const Frame& g,
+                                                  double tolerance)
+{
+    const Joint& p1 = At(m.Joints, f.NodeI);
+    const Joint& q1 = At(m.Joints, f.NodeJ);
+    const Joint& p2 = At(m.Joints, g.NodeI);
+    const Joint& q2 = At(m.Joints, g.NodeJ);
+    const double d1[3] = {q1.X - p1.X, q1.Y - p1.Y, q1.Z - p1.Z};
+    const double d2[3] = {q2.X - p2.X, q2.Y - p2.Y, q2.Z - p2.Z};
+    const double r[3] = {p1.X - p2.X, p1.Y - p2.Y, p1.Z - p2.Z};
+    const auto dot = [](const double* x, const double* y) {
+        return x[0] * y[0] + x[1] * y[1] + x[2] * y[2];
+    };
+    const double a = dot(d1, d1), e = dot(d2, d2), b = dot(d1, d2);
+    const double c = dot(d1, r), ff = dot(d2, r);
+    const double denom = a * e - b * b;
+    if (!(a > 0) || !(e > 0) || denom <= 1e-12 * a * e) return std::nullopt;
+    // The closest points of the two segments.
+    double s = std::clamp((b * ff - c * e) / denom, 0.0, 1.0);
+    double t = (b * s + ff) / e;
+    if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / a, 0.0, 1.0);
+    } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / a, 0.0, 1.0);
+    }
+    double gap2 = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double v = r[k] + s * d1[k] - t * d2[k];
+        gap2 += v * v;
+    }
+    if (gap2 > tolerance * tolerance) return std::nullopt;
+    return std::pair{s, t};
+}
+
 }  // namespace
 
 void ReadTableFrameMeshes(TableModelReader& r)
@@ -581,8 +619,7 @@ void ReadTableFrameMeshes(TableModelReader& r)
     Model& m = r.Target;
     const std::int32_t frameCount = m.FrameCount();
     std::vector<MeshRule> rules(static_cast<std::size_t>(frameCount) + 1);
-    std::vector<std::int32_t> atFrames;
-    bool anyAtJoints = false, any = false;
+    bool anyAtJoints = false, anyAtFrames = false, any = false;
     r.ForEachRow(kTable, [&](const V14Row& row) {
         const std::int32_t f = FrameOf(r, row);
         MeshRule& rule = rules[static_cast<std::size_t>(f)];
@@ -600,32 +637,89 @@ void ReadTableFrameMeshes(TableModelReader& r)
                         " is not a length of 0 or more");
         rule.Segments = static_cast<std::int32_t>(segments);
         anyAtJoints |= rule.AtJoints;
+        anyAtFrames |= rule.AtFrames;
         any = true;
     });
     if (!any) return;
 
     std::optional<JointsAlong> alongX, alongY;
-    if (anyAtJoints) {
+    if (anyAtJoints || anyAtFrames) {
         alongX.emplace(m, 0);
         alongY.emplace(m, 1);
+    }
+    const std::int32_t jointCount = m.JointCount();
+    // Where frames cross a frame that is cut at crossings: the joint there is
+    // a joint of the model that lies there, or the end of the other frame, or
+    // one new joint that both frames share when both are cut there.
+    std::vector<std::vector<Cut>> crossings(static_cast<std::size_t>(frameCount) + 1);
+    const auto lengthOf = [&](const Frame& frame) {
+        const Joint& a = At(m.Joints, frame.NodeI);
+        const Joint& b = At(m.Joints, frame.NodeJ);
+        return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) +
+                         (b.Z - a.Z) * (b.Z - a.Z));
+    };
+    for (std::int32_t f = 1; f <= frameCount && anyAtFrames; ++f) {
+        const Frame frame = At(m.Frames, f);
+        const double lf = lengthOf(frame);
+        for (std::int32_t g = f + 1; g <= frameCount; ++g) {
+            const bool cutsF = rules[static_cast<std::size_t>(f)].AtFrames;
+            const bool cutsG = rules[static_cast<std::size_t>(g)].AtFrames;
+            if (!cutsF && !cutsG) continue;
+            const Frame other = At(m.Frames, g);
+            const double lg = lengthOf(other);
+            const double tolerance = 1e-4 * std::min(lf, lg);
+            const auto at = Crossing(m, frame, other, tolerance);
+            if (!at) continue;
+            const auto [s, u] = *at;
+            const bool insideF = s > tolerance / lf && s < 1 - tolerance / lf;
+            const bool insideG = u > tolerance / lg && u < 1 - tolerance / lg;
+            if (!(cutsF && insideF) && !(cutsG && insideG)) continue;
+            std::int32_t joint = !insideF   ? (s < 0.5 ? frame.NodeI : frame.NodeJ)
+                                 : !insideG ? (u < 0.5 ? other.NodeI : other.NodeJ)
+                                            : 0;
+            if (joint == 0) {
+                const Joint& a = At(m.Joints, frame.NodeI);
+                const Joint& b = At(m.Joints, frame.NodeJ);
+                Joint there;
+                there.X = a.X + (b.X - a.X) * s;
+                there.Y = a.Y + (b.Y - a.Y) * s;
+                there.Z = a.Z + (b.Z - a.Z) * s;
+                const auto near = [&](std::int32_t j) {
+                    const Joint& p = At(m.Joints, j);
+                    if (joint == 0 && (p.X - there.X) * (p.X - there.X) +
+                                              (p.Y - there.Y) * (p.Y - there.Y) +
+                                              (p.Z - there.Z) * (p.Z - there.Z) <=
+                                          tolerance * tolerance)
+                        joint = j;
+                };
+                alongX->ForEachIn(there.X - tolerance, there.X + tolerance, near);
+                // Three frames may cross at one place.
+                for (std::int32_t j = jointCount + 1; j <= m.JointCount(); ++j) near(j);
+                if (joint == 0) {
+                    m.Joints.push_back(there);
+                    joint = m.JointCount();
+                }
+            }
+            if (cutsF && insideF) crossings[static_cast<std::size_t>(f)].push_back({s, joint});
+            if (cutsG && insideG) crossings[static_cast<std::size_t>(g)].push_back({u, joint});
+        }
     }
     // Pieces of divided frames: the fractions where they meet and their
     // frame numbers, the first being the frame itself.
     std::unordered_map<std::int32_t, std::pair<std::vector<double>, std::vector<std::int32_t>>>
         divided;
     std::vector<std::int32_t> order;  // divided frames, ascending
-    const std::int32_t jointCount = m.JointCount();
     for (std::int32_t f = 1; f <= frameCount; ++f) {
         const MeshRule& rule = rules[static_cast<std::size_t>(f)];
-        if (rule.AtFrames) atFrames.push_back(f);
-        if (!rule.AtJoints && rule.Segments < 2 && rule.MaxLength == 0) continue;
+        if (!rule.AtJoints && !rule.AtFrames && rule.Segments < 2 && rule.MaxLength == 0) continue;
         const Frame whole = At(m.Frames, f);
         const Joint a = At(m.Joints, whole.NodeI), b = At(m.Joints, whole.NodeJ);
         // Search along X or Y, whichever the frame spans less of.
         const bool byX = std::abs(b.X - a.X) <= std::abs(b.Y - a.Y);
         const std::optional<JointsAlong>& nearby = byX ? alongX : alongY;
         const std::vector<Cut> cuts =
-            CutsOf(m, whole, rule, nearby ? &*nearby : nullptr, byX ? 0 : 1);
+            CutsOf(m, whole, rule, nearby ? &*nearby : nullptr, byX ? 0 : 1,
+                   std::move(crossings[static_cast<std::size_t>(f)]));
         if (cuts.empty()) continue;
         auto& [t, pieces] = divided[f];
         order.push_back(f);
@@ -715,10 +809,6 @@ void ReadTableFrameMeshes(TableModelReader& r)
                     std::to_string(m.JointCount());
         r.Report.push_back(std::move(text));
     }
-    if (!atFrames.empty())
-        r.Report.push_back("warning: not carried: division where frames cross in \"" +
-                           std::string(kTable) + "\" (" + FrameList(r, atFrames) +
-                           "): frames that cross without a joint stay apart");
 }
 
 }  // namespace kelvo

@@ -573,13 +573,38 @@ TEST(TableFrameMesh, LoadsOnCutFramesLandOnThePieces)
     EXPECT_DOUBLE_EQ(meshed[0].FZ, whole[0].FZ);
 }
 
-TEST(TableFrameMesh, CrossingsAndBadRowsAreReported)
+// Frames cut where they cross: the beam where a cross frame passes (a new
+// joint both share) and where the column ends on it (the column's joint).
+TEST(TableFrameMesh, FramesAreCutWhereOtherFramesCrossThem)
 {
-    EXPECT_TRUE(ReportHas(
-        ImportMesh({{"Frame=COL   AutoMesh=Yes   AtJoints=Yes   AtFrames=No",
-                     "Frame=COL   AutoMesh=Yes   AtJoints=Yes   AtFrames=Yes"}}),
-        "warning: not carried: division where frames cross in \"FRAME AUTO MESH ASSIGNMENTS\" "
-        "(frame COL): frames that cross without a joint stay apart"));
+    const Model m =
+        ImportMesh(
+            {{"Frame=BEAM   AutoMesh=Yes   AtJoints=Yes   AtFrames=No",
+              "Frame=BEAM   AutoMesh=Yes   AtJoints=No   AtFrames=Yes"},
+             {"   Joint=G   CoordSys",
+              "   Joint=H   CoordSys=GLOBAL   CoordType=Cartesian   XorR=1500   Y=0   Z=-1000\n"
+              "   Joint=I   CoordSys=GLOBAL   CoordType=Cartesian   XorR=1500   Y=0   Z=1000\n"
+              "   Joint=G   CoordSys"},
+             {"   Frame=POST   JointI=E",
+              "   Frame=CROSS   JointI=H   JointJ=I\n   Frame=POST   JointI=E"},
+             {"   Frame=POST   AnalSect=RECT",
+              "   Frame=POST   AnalSect=RECT\n   Frame=CROSS   AnalSect=RECT"},
+             {"   Frame=POST   AutoMesh",
+              "   Frame=CROSS   AutoMesh=Yes   AtFrames=Yes\n   Frame=POST   AutoMesh"}})
+            .Model;
+    // Joints A .. F, H, I, G are 1 .. 9 of the file; the crossing is 10, the
+    // post's cuts 11 .. 13. Frames BEAM, COL, CROSS, POST are 1 .. 4; the
+    // column ends on the beam at B (2).
+    ASSERT_EQ(m.JointCount(), 13);
+    EXPECT_EQ(m.Joints[10].X, 1500);
+    EXPECT_EQ(m.Joints[10].Z, 0);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
+        {1, 10}, {4, 2}, {7, 10}, {5, 11}, {10, 2}, {2, 3}, {10, 8}, {11, 12}, {12, 13}, {13, 6}};
+    EXPECT_EQ(FrameEnds(m), expected);
+}
+
+TEST(TableFrameMesh, BadRowsAreErrors)
+{
     for (const auto& [row, message] :
          {std::pair{"NumSegments=2.5", "NumSegments=2.5 is not a whole number of 0 .. 10000"},
           {"NumSegments=-1", "NumSegments=-1 is not a whole number of 0 .. 10000"},
