@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -658,13 +659,40 @@ void ReadTableFrameMeshes(TableModelReader& r)
         return std::sqrt((b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y) +
                          (b.Z - a.Z) * (b.Z - a.Z));
     };
+    // Pairs of frames of which one at least is cut at crossings, each once:
+    // a frame that is not cut meets only those that are, and the boxes of
+    // the two must touch.
+    std::vector<std::int32_t> cutting;
+    std::vector<std::array<double, 6>> boxes(static_cast<std::size_t>(frameCount) + 1);
+    for (std::int32_t f = 1; f <= frameCount && anyAtFrames; ++f) {
+        if (rules[static_cast<std::size_t>(f)].AtFrames) cutting.push_back(f);
+        const Joint& a = At(m.Joints, At(m.Frames, f).NodeI);
+        const Joint& b = At(m.Joints, At(m.Frames, f).NodeJ);
+        const double slack = 1e-4 * lengthOf(At(m.Frames, f));
+        boxes[static_cast<std::size_t>(f)] = {
+            std::min(a.X, b.X) - slack, std::min(a.Y, b.Y) - slack, std::min(a.Z, b.Z) - slack,
+            std::max(a.X, b.X) + slack, std::max(a.Y, b.Y) + slack, std::max(a.Z, b.Z) + slack};
+    }
+    const auto apart = [&](std::int32_t f, std::int32_t g) {
+        const auto& p = boxes[static_cast<std::size_t>(f)];
+        const auto& q = boxes[static_cast<std::size_t>(g)];
+        return p[0] > q[3] || q[0] > p[3] || p[1] > q[4] || q[1] > p[4] || p[2] > q[5] ||
+               q[2] > p[5];
+    };
+    std::vector<std::int32_t> others;
     for (std::int32_t f = 1; f <= frameCount && anyAtFrames; ++f) {
         const Frame frame = At(m.Frames, f);
         const double lf = lengthOf(frame);
-        for (std::int32_t g = f + 1; g <= frameCount; ++g) {
-            const bool cutsF = rules[static_cast<std::size_t>(f)].AtFrames;
+        const bool cutsF = rules[static_cast<std::size_t>(f)].AtFrames;
+        others.clear();
+        if (cutsF) {
+            for (std::int32_t g = f + 1; g <= frameCount; ++g) others.push_back(g);
+        } else {
+            others.assign(std::upper_bound(cutting.begin(), cutting.end(), f), cutting.end());
+        }
+        for (const std::int32_t g : others) {
+            if (apart(f, g)) continue;
             const bool cutsG = rules[static_cast<std::size_t>(g)].AtFrames;
-            if (!cutsF && !cutsG) continue;
             const Frame other = At(m.Frames, g);
             const double lg = lengthOf(other);
             const double tolerance = 1e-4 * std::min(lf, lg);
