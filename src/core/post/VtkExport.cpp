@@ -1,0 +1,219 @@
+#include "core/post/VtkExport.h"
+
+#include <array>
+#include <filesystem>
+
+#include "core/model/JointPlaces.h"
+#include "core/post/ResultFiles.h"
+#include "core/post/StepStream.h"
+#include "core/text/AtomicWrite.h"
+#include "core/text/Numbers.h"
+
+namespace kelvo {
+namespace {
+
+enum VtkCellType : int { VtkLine = 3, VtkTriangle = 5, VtkQuad = 9, VtkHexahedron = 12 };
+
+struct Cell {
+    int Type = VtkLine;
+    int Kind = 1;  // 1 frame, 2 shell, 3 solid
+    std::int32_t Number = 0;
+    std::vector<std::int32_t> Joints;
+};
+
+std::vector<Cell> ModelCells(const Model& model)
+{
+    std::vector<Cell> cells;
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
+        const Frame& frame = model.Frames[std::size_t(f)];
+        cells.push_back({VtkLine, 1, f, {frame.NodeI, frame.NodeJ}});
+    }
+    for (std::int32_t s = 1; s <= model.ShellCount(); ++s) {
+        const Shell& shell = model.Shells[std::size_t(s)];
+        if (IsTriangle(shell))
+            cells.push_back({VtkTriangle, 2, s, {shell.Node[1], shell.Node[2], shell.Node[3]}});
+        else
+            cells.push_back(
+                {VtkQuad, 2, s, {shell.Node[1], shell.Node[2], shell.Node[3], shell.Node[4]}});
+    }
+    for (std::int32_t s = 1; s <= model.SolidCount(); ++s) {
+        const Solid& solid = model.Solids[std::size_t(s)];
+        cells.push_back({VtkHexahedron, 3, s, {solid.Node.begin() + 1, solid.Node.end()}});
+    }
+    return cells;
+}
+
+void AppendNumber(std::string& out, double v)
+{
+    out += FormatGeneral(v);
+    out += ' ';
+}
+
+// One DataArray of `components` doubles a tuple.
+template <class Tuple>
+void AppendArray(std::string& out, const char* name, int components, std::size_t count,
+                 const Tuple& tuple)
+{
+    out += "        <DataArray type=\"Float64\" Name=\"";
+    out += name;
+    out += "\" NumberOfComponents=\"" + std::to_string(components) + "\" format=\"ascii\">\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        out += "          ";
+        for (const double v : tuple(i)) AppendNumber(out, v);
+        out += '\n';
+    }
+    out += "        </DataArray>\n";
+}
+
+// A file name inside an attribute of the collection.
+std::string XmlAttribute(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string StepFileName(const std::string& stem, std::int64_t step, int width)
+{
+    std::string n = std::to_string(step);
+    if (int(n.size()) < width) n.insert(0, std::size_t(width - int(n.size())), '0');
+    return stem + "_" + n + ".vtu";
+}
+
+}  // namespace
+
+VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const Settings& settings,
+                           const std::string& pvdPath)
+{
+    const std::filesystem::path pvd(pvdPath);
+    const std::filesystem::path dir = pvd.parent_path();
+    const std::string stem = pvd.stem().string();
+    const std::int64_t steps = CountRecordedSteps(folder);
+    const int width = std::max<int>(3, int(std::to_string(steps).size()));
+
+    const JointPlaces places(model);
+    const std::int32_t n = model.JointCount();
+    const std::vector<Cell> cells = ModelCells(model);
+
+    // The grid, the same at every step.
+    std::string grid;
+    grid += "      <Points>\n";
+    AppendArray(grid, "Points", 3, std::size_t(n), [&](std::size_t i) {
+        const Joint& at = places.Place(model, std::int32_t(i) + 1);
+        return std::array<double, 3>{at.X, at.Y, at.Z};
+    });
+    grid += "      </Points>\n      <Cells>\n";
+    grid += "        <DataArray type=\"Int64\" Name=\"connectivity\" format=\"ascii\">\n";
+    for (const Cell& c : cells) {
+        grid += "          ";
+        for (const std::int32_t j : c.Joints) grid += std::to_string(j - 1) + ' ';
+        grid += '\n';
+    }
+    grid += "        </DataArray>\n";
+    grid += "        <DataArray type=\"Int64\" Name=\"offsets\" format=\"ascii\">\n          ";
+    std::size_t offset = 0;
+    for (const Cell& c : cells) grid += std::to_string(offset += c.Joints.size()) + ' ';
+    grid += "\n        </DataArray>\n";
+    grid += "        <DataArray type=\"UInt8\" Name=\"types\" format=\"ascii\">\n          ";
+    for (const Cell& c : cells) grid += std::to_string(c.Type) + ' ';
+    grid += "\n        </DataArray>\n      </Cells>\n";
+
+    std::string cellIds;
+    cellIds +=
+        "        <DataArray type=\"Int32\" Name=\"ElementKind\" format=\"ascii\">\n          ";
+    for (const Cell& c : cells) cellIds += std::to_string(c.Kind) + ' ';
+    cellIds += "\n        </DataArray>\n";
+    cellIds +=
+        "        <DataArray type=\"Int32\" Name=\"ElementNumber\" format=\"ascii\">\n          ";
+    for (const Cell& c : cells) cellIds += std::to_string(c.Number) + ' ';
+    cellIds += "\n        </DataArray>\n";
+
+    VtkExportSummary summary;
+    summary.Points = n;
+    summary.Cells = static_cast<std::int32_t>(cells.size());
+    std::string collection =
+        "<?xml version=\"1.0\"?>\n"
+        "<VTKFile type=\"Collection\" version=\"0.1\" byte_order=\"LittleEndian\">\n"
+        "  <Collection>\n";
+    JointStepStream stream(folder, model);
+    Results results;
+    std::array<std::vector<SectionDeformationPair>, 3> sections;
+    while (stream.Next(results)) {
+        const std::int64_t step = stream.Step();
+        if (settings.RecSecDeform && model.FrameCount() > 0)
+            for (int c = 0; c < 3; ++c) {
+                LoadSectionDeformations(folder, model, settings, step, SectionComponent(c),
+                                        results);
+                sections[std::size_t(c)] = results.SectionDeformations;
+            }
+        std::array<std::vector<double>, 6> reaction;
+        for (auto& r : reaction) r.assign(std::size_t(n) + 1, 0.0);
+        for (const JointReaction& r : results.Reactions)
+            for (std::size_t d = 0; d < 6; ++d) reaction[d][std::size_t(r.Joint)] = r.Values[d];
+
+        std::string text =
+            "<?xml version=\"1.0\"?>\n"
+            "<VTKFile type=\"UnstructuredGrid\" version=\"0.1\" byte_order=\"LittleEndian\">\n"
+            "  <UnstructuredGrid>\n"
+            "    <Piece NumberOfPoints=\"" +
+            std::to_string(n) + "\" NumberOfCells=\"" + std::to_string(cells.size()) + "\">\n";
+        text += grid;
+        text += "      <PointData Vectors=\"Displacement\">\n";
+        AppendArray(text, "Displacement", 3, std::size_t(n), [&](std::size_t i) {
+            const Displacement d = results.JointDisplacement(std::int32_t(i) + 1);
+            return std::array<double, 3>{d.X, d.Y, d.Z};
+        });
+        if (stream.HasRotations())
+            AppendArray(text, "Rotation", 3, std::size_t(n), [&](std::size_t i) {
+                const Displacement d = results.JointRotation(std::int32_t(i) + 1);
+                return std::array<double, 3>{d.X, d.Y, d.Z};
+            });
+        if (stream.HasReactions()) {
+            AppendArray(text, "ReactionForce", 3, std::size_t(n), [&](std::size_t i) {
+                return std::array<double, 3>{reaction[0][i + 1], reaction[1][i + 1],
+                                             reaction[2][i + 1]};
+            });
+            AppendArray(text, "ReactionMoment", 3, std::size_t(n), [&](std::size_t i) {
+                return std::array<double, 3>{reaction[3][i + 1], reaction[4][i + 1],
+                                             reaction[5][i + 1]};
+            });
+        }
+        text += "      </PointData>\n      <CellData>\n";
+        text += cellIds;
+        if (settings.RecSecDeform && model.FrameCount() > 0)
+            for (const bool first : {true, false})
+                AppendArray(text, first ? "SectionDeformationI" : "SectionDeformationJ", 3,
+                            cells.size(), [&](std::size_t i) {
+                                std::array<double, 3> v{};
+                                if (cells[i].Kind != 1) return v;
+                                for (std::size_t c = 0; c < 3; ++c) {
+                                    const SectionDeformationPair p =
+                                        sections[c][std::size_t(cells[i].Number)];
+                                    v[c] = first ? p.I : p.J;
+                                }
+                                return v;
+                            });
+        text += "      </CellData>\n    </Piece>\n  </UnstructuredGrid>\n</VTKFile>\n";
+        const std::string name = StepFileName(stem, step, width);
+        const std::string path = (dir / name).string();
+        WriteFileAtomically(path, text);
+        summary.Files.push_back(path);
+        collection += "    <DataSet timestep=\"" + FormatGeneral(stream.Time()) +
+                      "\" group=\"\" part=\"0\" file=\"" + XmlAttribute(name) + "\"/>\n";
+    }
+    collection += "  </Collection>\n</VTKFile>\n";
+    WriteFileAtomically(pvdPath, collection);
+    summary.Files.push_back(pvdPath);
+    summary.Steps = stream.Step();
+    return summary;
+}
+
+}  // namespace kelvo
