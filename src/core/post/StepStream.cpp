@@ -52,11 +52,7 @@ JointStepStream::JointStepStream(const std::string& folder, const Model& model) 
 bool JointStepStream::Next(Results& results)
 {
     const auto read = [&](GroupFile& file, std::size_t perJoint) {
-        if (!file.Reader.Next(line_)) {
-            if (file.Reader.LineNumber() == step_) return false;
-            throw Error(file.Reader.Name() + " holds " + Str(file.Reader.LineNumber()) +
-                        " steps; the other files go on");
-        }
+        if (!file.Reader.Next(line_)) return false;
         ParseRecordedLine(line_, file.Reader.Name(), file.Reader.LineNumber(), values_);
         const std::size_t expected = perJoint * std::size_t(file.Last - file.First + 1);
         if (values_.size() != expected + 1)

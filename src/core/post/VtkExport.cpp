@@ -181,10 +181,12 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
                 return std::array<double, 3>{reaction[0][i + 1], reaction[1][i + 1],
                                              reaction[2][i + 1]};
             });
-            AppendArray(text, "ReactionMoment", 3, std::size_t(n), [&](std::size_t i) {
-                return std::array<double, 3>{reaction[3][i + 1], reaction[4][i + 1],
-                                             reaction[5][i + 1]};
-            });
+            // Joints of bricks take no moments.
+            if (NodeDofs(model) == 6)
+                AppendArray(text, "ReactionMoment", 3, std::size_t(n), [&](std::size_t i) {
+                    return std::array<double, 3>{reaction[3][i + 1], reaction[4][i + 1],
+                                                 reaction[5][i + 1]};
+                });
         }
         text += "      </PointData>\n      <CellData>\n";
         text += cellIds;
