@@ -130,13 +130,13 @@ std::optional<Table> PeriodTable(const std::string& folder, const Model& model)
         if (!shares.empty())
             for (std::size_t d = 0; d < 3; ++d) {
                 sum[d] += shares[i].Ratio[d];
-                row.push_back(FormatFixed(100 * shares[i].Ratio[d], 1) + "%");
+                row.push_back(Num(100 * shares[i].Ratio[d]) + "%");
             }
         t.Rows.push_back(row);
     }
     if (!shares.empty())
-        t.Rows.push_back({"sum", "", "", FormatFixed(100 * sum[0], 1) + "%",
-                          FormatFixed(100 * sum[1], 1) + "%", FormatFixed(100 * sum[2], 1) + "%"});
+        t.Rows.push_back({"sum", "", "", Num(100 * sum[0]) + "%", Num(100 * sum[1]) + "%",
+                          Num(100 * sum[2]) + "%"});
     return t;
 }
 
