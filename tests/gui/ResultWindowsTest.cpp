@@ -23,6 +23,7 @@
 #include "gui/DeformationDialog.h"
 #include "gui/HistoryWindow.h"
 #include "gui/MainWindow.h"
+#include "gui/PushoverWindow.h"
 #include "gui/ReactionWindow.h"
 #include "gui/ScriptWindow.h"
 #include "gui/SolverRunWindow.h"
@@ -404,6 +405,58 @@ private slots:
         window.SaveCsv(csv);
         QCOMPARE(ReadAll(csv).split('\n').at(0), QByteArray("time,R1 of joint 37\r"));
         QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,8.02879E-7\r"));
+    }
+
+    // A cantilever's tip pushed down 2 mm a step under displacement control,
+    // elastic at 100 N/mm up to 1000 N, then plastic: the window reads the
+    // curve of the settings' control joint, marks the yield point and saves
+    // both.
+    void PushoverWindowDrawsAndSavesTheCurve()
+    {
+        Workspace ws;
+        OpenModel(ws, KELVO_SOURCE_DIR "/tests/validation/models/steel_i_pushover.s2k");
+        ws.Settings.AnalysisType = AnalysisDispControl;
+        ws.Settings.DcNode = 2;
+        ws.Settings.DcDof = 3;
+        QDir(scratch_.path()).mkpath("push");
+        QByteArray node, react;
+        for (int i = 1; i <= 10; ++i) {
+            const int d = 2 * i, v = d <= 10 ? 100 * d : 1000;
+            node += QByteArray::number(i) + " 0 0 0 0 0 " + QByteArray::number(-d) + "\n";
+            react +=
+                QByteArray::number(i) + " 0 0 " + QByteArray::number(v) + " 0 0 0 0 0 0 0 0 0\n";
+        }
+        for (const auto& [name, bytes] :
+             {std::pair{"push/node0.out", node}, {"push/react0.out", react}}) {
+            QFile file(scratch_.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }
+        PushoverWindow window(ws);
+        window.SetFolder(scratch_.filePath("push"));
+        window.resize(400, 300);
+        window.Plot();
+        QCOMPARE(window.Curve().Points.size(), std::size_t(10));
+        QVERIFY(window.Yield());
+        QVERIFY(std::abs(window.Yield()->BaseShear + 1000) < 1e-6);
+        QVERIFY(std::abs(window.Yield()->Displacement + 10) < 1e-6);
+        QVERIFY(window.YieldText().contains("displacement -10, base shear -1000"));
+        const QString csv = scratch_.filePath("p.csv");
+        window.SaveCsv(csv);
+        QVERIFY(ReadAll(csv).endsWith(
+            "10,10,-20,-1000\r\n# yield (equal-energy bilinear),-10,-1000\r\n"));
+        const QString png = scratch_.filePath("p.png");
+        window.SavePng(png);
+        QVERIFY(ReadAll(png).startsWith("\x89PNG"));
+        // Under load control there is no push to draw.
+        ws.Settings.AnalysisType = AnalysisLoadControl;
+        bool refused = false;
+        try {
+            window.Plot();
+        } catch (const Error&) {
+            refused = true;
+        }
+        QVERIFY(refused);
     }
 };
 
