@@ -21,6 +21,7 @@
 #include "core/text/LineFile.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
+#include "gui/DriftWindow.h"
 #include "gui/HistoryWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/PushoverWindow.h"
@@ -405,6 +406,36 @@ private slots:
         window.SaveCsv(csv);
         QCOMPARE(ReadAll(csv).split('\n').at(0), QByteArray("time,R1 of joint 37\r"));
         QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,8.02879E-7\r"));
+    }
+
+    // Post > Storey Drifts follows the step loaded: the building's four
+    // floors are diaphragms, the first one's master joint 72 at 3000 above
+    // the fixed base (its displacement at step 3 from node0.out: X
+    // -0.000395028, Y 0.00175729).
+    void DriftTableFollowsTheStepLoaded()
+    {
+        Workspace ws;
+        MainWindow window(ws);
+        window.show();
+        QVERIFY(window.Run([&] { window.ImportFile(results_ + "building.s2k"); }));
+        QVERIFY(window.Run(MainCommand::StoreyDrifts));
+        DriftWindow* drifts = window.Drifts();
+        QVERIFY(drifts->isVisible());
+        QCOMPARE(drifts->Table()->rowCount(), 0);
+        QVERIFY(drifts->StatusText().startsWith("No step loaded"));
+        DeformationDialog* deformation = window.Deformation();
+        deformation->SetFolder(results_ + "building-reactions");
+        deformation->SetFieldText("Edit2", "3");
+        QVERIFY(window.Run([&] { deformation->LoadNodeDeformation(); }));
+        QTableWidget* table = drifts->Table();
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(0, 2)->text(), QString("3000"));
+        QCOMPARE(table->item(0, 3)->text(), QString("-1.31676E-7"));  // -0.000395028 / 3000
+        QCOMPARE(table->item(0, 4)->text(), QString("5.85763E-7"));   // 0.00175729 / 3000
+        QCOMPARE(table->item(3, 1)->text(), QString("9000"));
+        QVERIFY(drifts->StatusText().contains("diaphragms' masters"));
+        QVERIFY(window.Run(MainCommand::ClearResults));
+        QCOMPARE(table->rowCount(), 0);
     }
 
     // A cantilever's tip pushed down 2 mm a step under displacement control,
