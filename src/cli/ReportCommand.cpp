@@ -114,12 +114,20 @@ std::optional<Table> PeriodTable(const std::string& folder, const Model& model)
     std::vector<ModeParticipation> shares;
     const std::array<double, 3> mass = TotalJointMass(model);
     const bool massive = mass[0] > 0 || mass[1] > 0 || mass[2] > 0;
-    if (massive && !periods.empty() && FileThere(InFolder(folder, ModeShapeFile(1, 0)))) {
-        shares = ModalParticipation(folder, model, std::int32_t(periods.size()));
+    // The modes whose shapes the run recorded, from the first on.
+    std::int32_t shaped = 0;
+    while (std::size_t(shaped) < periods.size() &&
+           FileThere(InFolder(folder, ModeShapeFile(shaped + 1, 0))))
+        ++shaped;
+    if (massive && shaped > 0) {
+        shares = ModalParticipation(folder, model, shaped);
         t.Headings.insert(t.Headings.end(), {"mass X", "mass Y", "mass Z"});
         t.Notes.push_back(
             "mass: the share of the joints' mass along the axis that the mode "
             "moves (effective modal mass over total mass)");
+        if (std::size_t(shaped) < periods.size())
+            t.Notes.push_back("mode shapes recorded for the first " + std::to_string(shaped) +
+                              " of " + std::to_string(periods.size()) + " modes");
     } else {
         t.Notes.push_back(massive ? "no mode shapes recorded (RecModalShape): no mass shares"
                                   : "the joints carry no mass: no mass shares");
@@ -127,7 +135,7 @@ std::optional<Table> PeriodTable(const std::string& folder, const Model& model)
     std::array<double, 3> sum{};
     for (std::size_t i = 0; i < periods.size(); ++i) {
         std::vector<std::string> row{std::to_string(i + 1), Num(periods[i]), Num(1 / periods[i])};
-        if (!shares.empty())
+        if (i < shares.size())
             for (std::size_t d = 0; d < 3; ++d) {
                 sum[d] += shares[i].Ratio[d];
                 row.push_back(Num(100 * shares[i].Ratio[d]) + "%");
@@ -179,7 +187,9 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
             run.Rows.push_back({"results", folder});
             run.Rows.push_back({"procedure", std::to_string(settings.AnalysisType) + " (" +
                                                  ProcedureName(settings.AnalysisType) + ")"});
-            const bool stepped = FileThere(InFolder(folder, JointResultFile(0)));
+            // A modal run records one line of zeros: nothing to report of a step.
+            const bool stepped = settings.AnalysisType != AnalysisModal &&
+                                 FileThere(InFolder(folder, JointResultFile(0)));
             const std::int64_t steps = stepped ? CountRecordedSteps(folder) : 0;
             run.Rows.push_back({"recorded steps", std::to_string(steps)});
             tables.push_back(run);
@@ -220,9 +230,12 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
                            {"direction", "joint", "displacement", "step"},
                            {},
                            {}};
-                for (std::size_t k = 0; k < 3; ++k)
-                    disp.Rows.push_back({std::string(1, "XYZ"[k]), std::to_string(largest[k].Joint),
-                                         Num(largest[k].Value), std::to_string(largest[k].Step)});
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const bool moved = largest[k].Joint > 0;  // nothing moved that way
+                    disp.Rows.push_back(
+                        {std::string(1, "XYZ"[k]), moved ? std::to_string(largest[k].Joint) : "-",
+                         Num(largest[k].Value), moved ? std::to_string(largest[k].Step) : "-"});
+                }
                 tables.push_back(disp);
 
                 if (!atChosen.Reactions.empty()) {

@@ -77,4 +77,34 @@ if a is None or a.GetNumberOfComponents() != 3 or not any(a.GetTuple3(i)[1] != 0
     print("FAILED: no curvatures in SectionDeformationI")
     sys.exit(1)
 PY
+# Shells and solids: the wall's frames and quadrilaterals, the block's
+# hexahedra, each of positive area or volume (its joints in VTK's order),
+# from one recorded step of zeros.
+for example in wall:4:16:9 block:0:12:12; do
+  IFS=: read -r name lines others type <<< "$example"
+  joints=$("$kelvo" info "$src/examples/$name.s2k" | awk '$1 == "Node" { print $2 }')
+  mkdir -p "$tmp/$name-run"
+  awk -v n="$joints" 'BEGIN { printf "1"; for (i = 0; i < 3 * n; i++) printf " 0"; print "" }' > "$tmp/$name-run/node0.out"
+  "$kelvo" export-vtk "$src/examples/$name.s2k" --results "$tmp/$name-run" -o "$tmp/$name.pvd" > /dev/null 2> "$tmp/err" ||
+    { echo "export-vtk $name failed: $(cat "$tmp/err")"; fail=1; continue; }
+  "$python" - "$tmp/${name}_001.vtu" "$lines" "$others" "$type" <<'PY' || fail=1
+import sys, vtk
+path, lines, others, kind = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+r = vtk.vtkXMLUnstructuredGridReader()
+r.SetFileName(path)
+r.Update()
+g = r.GetOutput()
+types = [g.GetCellType(i) for i in range(g.GetNumberOfCells())]
+want = [vtk.VTK_LINE] * lines + [kind] * others
+sizes = vtk.vtkCellSizeFilter()
+sizes.SetInputData(g)
+sizes.Update()
+out = sizes.GetOutput().GetCellData()
+measure = out.GetArray("Volume" if kind == vtk.VTK_HEXAHEDRON else "Area")
+bad = [i for i in range(lines, len(types)) if not measure.GetTuple1(i) > 0]
+if types != want or bad:
+    print("FAILED: %s: cell types %s, cells of no size %s" % (path, sorted(set(types)), bad))
+    sys.exit(1)
+PY
+done
 exit $fail

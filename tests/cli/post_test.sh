@@ -58,6 +58,21 @@ fi
 "$kelvo" report "$model" --results "$push" "${args[@]}" > "$tmp/push.txt" 2> /dev/null
 grep -q "yield base shear *-1000$" "$tmp/push.txt" || { echo "FAILED: report of the push:"; cat "$tmp/push.txt"; fail=1; }
 
+# A modal run: the periods from the eigenvalues, 2 pi / sqrt(lambda), and
+# the mass shares of the two modes whose shapes were kept; no step tables.
+"$kelvo" report "$building" --results "$src/tests/data/results/building-modal" --set AnalysisType=4 \
+  --csv > "$tmp/modal.csv" 2> "$tmp/err" || { echo "FAILED: modal report: $(cat "$tmp/err")"; fail=1; }
+want=$(awk '{ printf "%.5f", 2 * 3.14159265358979 / sqrt($1) }' "$src/tests/data/results/building-modal/Periods.txt")
+awk -F, -v want="$want" '
+  /^# Periods/ { t = 1; next } /^# Largest|^# Reactions|^# Storey/ { steps = 1 }
+  t && $1 == 1 { got = sprintf("%.5f", $2); shares1 = ($4 != "") }
+  t && $1 == 3 { shares3 = (NF > 3) }
+  t && $1 == 6 { rows = 1 }
+  /first 2 of 6 modes/ { note = 1 }
+  END { if (got != want || !shares1 || shares3 || !rows || !note || steps) {
+          printf "FAILED: modal report: period 1 %s (files %s), shares %d %d, rows %d, note %d, steps %d\n",
+                 got, want, shares1, shares3, rows, note, steps; exit 1 } }' "$tmp/modal.csv" || fail=1
+
 expect() {  # expect STATUS MESSAGE args...
   local status=$1 message=$2; shift 2
   "$kelvo" "$@" > "$tmp/out" 2> "$tmp/err"
