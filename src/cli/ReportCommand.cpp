@@ -188,9 +188,9 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
             run.Rows.push_back({"procedure", std::to_string(settings.AnalysisType) + " (" +
                                                  ProcedureName(settings.AnalysisType) + ")"});
             // A modal run records one line of zeros: nothing to report of a step.
-            const bool stepped = settings.AnalysisType != AnalysisModal &&
-                                 FileThere(InFolder(folder, JointResultFile(0)));
-            const std::int64_t steps = stepped ? CountRecordedSteps(folder) : 0;
+            const bool recorded = FileThere(InFolder(folder, JointResultFile(0)));
+            const bool stepped = recorded && settings.AnalysisType != AnalysisModal;
+            const std::int64_t steps = recorded ? CountRecordedSteps(folder) : 0;
             run.Rows.push_back({"recorded steps", std::to_string(steps)});
             tables.push_back(run);
 

@@ -122,4 +122,57 @@ bool JointStepStream::Next(Results& results)
     return true;
 }
 
+SectionStepStream::SectionStepStream(const std::string& folder, const Model& model,
+                                     const Settings& settings)
+    : frames_(model.FrameCount())
+{
+    const std::int32_t groups = frames_ <= 0 ? 0 : (frames_ - 1) / GroupSize + 1;
+    for (std::int32_t g = 0; g < groups; ++g) {
+        const std::int32_t first = g * GroupSize + 1, last = std::min(frames_, (g + 1) * GroupSize);
+        for (const SectionEnd end : {SectionEnd::First, SectionEnd::Last}) {
+            std::vector<int> counts;
+            std::size_t expected = 0;
+            for (std::int32_t f = first; f <= last; ++f) {
+                counts.push_back(SectionValueCount(model, settings, f, end));
+                expected += std::size_t(counts.back());
+            }
+            // A file of elastic members holds only the time column.
+            if (expected == 0) continue;
+            const std::string name = SectionResultFile(model, g, end);
+            files_.push_back({RecordedLineReader(InFolder(folder, name), name),
+                              end == SectionEnd::First, first, std::move(counts), expected});
+        }
+    }
+}
+
+bool SectionStepStream::Next(std::array<std::vector<SectionDeformationPair>, 3>& out)
+{
+    for (auto& component : out)
+        component.assign(std::size_t(frames_) + 1, SectionDeformationPair{});
+    bool any = false;
+    for (SectionFile& file : files_) {
+        if (!file.Reader.Next(line_)) {
+            if (&file == &files_.front()) return false;
+            throw Error(file.Reader.Name() + " ends before " + files_.front().Reader.Name());
+        }
+        any = true;
+        const std::int64_t n = file.Reader.LineNumber();
+        ParseRecordedLine(line_, file.Reader.Name(), n, values_);
+        if (values_.size() != file.Expected + 1)
+            throw Error(file.Reader.Name() + " line " + Str(n) + " holds " +
+                        Str(values_.empty() ? 0 : static_cast<long long>(values_.size()) - 1) +
+                        " values after the time; the model asks for " +
+                        Str(static_cast<long long>(file.Expected)));
+        std::size_t k = 1;
+        for (std::size_t i = 0; i < file.Counts.size(); ++i) {
+            if (file.Counts[i] == 0) continue;
+            const std::size_t f = std::size_t(file.FirstFrame) + i;
+            for (std::size_t c = 0; c < 3; ++c)
+                (file.First ? out[c][f].I : out[c][f].J) = values_[k + c];
+            k += std::size_t(file.Counts[i]);
+        }
+    }
+    return any;
+}
+
 }  // namespace kelvo

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/model/Model.h"
+#include "core/model/Settings.h"
 #include "core/post/RecordedLines.h"
 #include "core/post/Results.h"
 #include "core/tcl/ScriptBlocks.h"
@@ -42,6 +44,35 @@ private:
     std::vector<FixedJoint> fixed_;
     std::int64_t step_ = 0;
     double time_ = 0;
+    std::string line_;
+    std::vector<double> values_;
+};
+
+// The section deformations of every frame at both ends, step by step, with
+// every section file open at once (LoadSectionDeformations reads one
+// component of one step). Frames without section output read as zero.
+class SectionStepStream {
+public:
+    SectionStepStream(const std::string& folder, const Model& model, const Settings& settings);
+
+    // The next step's axial strain, curvature about z and curvature about y
+    // (SectionComponent order), a pair per frame (entry 0 unused); false
+    // after the last step. Throws kelvo::Error for a line that does not fit
+    // the model or a file that ends before the others.
+    bool Next(std::array<std::vector<SectionDeformationPair>, 3>& out);
+    // Whether any frame has section output (else every step reads zero).
+    bool HasFiles() const { return !files_.empty(); }
+
+private:
+    struct SectionFile {
+        RecordedLineReader Reader;
+        bool First = true;  // the frames' first section, else their last
+        std::int32_t FirstFrame = 0;
+        std::vector<int> Counts;  // values per frame
+        std::size_t Expected = 0;
+    };
+    std::int32_t frames_ = 0;
+    std::vector<SectionFile> files_;
     std::string line_;
     std::vector<double> values_;
 };

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
+#include "core/Error.h"
 #include "core/model/JointPlaces.h"
 #include "core/post/ResultFiles.h"
 #include "core/post/StepStream.h"
@@ -145,15 +147,18 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
         "  <Collection>\n";
     JointStepStream stream(folder, model);
     Results results;
+    const bool withSections = settings.RecSecDeform && model.FrameCount() > 0;
+    std::optional<SectionStepStream> sectionStream;
+    if (withSections) sectionStream.emplace(folder, model, settings);
     std::array<std::vector<SectionDeformationPair>, 3> sections;
     while (stream.Next(results)) {
         const std::int64_t step = stream.Step();
-        if (settings.RecSecDeform && model.FrameCount() > 0)
-            for (int c = 0; c < 3; ++c) {
-                LoadSectionDeformations(folder, model, settings, step, SectionComponent(c),
-                                        results);
-                sections[std::size_t(c)] = results.SectionDeformations;
-            }
+        if (withSections && !sectionStream->Next(sections)) {
+            if (sectionStream->HasFiles())
+                throw Error("the section files end before " + JointResultFile(0));
+            // Elastic members only: no section file, every value zero.
+            for (auto& c : sections) c.assign(std::size_t(model.FrameCount()) + 1, {});
+        }
         std::array<std::vector<double>, 6> reaction;
         for (auto& r : reaction) r.assign(std::size_t(n) + 1, 0.0);
         for (const JointReaction& r : results.Reactions)
@@ -190,7 +195,7 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
         }
         text += "      </PointData>\n      <CellData>\n";
         text += cellIds;
-        if (settings.RecSecDeform && model.FrameCount() > 0)
+        if (withSections)
             for (const bool first : {true, false})
                 AppendArray(text, first ? "SectionDeformationI" : "SectionDeformationJ", 3,
                             cells.size(), [&](std::size_t i) {

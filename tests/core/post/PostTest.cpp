@@ -154,6 +154,35 @@ TEST(JointStepStream, RefusesFilesThatDoNotFitOrEndEarly)
               "react0.out line 2 holds 6 values after the time; the model asks for 12");
 }
 
+TEST(SectionStepStream, GivesEveryStepAsLoadSectionDeformationsDoes)
+{
+    Workspace ws;
+    OpenModel(ws, kResults + "building.s2k");
+    const std::string folder = kResults + "building-static";
+    SectionStepStream stream(folder, ws.Model, ws.Settings);
+    ASSERT_TRUE(stream.HasFiles());
+    std::array<std::vector<SectionDeformationPair>, 3> streamed;
+    Results loaded;
+    std::int64_t step = 0;
+    bool curved = false;
+    while (stream.Next(streamed)) {
+        ++step;
+        for (int c = 0; c < 3; ++c) {
+            LoadSectionDeformations(folder, ws.Model, ws.Settings, step, SectionComponent(c),
+                                    loaded);
+            for (std::int32_t f = 1; f <= ws.Model.FrameCount(); ++f) {
+                const SectionDeformationPair a = streamed[std::size_t(c)][std::size_t(f)];
+                const SectionDeformationPair b = loaded.SectionDeformation(f);
+                ASSERT_EQ(a.I, b.I) << "step " << step << " component " << c << " frame " << f;
+                ASSERT_EQ(a.J, b.J) << "step " << step << " component " << c << " frame " << f;
+                curved = curved || (c == 1 && a.I != 0);
+            }
+        }
+    }
+    EXPECT_EQ(step, CountRecordedSteps(folder));
+    EXPECT_TRUE(curved);
+}
+
 // An elastic-perfectly-plastic curve of stiffness k yielding at vy, and
 // one that hardens after it, both sampled finely: the idealisation gives
 // back their own yield point. Pushed the other way the signs follow.
