@@ -79,7 +79,8 @@ bool JointStepStream::Next(Results& results)
         return true;
     };
     std::vector<Displacement> displacements, rotations;
-    if (!readTriples(displacements_, displacements)) return false;
+    // A model without joints has no files and no steps.
+    if (displacements_.empty() || !readTriples(displacements_, displacements)) return false;
     const std::int64_t step = step_ + 1;
     if (!rotations_.empty()) {
         const double time = time_;
