@@ -259,9 +259,22 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
                     if (applied) {
                         react.Rows.push_back({"applied", Num((*applied)[0]), Num((*applied)[1]),
                                               Num((*applied)[2]), "", "", ""});
+                        // The whole cases the procedure applies, for the load factor.
+                        const std::vector<LoadTotal> totals = LoadTotals(model);
+                        const auto caseRow = [&](std::int32_t c) {
+                            if (c < 1 || std::size_t(c) > totals.size()) return;
+                            const LoadTotal& t = totals[std::size_t(c) - 1];
+                            react.Rows.push_back(
+                                {"case " + t.Case, Num(t.FX), Num(t.FY), Num(t.FZ), "", "", ""});
+                        };
+                        if (settings.AnalysisType != AnalysisDispControl)
+                            caseRow(settings.LcLoadCase);
+                        if (settings.AnalysisType != AnalysisLoadControl)
+                            caseRow(settings.DcLoadCase);
                         react.Notes.push_back(
                             "sum: the moments about the axes through the origin; applied: the "
-                            "load the procedure applied at that step, which the sum balances");
+                            "load the procedure applied at that step, which the sum balances; "
+                            "case: the whole load case, before the load factor");
                     } else {
                         react.Notes.push_back(
                             "no applied load beside them: the reactions of a dynamic "
