@@ -37,6 +37,16 @@ grep -q "^Reactions at step 1 (time 0.1)" "$tmp/report.txt" &&
   grep -q "^Storey drift ratios at step 1" "$tmp/report.txt" || {
   echo "FAILED: report --step 1:"; head -n 20 "$tmp/report.txt"; fail=1; }
 
+# A time history reports the drifts' envelope with the step of each
+# extreme; the building's loads grow with the steps, so step 3 holds them.
+# The first floor's master is joint 72 (node0.out, its X at step 3).
+x72=$(tail -n 1 "$res/node0.out" | awk '{ print $(2 + 3 * 71) }')
+"$kelvo" report "$building" --results "$res" --set AnalysisType=5 --csv 2> /dev/null |
+  awk -F, -v x="$x72" '/^# Storey drift ratios, envelope over the steps/ { t = 1; next } /^#/ { t = 0 }
+    t && $1 == "storey" { head = ($5 == "step X" && $7 == "step Y") }
+    t && $1 == 1 { d = $4 - x / 3000; if (d < 0) d = -d; one = d <= 1e-5 * (x < 0 ? -x : x) / 3000 && $5 == 3 }
+    END { if (!head || !one) { print "FAILED: drift envelope: headings " head ", storey 1 " one; exit 1 } }' || fail=1
+
 # A push of a cantilever's tip down: elastic at 100 N/mm up to 1000 N, then
 # plastic, ten steps of 2 mm under displacement control. The reaction at the
 # base balances the push.
