@@ -21,7 +21,7 @@ const char* const kUsage =
     "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n"
     "       kelvo report MODEL.s2k --results DIR [--step N] [--csv] [--set NAME=VALUE]...\n"
     "       kelvo pushover MODEL.s2k --results DIR [-o OUT.csv] [--set NAME=VALUE]...\n"
-    "       kelvo export-vtk MODEL.s2k --results DIR -o OUT.pvd [--set NAME=VALUE]...\n";
+    "       kelvo export-vtk MODEL.s2k --results DIR -o OUT.pvd [--binary] [--set NAME=VALUE]...\n";
 
 Subcommand FindSubcommand(const std::string& name)
 {

@@ -11,9 +11,14 @@ fi
 model=$src/tests/data/results/building.s2k
 res=$src/tests/data/results/building-reactions
 
-"$kelvo" export-vtk "$model" --results "$res" -o "$tmp/b.pvd" > "$tmp/out" 2> "$tmp/err" || {
-  echo "export-vtk failed: $(cat "$tmp/err")"; exit 1; }
+# The same checks of the ASCII and the base64 binary form.
+for form in ascii binary; do
+flag=(); [ $form = binary ] && flag=(--binary)
+mkdir -p "$tmp/$form"
+"$kelvo" export-vtk "$model" --results "$res" -o "$tmp/$form/b.pvd" "${flag[@]}" > "$tmp/out" 2> "$tmp/err" || {
+  echo "export-vtk $form failed: $(cat "$tmp/err")"; exit 1; }
 grep -q '^Steps 3$' "$tmp/out" || { echo "export-vtk said: $(cat "$tmp/out")"; fail=1; }
+grep -q "format=\"$form\"" "$tmp/$form/b_003.vtu" || { echo "FAILED: no $form arrays"; fail=1; }
 
 # What the files hold at step 3: joint 101's displacement (node1.out, its
 # first joint) and the sum of the supports' reactions along X (react0.out,
@@ -24,7 +29,7 @@ supports=$(awk '/^RESTRAINT/ { t = 1; next } t && NF == 0 { exit } t { sub("ADD=
 sumx=$(tail -n 1 "$res/react0.out" | awk -v list="$supports" '
   { n = split(list, j, "\n"); s = 0; for (i = 1; i <= n; i++) s += $(2 + 6 * (j[i] - 1)); printf "%.10g", s }')
 
-"$python" - "$tmp/b.pvd" "$disp101" "$sumx" <<'PY' || fail=1
+"$python" - "$tmp/$form/b.pvd" "$disp101" "$sumx" <<'PY' || fail=1
 import sys, os
 import xml.etree.ElementTree as ET
 import vtk
@@ -63,6 +68,7 @@ for b in bad:
     print("FAILED:", b)
 sys.exit(1 if bad else 0)
 PY
+done
 
 # The section deformations go into the cells when the settings record them.
 "$kelvo" export-vtk "$model" --results "$src/tests/data/results/building-static" --set RecSecDeform=1 \
@@ -78,14 +84,15 @@ if a is None or a.GetNumberOfComponents() != 3 or not any(a.GetTuple3(i)[1] != 0
     sys.exit(1)
 PY
 # Shells and solids: the wall's frames and quadrilaterals, the block's
-# hexahedra, each of positive area or volume (its joints in VTK's order),
-# from one recorded step of zeros.
-for example in wall:4:16:9 block:0:12:12; do
-  IFS=: read -r name lines others type <<< "$example"
+# hexahedra (written in binary), each of positive area or volume (its joints
+# in VTK's order), from one recorded step of zeros.
+for example in wall:4:16:9:ascii block:0:12:12:binary; do
+  IFS=: read -r name lines others type form <<< "$example"
+  flag=(); [ "$form" = binary ] && flag=(--binary)
   joints=$("$kelvo" info "$src/examples/$name.s2k" | awk '$1 == "Node" { print $2 }')
   mkdir -p "$tmp/$name-run"
   awk -v n="$joints" 'BEGIN { printf "1"; for (i = 0; i < 3 * n; i++) printf " 0"; print "" }' > "$tmp/$name-run/node0.out"
-  "$kelvo" export-vtk "$src/examples/$name.s2k" --results "$tmp/$name-run" -o "$tmp/$name.pvd" > /dev/null 2> "$tmp/err" ||
+  "$kelvo" export-vtk "$src/examples/$name.s2k" --results "$tmp/$name-run" -o "$tmp/$name.pvd" "${flag[@]}" > /dev/null 2> "$tmp/err" ||
     { echo "export-vtk $name failed: $(cat "$tmp/err")"; fail=1; continue; }
   "$python" - "$tmp/${name}_001.vtu" "$lines" "$others" "$type" <<'PY' || fail=1
 import sys, vtk

@@ -1,6 +1,9 @@
 #include "core/post/VtkExport.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -45,26 +48,82 @@ std::vector<Cell> ModelCells(const Model& model)
     return cells;
 }
 
-void AppendNumber(std::string& out, double v)
+void AppendValue(std::string& out, double v)
 {
     out += FormatGeneral(v);
-    out += ' ';
+}
+template <class Integer>
+void AppendValue(std::string& out, Integer v)
+{
+    out += std::to_string(static_cast<long long>(v));
 }
 
-// One DataArray of `components` doubles a tuple.
+void AppendBase64(std::string& out, const std::vector<unsigned char>& bytes)
+{
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const unsigned v = unsigned(bytes[i]) << 16 | unsigned(bytes[i + 1]) << 8 | bytes[i + 2];
+        for (int k = 3; k >= 0; --k) out += kDigits[(v >> (6 * k)) & 63];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        const unsigned v = unsigned(bytes[i]) << 16 | (rest > 1 ? unsigned(bytes[i + 1]) << 8 : 0U);
+        out += kDigits[(v >> 18) & 63];
+        out += kDigits[(v >> 12) & 63];
+        out += rest > 1 ? kDigits[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+}
+
+// The value's bytes at `at`, least significant first, as the files declare.
+template <class T>
+void PutLittleEndian(std::vector<unsigned char>& bytes, std::size_t at, T value)
+{
+    std::memcpy(bytes.data() + at, &value, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big)
+        std::reverse(bytes.begin() + std::ptrdiff_t(at),
+                     bytes.begin() + std::ptrdiff_t(at + sizeof(T)));
+}
+
+// One DataArray: in ASCII a tuple a line; in binary base64 of the byte
+// count (UInt32) followed by the values.
+template <class T>
+void AppendDataArray(std::string& out, bool binary, const char* type, const char* name,
+                     int components, const std::vector<T>& values)
+{
+    out += "        <DataArray type=\"";
+    out += type;
+    out += "\" Name=\"";
+    out += name;
+    out += "\" NumberOfComponents=\"" + std::to_string(components) + "\" format=\"" +
+           (binary ? "binary" : "ascii") + "\">\n          ";
+    if (binary) {
+        std::vector<unsigned char> bytes(sizeof(std::uint32_t) + values.size() * sizeof(T));
+        PutLittleEndian(bytes, 0, static_cast<std::uint32_t>(values.size() * sizeof(T)));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            PutLittleEndian(bytes, sizeof(std::uint32_t) + i * sizeof(T), values[i]);
+        AppendBase64(out, bytes);
+    } else {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            AppendValue(out, values[i]);
+            out += (i + 1) % std::size_t(components) == 0 ? "\n          " : " ";
+        }
+    }
+    out += "\n        </DataArray>\n";
+}
+
+// A Float64 array of `count` tuples of 3 from `tuple(i)`.
 template <class Tuple>
-void AppendArray(std::string& out, const char* name, int components, std::size_t count,
+void AppendArray(std::string& out, bool binary, const char* name, std::size_t count,
                  const Tuple& tuple)
 {
-    out += "        <DataArray type=\"Float64\" Name=\"";
-    out += name;
-    out += "\" NumberOfComponents=\"" + std::to_string(components) + "\" format=\"ascii\">\n";
-    for (std::size_t i = 0; i < count; ++i) {
-        out += "          ";
-        for (const double v : tuple(i)) AppendNumber(out, v);
-        out += '\n';
-    }
-    out += "        </DataArray>\n";
+    std::vector<double> values;
+    values.reserve(3 * count);
+    for (std::size_t i = 0; i < count; ++i)
+        for (const double v : tuple(i)) values.push_back(v);
+    AppendDataArray(out, binary, "Float64", name, 3, values);
 }
 
 // A file name inside an attribute of the collection.
@@ -93,7 +152,7 @@ std::string StepFileName(const std::string& stem, std::int64_t step, int width)
 }  // namespace
 
 VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const Settings& settings,
-                           const std::string& pvdPath)
+                           const std::string& pvdPath, bool binary)
 {
     const std::filesystem::path pvd(pvdPath);
     const std::filesystem::path dir = pvd.parent_path();
@@ -108,35 +167,28 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
     // The grid, the same at every step.
     std::string grid;
     grid += "      <Points>\n";
-    AppendArray(grid, "Points", 3, std::size_t(n), [&](std::size_t i) {
+    AppendArray(grid, binary, "Points", std::size_t(n), [&](std::size_t i) {
         const Joint& at = places.Place(model, std::int32_t(i) + 1);
         return std::array<double, 3>{at.X, at.Y, at.Z};
     });
     grid += "      </Points>\n      <Cells>\n";
-    grid += "        <DataArray type=\"Int64\" Name=\"connectivity\" format=\"ascii\">\n";
+    std::vector<std::int64_t> connectivity, offsets;
+    std::vector<std::uint8_t> types;
+    std::vector<std::int32_t> kinds, numbers;
     for (const Cell& c : cells) {
-        grid += "          ";
-        for (const std::int32_t j : c.Joints) grid += std::to_string(j - 1) + ' ';
-        grid += '\n';
+        for (const std::int32_t j : c.Joints) connectivity.push_back(j - 1);
+        offsets.push_back(std::int64_t(connectivity.size()));
+        types.push_back(std::uint8_t(c.Type));
+        kinds.push_back(c.Kind);
+        numbers.push_back(c.Number);
     }
-    grid += "        </DataArray>\n";
-    grid += "        <DataArray type=\"Int64\" Name=\"offsets\" format=\"ascii\">\n          ";
-    std::size_t offset = 0;
-    for (const Cell& c : cells) grid += std::to_string(offset += c.Joints.size()) + ' ';
-    grid += "\n        </DataArray>\n";
-    grid += "        <DataArray type=\"UInt8\" Name=\"types\" format=\"ascii\">\n          ";
-    for (const Cell& c : cells) grid += std::to_string(c.Type) + ' ';
-    grid += "\n        </DataArray>\n      </Cells>\n";
-
+    AppendDataArray(grid, binary, "Int64", "connectivity", 1, connectivity);
+    AppendDataArray(grid, binary, "Int64", "offsets", 1, offsets);
+    AppendDataArray(grid, binary, "UInt8", "types", 1, types);
+    grid += "      </Cells>\n";
     std::string cellIds;
-    cellIds +=
-        "        <DataArray type=\"Int32\" Name=\"ElementKind\" format=\"ascii\">\n          ";
-    for (const Cell& c : cells) cellIds += std::to_string(c.Kind) + ' ';
-    cellIds += "\n        </DataArray>\n";
-    cellIds +=
-        "        <DataArray type=\"Int32\" Name=\"ElementNumber\" format=\"ascii\">\n          ";
-    for (const Cell& c : cells) cellIds += std::to_string(c.Number) + ' ';
-    cellIds += "\n        </DataArray>\n";
+    AppendDataArray(cellIds, binary, "Int32", "ElementKind", 1, kinds);
+    AppendDataArray(cellIds, binary, "Int32", "ElementNumber", 1, numbers);
 
     VtkExportSummary summary;
     summary.Points = n;
@@ -172,23 +224,23 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
             std::to_string(n) + "\" NumberOfCells=\"" + std::to_string(cells.size()) + "\">\n";
         text += grid;
         text += "      <PointData Vectors=\"Displacement\">\n";
-        AppendArray(text, "Displacement", 3, std::size_t(n), [&](std::size_t i) {
+        AppendArray(text, binary, "Displacement", std::size_t(n), [&](std::size_t i) {
             const Displacement d = results.JointDisplacement(std::int32_t(i) + 1);
             return std::array<double, 3>{d.X, d.Y, d.Z};
         });
         if (stream.HasRotations())
-            AppendArray(text, "Rotation", 3, std::size_t(n), [&](std::size_t i) {
+            AppendArray(text, binary, "Rotation", std::size_t(n), [&](std::size_t i) {
                 const Displacement d = results.JointRotation(std::int32_t(i) + 1);
                 return std::array<double, 3>{d.X, d.Y, d.Z};
             });
         if (stream.HasReactions()) {
-            AppendArray(text, "ReactionForce", 3, std::size_t(n), [&](std::size_t i) {
+            AppendArray(text, binary, "ReactionForce", std::size_t(n), [&](std::size_t i) {
                 return std::array<double, 3>{reaction[0][i + 1], reaction[1][i + 1],
                                              reaction[2][i + 1]};
             });
             // Joints of bricks take no moments.
             if (NodeDofs(model) == 6)
-                AppendArray(text, "ReactionMoment", 3, std::size_t(n), [&](std::size_t i) {
+                AppendArray(text, binary, "ReactionMoment", std::size_t(n), [&](std::size_t i) {
                     return std::array<double, 3>{reaction[3][i + 1], reaction[4][i + 1],
                                                  reaction[5][i + 1]};
                 });
@@ -197,7 +249,7 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
         text += cellIds;
         if (withSections)
             for (const bool first : {true, false})
-                AppendArray(text, first ? "SectionDeformationI" : "SectionDeformationJ", 3,
+                AppendArray(text, binary, first ? "SectionDeformationI" : "SectionDeformationJ",
                             cells.size(), [&](std::size_t i) {
                                 std::array<double, 3> v{};
                                 if (cells[i].Kind != 1) return v;

@@ -17,7 +17,7 @@ struct VtkExportSummary {
 };
 
 // Writes the model with the results of the run in `folder` as VTK XML
-// files for a viewer: one unstructured grid (.vtu, ASCII) per recorded
+// files for a viewer: one unstructured grid (.vtu) per recorded
 // step beside `pvdPath`, named after it (frame3d.pvd: frame3d_001.vtu
 // ...), and the collection `pvdPath` that lists them with their
 // (pseudo-)time. The points are the joints, in their order, where the
@@ -29,9 +29,10 @@ struct VtkExportSummary {
 // ElementNumber (the element's own number), and, when the settings record
 // section deformations, SectionDeformationI / SectionDeformationJ (axial
 // strain, curvature about z, curvature about y at the frame's two ends;
-// zero for elements without sections). Each file is written whole or not
-// at all.
+// zero for elements without sections). The arrays are ASCII, or with
+// `binary` base64 (a UInt32 byte count, then the values, little-endian),
+// smaller and quicker to read. Each file is written whole or not at all.
 VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const Settings& settings,
-                           const std::string& pvdPath);
+                           const std::string& pvdPath, bool binary = false);
 
 }  // namespace kelvo
