@@ -179,6 +179,10 @@ std::vector<Load> ReadPatternLoads(TableModelReader& r)
     const Model& m = r.Target;
     const std::vector<std::int8_t> turns = JointQuarterTurns(r);
     std::vector<Load> loads;
+    // Room for a load a row (areas' loads add a few a row as they come).
+    loads.reserve(static_cast<std::size_t>(
+        r.RowCount("JOINT LOADS - FORCE") + r.RowCount("JOINT LOADS - GROUND DISPLACEMENT") +
+        r.RowCount("FRAME LOADS - DISTRIBUTED") + r.RowCount("FRAME LOADS - POINT")));
     const auto pattern = [&](const V14Row& row) {
         return r.Patterns.Require(row.Require("LoadPat"), "load pattern", kPatternTable);
     };
@@ -312,28 +316,44 @@ void ReadTableLoads(TableModelReader& r)
         for (std::int32_t p = 1; p <= r.Patterns.Count(); ++p)
             cases.push_back({r.Patterns.NameOf(p), {{p, 1.0}}});
 
-    // Loads grouped by pattern, so a case copies each pattern's run.
-    std::vector<std::vector<const Load*>> byPattern(static_cast<std::size_t>(r.Patterns.Count()) +
-                                                    1);
-    for (const Load& load : patternLoads)
-        byPattern[static_cast<std::size_t>(load.Case)].push_back(&load);
-    std::vector<Load> loads;
+    // Each case takes its patterns' loads, scaled, straight into the
+    // model's array: the loads in pattern order (a stable counting sort of
+    // their indices) give each pattern's run without copying a load twice.
+    const auto patterns = static_cast<std::size_t>(r.Patterns.Count());
+    std::vector<std::size_t> firstOf(patterns + 2, 0);
+    for (const Load& load : patternLoads) ++firstOf[static_cast<std::size_t>(load.Case) + 1];
+    for (std::size_t p = 1; p < firstOf.size(); ++p) firstOf[p] += firstOf[p - 1];
+    std::vector<std::uint32_t> byPattern(patternLoads.size());
+    {
+        std::vector<std::size_t> next(firstOf.begin(), firstOf.end() - 1);
+        for (std::size_t i = 0; i < patternLoads.size(); ++i)
+            byPattern[next[static_cast<std::size_t>(patternLoads[i].Case)]++] =
+                static_cast<std::uint32_t>(i);
+    }
+    std::size_t total = 0;
+    for (const LoadCase& lc : cases)
+        if (!lc.Name.empty())
+            for (const CaseTerm& term : lc.Terms)
+                total += firstOf[static_cast<std::size_t>(term.Pattern) + 1] -
+                         firstOf[static_cast<std::size_t>(term.Pattern)];
+    SizeArray(m.Loads, static_cast<long long>(total));
+    std::size_t filled = 0;
     for (const LoadCase& lc : cases) {
         if (lc.Name.empty()) continue;
         m.LoadCaseNames.emplace_back(lc.Name);
         double weight = 0;
         const std::int32_t number = m.LoadCaseCount();
         for (const CaseTerm& term : lc.Terms) {
-            weight += term.Factor * selfWeight[static_cast<std::size_t>(term.Pattern - 1)];
-            for (const Load* load : byPattern[static_cast<std::size_t>(term.Pattern)]) {
-                loads.push_back(Scaled(*load, term.Factor));
-                loads.back().Case = number;
+            const auto p = static_cast<std::size_t>(term.Pattern);
+            weight += term.Factor * selfWeight[p - 1];
+            for (std::size_t k = firstOf[p]; k < firstOf[p + 1]; ++k) {
+                Load& load = m.Loads[++filled];
+                load = Scaled(patternLoads[byPattern[k]], term.Factor);
+                load.Case = number;
             }
         }
         m.LoadCaseSelfWeight.push_back(weight);
     }
-    SizeArray(m.Loads, static_cast<long long>(loads.size()));
-    for (std::size_t i = 0; i < loads.size(); ++i) m.Loads[i + 1] = loads[i];
 }
 
 }  // namespace kelvo

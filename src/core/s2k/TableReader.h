@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,12 +44,36 @@ private:
     std::unordered_map<std::string_view, std::int32_t> numbers_;
 };
 
+// Lines shown to the user, kept apart for each step of the schedule so that
+// readers on two threads report in the schedule's order, as one thread would.
+class ReportLines {
+public:
+    void push_back(std::string line) { lines_[Current()].push_back(std::move(line)); }
+    // Sets the step whose lines this thread adds, for as long as it lives.
+    class StepScope {
+    public:
+        explicit StepScope(std::size_t step);
+        ~StepScope();
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        std::size_t before_;
+    };
+    // Every line, the steps' in their order (lines added outside any step first).
+    std::vector<std::string> Take();
+
+private:
+    static std::size_t Current();
+    std::array<std::vector<std::string>, 32> lines_;  // [0]: outside any step
+};
+
 struct TableModelReader {
     explicit TableModelReader(const TextLines& lines) : Tables(lines) {}
 
     V14Tables Tables;
     Model Target;
-    std::vector<std::string> Report;
+    ReportLines Report;
 
     RowLabels Joints{"JOINT COORDINATES"};
     RowLabels Frames{"CONNECTIVITY - FRAME"};
@@ -92,8 +117,9 @@ struct TableModelReader {
     // "Yes" / "No" (any case); a row without the key gives `fallback`.
     static bool YesOr(const V14Row& row, std::string_view key, bool fallback);
 
-    // Tables read so far.
+    // Tables read so far (readers on two threads note them).
     std::unordered_set<std::string_view> Carried;
+    std::mutex CarriedMutex;
 };
 
 // The readers, in the order of the schedule.
