@@ -19,6 +19,14 @@
 namespace kelvo {
 namespace {
 
+// The frames' records are the largest array of the model: the second thread
+// makes it (and takes the cost of its fresh pages) while the first reads the
+// joints.
+void SizeTableFrames(TableModelReader& r)
+{
+    SizeArray(r.Target.Frames, r.RowCount("CONNECTIVITY - FRAME"));
+}
+
 // The readers in the order their references need: a row names joints,
 // materials, sections and patterns that earlier steps have read. Two threads
 // share them: each row says which thread runs it and which steps it waits
@@ -26,6 +34,7 @@ namespace {
 // in this order, so a new reader stays one row here.
 enum StepId : std::uint8_t {
     kUnits,
+    kFrameRecords,
     kActiveDofs,
     kJoints,
     kSupports,
@@ -35,6 +44,9 @@ enum StepId : std::uint8_t {
     kFrames,
     kConstraints,
     kAreas,
+    kLoadPatterns,
+    kJointLoads,
+    kFrameLoads,
     kLoads,
     kStepCount
 };
@@ -55,18 +67,24 @@ struct TableStep {
 };
 constexpr TableStep kSchedule[] = {
     {kUnits, "units", ReadTableUnits, 0, 0},
+    {kFrameRecords, "room for the frames", SizeTableFrames, 1, 0},
     {kActiveDofs, "active directions", ReadTableActiveDofs, 0, 0},
     {kJoints, "joints", ReadTableJoints, 0, 0},
     {kSupports, "supports", ReadTableRestraints, 1, After({kJoints})},
     {kMasses, "joint masses", ReadTableMasses, 1, After({kJoints})},
     {kMaterials, "materials", ReadTableMaterials, 0, After({kUnits})},
     {kFrameSections, "frame sections", ReadTableFrameSections, 0, After({kUnits, kMaterials})},
-    {kFrames, "frames", ReadTableFrames, 0, After({kJoints, kFrameSections})},
+    {kFrames, "frames", ReadTableFrames, 0, After({kFrameRecords, kJoints, kFrameSections})},
     {kConstraints, "constraints", ReadTableConstraints, 1, After({kJoints, kSupports})},
     {kAreas, "areas, solids and springs", ReadTableAreasAndSolids, 1,
      After({kUnits, kJoints, kMaterials})},
-    {kLoads, "load patterns, cases and loads", ReadTableLoads, 0,
-     After({kJoints, kSupports, kFrames, kAreas})},
+    {kLoadPatterns, "load patterns", ReadTableLoadPatterns, 0, 0},
+    {kJointLoads, "loads at joints", ReadTableJointLoads, 1,
+     After({kJoints, kSupports, kLoadPatterns})},
+    {kFrameLoads, "loads along frames", ReadTableFrameLoads, 0,
+     After({kJoints, kFrames, kLoadPatterns})},
+    {kLoads, "loads on areas and solids, load cases", ReadTableLoads, 0,
+     After({kJoints, kAreas, kLoadPatterns, kJointLoads, kFrameLoads})},
 };
 
 // Rows in the order of their ids, each waiting only for rows above it: then
@@ -203,6 +221,13 @@ bool NameTable::Add(std::string_view name)
 
 std::int32_t NameTable::Find(std::string_view name) const
 {
+    // Rows of millions name one of a few sections or patterns: comparing
+    // with each beats hashing the name.
+    if (names_.size() <= kFewNames) {
+        for (std::size_t k = 0; k < names_.size(); ++k)
+            if (names_[k] == name) return static_cast<std::int32_t>(k + 1);
+        return 0;
+    }
     const auto it = numbers_.find(name);
     return it == numbers_.end() ? 0 : it->second;
 }

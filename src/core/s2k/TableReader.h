@@ -40,6 +40,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFewNames = 8;
     std::vector<std::string_view> names_;
     std::unordered_map<std::string_view, std::int32_t> numbers_;
 };
@@ -79,10 +80,14 @@ struct TableModelReader {
     RowLabels Frames{"CONNECTIVITY - FRAME"};
     RowLabels Areas{"CONNECTIVITY - AREA"};
     RowLabels Solids{"CONNECTIVITY - SOLID"};
-    NameTable Materials;      // numbers = Model::Materials
-    NameTable FrameSections;  // numbers = Model::FrameSections
-    NameTable AreaSections;   // numbers = Model::ShellSections
-    NameTable Patterns;       // load patterns, in the order of their definitions
+    NameTable Materials;                     // numbers = Model::Materials
+    NameTable FrameSections;                 // numbers = Model::FrameSections
+    NameTable AreaSections;                  // numbers = Model::ShellSections
+    NameTable Patterns;                      // load patterns, in the order of their definitions
+    std::vector<double> PatternSelfWeights;  // SelfWtMult of each pattern, in that order
+    // The patterns' loads (Case = the pattern's number) at joints and along
+    // frames, read by steps of their own for ReadTableLoads to gather.
+    std::vector<Load> JointLoads, FrameLoads;
 
     // The table of that name, noted as carried (nullptr when the file lacks
     // it). Every table a reader reads goes through here, so the report lists
@@ -133,6 +138,9 @@ void ReadTableFrameSections(TableModelReader& r);
 void ReadTableFrames(TableModelReader& r);
 void ReadTableConstraints(TableModelReader& r);
 void ReadTableAreasAndSolids(TableModelReader& r);
+void ReadTableLoadPatterns(TableModelReader& r);
+void ReadTableJointLoads(TableModelReader& r);
+void ReadTableFrameLoads(TableModelReader& r);
 void ReadTableLoads(TableModelReader& r);
 
 // The quarter turns (0 .. 3) about Z of each joint's own axes, in slot j for

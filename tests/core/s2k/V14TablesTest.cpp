@@ -6,6 +6,7 @@
 
 #include "core/Error.h"
 #include "core/s2k/RowLabels.h"
+#include "core/s2k/TableReader.h"
 #include "core/s2k/V14Tables.h"
 #include "core/text/LineFile.h"
 
@@ -146,6 +147,27 @@ TEST(RowLabels, ALabelGivenTwiceNamesBothLines)
         } catch (const ImportError& e) {
             EXPECT_EQ(std::string(e.what()), c.Message);
         }
+    }
+}
+
+// A few names are compared one by one, more are hashed: both ways number
+// them alike and keep the first of a name given twice.
+TEST(NameTable, NumbersNamesInOrderFewOrMany)
+{
+    for (const int count : {1, 3, 8, 9, 40}) {
+        std::vector<std::string> names;
+        for (int k = 0; k < count; ++k)
+            names.push_back(std::string("S").append(std::to_string(k * 7)));
+        NameTable table;
+        for (const std::string& name : names) EXPECT_TRUE(table.Add(name));
+        EXPECT_FALSE(table.Add(names.front())) << count;
+        ASSERT_EQ(table.Count(), count);
+        for (int k = 0; k < count; ++k) {
+            EXPECT_EQ(table.Find(names[static_cast<std::size_t>(k)]), k + 1) << count;
+            EXPECT_EQ(table.NameOf(k + 1), names[static_cast<std::size_t>(k)]) << count;
+        }
+        EXPECT_EQ(table.Find("S1"), 0) << count;
+        EXPECT_THROW(table.Require("S1", "section", "T"), Error) << count;
     }
 }
 
