@@ -96,6 +96,9 @@ constexpr bool ScheduleInOrder()
     return std::size(kSchedule) == kStepCount;
 }
 static_assert(ScheduleInOrder());
+// Steps are bits of a word, and ReportLines keeps a slot for each (and one
+// for lines added outside any step).
+static_assert(kStepCount < 32);
 
 // Runs the schedule on two threads. A step runs once the steps it needs
 // have; one whose needs failed, or that comes after a failure, is passed
