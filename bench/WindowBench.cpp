@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BuildingGenerator.h"
 #include "core/text/LineFile.h"
@@ -182,20 +184,25 @@ void BM_HeadlessRender(benchmark::State& state)
     Count(state, open.Workspace.Model);
 }
 
-void Sizes(benchmark::internal::Benchmark* b)
+// 58 and 100 bays a side, or the one size KELVO_BENCH_WINDOW_BAYS names (CI
+// runs a tiny one). The CPU column is the whole process's: Qt may paint on
+// threads of its own.
+std::vector<int> BaySizes()
 {
     const int only = EnvInt("KELVO_BENCH_WINDOW_BAYS", 0);
-    for (const int bays : {58, 100})
-        if (only == 0 || only == bays) b->Arg(bays);
-    b->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+    return only > 0 ? std::vector<int>{only} : std::vector<int>{58, 100};
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    for (const int bays : BaySizes()) b->Arg(bays);
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 }
 
 void SizesAndDetail(benchmark::internal::Benchmark* b)
 {
-    const int only = EnvInt("KELVO_BENCH_WINDOW_BAYS", 0);
-    for (const int bays : {58, 100})
-        if (only == 0 || only == bays) b->Args({bays, 0})->Args({bays, 1});
-    b->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+    for (const int bays : BaySizes()) b->Args({bays, 0})->Args({bays, 1});
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 }
 
 BENCHMARK(BM_WindowRotate)->Apply(Sizes);
@@ -207,6 +214,9 @@ BENCHMARK(BM_HeadlessRender)->Apply(SizesAndDetail);
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a runtime folder readable by its owner alone; a temporary one is.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Folder().path()));
     QApplication app(argc, argv);
     // Recent Files goes into the temporary folder, not the user's settings.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder().path());
