@@ -43,11 +43,9 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
         // The bytes the script window saves: every line ends with CR LF. The
         // script goes out in pieces as it is written, so that it is never held
-        // whole: a building's script is several times its model. A file is
-        // written atomically, all or nothing. Standard output gets nothing on
-        // an error in a script shorter than one piece (2 MiB); on a longer one
-        // it may hold the pieces before the error, and the exit status says
-        // the script is not whole.
+        // whole: a building's script is several times its model. Every error
+        // is found before the first piece, so standard output gets all or
+        // nothing as the file does (written atomically besides).
         std::vector<std::string> warnings;
         if (!output.empty()) {
             WriteFileAtomically(output, [&](const PieceSink& put) {
