@@ -35,6 +35,11 @@ Subcommand FindSubcommand(const std::string& name)
     return nullptr;
 }
 
+bool IsDrawingSubcommandName(const std::string& name)
+{
+    return name == "render" || name == "run" || name == "section";
+}
+
 std::optional<int> RunSubcommandIfAny(int argc, char** argv,
                                       const std::function<Subcommand(const std::string&)>& find)
 {

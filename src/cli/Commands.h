@@ -17,8 +17,11 @@ using Subcommand = int (*)(const std::vector<std::string>& args, std::ostream& o
 // the `kelvo` process itself, which loads no Qt.
 Subcommand FindSubcommand(const std::string& name);
 // The subcommand of that name that draws (Qt Gui), or nullptr. Only
-// `kelvo-qt` holds these.
+// `kelvo-draw` and `kelvo-qt` hold these.
 Subcommand FindDrawingSubcommand(const std::string& name);
+// Whether FindDrawingSubcommand knows the name: what `kelvo` asks before it
+// hands a lone argument to the drawing program rather than the window.
+bool IsDrawingSubcommandName(const std::string& name);
 
 // The usage text of the whole command line.
 extern const char* const kUsage;

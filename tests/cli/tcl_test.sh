@@ -184,4 +184,25 @@ check "a link to nothing is told: $(cat "$tmp/err")" \
 rm -f "$tmp/house.kelvo"
 printf 'kelvo-settings 1\n[section \033[2J]\n' > "$tmp/house.kelvo"
 fails_with "kelvo: $tmp/house.kelvo:2: the model has no frame section '\\x1B[2J'" tcl "$tmp/house.s2k"
+# A script of several pieces (over 2 MiB: 90,000 extra joints, free, so past
+# the check) goes to standard output as it is written; the bytes are those
+# of the file.
+awk '{print} /^  37  X=300/ {for (j = 38; j <= 90037; ++j)
+  printf "  %d  X=%d  Y=%d  Z=20000\n", j, (j % 300) * 100, int(j / 300) * 100}' "$frame" > "$tmp/many.s2k"
+"$kelvo" tcl "$tmp/many.s2k" --no-check > "$tmp/many_out.tcl" 2> "$tmp/err"
+check "large script to standard output: status $?, $(head -c 200 "$tmp/err")" $?
+"$kelvo" tcl "$tmp/many.s2k" --no-check -o "$tmp/many_file.tcl" 2> "$tmp/err"
+check "large script to a file" $?
+bytes=$(wc -c < "$tmp/many_out.tcl")
+check "large script is over 2 MiB ($bytes bytes)" "$([ "$bytes" -gt 2097152 ] && echo 0 || echo 1)"
+cmp -s "$tmp/many_out.tcl" "$tmp/many_file.tcl"
+check "large script: standard output equals the file" $?
+check "the last joint is there" "$(grep -c $'^node 90037 ' "$tmp/many_out.tcl" | grep -qx 1 && echo 0 || echo 1)"
+
+# Standard output that cannot take the script is an error.
+"$kelvo" tcl "$frame" > /dev/full 2> "$tmp/err"
+status=$?
+check "a full standard output exits 1 (got $status)" "$([ $status -eq 1 ] && echo 0 || echo 1)"
+check "a full standard output says so: $(cat "$tmp/err")" \
+  "$([ "$(cat "$tmp/err")" = "kelvo: Cannot write the script to standard output." ] && echo 0 || echo 1)"
 exit $fail

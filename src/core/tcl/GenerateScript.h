@@ -31,8 +31,9 @@ std::vector<std::string> GenerateScriptText(const Model& model, const Settings& 
                                             ScriptText& tclText);
 
 // The same bytes handed to `put` in pieces of about pieceBytes while they
-// are written, so that the whole script is never held at once: for a file.
-// On an error some pieces may have been handed on.
+// are written, so that the whole script is never held at once: for a file
+// or standard output. Every error is found before the first piece is
+// handed on.
 inline constexpr std::size_t kScriptPieceBytes = std::size_t{2} << 20;
 std::vector<std::string> GenerateScriptPieces(const Model& model, const Settings& settings,
                                               const std::function<void(std::string_view)>& put,

@@ -35,6 +35,9 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                         const std::vector<DerivedSection>& derived, TclScript& out);
 void WriteShellElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out);
+// What WriteBrickElements refuses: solids beside frames or shells, a solid
+// of a material the model lacks.
+void CheckBricks(const Model& model);
 // A zero-length element from each grounded spring's fixed node to its joint
 // (a joint of bricks takes the translations only).
 void WriteGroundSprings(const Model& model, TclScript& out);
@@ -63,8 +66,10 @@ inline constexpr std::string_view kPeriodsFile = "Periods.txt";
 // Takes settings that CheckSettings passed. Throws kelvo::Error when the
 // chosen procedure cannot be written (too few masses); returns its warnings
 // (fewer modes than ModalNum asks for).
-std::vector<std::string> WriteAnalysis(const Model& model, const Settings& settings,
-                                       TclScript& out);
+// With patterns false, the load patterns (most of the block on a loaded
+// building) are left out: what a check of the procedure alone needs.
+std::vector<std::string> WriteAnalysis(const Model& model, const Settings& settings, TclScript& out,
+                                       bool patterns = true);
 
 // The uniaxial material of the zero-length springs of material m: the
 // material itself while it is elastic, else an elastic copy with its E

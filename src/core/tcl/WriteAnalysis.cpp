@@ -266,11 +266,12 @@ PlannedRecording PlanRecording(const Model& model, const Settings& s)
     return plan;
 }
 
-std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
+std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, TclScript& out,
+                                       bool patterns)
 {
     std::vector<std::string> warnings;
     // Cases from the tag plan, so that the overlap check sees these very tags.
-    const std::vector<std::int32_t> patterns = PatternCases(s);
+    const std::vector<std::int32_t> cases = PatternCases(s);
     if (std::string w = CountRecordedModes(model, s).Warning; !w.empty())
         warnings.push_back(std::move(w));
     const SolverCommands commands = ChooseSolverCommands(model, s);
@@ -281,7 +282,8 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
         WriteTransientAnalyze(out, step);
     };
     auto pattern = [&](std::size_t k) {
-        WritePattern(model, patterns.at(k), PlainPatternTag(k), out);
+        const std::int32_t loadCase = cases.at(k);
+        if (patterns) WritePattern(model, loadCase, PlainPatternTag(k), out);
     };
     switch (s.AnalysisType) {
         case AnalysisLoadControl:

@@ -34,7 +34,11 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
 {
     const Settings& s = ws.Settings;
     DrawBackground(canvas, width, height);
-    Project(ws.Model, ws.Results, s, ws.View, width, height, screen);
+    // A frame's own points (its middle, axis mark, section dots) only show
+    // in the full picture; placing them costs more than the joints.
+    Project(ws.Model, ws.Results, s, ws.View, width, height, screen,
+            detail == RedrawDetail::Light ? ProjectedPoints::JointsOnly
+                                          : ProjectedPoints::JointsAndFrames);
     const Scene scene = SceneOf(ws, screen);
     if (detail == RedrawDetail::Light) {
         RedrawLight(scene, canvas);
