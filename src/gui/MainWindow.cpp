@@ -46,6 +46,7 @@
 #include "gui/ReactionWindow.h"
 #include "gui/RecentFiles.h"
 #include "gui/RecorderSettingsDialog.h"
+#include "gui/SaveDialog.h"
 #include "gui/ScriptWindow.h"
 #include "gui/SectionEditor.h"
 #include "gui/SolverRunWindow.h"
@@ -461,12 +462,16 @@ void MainWindow::ImportFile(const QString& path)
     deformation_->ForgetResults(sameFile);
     reactions_->Fill();
     SetEnabled(MainCommand::SaveSettings, true);
-    // Windows that list what the model had.
+    // Windows that list what the model had; edits there were for it.
+    sectionEditor_->DiscardEdits();
     for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
                                                            materialViewer_, analysisSettings_})
         window->close();
     // The model's own settings file, when it has one; a bad one is shown
-    // once the model is in and applies nothing.
+    // once the model is in and applies nothing. Another model starts from
+    // the defaults, not from what the last one was set to; the same file
+    // read again keeps what was set since.
+    if (!sameFile) ResetModelSettings(workspace_.Settings);
     std::string settingsFault;
     QString settingsNote;
     std::vector<std::string> settingsWarnings;
@@ -505,17 +510,10 @@ QString MainWindow::TitleText() const
 
 void MainWindow::ExportView()
 {
-    QString start = QStringLiteral("view.png");
-    if (!workspace_.ModelPath.empty()) {
-        const QFileInfo model(QFile::decodeName(workspace_.ModelPath.c_str()));
-        start = model.dir().filePath(model.completeBaseName() + ".png");
-    }
-    QFileDialog dialog(this, "Export View", start, "PNG picture (*.png)");
-    dialog.setObjectName("ExportViewDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("png");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    SaveViewPng(dialog.selectedFiles().front());
+    const QString path =
+        AskSaveFile(this, "Export View", NameBesideModel(workspace_.ModelPath, ".png", "view"),
+                    "PNG picture", "png");
+    if (!path.isEmpty()) SaveViewPng(path);
 }
 
 void MainWindow::SaveViewPng(const QString& path)

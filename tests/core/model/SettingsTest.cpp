@@ -22,6 +22,17 @@ TEST(Settings, StartUpDefaults)
     EXPECT_EQ(s.ModalNum, 12);
     EXPECT_EQ(s.NumIntgrPts, 3);
     EXPECT_EQ(s.ShowLoadCase, 0);
+    // The time history as the script wrote it before these were settings.
+    EXPECT_EQ(s.ThSteps, 1000);
+    EXPECT_EQ(s.ThDt, 0.02);
+    EXPECT_EQ(s.DampRatio, 0.05);
+    EXPECT_EQ(s.DampModeI, 1);
+    EXPECT_EQ(s.DampModeJ, 2);
+    EXPECT_EQ(s.GmFile, "GMX.txt");
+    EXPECT_EQ(s.GmDt, 0.02);
+    EXPECT_EQ(s.GmDirection, 1);
+    EXPECT_EQ(s.GmFactor, 0.1);
+    EXPECT_EQ(s.DcNode, 0);  // a free joint at the top
     for (bool flag : {s.ShowNode, s.ShowFrame, s.ShowSupport, s.ShowShell, s.ShowRelease,
                       s.ShowSolid, s.RecNodeDisp, s.GenPlateFiber, s.GenMass})
         EXPECT_TRUE(flag);
@@ -44,6 +55,8 @@ TEST(SetOption, SetsSettingsAndViewValuesByName)
     SetOption(s, v, "GenMass", "0");
     SetOption(s, v, "LcFactor", "-2.5");
     SetOption(s, v, "PlanAngle", "30");
+    SetOption(s, v, "GmFile", "/records/kobe.txt");  // a text, taken as it is
+    EXPECT_EQ(s.GmFile, "/records/kobe.txt");
     EXPECT_EQ(s.AnalysisType, 3);
     EXPECT_TRUE(s.GenAggregator);
     EXPECT_FALSE(s.GenMass);
