@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QStringList>
 #include <vector>
 
 #include "core/model/Workspace.h"

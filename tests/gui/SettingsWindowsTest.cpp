@@ -326,7 +326,7 @@ private slots:
     {
         QWidget* w = Sections();
         auto* editor = window_->SectionEditorWindow();
-        QCOMPARE(w->windowTitle(), QString("Frame Section (Nonlinear)"));
+        QCOMPARE(w->windowTitle(), QString("Frame Section (Nonlinear BeamColumn)"));
         auto* list = Child<QListWidget>(w, "ListBox1");
         QCOMPARE(list->count(), 6);
         QCOMPARE(list->currentRow(), 0);
@@ -338,13 +338,16 @@ private slots:
         const QImage column = editor->Picture().copy();
         QVERIFY(!column.isNull());
 
-        // A beam section on OK: stored, the picture redrawn, the line kept.
+        // A beam section on OK: stored, the line kept; the picture followed
+        // the edits before OK and shows what OK stored.
         list->setCurrentRow(1);
+        const QImage before = editor->Picture().copy();
         Child<QComboBox>(w, "ComboBox3")->setCurrentIndex(0);
         Type(w, "Edit10", "40.25");
         Child<QComboBox>(w, "ComboBox5")->setCurrentIndex(1);
         Child<QComboBox>(w, "ComboBox6")->setCurrentIndex(2);
-        const QImage before = editor->Picture().copy();
+        QVERIFY(editor->Picture() != before);
+        const QImage edited = editor->Picture().copy();
         Click(w, "Button2");
         const FrameSection& s = workspace_.Model.FrameSections[2];
         QCOMPARE(s.SecType, 1);
@@ -353,7 +356,7 @@ private slots:
         QCOMPARE(s.ElemType, 3);
         QCOMPARE(list->currentRow(), 1);
         QVERIFY(w->isVisible());
-        QVERIFY(editor->Picture() != before);
+        QVERIFY(editor->Picture() == edited);
 
         // A bad field: its name and text in the box, nothing stored.
         Child<QComboBox>(w, "ComboBox3")->setCurrentIndex(1);
@@ -605,10 +608,14 @@ private slots:
         QCOMPARE(QString::fromStdString(s.GmFile), record);
         GenerateScript(workspace_);
         const std::vector<std::string>& lines = workspace_.TclLines;
-        for (const std::string line :
-             {"set xDamp 0.02;", "set nEigenJ 3;", "set iGMdirection \"2\"; ",
-              "set iGMfact \"9810\";  ", "set dt 0.01;   ", "analyze 400 0.005",
-              "set iGMfile \"" + record.toStdString() + "\";"})
+        const std::vector<std::string> expected = {"set xDamp 0.02;",
+                                                   "set nEigenJ 3;",
+                                                   "set iGMdirection \"2\"; ",
+                                                   "set iGMfact \"9810\";  ",
+                                                   "set dt 0.01;   ",
+                                                   "analyze 400 0.005",
+                                                   "set iGMfile \"" + record.toStdString() + "\";"};
+        for (const std::string& line : expected)
             QVERIFY2(std::find(lines.begin(), lines.end(), line) != lines.end(), line.c_str());
 
         // The record beside the model: picked, it keeps its short name.
@@ -641,15 +648,16 @@ private slots:
         QCOMPARE(Text(w, "Edit3"), QString("0"));
         Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
         QCOMPARE(Child<QLabel>(w, "ControlNodeNote")->text(),
-                 QString("0: the top free joint, now joint 29"));
+                 QString("0: the top free joint, now joint 31"));
         QCOMPARE(Child<QLabel>(w, "RebarNote")->text(),
                  QString("0: the model's first steel material, STEEL"));
-        // The default confirmed: the script pushes that joint.
+        // The default confirmed: the script pushes that joint, a roof joint on
+        // the line of its floor's master node 40 (no warning of a turn).
         Click(w, "Button1");
         QVERIFY(!w->isVisible());
         GenerateScript(workspace_);
         const auto& lines = workspace_.TclLines;
-        QVERIFY(std::find(lines.begin(), lines.end(), "integrator DisplacementControl 29 1 0.1") !=
+        QVERIFY(std::find(lines.begin(), lines.end(), "integrator DisplacementControl 40 1 0.1") !=
                 lines.end());
     }
 
@@ -728,7 +736,7 @@ private slots:
         const FrameSection before = workspace_.Model.FrameSections[1];
 
         // The picture follows a bar count at once; nothing is stored.
-        Type(w, "Edit8", "2");
+        Type(w, "Edit8", QString::number(before.BarNumNX + 2));
         QVERIFY(editor->Picture() != stored);
         QVERIFY(editor->HasUnsavedEdits());
         QCOMPARE(workspace_.Model.FrameSections[1].BarNumNX, before.BarNumNX);

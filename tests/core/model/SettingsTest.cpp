@@ -130,7 +130,8 @@ TEST(SetOption, RejectsWhatNoModelAllows)
         {"ModalNum", "1001", "ModalNum=1001 is out of range (0 .. 1000)"},
         {"LcLoadCase", "0", "LcLoadCase=0 is out of range (1 .. load cases)"},
         {"LcLoadCase", "99", nullptr},
-        {"DcNode", "0", "DcNode=0 is out of range (1 .. joints)"},
+        {"DcNode", "-1", "DcNode=-1 is out of range (0 .. joints)"},
+        {"DcNode", "0", nullptr},  // a free joint at the top
         {"DcNode", "9999", nullptr},
         {"RebarMatNum", "-1", "RebarMatNum=-1 is out of range (0 .. materials)"},
         {"ShowLoadCase", "-1", "ShowLoadCase=-1 is out of range (0 .. load cases)"},
@@ -190,7 +191,9 @@ TEST(SettingListing, OneLinePerSettingWithKindDefaultRangeAndHelp)
         const char* Help;
     } cases[] = {
         {"AnalysisType", {"integer", "1", "1 .. 7"}, "procedure: 1 load control"},
-        {"DcNode", {"integer", "1", "1 .. joints"}, "control joint"},
+        {"DcNode", {"integer", "0", "0 .. joints"}, "control joint"},
+        {"GmFile", {"text", "GMX.txt", "a file name"}, "ground-motion record"},
+        {"ThDt", {"real", "0.02", "greater than 0"}, "time step of the time history"},
         {"ShowNode", {"flag", "1", "0 or 1"}, "draw the joints"},
         {"GenAggregator", {"flag", "0", "0 or 1"}, "section aggregator"},
         {"DcDisp", {"real", "0.1", "any number"}, "per step"},

@@ -96,11 +96,49 @@ TEST(AnalysisScript, GravityThenPushover)
     EXPECT_EQ(gravity[2], "## Load Case = DEAD");
 
     // Gravity and push of one load case are two patterns of their own.
-    s.DcLoadCase = 1;
+    s.LcLoadCase = 2;
     const Lines same = test::Generate(m, s);
-    EXPECT_EQ(std::count(same.begin(), same.end(), "## Load Case = DEAD"), 2);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "## Load Case = LIVE"), 2);
     EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 1 Linear {"), 1);
     EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 2 Linear {"), 1);
+
+    // DEAD pushed again along Y, where it has no load: the push could not
+    // move the joint, and the solver would stop at its first step.
+    s.LcLoadCase = s.DcLoadCase = 1;
+    EXPECT_EQ(test::GenerateError(m, s),
+              "DcLoadCase=1 is the gravity case (DEAD) again, and it loads nothing along "
+              "DcDof=2: the push cannot move the control joint; choose a lateral load case");
+    // What surely has nothing along the push: joint forces without that
+    // component, span loads along other global axes, self-weight off Z.
+    const struct {
+        int Dof;
+        void (*Change)(Model&);
+        bool Refused;
+    } cases[] = {
+        {2, [](Model&) {}, true},
+        {1, [](Model&) {}, true},
+        {1, [](Model& m) { m.Loads[1].Force.UX = 0.5; }, false},
+        {6, [](Model& m) { m.Loads[3].Force.RZ = 2; }, false},
+        {1,
+         [](Model& m) {
+             m.LoadCaseSelfWeight = {1, 0};
+         },
+         true},
+        {6,
+         [](Model& m) {
+             m.LoadCaseSelfWeight = {1, 0};
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Model loaded = LoadedModel();
+        c.Change(loaded);
+        Settings push = s;
+        push.DcDof = c.Dof;
+        const std::string error = test::GenerateError(loaded, push);
+        EXPECT_EQ(error.starts_with("DcLoadCase=1 is the gravity case"), c.Refused)
+            << c.Dof << ": " << error;
+    }
 }
 
 TEST(AnalysisScript, DisplacementControlMovesAFreeNodeOrIsAnError)
@@ -370,7 +408,7 @@ TEST(AnalysisScript, ControlJointDefaultsToAFreeJointAtTheTop)
     // None that can move in the direction: an error that says so.
     m.Joints[2].Restraint = {0, 0, 0, 1, 0, 0, 0};
     Settings s;
-    s.AnalysisType = AnalysisPushover;
+    s.AnalysisType = AnalysisDispControl;
     s.DcDof = 3;
     EXPECT_EQ(test::GenerateError(m, s),
               "DcNode=0 asks for a free joint at the top, but no joint of the model can move in "
