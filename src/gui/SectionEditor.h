@@ -22,10 +22,10 @@ namespace kelvo {
 // the selected section's element type. OK checks every field before it
 // stores any; a bad one is named in the "Tundra" box and nothing is stored.
 // The list keeps its line after OK. Edits not stored are never dropped
-// without a word: another line, Close or closing the window asks whether to
-// apply them, discard them or stay. A zero-length spring shows
-// "zeroLength" and keeps its type. Export and Import write and read the
-// sections of a settings file.
+// without a word: another line, Close, Escape, Export, Import or closing
+// the window (or the program) asks whether to apply them, discard them or
+// stay. A zero-length spring shows "zeroLength" and keeps its type. Export
+// and Import write and read the sections of a settings file.
 class SectionEditor : public QDialog {
     Q_OBJECT
 public:

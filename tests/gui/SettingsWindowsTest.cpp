@@ -780,6 +780,16 @@ private slots:
         w = Sections();
         Child<QListWidget>(w, "ListBox1")->setCurrentRow(5);
         QCOMPARE(w->windowTitle(), QString("Frame Section (zeroLength)"));
+
+        // Quitting the program asks as well; Cancel keeps it open.
+        Child<QListWidget>(w, "ListBox1")->setCurrentRow(0);
+        Type(w, "Edit10", "41");
+        QVERIFY(Answer([&] { window_->close(); }, QMessageBox::Cancel));
+        QVERIFY(window_->isVisible());
+        QVERIFY(w->isVisible());
+        QVERIFY(Answer([&] { window_->close(); }, QMessageBox::Apply));
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(workspace_.Model.FrameSections[1].Cover, 41.0);
     }
 
     void TextsFit()
