@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@
 #include "gui/ReactionWindow.h"
 #include "gui/RecentFiles.h"
 #include "gui/RecorderSettingsDialog.h"
+#include "gui/SaveDialog.h"
 #include "gui/ScriptWindow.h"
 #include "gui/SectionEditor.h"
 #include "gui/SolverRunWindow.h"
@@ -466,12 +468,16 @@ void MainWindow::ImportFile(const QString& path)
     reactions_->Fill();
     drifts_->Fill();
     SetEnabled(MainCommand::SaveSettings, true);
-    // Windows that list what the model had.
+    // Windows that list what the model had; edits there were for it.
+    sectionEditor_->DiscardEdits();
     for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
                                                            materialViewer_, analysisSettings_})
         window->close();
     // The model's own settings file, when it has one; a bad one is shown
-    // once the model is in and applies nothing.
+    // once the model is in and applies nothing. Another model starts from
+    // the defaults, not from what the last one was set to; the same file
+    // read again keeps what was set since.
+    if (!sameFile) ResetModelSettings(workspace_.Settings);
     std::string settingsFault;
     QString settingsNote;
     std::vector<std::string> settingsWarnings;
@@ -510,17 +516,10 @@ QString MainWindow::TitleText() const
 
 void MainWindow::ExportView()
 {
-    QString start = QStringLiteral("view.png");
-    if (!workspace_.ModelPath.empty()) {
-        const QFileInfo model(QFile::decodeName(workspace_.ModelPath.c_str()));
-        start = model.dir().filePath(model.completeBaseName() + ".png");
-    }
-    QFileDialog dialog(this, "Export View", start, "PNG picture (*.png)");
-    dialog.setObjectName("ExportViewDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("png");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    SaveViewPng(dialog.selectedFiles().front());
+    const QString path =
+        AskSaveFile(this, "Export View", NameBesideModel(workspace_.ModelPath, ".png", "view"),
+                    "PNG picture", "png");
+    if (!path.isEmpty()) SaveViewPng(path);
 }
 
 void MainWindow::SaveViewPng(const QString& path)
@@ -533,6 +532,15 @@ void MainWindow::SaveViewPng(const QString& path)
 void MainWindow::QuitProgram()
 {
     close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (sectionEditor_->isVisible() && !sectionEditor_->close()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::CreateRecentFilesMenu()

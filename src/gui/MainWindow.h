@@ -144,6 +144,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Edits not applied in the section window are asked about before the
+    // program closes; Cancel keeps it open.
+    void closeEvent(QCloseEvent* event) override;
     // The wheel zooms about the model point under the pointer.
     void wheelEvent(QWheelEvent* event) override;
 

@@ -46,7 +46,9 @@ check "modal warning: $(cat "$tmp/err")" "$([ "$(cat "$tmp/err")" = "$expected" 
 check "modal script asks for 9" "$(grep -q $'^set numModes 9\r$' "$tmp/modal.tcl" && echo 0 || echo 1)"
 
 # Gravity and push of one load case are two patterns; nothing to warn about.
-"$kelvo" tcl "$frame" --set AnalysisType=3 --set DcNode=32 -o "$tmp/push.tcl" 2> "$tmp/err"
+# (LIVE loads along X as well, so it can push the roof along X.)
+"$kelvo" tcl "$frame" --set AnalysisType=3 --set LcLoadCase=2 --set DcLoadCase=2 --set DcNode=32 \
+  -o "$tmp/push.tcl" 2> "$tmp/err"
 check "pushover exit status" $?
 check "pushover says nothing: $(cat "$tmp/err")" "$([ -s "$tmp/err" ] && echo 1 || echo 0)"
 check "pushover patterns 1 and 2" \
@@ -63,7 +65,11 @@ refused_case() {
   check "$* wrote no script" "$([ -e "$tmp/refused.tcl" ] && echo 1 || echo 0)"
 }
 refused_case "DcNode=1 is held in DcDof=1 by a support or a diaphragm: displacement control cannot move it" \
-  --set AnalysisType=3
+  --set AnalysisType=3 --set DcLoadCase=2 --set DcNode=1
+# Pushing with the gravity case again, which loads nothing along X: the
+# solver would stop at the first step.
+refused_case "DcLoadCase=1 is the gravity case (DEAD) again, and it loads nothing along DcDof=1: the push cannot move the control joint; choose a lateral load case" \
+  --set AnalysisType=3 --set DcNode=32
 refused_case "the element type cannot change: frame 34 (section EB30X50): a zero-length spring needs a released end (IREL or JREL) to say which end stands on the other" \
   --section EB30X50.ElemType=7
 
@@ -74,7 +80,7 @@ cp "$tmp/file.tcl" "$tmp/keep.tcl"
 status=$?
 check "DcNode=9999 exits 1 (got $status)" "$([ $status -eq 1 ] && echo 0 || echo 1)"
 check "DcNode=9999 message: $(cat "$tmp/err")" \
-  "$([ "$(cat "$tmp/err")" = "kelvo: DcNode=9999 is out of range (1 .. 37, the model's joints)" ] && echo 0 || echo 1)"
+  "$([ "$(cat "$tmp/err")" = "kelvo: DcNode=9999 is out of range (0 .. 37, the model's joints)" ] && echo 0 || echo 1)"
 cmp -s "$tmp/keep.tcl" "$tmp/file.tcl"
 check "failed run left the file alone" $?
 check "failed run printed no script" "$([ -s "$tmp/stdout" ] && echo 1 || echo 0)"
@@ -108,7 +114,7 @@ listing_case 2 --set DcDof
 check "no script written while listing" "$([ -e "$tmp/not-written.tcl" ] && echo 1 || echo 0)"
 grep -Eq '^AnalysisType +integer +1 +1 \.\. 7 +procedure: 1 load control' "$tmp/all"
 check "AnalysisType line: $(grep '^AnalysisType' "$tmp/all")" $?
-grep -Eq '^DcNode +integer +1 +1 \.\. joints +control joint' "$tmp/all"
+grep -Eq '^DcNode +integer +0 +0 \.\. joints +control joint' "$tmp/all"
 check "DcNode line: $(grep '^DcNode' "$tmp/all")" $?
 grep -Eq '^GenMass +flag +1 +0 or 1 +write the joint masses$' "$tmp/all"
 check "GenMass line: $(grep '^GenMass' "$tmp/all")" $?

@@ -39,6 +39,12 @@ std::vector<std::string> GenerateScriptPieces(const Model& model, const Settings
                                               const std::function<void(std::string_view)>& put,
                                               std::size_t pieceBytes = kScriptPieceBytes);
 
+// What a window checks before it stores settings: CheckSettings, then what
+// the analysis block would refuse of them without writing a line (a control
+// joint that cannot move, damping modes the masses do not give). Throws
+// kelvo::Error; a message about one setting starts with "NAME=".
+void CheckAnalysisSettings(const Settings& settings, const Model& model);
+
 // The same on the workspace's model, settings and TclLines.
 std::vector<std::string> GenerateScript(Workspace& workspace);
 

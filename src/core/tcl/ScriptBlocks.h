@@ -176,7 +176,14 @@ struct ControlledDof {
     std::int32_t Node = 0;
     std::string Warning;
 };
+// `joint` 0 stands for TopFreeJoint.
 ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, int dof);
+
+// The control joint a displacement-controlled step takes when none is set:
+// the highest joint that displacement control can move in `dof`; among
+// equals one it moves without a warning, then the lowest number. 0 when
+// no joint can be moved in it.
+std::int32_t TopFreeJoint(const Model& model, int dof);
 
 // One message per tag that the plan gives to two objects of one kind.
 std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings);

@@ -193,7 +193,7 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
              s.AnalysisType = AnalysisDispControl;
              s.DcNode = 99;
          },
-         {"DcNode=99 is out of range (1 .. 4, the model's joints)"},
+         {"DcNode=99 is out of range (0 .. 4, the model's joints)"},
          {}},
     };
     for (const Case& c : cases) {

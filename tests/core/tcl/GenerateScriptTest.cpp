@@ -176,8 +176,10 @@ TEST(GenerateScript, TagsNeverMeetAtAnySize)
         }
         test::AddShellSection(m, "SLAB", 1, 150);
         test::AddLoadCase(m, "LIVE");
+        test::AddLoadCase(m, "PUSH");
         Settings s;
         s.AnalysisType = AnalysisPushover;
+        s.DcLoadCase = 2;
         s.DcNode = 2;
         s.GenAggregator = true;
         Lines lines;
