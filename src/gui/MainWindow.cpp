@@ -38,6 +38,7 @@
 #include "gui/BusyWork.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
+#include "gui/ForceWindow.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
 #include "gui/ImportReportWindow.h"
@@ -163,8 +164,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {Deformation, "Deformation", "Deform1", "ToolButton25", ToolIcon::Deformation,
          &M::ShowDeformation},
         {Reactions, "Reactions", "Reactions1", nullptr, {}, &M::ShowReactions},
-        // The menu keeps a place for it; it does nothing.
-        {Force, "Force", "Force1", nullptr, {}, nullptr},
+        {Force, "Force", "Force1", nullptr, {}, &M::ShowForces},
         {Tutorial, "Kelvo Tutorial", "Manuel1", nullptr, {}, &M::OpenTutorial},
         {About, "About", "About1", nullptr, {}, &M::ShowAbout},
     };
@@ -238,6 +238,9 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     reactions_ = new ReactionWindow(workspace_, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, reactions_, &ReactionWindow::Fill);
     connect(reactions_, &ReactionWindow::RedrawRequested, this, redraw);
+    forces_ = new ForceWindow(
+        workspace_, [this] { return deformation_->Folder(); }, this);
+    connect(forces_, &ForceWindow::RedrawRequested, this, redraw);
     connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
         deformation_->SetFolder(dir);
         BringUp(deformation_);
@@ -460,6 +463,7 @@ void MainWindow::ImportFile(const QString& path)
     // The results went with the model they came from.
     deformation_->ForgetResults(sameFile);
     reactions_->Fill();
+    forces_->Forget();
     SetEnabled(MainCommand::SaveSettings, true);
     // Windows that list what the model had.
     for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
@@ -788,6 +792,7 @@ void MainWindow::ClearResultsView()
 {
     workspace_.Results.Clear();
     reactions_->Fill();
+    forces_->Forget();
     RedrawView();
 }
 
@@ -851,6 +856,11 @@ void MainWindow::ShowDeformation()
 void MainWindow::ShowReactions()
 {
     BringUp(reactions_);
+}
+
+void MainWindow::ShowForces()
+{
+    BringUp(forces_);
 }
 
 void MainWindow::ShowSectionEditor()

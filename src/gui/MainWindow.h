@@ -24,6 +24,7 @@ class FrameProperties;
 class LoadDisplayDialog;
 class MaterialViewer;
 class ReactionWindow;
+class ForceWindow;
 class RecorderSettingsDialog;
 class ScriptWindow;
 class SectionEditor;
@@ -126,6 +127,7 @@ public:
     SolverRunWindow* SolverRun() const { return solverRun_; }
     DeformationDialog* Deformation() const { return deformation_; }
     ReactionWindow* Reactions() const { return reactions_; }
+    ForceWindow* Forces() const { return forces_; }
     // Runs the solver on `script` in the run window. When the open model
     // fails the model check, asks first (the "CheckRefusalBox", which names
     // what the check found) and runs only if told to go on anyway.
@@ -192,6 +194,7 @@ private:
     void ChooseAndRunSolver();
     void ShowDeformation();
     void ShowReactions();
+    void ShowForces();
     void SaveModelSettings();
     void ShowSectionEditor();
     void ShowMaterialViewer();
@@ -211,6 +214,7 @@ private:
     SolverRunWindow* solverRun_ = nullptr;
     DeformationDialog* deformation_ = nullptr;
     ReactionWindow* reactions_ = nullptr;
+    ForceWindow* forces_ = nullptr;
     SectionEditor* sectionEditor_ = nullptr;
     MaterialViewer* materialViewer_ = nullptr;
     AnalysisSettingsDialog* analysisSettings_ = nullptr;

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ViewFixture.h"
+#include "core/text/Numbers.h"
+#include "core/view/ForceDiagrams.h"
+#include "core/view/RecordingCanvas.h"
+#include "core/view/Redraw.h"
+
+namespace kelvo {
+namespace {
+
+using test::ViewFixture;
+
+// In plan, at one model unit a pixel: a beam of length 100 along X from
+// (-50, 0) on pixel (50, 50) to (50, 0) on pixel (150, 50), its solver y
+// along +Y (orientation vector +Z), so the file's axis 3 is -Y, down the
+// screen. The largest value stands 0.15 x 100 = 15 pixels off it.
+struct Fixture : ViewFixture {
+    Fixture()
+    {
+        AddNode(-50, 0);
+        AddNode(50, 0);
+        AddFrame(1, 2, AddSection(test::Gray));
+        M().Frames[1].VecXZ = {0, 0, 1};
+        FrameForceResults& f = ws.Results.FrameForces;
+        f.EndForces.assign(2, {});
+        f.Recorded = {0, 1};
+        f.Lengths = {0, 100};
+        f.LoadStart = {0, 0, 0};
+        f.Step = 7;
+        Project();
+    }
+    // A simply supported span under w along the solver's +y (global +Y):
+    // M2 = -w x (L - x) / 2, stretching the +Y side.
+    void UniformAlongY(double w)
+    {
+        FrameForceResults& f = ws.Results.FrameForces;
+        f.EndForces[1] = {};
+        f.EndForces[1][1] = -w * 50;
+        f.EndForces[1][7] = -w * 50;
+        f.Loads = {{0, 1, {0, w, 0}, {0, w, 0}}};
+        f.LoadStart = {0, 0, 1};
+    }
+};
+
+std::vector<const CanvasCall*> Calls(const RecordingCanvas& canvas, CanvasOp op)
+{
+    std::vector<const CanvasCall*> out;
+    for (const CanvasCall& c : canvas.Calls)
+        if (c.Op == op) out.push_back(&c);
+    return out;
+}
+
+bool Has(const std::vector<CanvasPoint>& points, CanvasPoint p)
+{
+    return std::find(points.begin(), points.end(), p) != points.end();
+}
+
+TEST(DrawForceDiagrams, AParabolaFilledOnTheSideItStretches)
+{
+    Fixture fx;
+    fx.UniformAlongY(10);  // peak w L^2 / 8 = 12500 at mid-span
+    fx.ws.Settings.ShowForce = static_cast<int>(ForceComponent::M2);
+    RecordingCanvas canvas;
+    DrawForceDiagrams(fx.View(), canvas, ViewFixture::W);
+    const auto polygons = Calls(canvas, CanvasOp::Polygon);
+    // Frame diagram, then the legend's two swatches are rectangles.
+    ASSERT_EQ(polygons.size(), 1u);
+    const CanvasCall& p = *polygons[0];
+    EXPECT_EQ(p.State.BrushColor, ForceNegativeColor);
+    EXPECT_EQ(p.State.BrushStyle, BrushStyle::Solid);
+    // From the member's I end over the curve to its J end; the peak 15
+    // pixels towards +Y (up the screen).
+    EXPECT_EQ(p.Points.front(), (CanvasPoint{50, 50}));
+    EXPECT_EQ(p.Points.back(), (CanvasPoint{150, 50}));
+    EXPECT_TRUE(Has(p.Points, {100, 35}));
+    EXPECT_TRUE(Has(p.Points, {80, 37}));  // 15 x 0.84 = 12.6 up at 0.3 of the span
+    EXPECT_GE(p.Points.size(), 12u);       // a curve, not a straight line
+    // Values at the ends and the extreme beside them.
+    std::vector<std::string> texts;
+    for (const CanvasCall* t : Calls(canvas, CanvasOp::TextOut)) texts.push_back(t->Text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatSignificant(-12500, 4)), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatSignificant(0, 4)), 2);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.rfind("M2: moment about 2", 0) == 0;
+    }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.rfind("step 7,", 0) == 0; }));
+}
+
+TEST(DrawForceDiagrams, SignsSplitAtZeroAndTheScaleFollowsTheSetting)
+{
+    // Equal and opposite end moments about 3 (solver -y): M3 runs from
+    // +1000 at I to -1000 at J, through zero at mid-span. In a view from the
+    // front (X right, Z up) its plane, 1-2, faces the eye.
+    Fixture fx;
+    fx.ws.View.TiltAngle = -90;
+    fx.Project();
+    auto& e = fx.ws.Results.FrameForces.EndForces[1];
+    e[4] = 1000;  // about the solver's y, on the element
+    e[10] = 1000;
+    e[2] = -20;  // the shear that balances them: 2000 over 100
+    e[8] = 20;
+    fx.ws.Settings.ShowForce = static_cast<int>(ForceComponent::M3);
+    const MemberForces m = MemberForcesOf(fx.ws.Results.FrameForces, 1);
+    ASSERT_DOUBLE_EQ(ForceAt(m, ForceComponent::M3, 0), 1000);
+    ASSERT_DOUBLE_EQ(ForceAt(m, ForceComponent::M3, 1), -1000);
+    const auto draw = [&](double scale) {
+        fx.ws.Settings.ForceScale = scale;
+        RecordingCanvas canvas;
+        DrawForceDiagrams(fx.View(), canvas, ViewFixture::W);
+        std::vector<CanvasCall> out;
+        for (const CanvasCall* c : Calls(canvas, CanvasOp::Polygon)) out.push_back(*c);
+        return out;
+    };
+    const std::vector<CanvasCall> polygons = draw(1);
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[0].State.BrushColor, ForcePositiveColor);
+    EXPECT_EQ(polygons[1].State.BrushColor, ForceNegativeColor);
+    // Positive M3 lies towards -2, down the screen; both parts meet on the
+    // member at mid-span.
+    const CanvasPoint mid = polygons[0].Points.back();
+    EXPECT_EQ(mid, polygons[1].Points.front());
+    EXPECT_EQ(mid.X, 100);
+    EXPECT_TRUE(Has(polygons[0].Points, {50, mid.Y + 15}));
+    EXPECT_TRUE(Has(polygons[1].Points, {150, mid.Y - 15}));
+    // Twice the scale, twice as far.
+    const std::vector<CanvasCall> doubled = draw(2);
+    ASSERT_EQ(doubled.size(), 2u);
+    EXPECT_TRUE(Has(doubled[0].Points, {50, mid.Y + 30}));
+}
+
+TEST(DrawForceDiagrams, DrawnOnlyWithForcesLoadedAndAComponentChosen)
+{
+    const auto polygons = [](const Workspace& ws) {
+        ScreenPositions screen;
+        RecordingCanvas canvas;
+        Redraw(ws, screen, canvas, ViewFixture::W, ViewFixture::H);
+        return std::count_if(canvas.Calls.begin(), canvas.Calls.end(), [](const CanvasCall& c) {
+            return c.Op == CanvasOp::Polygon && c.State.BrushColor == ForceNegativeColor;
+        });
+    };
+    Fixture fx;
+    fx.UniformAlongY(10);
+    EXPECT_EQ(polygons(fx.ws), 0);  // ShowForce 0
+    fx.ws.Settings.ShowForce = static_cast<int>(ForceComponent::M2);
+    EXPECT_EQ(polygons(fx.ws), 1);
+    // A member that recorded nothing (a spring) draws nothing.
+    fx.ws.Results.FrameForces.Recorded[1] = 0;
+    EXPECT_EQ(polygons(fx.ws), 0);
+    fx.ws.Results.FrameForces.Recorded[1] = 1;
+    fx.ws.Results.Clear();
+    EXPECT_EQ(polygons(fx.ws), 0);
+}
+
+TEST(DiagramSide, MomentsOnTheSideTheyStretch)
+{
+    FrameAxes axes;
+    axes.X = {1, 0, 0};
+    axes.Y = {0, 1, 0};
+    axes.Z = {0, 0, 1};
+    const struct {
+        ForceComponent Component;
+        Vec3 Side;
+    } cases[] = {
+        {ForceComponent::P, {0, 0, 1}},   {ForceComponent::V2, {0, 0, 1}},
+        {ForceComponent::T, {0, 0, 1}},   {ForceComponent::V3, {0, -1, 0}},
+        {ForceComponent::M2, {0, -1, 0}}, {ForceComponent::M3, {0, 0, -1}},
+    };
+    for (const auto& c : cases) {
+        const Vec3 side = DiagramSide(axes, c.Component);
+        for (int d = 0; d < 3; ++d)
+            EXPECT_EQ(side[std::size_t(d)] + 0.0, c.Side[std::size_t(d)]) << NameOf(c.Component);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
