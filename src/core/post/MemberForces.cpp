@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/Error.h"
+#include "core/model/JointPlaces.h"
 #include "core/post/RecordedLines.h"
 #include "core/post/ResultFiles.h"
 #include "core/tcl/ScriptBlocks.h"
@@ -190,9 +191,16 @@ void LoadFrameForces(const std::string& folder, const Model& model, const Settin
             k += std::size_t(width);
         }
     }
-    for (std::int32_t f = 1; f <= model.FrameCount(); ++f)
-        if (out.Recorded[std::size_t(f)])
-            out.Lengths[std::size_t(f)] = FrameAxesOf(model, f).Length;
+    // The length the solver's element has: a spring's far end stands where
+    // the script puts it, so the member beside it may be longer or shorter
+    // than the file draws it.
+    const JointPlaces places(model);
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
+        if (!out.Recorded[std::size_t(f)]) continue;
+        const Frame& frame = At(model.Frames, f);
+        const Joint &i = places.Place(model, frame.NodeI), &j = places.Place(model, frame.NodeJ);
+        out.Lengths[std::size_t(f)] = std::hypot(j.X - i.X, j.Y - i.Y, j.Z - i.Z);
+    }
     CollectSpanLoads(model, LoadCaseFactorsAtStep(model, settings, step, out.Time), out);
     results.FrameForces = std::move(out);
 }
@@ -249,13 +257,13 @@ void DiagramOf(const MemberForces& m, ForceComponent component, ForceDiagram& ou
         }
         std::sort(breaks.begin(), breaks.end());
         breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
-        constexpr int kTenths = 10;
+        constexpr int kParts = 20;
         std::vector<double> inside;
         for (std::size_t p = 0; p + 1 < breaks.size(); ++p) {
             const double t0 = breaks[p], t1 = breaks[p + 1];
             inside.clear();
-            for (int k = 1; k < kTenths; ++k)
-                if (const double t = double(k) / kTenths; t > t0 && t < t1) inside.push_back(t);
+            for (int k = 1; k < kParts; ++k)
+                if (const double t = double(k) / kParts; t > t0 && t < t1) inside.push_back(t);
             // On a piece the value is a cubic at most (a linear load): its
             // peaks are where the derivative of the cubic through four
             // equally spaced values is zero.

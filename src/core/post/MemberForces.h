@@ -76,8 +76,8 @@ struct DiagramStation {
 // A component along a frame: the stations in order of At, enough to draw it
 // exactly with straight pieces at the drawing's resolution (the ends, the
 // edges of every span load, the place of every concentrated load twice, the
-// value before and after it, tenths of the length where a load bends the
-// curve, and the places where the value peaks), the values at the ends, and
+// value before and after it, twentieths of the length where a load bends
+// the curve, and the places where the value peaks), the values at the ends, and
 // the station of the largest magnitude.
 struct ForceDiagram {
     std::vector<DiagramStation> Stations;

@@ -183,8 +183,12 @@ void DrawForceDiagrams(const Scene& scene, Canvas& canvas, int width)
         for (std::size_t i = 0; i < n; ++i) {
             const int here = s[i].Value > 0 ? 1 : s[i].Value < 0 ? -1 : 0;
             if (here != 0 && here != sign) {
+                // The run starts where the value left zero: at the station
+                // before, or where the line between the two crosses it.
                 double t0 = s[i].At;
-                if (sign != 0 && i > 0 && s[i - 1].Value != s[i].Value)
+                if (i > 0 && sign == 0)
+                    t0 = s[i - 1].At;
+                else if (i > 0 && s[i - 1].Value != s[i].Value)
                     t0 = s[i - 1].At +
                          (s[i].At - s[i - 1].At) * s[i - 1].Value / (s[i - 1].Value - s[i].Value);
                 flush(t0);

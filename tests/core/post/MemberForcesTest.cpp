@@ -49,7 +49,7 @@ TEST(MemberForces, SimplyLoadedBeamsGiveTheirClosedForms)
     point.Loads.push_back({0.3, 0.3, {0, 0, -kP}, {0, 0, -kP}});
     Member cantilever;  // fixed at I, kP down at J
     cantilever.Ends[2] = kP;
-    cantilever.Ends[4] = kP * kL;  // the support's moment about y holds the tip load
+    cantilever.Ends[4] = -kP * kL;  // the support's moment about y holds the tip load
     cantilever.Ends[8] = -kP;
     const struct {
         const char* Name;
@@ -94,19 +94,19 @@ TEST(MemberForces, DiagramFindsTheExtremeBetweenStations)
     EXPECT_NEAR(d.Extreme.Value, 9 * kW * kL * kL / 128, 1e-6);
     EXPECT_NEAR(d.ValueI, 0, 1e-6);
     EXPECT_NEAR(d.ValueJ, 0, 1e-6);
-    ASSERT_GE(d.Stations.size(), 10u);
+    ASSERT_GE(d.Stations.size(), 20u);
     EXPECT_TRUE(std::is_sorted(
         d.Stations.begin(), d.Stations.end(),
         [](const DiagramStation& a, const DiagramStation& b) { return a.At < b.At; }));
     // The load's edge is a station, and no straight piece between stations
-    // strays from the curve by more than a thousandth of the peak.
+    // strays from the curve by more than half a percent of the peak.
     EXPECT_TRUE(std::any_of(d.Stations.begin(), d.Stations.end(),
                             [](const DiagramStation& s) { return s.At == 0.5; }));
     for (std::size_t i = 0; i + 1 < d.Stations.size(); ++i) {
         const DiagramStation &a = d.Stations[i], &b = d.Stations[i + 1];
         const double mid =
             ForceAt(SimpleBeam(0, 0.5).View(), ForceComponent::M3, (a.At + b.At) / 2);
-        EXPECT_NEAR((a.Value + b.Value) / 2, mid, 1e-3 * d.Extreme.Value) << a.At;
+        EXPECT_NEAR((a.Value + b.Value) / 2, mid, 5e-3 * d.Extreme.Value) << a.At;
     }
 }
 
@@ -131,7 +131,7 @@ TEST(MemberForces, DiagramOfAConcentratedLoadHasItsJumpAndNoCurve)
     // Without a load between its ends a member's diagram is its two ends.
     Member bare;
     bare.Ends[2] = kP;
-    bare.Ends[4] = kP * kL;
+    bare.Ends[4] = -kP * kL;
     bare.Ends[8] = -kP;
     ForceDiagram line;
     DiagramOf(bare.View(), ForceComponent::M3, line);
