@@ -1,6 +1,7 @@
 #include "core/view/ForceDiagrams.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -32,9 +33,13 @@ double ModelSize(const Model& model)
     return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
 }
 
+// Four significant digits, an exponent past them: "-1.25e+04", "372.5", "0".
 std::string Label(double value)
 {
-    return FormatSignificant(value, 4);
+    char text[32];
+    const double v = value == 0 ? 0.0 : value;  // no "-0"
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 4).ptr;
+    return std::string(text, end);
 }
 
 // Every diagram of the step, one after another, so that the scale can
@@ -220,7 +225,26 @@ void DrawForceDiagrams(const Scene& scene, Canvas& canvas, int width)
     canvas.SetFontName(LabelFontName);
     canvas.SetFontSize(8);
     canvas.SetFontColor(ForceOutlineColor);
-    for (const Text& t : texts) canvas.TextOut(t.X + 2, t.Y - 14, Label(t.Value));
+    // The largest values first; a label that would cover one already
+    // written is left out, so members seen one behind the other stay legible.
+    std::stable_sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) {
+        return std::abs(a.Value) > std::abs(b.Value);
+    });
+    struct Box {
+        int X1, Y1, X2, Y2;
+    };
+    std::vector<Box> taken;
+    for (const Text& t : texts) {
+        const std::string label = Label(t.Value);
+        const CanvasSize size = canvas.TextSize(label);
+        const Box box{t.X + 2, t.Y - 14, t.X + 2 + size.Width, t.Y - 14 + size.Height};
+        const bool covers = std::any_of(taken.begin(), taken.end(), [&](const Box& o) {
+            return box.X1 < o.X2 && o.X1 < box.X2 && box.Y1 < o.Y2 && o.Y1 < box.Y2;
+        });
+        if (covers) continue;
+        taken.push_back(box);
+        canvas.TextOut(box.X1, box.Y1, label);
+    }
     DrawLegend(scene, d, component, canvas, width);
 }
 

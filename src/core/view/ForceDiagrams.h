@@ -16,8 +16,9 @@ namespace kelvo {
 // +2, V3 towards +3. The largest value of the step stands
 // ForceDiagramFraction of the model's largest extent off its member, times
 // ForceScale. The values at the ends and the extreme are written beside them
-// on up to ForceLabelFrames diagrams; past that only on the diagram that
-// holds the largest value. A legend in the top-right corner of the view,
+// on up to ForceLabelFrames diagrams (past that only on the diagram that
+// holds the largest value), the largest first, leaving out a label that
+// would cover one already written. A legend in the top-right corner of the view,
 // `width` pixels wide, names the component, its sign convention, the step
 // and the largest value. Nothing without loaded forces or with ShowForce 0.
 inline constexpr double ForceDiagramFraction = 0.15;

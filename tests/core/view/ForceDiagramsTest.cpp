@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ViewFixture.h"
-#include "core/text/Numbers.h"
 #include "core/view/ForceDiagrams.h"
 #include "core/view/RecordingCanvas.h"
 #include "core/view/Redraw.h"
@@ -82,13 +81,37 @@ TEST(DrawForceDiagrams, AParabolaFilledOnTheSideItStretches)
     // Values at the ends and the extreme beside them.
     std::vector<std::string> texts;
     for (const CanvasCall* t : Calls(canvas, CanvasOp::TextOut)) texts.push_back(t->Text);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatSignificant(-12500, 4)), 1);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), FormatSignificant(0, 4)), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-1.25e+04"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 2);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
         return t.rfind("M2: moment about 2", 0) == 0;
     }));
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [](const std::string& t) { return t.rfind("step 7,", 0) == 0; }));
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), "step 7, largest -1.25e+04") != texts.end());
+}
+
+TEST(DrawForceDiagrams, LabelsThatWouldCoverOneAnotherAreWrittenOnce)
+{
+    // A second member on the same joints, as frames one behind the other
+    // are seen in an elevation: two diagrams, one set of labels.
+    Fixture fx;
+    fx.UniformAlongY(10);
+    fx.AddFrame(1, 2, 1);
+    fx.M().Frames[2].VecXZ = {0, 0, 1};
+    FrameForceResults& f = fx.ws.Results.FrameForces;
+    f.EndForces.push_back(f.EndForces[1]);
+    f.Recorded.push_back(1);
+    f.Lengths.push_back(100);
+    f.Loads.push_back(f.Loads[0]);
+    f.LoadStart = {0, 0, 1, 2};
+    fx.Project();
+    fx.ws.Settings.ShowForce = static_cast<int>(ForceComponent::M2);
+    RecordingCanvas canvas;
+    DrawForceDiagrams(fx.View(), canvas, ViewFixture::W);
+    EXPECT_EQ(Calls(canvas, CanvasOp::Polygon).size(), 2u);
+    std::vector<std::string> texts;
+    for (const CanvasCall* t : Calls(canvas, CanvasOp::TextOut)) texts.push_back(t->Text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-1.25e+04"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 2);
 }
 
 TEST(DrawForceDiagrams, SignsSplitAtZeroAndTheScaleFollowsTheSetting)
