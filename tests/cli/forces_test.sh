@@ -29,9 +29,19 @@ for end in "0 $at_i" "1 $at_j"; do
   if [ "$value" != "$2" ]; then echo "FAILED: frame 34 M3 at $1: $value, listed $2"; fail=1; fi
 done
 
-fails_with "kelvo: frame 65 recorded no element forces (a spring or a corotational truss)" \
+# expect STATUS MESSAGE args...: the status, the message on standard error
+# (the fixtures have no run record, so a warning comes first), nothing printed.
+expect() {
+  local status=$1 message=$2; shift 2
+  "$kelvo" "$@" > "$tmp/out" 2> "$tmp/err"
+  local got=$?
+  if [ $got -ne "$status" ] || ! grep -q -x -F -- "$message" "$tmp/err" || [ -s "$tmp/out" ]; then
+    echo "FAILED: kelvo $*: status $got, $(cat "$tmp/err")"; fail=1
+  fi
+}
+expect 1 "kelvo: frame 65 recorded no element forces (a spring or a corotational truss)" \
   forces "$model" --results "$res/frame3d-forces" --frame 65
-fails_with "kelvo: ele0.out is not in the run's folder: record the element forces (RecFrameForce, \"Element Force of All Frames\") and run again" \
+expect 1 "kelvo: ele0.out is not in the run's folder: record the element forces (RecFrameForce, \"Element Force of All Frames\") and run again" \
   forces "$model" --results "$res/frame3d-static"
 
 usage() {  # usage MESSAGE args...
