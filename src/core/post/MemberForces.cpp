@@ -233,11 +233,20 @@ double ForceAt(const MemberForces& member, ForceComponent component, double at, 
     return ForcesAt(member, at, pastPoint)[std::size_t(component) - 1];
 }
 
-void DiagramOf(const MemberForces& m, ForceComponent component, ForceDiagram& out)
+void DiagramOf(const MemberForces& m, ForceComponent component, ForceDiagram& out, int parts)
 {
     const std::size_t c = std::size_t(component) - 1;
     out.Stations.clear();
     const auto value = [&](double at, bool past) { return ForcesAt(m, at, past)[c]; };
+    // The solver's local direction of the loads that bend this component's
+    // line (none for torsion): without any, the line is straight between
+    // the ends, whatever else lies on the span.
+    static constexpr int kLoadDirection[kForceComponentCount] = {0, 2, 1, -1, 1, 2};
+    const int direction = kLoadDirection[c];
+    const bool bent =
+        direction >= 0 && std::any_of(m.Loads.begin(), m.Loads.end(), [&](const LocalSpanLoad& l) {
+            return l.Start[std::size_t(direction)] != 0 || l.End[std::size_t(direction)] != 0;
+        });
     const auto add = [&](double at, double v) {
         if (!out.Stations.empty()) {
             const DiagramStation& last = out.Stations.back();
@@ -245,25 +254,26 @@ void DiagramOf(const MemberForces& m, ForceComponent component, ForceDiagram& ou
         }
         out.Stations.push_back({at, v});
     };
-    if (m.Loads.empty()) {
-        // No load between the ends: a straight line.
+    if (!bent) {
+        // No load across this component's line: straight between the ends.
         add(0, value(0, true));
         add(1, value(1, false));
     } else {
-        std::vector<double> breaks = {0, 1};
+        // Kept from call to call: this runs for every frame of a redraw.
+        thread_local std::vector<double> breaks, inside;
+        breaks.assign({0.0, 1.0});
         for (const LocalSpanLoad& l : m.Loads) {
             breaks.push_back(std::clamp(l.A, 0.0, 1.0));
             breaks.push_back(std::clamp(l.B, 0.0, 1.0));
         }
         std::sort(breaks.begin(), breaks.end());
         breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
-        constexpr int kParts = 20;
-        std::vector<double> inside;
+        parts = std::clamp(parts, 1, 1000);
         for (std::size_t p = 0; p + 1 < breaks.size(); ++p) {
             const double t0 = breaks[p], t1 = breaks[p + 1];
             inside.clear();
-            for (int k = 1; k < kParts; ++k)
-                if (const double t = double(k) / kParts; t > t0 && t < t1) inside.push_back(t);
+            for (int k = 1; k < parts; ++k)
+                if (const double t = double(k) / parts; t > t0 && t < t1) inside.push_back(t);
             // On a piece the value is a cubic at most (a linear load): its
             // peaks are where the derivative of the cubic through four
             // equally spaced values is zero.

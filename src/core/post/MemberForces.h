@@ -76,7 +76,7 @@ struct DiagramStation {
 // A component along a frame: the stations in order of At, enough to draw it
 // exactly with straight pieces at the drawing's resolution (the ends, the
 // edges of every span load, the place of every concentrated load twice, the
-// value before and after it, twentieths of the length where a load bends
+// value before and after it, equal parts of the length where a load bends
 // the curve, and the places where the value peaks), the values at the ends, and
 // the station of the largest magnitude.
 struct ForceDiagram {
@@ -84,7 +84,12 @@ struct ForceDiagram {
     double ValueI = 0, ValueJ = 0;
     DiagramStation Extreme;
 };
-// Fills `out`, reusing its storage.
-void DiagramOf(const MemberForces& member, ForceComponent component, ForceDiagram& out);
+// Fills `out`, reusing its storage. `parts`: how many equal parts of the
+// length get a station where a load bends the curve (kDiagramParts; a
+// drawing of a member a few pixels long asks for fewer). The ends, the edges
+// of the loads and the peaks are stations whatever it is.
+inline constexpr int kDiagramParts = 20;
+void DiagramOf(const MemberForces& member, ForceComponent component, ForceDiagram& out,
+               int parts = kDiagramParts);
 
 }  // namespace kelvo

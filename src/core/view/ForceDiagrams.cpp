@@ -60,7 +60,14 @@ Diagrams DiagramsOf(const Scene& scene, ForceComponent component)
     ForceDiagram one;
     for (std::int32_t f = 1; f <= forces.FrameCount(); ++f) {
         if (!At(forces.Recorded, f)) continue;
-        DiagramOf(MemberForcesOf(forces, f), component, one);
+        // A station every few pixels of the member as drawn is as fine as
+        // the picture can show.
+        const Frame& frame = At(scene.Model.Frames, f);
+        const ScreenPoint si = scene.Screen.Joint(frame.NodeI),
+                          sj = scene.Screen.Joint(frame.NodeJ);
+        const double pixels = std::hypot(double(sj.X - si.X), double(sj.Y - si.Y));
+        const int parts = static_cast<int>(std::clamp(pixels / 6, 1.0, double(kDiagramParts)));
+        DiagramOf(MemberForcesOf(forces, f), component, one, parts);
         d.Frames.push_back(f);
         d.Start.push_back(static_cast<std::uint32_t>(d.Stations.size()));
         d.Stations.insert(d.Stations.end(), one.Stations.begin(), one.Stations.end());
@@ -175,6 +182,24 @@ void DrawForceDiagrams(const Scene& scene, Canvas& canvas, int width)
         };
         const DiagramStation* s = d.Stations.data() + d.Start[k];
         const std::size_t n = d.Start[k + 1] - d.Start[k];
+        const bool labelled = labelAll || k == d.LargestAt;
+        // Less than half a pixel off the member: nothing to see.
+        const double reach = std::abs(d.Extremes[k].Value) * (std::abs(ux) + std::abs(uy));
+        if (reach < 0.5 && !labelled) continue;
+        if (std::abs(sj.X - si.X) + std::abs(sj.Y - si.Y) < ForceOutlineOnly && !labelled) {
+            // A member a few pixels long: the line of its values alone, in
+            // the colour of each piece's sign, at a fraction of the cost of
+            // a filled shape.
+            CanvasPoint last = point(s[0].At, s[0].Value);
+            for (std::size_t i = 1; i < n; ++i) {
+                const CanvasPoint p = point(s[i].At, s[i].Value);
+                canvas.SetPenColor(s[i - 1].Value + s[i].Value >= 0 ? ForcePositiveColor
+                                                                    : ForceNegativeColor);
+                canvas.Line(last.X, last.Y, p.X, p.Y);
+                last = p;
+            }
+            continue;
+        }
         // One polygon per run of one sign, closed along the member.
         int sign = 0;
         const auto flush = [&](double t) {
@@ -209,7 +234,7 @@ void DrawForceDiagrams(const Scene& scene, Canvas& canvas, int width)
             if (sign != 0) polygon.push_back(point(s[i].At, s[i].Value));
         }
         flush(s[n - 1].At);
-        if (labelAll || k == d.LargestAt) {
+        if (labelled) {
             const CanvasPoint a = point(s[0].At, s[0].Value),
                               b = point(s[n - 1].At, s[n - 1].Value);
             texts.push_back({a.X, a.Y, s[0].Value});

@@ -18,11 +18,16 @@ namespace kelvo {
 // ForceScale. The values at the ends and the extreme are written beside them
 // on up to ForceLabelFrames diagrams (past that only on the diagram that
 // holds the largest value), the largest first, leaving out a label that
-// would cover one already written. A legend in the top-right corner of the view,
-// `width` pixels wide, names the component, its sign convention, the step
-// and the largest value. Nothing without loaded forces or with ShowForce 0.
+// would cover one already written.
+// A member drawn shorter than ForceOutlineOnly pixels (along x plus along y)
+// gets the line of its values alone, in the colours of the signs: on a large
+// model seen whole that reads as the fill would, at a fraction of the cost;
+// a diagram that stays within half a pixel of its member draws nothing. A legend in the top-right
+// corner of the view, `width` pixels wide, names the component, its sign convention, the step and
+// the largest value. Nothing without loaded forces or with ShowForce 0.
 inline constexpr double ForceDiagramFraction = 0.15;
 inline constexpr std::int32_t ForceLabelFrames = 400;
+inline constexpr int ForceOutlineOnly = 16;
 inline constexpr RgbColor ForcePositiveColor = Rgb(90, 150, 230);
 inline constexpr RgbColor ForceNegativeColor = Rgb(235, 110, 90);
 inline constexpr RgbColor ForceOutlineColor = Rgb(40, 40, 40);

@@ -128,6 +128,10 @@ TEST(MemberForces, DiagramOfAConcentratedLoadHasItsJumpAndNoCurve)
     EXPECT_NEAR(at03[1], 0.3 * kP, 1e-6);
     EXPECT_NEAR(moment.Extreme.At, 0.3, 1e-12);
     EXPECT_NEAR(moment.Extreme.Value, 0.21 * kP * kL, 1e-3);
+    // A load along 2 leaves the moment about 2 straight: its two ends.
+    ForceDiagram across;
+    DiagramOf(point.View(), ForceComponent::M2, across);
+    EXPECT_EQ(across.Stations.size(), 2u);
     // Without a load between its ends a member's diagram is its two ends.
     Member bare;
     bare.Ends[2] = kP;

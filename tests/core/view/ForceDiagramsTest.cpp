@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "ViewFixture.h"
@@ -76,7 +77,7 @@ TEST(DrawForceDiagrams, AParabolaFilledOnTheSideItStretches)
     EXPECT_EQ(p.Points.front(), (CanvasPoint{50, 50}));
     EXPECT_EQ(p.Points.back(), (CanvasPoint{150, 50}));
     EXPECT_TRUE(Has(p.Points, {100, 35}));
-    EXPECT_TRUE(Has(p.Points, {80, 37}));  // 15 x 0.84 = 12.6 up at 0.3 of the span
+    EXPECT_TRUE(Has(p.Points, {75, 39}));  // 15 x 0.75 = 11.25 up at a quarter of the span
     EXPECT_GE(p.Points.size(), 12u);       // a curve, not a straight line
     // Values at the ends and the extreme beside them.
     std::vector<std::string> texts;
@@ -177,6 +178,52 @@ TEST(DrawForceDiagrams, DrawnOnlyWithForcesLoadedAndAComponentChosen)
     fx.ws.Results.FrameForces.Recorded[1] = 1;
     fx.ws.Results.Clear();
     EXPECT_EQ(polygons(fx.ws), 0);
+}
+
+TEST(DrawForceDiagrams, ManySmallMembersDrawTheirOutlinesAndOneLabelledDiagram)
+{
+    // 402 members of 10 pixels under equal and opposite end moments about 2
+    // (M2 from +100 to -100, drawn in plan), the last one twice as loaded.
+    ViewFixture fx;
+    FrameForceResults& f = fx.ws.Results.FrameForces;
+    f.EndForces.assign(1, {});
+    f.Recorded.assign(1, 0);
+    f.Lengths.assign(1, 0);
+    constexpr int kMembers = 402;
+    for (int k = 0; k < kMembers; ++k) {
+        const double x = -90 + 10 * (k % 18), y = -45 + 4 * (k / 18);
+        const std::int32_t frame = fx.AddFrame(fx.AddNode(x, y), fx.AddNode(x + 10, y), 0);
+        fx.M().Frames[std::size_t(frame)].VecXZ = {0, 0, 1};
+        const double scale = k == kMembers - 1 ? 2 : 1;
+        std::array<double, 12> e{};
+        e[5] = -100 * scale;  // about the solver's z: M2 = -(e[5] - x e[1])
+        e[1] = -20 * scale;
+        e[7] = 20 * scale;
+        e[11] = -100 * scale;
+        f.EndForces.push_back(e);
+        f.Recorded.push_back(1);
+        f.Lengths.push_back(10);
+    }
+    f.LoadStart.assign(std::size_t(kMembers) + 2, 0);
+    fx.Project();
+    fx.ws.Settings.ShowForce = static_cast<int>(ForceComponent::M2);
+    ASSERT_DOUBLE_EQ(ForceAt(MemberForcesOf(f, 1), ForceComponent::M2, 0), 100);
+    ASSERT_DOUBLE_EQ(ForceAt(MemberForcesOf(f, 1), ForceComponent::M2, 1), -100);
+    RecordingCanvas canvas;
+    DrawForceDiagrams(fx.View(), canvas, ViewFixture::W);
+    // Only the diagram of the largest value is filled and labelled.
+    EXPECT_EQ(Calls(canvas, CanvasOp::Polygon).size(), 2u);  // its two signs
+    std::size_t positive = 0, negative = 0;
+    for (const CanvasCall* c : Calls(canvas, CanvasOp::Line)) {
+        positive += c->State.PenColor == ForcePositiveColor;
+        negative += c->State.PenColor == ForceNegativeColor;
+    }
+    // The others: one line from +100 to -100 each, crossing the member.
+    EXPECT_EQ(positive + negative, std::size_t(kMembers - 1));
+    std::size_t labels = 0;
+    for (const CanvasCall* t : Calls(canvas, CanvasOp::TextOut))
+        labels += t->Text == "200" || t->Text == "-200";
+    EXPECT_EQ(labels, 2u);
 }
 
 TEST(DiagramSide, MomentsOnTheSideTheyStretch)
