@@ -27,7 +27,7 @@ namespace kelvo {
 // the largest value. Nothing without loaded forces or with ShowForce 0.
 inline constexpr double ForceDiagramFraction = 0.15;
 inline constexpr std::int32_t ForceLabelFrames = 400;
-inline constexpr int ForceOutlineOnly = 16;
+inline constexpr int ForceOutlineOnly = 24;
 inline constexpr RgbColor ForcePositiveColor = Rgb(90, 150, 230);
 inline constexpr RgbColor ForceNegativeColor = Rgb(235, 110, 90);
 inline constexpr RgbColor ForceOutlineColor = Rgb(40, 40, 40);
