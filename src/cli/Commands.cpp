@@ -21,7 +21,10 @@ const char* const kUsage =
     "       kelvo forces MODEL.s2k --results DIR [--step N] [--frame E] [--component C] [--at X]\n"
     "                    [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
     "       kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...\n"
-    "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n";
+    "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n"
+    "       kelvo report MODEL.s2k --results DIR [--step N] [--csv] [--set NAME=VALUE]...\n"
+    "       kelvo pushover MODEL.s2k --results DIR [-o OUT.csv] [--set NAME=VALUE]...\n"
+    "       kelvo export-vtk MODEL.s2k --results DIR -o OUT.pvd [--binary] [--set NAME=VALUE]...\n";
 
 Subcommand FindSubcommand(const std::string& name)
 {
@@ -30,6 +33,9 @@ Subcommand FindSubcommand(const std::string& name)
     if (name == "check") return &RunCheck;
     if (name == "convert-v14") return &RunConvertV14;
     if (name == "forces") return &RunForces;
+    if (name == "report") return &RunReport;
+    if (name == "pushover") return &RunPushover;
+    if (name == "export-vtk") return &RunExportVtk;
     return nullptr;
 }
 

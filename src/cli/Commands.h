@@ -36,6 +36,9 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
 int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunForces(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunExportVtk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunPushover(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Shared by the subcommands: "kelvo: MESSAGE" on standard error.

@@ -38,6 +38,7 @@
 #include "gui/BusyWork.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
+#include "gui/DriftWindow.h"
 #include "gui/ForceWindow.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
@@ -164,6 +165,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {Deformation, "Deformation", "Deform1", "ToolButton25", ToolIcon::Deformation,
          &M::ShowDeformation},
         {Reactions, "Reactions", "Reactions1", nullptr, {}, &M::ShowReactions},
+        {StoreyDrifts, "Storey Drifts", "StoreyDrifts1", nullptr, {}, &M::ShowDrifts},
         {Force, "Force", "Force1", nullptr, {}, &M::ShowForces},
         {Tutorial, "Kelvo Tutorial", "Manuel1", nullptr, {}, &M::OpenTutorial},
         {About, "About", "About1", nullptr, {}, &M::ShowAbout},
@@ -241,6 +243,8 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     forces_ = new ForceWindow(
         workspace_, [this] { return deformation_->Folder(); }, this);
     connect(forces_, &ForceWindow::RedrawRequested, this, redraw);
+    drifts_ = new DriftWindow(workspace_, this);
+    connect(deformation_, &DeformationDialog::ResultsLoaded, drifts_, &DriftWindow::Fill);
     connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
         deformation_->SetFolder(dir);
         BringUp(deformation_);
@@ -358,7 +362,7 @@ void MainWindow::CreateMenus()
          "&Define",
          {{FrameSection}, {Material}, separator("N5"), {RecorderSetting}, {AnalysisCase}}},
         {"Gen_tcl1", "&Gen_tcl", {{CheckModel}, {TclFile}, separator("N4"), {RunSolver}}},
-        {"Post1", "&Post", {{Deformation}, {Reactions}, {Force}}},
+        {"Post1", "&Post", {{Deformation}, {Reactions}, {StoreyDrifts}, {Force}}},
         {"Help1", "&Help", {{Tutorial}, separator("N7"), {About}}},
     };
 
@@ -464,6 +468,7 @@ void MainWindow::ImportFile(const QString& path)
     deformation_->ForgetResults(sameFile);
     reactions_->Fill();
     forces_->Forget();
+    drifts_->Fill();
     SetEnabled(MainCommand::SaveSettings, true);
     // Windows that list what the model had.
     for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
@@ -793,6 +798,7 @@ void MainWindow::ClearResultsView()
     workspace_.Results.Clear();
     reactions_->Fill();
     forces_->Forget();
+    drifts_->Fill();
     RedrawView();
 }
 
@@ -861,6 +867,11 @@ void MainWindow::ShowReactions()
 void MainWindow::ShowForces()
 {
     BringUp(forces_);
+}
+
+void MainWindow::ShowDrifts()
+{
+    BringUp(drifts_);
 }
 
 void MainWindow::ShowSectionEditor()

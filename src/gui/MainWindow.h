@@ -25,6 +25,7 @@ class LoadDisplayDialog;
 class MaterialViewer;
 class ReactionWindow;
 class ForceWindow;
+class DriftWindow;
 class RecorderSettingsDialog;
 class ScriptWindow;
 class SectionEditor;
@@ -66,6 +67,7 @@ enum class MainCommand {
     ClearResults,
     Deformation,
     Reactions,
+    StoreyDrifts,
     Force,
     Tutorial,
     About,
@@ -128,6 +130,7 @@ public:
     DeformationDialog* Deformation() const { return deformation_; }
     ReactionWindow* Reactions() const { return reactions_; }
     ForceWindow* Forces() const { return forces_; }
+    DriftWindow* Drifts() const { return drifts_; }
     // Runs the solver on `script` in the run window. When the open model
     // fails the model check, asks first (the "CheckRefusalBox", which names
     // what the check found) and runs only if told to go on anyway.
@@ -195,6 +198,7 @@ private:
     void ShowDeformation();
     void ShowReactions();
     void ShowForces();
+    void ShowDrifts();
     void SaveModelSettings();
     void ShowSectionEditor();
     void ShowMaterialViewer();
@@ -215,6 +219,7 @@ private:
     DeformationDialog* deformation_ = nullptr;
     ReactionWindow* reactions_ = nullptr;
     ForceWindow* forces_ = nullptr;
+    DriftWindow* drifts_ = nullptr;
     SectionEditor* sectionEditor_ = nullptr;
     MaterialViewer* materialViewer_ = nullptr;
     AnalysisSettingsDialog* analysisSettings_ = nullptr;

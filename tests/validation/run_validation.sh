@@ -21,6 +21,12 @@
 #                 (12 values a frame: every frame of the model a beam-column)
 #   diagram E C X component C (P V2 V3 T M2 M3) of frame E's force diagram at
 #                 X (0..1 of its length from I), from `kelvo forces`
+#   pushover W    the base shear of `kelvo pushover`: W = yield, the yield point
+#                 of the equal-energy bilinear curve; W = yielddisp, its
+#                 displacement; W = last, the last step's
+#   drift S D     storey S's drift ratio along D (1 X, 2 Y) from `kelvo report`
+#   massratio N D the share of the mass along D (1..3) that mode N moves,
+#                 from `kelvo report` (a fraction)
 # The closed form is an awk expression: the formula with the model's numbers.
 set -u
 kelvo=$1
@@ -108,6 +114,21 @@ read_quantity() {
       # shellcheck disable=SC2086  # the arguments are words of settings
       "$kelvo" forces "$source_dir/$model" --results "$dir" $args --frame "$a" --component "$b" \
         --at "$c" 2> /dev/null ;;
+    pushover)
+      # shellcheck disable=SC2086  # the arguments are words of settings
+      "$kelvo" pushover "$source_dir/$model" --results "$dir" $args 2> /dev/null |
+        awk -F, -v w="$a" '/^# yield/ { y = $3; yd = $2; next } /^[0-9]/ { v = $4 }
+          END { r = w == "yield" ? y : w == "yielddisp" ? yd : w == "last" ? v : ""; if (r != "") print r }' ;;
+    drift)
+      # shellcheck disable=SC2086
+      "$kelvo" report "$source_dir/$model" --results "$dir" --csv $args 2> /dev/null |
+        awk -F, -v s="$a" -v d="$b" '/^# Storey drift ratios/ { t = 1; next } /^#/ { t = 0 }
+          t && $1 == s { print $(3 + d) }' ;;
+    massratio)
+      # shellcheck disable=SC2086
+      "$kelvo" report "$source_dir/$model" --results "$dir" --csv $args 2> /dev/null |
+        awk -F, -v n="$a" -v d="$b" '/^# Periods/ { t = 1; next } /^#/ { t = 0 }
+          t && $1 == n { v = $(3 + d); sub("%", "", v); print v / 100 }' ;;
   esac
 }
 
