@@ -13,10 +13,13 @@ const char* const kUsage =
     "                 [--no-check]\n"
     "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
     "NAME=VALUE]...\n"
-    "                    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]\n"
+    "                    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]\n"
+    "                    [--forces P|V2|V3|T|M2|M3 [--force-scale F]]]\n"
     "       kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--timeout SECONDS] [--set "
     "NAME=VALUE]...\n"
     "                 [--section SEC.FIELD=VALUE]... [--no-check]\n"
+    "       kelvo forces MODEL.s2k --results DIR [--step N] [--frame E] [--component C] [--at X]\n"
+    "                    [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
     "       kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...\n"
     "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n"
     "       kelvo report MODEL.s2k --results DIR [--step N] [--csv] [--set NAME=VALUE]...\n"
@@ -29,6 +32,7 @@ Subcommand FindSubcommand(const std::string& name)
     if (name == "tcl") return &RunTcl;
     if (name == "check") return &RunCheck;
     if (name == "convert-v14") return &RunConvertV14;
+    if (name == "forces") return &RunForces;
     if (name == "report") return &RunReport;
     if (name == "pushover") return &RunPushover;
     if (name == "export-vtk") return &RunExportVtk;

@@ -38,6 +38,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunForces(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunExportVtk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunPushover(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

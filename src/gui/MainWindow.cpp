@@ -40,6 +40,7 @@
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/DriftWindow.h"
+#include "gui/ForceWindow.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
 #include "gui/ImportReportWindow.h"
@@ -167,8 +168,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
          &M::ShowDeformation},
         {Reactions, "Reactions", "Reactions1", nullptr, {}, &M::ShowReactions},
         {StoreyDrifts, "Storey Drifts", "StoreyDrifts1", nullptr, {}, &M::ShowDrifts},
-        // The menu keeps a place for it; it does nothing.
-        {Force, "Force", "Force1", nullptr, {}, nullptr},
+        {Force, "Force", "Force1", nullptr, {}, &M::ShowForces},
         {Tutorial, "Kelvo Tutorial", "Manuel1", nullptr, {}, &M::OpenTutorial},
         {About, "About", "About1", nullptr, {}, &M::ShowAbout},
     };
@@ -242,6 +242,9 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     reactions_ = new ReactionWindow(workspace_, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, reactions_, &ReactionWindow::Fill);
     connect(reactions_, &ReactionWindow::RedrawRequested, this, redraw);
+    forces_ = new ForceWindow(
+        workspace_, [this] { return deformation_->Folder(); }, this);
+    connect(forces_, &ForceWindow::RedrawRequested, this, redraw);
     drifts_ = new DriftWindow(workspace_, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, drifts_, &DriftWindow::Fill);
     connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
@@ -466,6 +469,7 @@ void MainWindow::ImportFile(const QString& path)
     // The results went with the model they came from.
     deformation_->ForgetResults(sameFile);
     reactions_->Fill();
+    forces_->Forget();
     drifts_->Fill();
     SetEnabled(MainCommand::SaveSettings, true);
     // Windows that list what the model had; edits there were for it.
@@ -801,6 +805,7 @@ void MainWindow::ClearResultsView()
 {
     workspace_.Results.Clear();
     reactions_->Fill();
+    forces_->Forget();
     drifts_->Fill();
     RedrawView();
 }
@@ -865,6 +870,11 @@ void MainWindow::ShowDeformation()
 void MainWindow::ShowReactions()
 {
     BringUp(reactions_);
+}
+
+void MainWindow::ShowForces()
+{
+    BringUp(forces_);
 }
 
 void MainWindow::ShowDrifts()

@@ -24,6 +24,7 @@ class FrameProperties;
 class LoadDisplayDialog;
 class MaterialViewer;
 class ReactionWindow;
+class ForceWindow;
 class DriftWindow;
 class RecorderSettingsDialog;
 class ScriptWindow;
@@ -128,6 +129,7 @@ public:
     SolverRunWindow* SolverRun() const { return solverRun_; }
     DeformationDialog* Deformation() const { return deformation_; }
     ReactionWindow* Reactions() const { return reactions_; }
+    ForceWindow* Forces() const { return forces_; }
     DriftWindow* Drifts() const { return drifts_; }
     // Runs the solver on `script` in the run window. When the open model
     // fails the model check, asks first (the "CheckRefusalBox", which names
@@ -198,6 +200,7 @@ private:
     void ChooseAndRunSolver();
     void ShowDeformation();
     void ShowReactions();
+    void ShowForces();
     void ShowDrifts();
     void SaveModelSettings();
     void ShowSectionEditor();
@@ -218,6 +221,7 @@ private:
     SolverRunWindow* solverRun_ = nullptr;
     DeformationDialog* deformation_ = nullptr;
     ReactionWindow* reactions_ = nullptr;
+    ForceWindow* forces_ = nullptr;
     DriftWindow* drifts_ = nullptr;
     SectionEditor* sectionEditor_ = nullptr;
     MaterialViewer* materialViewer_ = nullptr;

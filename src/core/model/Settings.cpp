@@ -222,6 +222,10 @@ const std::vector<SettingInfo>& Table()
                 View),
         RealRow("ColMin", &Settings::ColMin, nullptr, "bottom of the section-deformation colours",
                 View),
+        IntRow("ShowForce", &Settings::ShowForce, 0, 6, None, nullptr,
+               "member force diagram drawn: 1 P, 2 V2, 3 V3, 4 T, 5 M2, 6 M3 (0 none)", View),
+        {"ForceScale", Real, View, &Settings::ForceScale, 0, DBL_MAX, true, None, nullptr,
+         "factor on the force diagram's automatic scale"},
 
         {"ViewScale", Real, View, &ViewState::ViewScale, 0, DBL_MAX, true, None, nullptr,
          "model units per pixel"},

@@ -112,6 +112,11 @@ struct Settings {
     std::int32_t ResultStep = 0;
     double ColMax = 1.0E-4;
     double ColMin = -1.0E-4;
+    // The member force diagram drawn over the frames: 0 none, 1 P, 2 V2,
+    // 3 V3, 4 T, 5 M2, 6 M3 (ForceComponent), and a factor on its
+    // automatic scale.
+    std::int32_t ShowForce = 0;
+    double ForceScale = 1.0;
 
     ColorTableArray ColorTable = DefaultColorTable();
     ResultColorArray ResultColors = DefaultResultColors();

@@ -43,14 +43,40 @@ void CheckBricks(const Model& model);
 void WriteGroundSprings(const Model& model, TclScript& out);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
 
+// What a recorder file holds.
+enum class RecordedQuantity {
+    Displacement,
+    Rotation,
+    Reaction,
+    FrameForce,
+    SectionFirst,
+    SectionLast,
+    ModeShape
+};
+
 // One recorder line of the script: "recorder Node -file node0.out -time
-// -nodeRange 1 100 -dof 1 2 3 disp". WriteRecorders writes these and the
-// run's verdict checks their files, so the two never disagree on a name.
+// -nodeRange 1 100 -dof 1 2 3 disp". WriteRecorders writes these, the run's
+// verdict checks their files and the result readers take their columns from
+// them, so none of them disagrees on a name or a column.
 struct PlannedRecorder {
     bool Element = false;  // Element (-eleRange) or Node (-nodeRange)
     std::string File;
     long long First = 0, Last = 0;
     std::string Response;  // what follows the range, with its leading blank
+    RecordedQuantity Quantity = RecordedQuantity::Displacement;
+    std::int32_t Mode = 0;  // ModeShape: the mode
+    // How many values each object First .. Last writes after the time
+    // column: Width for all of them, or Widths[k] for object First + k when
+    // they differ (an element that does not answer writes none).
+    int Width = 0;
+    std::vector<int> Widths;
+
+    int WidthOf(long long object) const
+    {
+        return Widths.empty() ? Width : Widths[static_cast<std::size_t>(object - First)];
+    }
+    // The values of one line after the time column.
+    std::size_t ValueCount() const;
 };
 std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& settings);
 

@@ -1,6 +1,7 @@
 #include "core/view/Redraw.h"
 
 #include "core/view/AxisTriad.h"
+#include "core/view/ForceDiagrams.h"
 #include "core/view/Layers.h"
 #include "core/view/LoadLayers.h"
 #include "core/view/ReactionArrows.h"
@@ -62,6 +63,7 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowElementLoad) DrawElementLoads(scene, canvas);
     if (s.ShowReaction) DrawReactionArrows(scene, canvas);
     if (s.ShowHinge) DrawDeformationColorBar(scene, canvas, height);
+    if (s.ShowForce != 0) DrawForceDiagrams(scene, canvas, width);
     DrawAxisTriad(ws.View, canvas, width, height);
 }
 
