@@ -14,9 +14,9 @@ const char* const kUsage =
     "       kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
     "NAME=VALUE]...\n"
     "                    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]\n"
-    "       kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--timeout SECONDS] [--set "
-    "NAME=VALUE]...\n"
-    "                 [--section SEC.FIELD=VALUE]... [--no-check]\n"
+    "       kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--np N [--mpirun PATH]]\n"
+    "                 [--timeout SECONDS] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
+    "                 [--no-check]\n"
     "       kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...\n"
     "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n";
 

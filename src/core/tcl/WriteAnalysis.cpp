@@ -102,9 +102,16 @@ void WriteSystem(const SolverCommands& commands, TclScript& out)
     out.Begin("system ").Text(commands.System).End();
 }
 
-void WriteSolution(const SolverCommands& commands, std::string_view test, TclScript& out)
+// OpenSeesSP on several processes hangs on a second set of these once the
+// domain is split, so its script writes them once and the later stage
+// keeps them (`once` for that later stage).
+void WriteSolution(const SolverCommands& commands, std::string_view test, TclScript& out,
+                   bool once = false)
 {
-    WriteSystem(commands, out);
+    if (once)
+        out.Line("# OpenSeesSP keeps the solver commands above");
+    else
+        WriteSystem(commands, out);
     out.Line(test);
     out.Begin("algorithm ").Text(commands.Algorithm).End();
 }
@@ -119,10 +126,10 @@ void WritePattern(const Model& model, std::int32_t c, long long tag, TclScript& 
     out.Line("}");
 }
 
-void WriteStaticSolution(const SolverCommands& commands, TclScript& out)
+void WriteStaticSolution(const SolverCommands& commands, TclScript& out, bool once = false)
 {
     out.Line("puts \"analysis\"");
-    WriteSolution(commands, "test EnergyIncr 1.0e-6 200", out);
+    WriteSolution(commands, "test EnergyIncr 1.0e-6 200", out, once);
 }
 
 void WriteLoadControl(const SolverCommands& commands, const Settings& s, TclScript& out)
@@ -137,10 +144,10 @@ void WriteLoadControl(const SolverCommands& commands, const Settings& s, TclScri
 
 // Returns the warning of DisplacementControlNode, empty when there is none.
 std::string WriteDispControl(const Model& model, const SolverCommands& commands, const Settings& s,
-                             TclScript& out)
+                             TclScript& out, bool once = false)
 {
     ControlledDof control = DisplacementControlNode(model, s.DcNode, s.DcDof);
-    WriteStaticSolution(commands, out);
+    WriteStaticSolution(commands, out, once);
     out.Begin("integrator DisplacementControl").Int(control.Node).Int(s.DcDof).Num(s.DcDisp).End();
     out.Line("analysis Static");
     out.Begin("analyze").Int(s.DcSteps).End();
@@ -274,6 +281,17 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
     if (std::string w = CountRecordedModes(model, s).Warning; !w.empty())
         warnings.push_back(std::move(w));
     const SolverCommands commands = ChooseSolverCommands(model, s);
+    const bool parallel = s.Processes > 0;
+    // OpenSees 3.8's SP, at 2 processes on a 37-joint frame, never reached
+    // the first step of the transient analysis after the damping's eigen,
+    // with or without the solver commands given again (without them it
+    // aborted).
+    if (parallel &&
+        (s.AnalysisType == AnalysisTimeHistory || s.AnalysisType == AnalysisGravityTimeHistory ||
+         s.AnalysisType == AnalysisMultipleSupport))
+        throw Error("AnalysisType=" + std::to_string(s.AnalysisType) +
+                    ": the time histories hang OpenSeesSP on several processes; run them on one "
+                    "process (Processes=0)");
     const auto transient = [&](const auto& pattern, const auto& tail, std::string_view step) {
         WriteLines(pattern, out);
         WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
@@ -304,7 +322,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             out.Line("loadConst -time 0.0");
             out.Line("puts \"pushover\"");
             pattern(1);
-            if (std::string w = WriteDispControl(model, commands, s, out); !w.empty())
+            if (std::string w = WriteDispControl(model, commands, s, out, parallel); !w.empty())
                 warnings.push_back(std::move(w));
             break;
         case AnalysisModal:

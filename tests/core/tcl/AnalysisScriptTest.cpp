@@ -235,6 +235,68 @@ TEST(AnalysisScript, DynamicProceduresStartWithRayleighDamping)
     EXPECT_EQ(lines.back(), "analyze 1000 0.02");
 }
 
+// The script for OpenSeesSP is the sequential one but for the head line
+// that says how to run it, the solver comment, the system and the eigen
+// solver: process 0 runs it as it stands and the model is split at the
+// first analyze or eigen. A later stage keeps the solver commands (a second
+// set hangs it), and the time histories, which hung it, are refused.
+TEST(AnalysisScript, OpenSeesSPScriptDiffersOnlyInTheSolverCommands)
+{
+    Model m = LoadedModel();
+    m.Joints[1].Mass = {1, 1, 1};  // 9 dynamic degrees of freedom
+    for (std::int32_t type = AnalysisLoadControl; type <= AnalysisMultipleSupport; ++type) {
+        Settings s;
+        s.AnalysisType = type;
+        s.DcNode = 2;
+        s.ModalNum = 4;
+        s.RecModalShape = true;
+        const Lines sequential = test::Generate(m, s);
+        s.Processes = 2;
+        if (type >= AnalysisTimeHistory) {
+            EXPECT_EQ(test::GenerateError(m, s),
+                      "AnalysisType=" + std::to_string(type) +
+                          ": the time histories hang OpenSeesSP on several processes; run them "
+                          "on one process (Processes=0)");
+            continue;
+        }
+        const Lines parallel = test::Generate(m, s);
+        EXPECT_EQ(parallel.front(), "# for OpenSeesSP: mpirun -np 2 OpenSeesSP this-script.tcl");
+        // The pushover's second stage: one comment for the four solver lines.
+        const std::size_t kept = type == AnalysisPushover ? 3 : 0;
+        ASSERT_EQ(parallel.size(), sequential.size() + 1 - kept) << type;
+        std::size_t p = 1;
+        bool systemSeen = false;
+        for (std::size_t i = 0; i < sequential.size(); ++i, ++p) {
+            const std::string& seq = sequential[i];
+            const std::string& par = parallel[p];
+            if (seq.starts_with("# solver commands") && systemSeen) {
+                EXPECT_EQ(par, "# OpenSeesSP keeps the solver commands above") << type;
+                i += 3;  // constraints, numberer, system
+                continue;
+            }
+            if (seq == par) continue;
+            if (seq == "system BandGeneral") {
+                EXPECT_EQ(par, "system Mumps");
+                systemSeen = true;
+            } else if (seq.starts_with("# solver commands")) {
+                EXPECT_EQ(par, seq + "; OpenSeesSP on 2 processes");
+            } else {
+                std::string arnoldi = seq;
+                const std::size_t at = arnoldi.find("-fullGenLapack");
+                ASSERT_NE(at, std::string::npos) << type << ": " << seq << " became " << par;
+                arnoldi.replace(at, 14, "-genBandArpack");
+                EXPECT_EQ(par, arnoldi) << type;
+            }
+        }
+        EXPECT_EQ(p, parallel.size()) << type;
+        EXPECT_EQ(std::count(parallel.begin(), parallel.end(), "system Mumps"), 1) << type;
+        for (const std::string& line : parallel) {
+            EXPECT_EQ(line.find("fullGenLapack"), std::string::npos) << type;
+            EXPECT_EQ(line.find("nodeEigenvector"), std::string::npos) << type;
+        }
+    }
+}
+
 TEST(AnalysisScript, SettingsThatCannotBeWrittenAreErrors)
 {
     struct Case {
