@@ -220,7 +220,7 @@ std::string PathList()
 // PATH.
 std::string TypedProgram(const std::string& typed)
 {
-    if (fs::path(typed).has_parent_path()) return fs::absolute(typed).string();
+    if (fs::path(typed).has_parent_path()) return fs::absolute(typed).lexically_normal().string();
     return typed;
 }
 
@@ -319,10 +319,11 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
             WriteRunRecord(dir.string(), record);
             throw;
         }
-        out << "kelvo: running "
-            << (processes > 0 ? mpirun + " -np " + std::to_string(processes) + " " + solver
-                              : solver)
-            << " on " << script.string() << '\n';
+        // The command as started, but the script: the run folder's is named.
+        std::string command = launch.Program;
+        for (std::size_t a = 0; a + 1 < launch.Arguments.size(); ++a)
+            command += " " + launch.Arguments[a];
+        out << "kelvo: running " << command << " on " << script.string() << '\n';
         verdict = RunSolver(launch, script, timeout, out, err, version);
         if (verdict.Outcome == RunOutcome::Finished ||
             verdict.Outcome == RunOutcome::FinishedWithWarnings)
