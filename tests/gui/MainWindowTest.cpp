@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -488,6 +489,22 @@ private slots:
         window_->RunSolverOn(folder_.filePath("frame3d.tcl"));
         QCOMPARE(field->value(), 3);
         window_->SolverRun()->hide();
+
+        // OpenSeesSP and mpirun are set beside OpenSees; empty goes back to the search.
+        SolverPathDialog paths;
+        paths.findChild<QLineEdit*>("Edit2")->setText(" /opt/os/OpenSeesSP ");
+        paths.findChild<QLineEdit*>("Edit3")->setText("/opt/mpi/mpirun");
+        paths.Accept();
+        QCOMPARE(ParallelSolverPath(), QString("/opt/os/OpenSeesSP"));
+        QCOMPARE(MpirunPath(), QString("/opt/mpi/mpirun"));
+        SolverPathDialog again;
+        QCOMPARE(again.findChild<QLineEdit*>("Edit3")->text(), QString("/opt/mpi/mpirun"));
+        again.findChild<QLineEdit*>("Edit2")->clear();
+        again.findChild<QLineEdit*>("Edit3")->clear();
+        again.Accept();
+        QVERIFY(!ParallelSolverPath().contains("/opt/os"));
+        QVERIFY(!MpirunPath().contains("/opt/mpi"));
+        SetSolverPath({});
     }
 
     void AboutNamesProductVersionAndLicence()
