@@ -87,9 +87,10 @@ std::vector<std::string> ParallelScriptFaults(const std::vector<std::string>& li
             faults.push_back("numberer " + second +
                              " hangs OpenSeesSP on several processes (Plain and RCM do not)");
         }
+        // Set up after the split, a transient analysis hung it.
+        transient = transient || (analysis && first == "analysis" && second == "Transient");
         if (first == "analyze" || first == "eigen" || line.find("[eigen ") != std::string::npos)
             analysis = true;
-        transient = transient || (first == "analysis" && second == "Transient");
         dense = dense || line.find("-fullGenLapack") != std::string::npos;
         eigenvector = eigenvector || line.find("nodeEigenvector") != std::string::npos;
     }
@@ -101,7 +102,10 @@ std::vector<std::string> ParallelScriptFaults(const std::vector<std::string>& li
         faults.emplace_back(
             "a second system command hangs OpenSeesSP on several processes once "
             "the model is split: give the solver commands once");
-    if (transient) faults.emplace_back("a transient analysis hung OpenSeesSP on several processes");
+    if (transient)
+        faults.emplace_back(
+            "a transient analysis set up after the first analyze or eigen hangs "
+            "OpenSeesSP on several processes: set it up before");
     if (dense) faults.emplace_back("eigen -fullGenLapack hangs OpenSeesSP on several processes");
     if (eigenvector)
         faults.emplace_back(

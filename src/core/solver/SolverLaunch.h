@@ -29,10 +29,11 @@ SolverLaunch PlanSolverLaunch(const std::string& solver, const std::string& mpir
 // What in a script would hang or abort OpenSeesSP on several processes, one
 // message each: a system other than Mumps (or none, which is ProfileSPD, or
 // a second one), a numberer other than Plain or RCM, the dense eigen
-// solver, nodeEigenvector, a transient analysis, and no analyze or eigen at
-// all (the other processes would wait for ever). Empty when the script is
-// fit for it. For a script edited or written elsewhere: Kelvo writes one fit
-// for it when Processes is set.
+// solver, nodeEigenvector, a transient analysis set up after the first
+// analyze or eigen, and no analyze or eigen at all (the other processes
+// would wait for ever). Empty when the script is fit for it. For a script
+// edited or written elsewhere: Kelvo writes one fit for it when Processes
+// is set.
 std::vector<std::string> ParallelScriptFaults(const std::vector<std::string>& lines);
 
 // The cores this process may run on, as mpirun counts them: physical cores,

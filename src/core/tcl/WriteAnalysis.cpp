@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/Error.h"
@@ -154,8 +155,11 @@ std::string WriteDispControl(const Model& model, const SolverCommands& commands,
     return std::move(control.Warning);
 }
 
+// `setup` writes what comes before the eigen call: the solver commands, or
+// for OpenSeesSP the whole transient analysis, which it must have before
+// the model is split at the eigen.
 void WriteRayleigh(const Model& model, const SolverCommands& commands, const Settings& s,
-                   TclScript& out)
+                   TclScript& out, const std::function<void()>& setup = {})
 {
     const std::int32_t dofs = CountDynamicDofs(model, s);
     if (dofs < 2)
@@ -164,7 +168,10 @@ void WriteRayleigh(const Model& model, const SolverCommands& commands, const Set
             "freedom; the model has " +
             std::to_string(dofs));
     WriteLines(kRayleighHead, out);
-    WriteSystem(commands, out);
+    if (setup)
+        setup();
+    else
+        WriteSystem(commands, out);
     out.Begin("set lambdaN [")
         .Text(ChooseEigenCommand(model, s, dofs, 2))
         .Text(" [expr $nEigenJ]];")
@@ -283,19 +290,30 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
     const SolverCommands commands = ChooseSolverCommands(model, s);
     const bool parallel = s.Processes > 0;
     // OpenSees 3.8's SP, at 2 processes on a 37-joint frame, never reached
-    // the first step of the transient analysis after the damping's eigen,
-    // with or without the solver commands given again (without them it
-    // aborted).
-    if (parallel &&
-        (s.AnalysisType == AnalysisTimeHistory || s.AnalysisType == AnalysisGravityTimeHistory ||
-         s.AnalysisType == AnalysisMultipleSupport))
-        throw Error("AnalysisType=" + std::to_string(s.AnalysisType) +
-                    ": the time histories hang OpenSeesSP on several processes; run them on one "
-                    "process (Processes=0)");
+    // the first step of a transient analysis that followed the static one
+    // (a Mumps error, then a hang), with or without wipeAnalysis.
+    if (parallel && s.AnalysisType == AnalysisGravityTimeHistory)
+        throw Error(
+            "AnalysisType=6: a time history after the gravity steps hangs OpenSeesSP on "
+            "several processes; run it on one process (Processes=0), or the time "
+            "history alone (AnalysisType=5)");
     const auto transient = [&](const auto& pattern, const auto& tail, std::string_view step) {
         WriteLines(pattern, out);
         WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
         WriteLines(tail, out);
+        WriteTransientAnalyze(out, step);
+    };
+    // OpenSeesSP on several processes runs a time history only when the
+    // transient analysis is set up before the damping's eigen splits the
+    // model; set up after it, it hung or aborted.
+    const auto parallelTransient = [&](const auto& pattern, const auto& tail,
+                                       std::string_view step) {
+        WriteRayleigh(model, commands, s, out, [&] {
+            WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
+            WriteLines(tail, out);
+        });
+        WriteLines(pattern, out);
+        out.Line("# OpenSeesSP keeps the transient analysis above");
         WriteTransientAnalyze(out, step);
     };
     auto pattern = [&](std::size_t k) {
@@ -330,6 +348,10 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
                 warnings.push_back(std::move(w));
             break;
         case AnalysisTimeHistory:
+            if (parallel) {
+                parallelTransient(kUniform, kUniformTail, " 0.02");
+                break;
+            }
             WriteRayleigh(model, commands, s, out);
             transient(kUniform, kUniformTail, " 0.02");
             break;
@@ -344,6 +366,10 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             transient(kUniform, kUniformTail, " 0.02");
             break;
         case AnalysisMultipleSupport:
+            if (parallel) {
+                parallelTransient(kMultiSupport, kMultiSupportTail, " 0.02 ");
+                break;
+            }
             WriteRayleigh(model, commands, s, out);
             transient(kMultiSupport, kMultiSupportTail, " 0.02 ");
             break;

@@ -93,9 +93,13 @@ TEST(ParallelScriptFaults, WhatHangsOrAbortsOpenSeesSP)
          {"system Mumps", "analyze 10", "loadConst -time 0.0", "system Mumps", "analyze 10"},
          {"a second system command hangs OpenSeesSP on several processes once the model is "
           "split: give the solver commands once"}},
-        {"time history",
-         {"system Mumps", "analysis Transient", "analyze 1000 0.02"},
-         {"a transient analysis hung OpenSeesSP on several processes"}},
+        {"time history set up before the split",
+         {"system Mumps", "analysis Transient", "set lambdaN [eigen 2]", "analyze 1000 0.02"},
+         {}},
+        {"time history after the gravity steps",
+         {"system Mumps", "analyze 10", "analysis Transient", "analyze 1000 0.02"},
+         {"a transient analysis set up after the first analyze or eigen hangs OpenSeesSP on "
+          "several processes: set it up before"}},
         {"model only",
          {"node 1 0 0 0", "# analyze 3"},
          {"no analyze or eigen: OpenSeesSP's other processes would wait for ever"}},

@@ -239,7 +239,9 @@ TEST(AnalysisScript, DynamicProceduresStartWithRayleighDamping)
 // that says how to run it, the solver comment, the system and the eigen
 // solver: process 0 runs it as it stands and the model is split at the
 // first analyze or eigen. A later stage keeps the solver commands (a second
-// set hangs it), and the time histories, which hung it, are refused.
+// set hangs it); a time history sets up its transient analysis before the
+// damping's eigen, and one after the gravity steps, which hung it, is
+// refused.
 TEST(AnalysisScript, OpenSeesSPScriptDiffersOnlyInTheSolverCommands)
 {
     Model m = LoadedModel();
@@ -252,11 +254,33 @@ TEST(AnalysisScript, OpenSeesSPScriptDiffersOnlyInTheSolverCommands)
         s.RecModalShape = true;
         const Lines sequential = test::Generate(m, s);
         s.Processes = 2;
-        if (type >= AnalysisTimeHistory) {
+        if (type == AnalysisGravityTimeHistory) {
             EXPECT_EQ(test::GenerateError(m, s),
-                      "AnalysisType=" + std::to_string(type) +
-                          ": the time histories hang OpenSeesSP on several processes; run them "
-                          "on one process (Processes=0)");
+                      "AnalysisType=6: a time history after the gravity steps hangs OpenSeesSP "
+                      "on several processes; run it on one process (Processes=0), or the time "
+                      "history alone (AnalysisType=5)");
+            continue;
+        }
+        if (type == AnalysisTimeHistory || type == AnalysisMultipleSupport) {
+            // The whole transient analysis before the eigen that splits the
+            // model, the ground motion after the damping, then the steps.
+            const Lines parallel = test::Generate(m, s);
+            const Lines setUp = After(parallel, "set nEigenJ 2;",
+                                      "set lambdaN [eigen -genBandArpack [expr $nEigenJ]];");
+            EXPECT_EQ(setUp, (Lines{kSystem[0] + "; OpenSeesSP on 2 processes", kSystem[1],
+                                    kSystem[2], "system Mumps", "test EnergyIncr 1.0e-4 200",
+                                    "algorithm Linear -factorOnce",
+                                    type == AnalysisTimeHistory ? "integrator Newmark 0.5 0.25 "
+                                                                : "integrator Newmark 0.5 0.25",
+                                    "analysis Transient"}))
+                << type;
+            EXPECT_EQ(std::count(parallel.begin(), parallel.end(), "system Mumps"), 1) << type;
+            EXPECT_EQ(After(parallel, "rayleigh $alphaM $betaKcurr 0 0  ").size(),
+                      After(sequential, "rayleigh $alphaM $betaKcurr 0 0  ").size() - 7)
+                << type;
+            EXPECT_EQ(parallel[parallel.size() - 2],
+                      "# OpenSeesSP keeps the transient analysis above");
+            EXPECT_EQ(parallel.back(), sequential.back());
             continue;
         }
         const Lines parallel = test::Generate(m, s);
