@@ -306,13 +306,16 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
     // OpenSeesSP on several processes runs a time history only when the
     // transient analysis is set up before the damping's eigen splits the
     // model; set up after it, it hung or aborted.
-    const auto parallelTransient = [&](const auto& pattern, const auto& tail,
-                                       std::string_view step) {
+    // The supports' motions name their joints, which after the split only
+    // one process holds: that pattern comes before the eigen too.
+    const auto parallelTransient = [&](const auto& pattern, const auto& tail, std::string_view step,
+                                       bool patternFirst) {
         WriteRayleigh(model, commands, s, out, [&] {
+            if (patternFirst) WriteLines(pattern, out);
             WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
             WriteLines(tail, out);
         });
-        WriteLines(pattern, out);
+        if (!patternFirst) WriteLines(pattern, out);
         out.Line("# OpenSeesSP keeps the transient analysis above");
         WriteTransientAnalyze(out, step);
     };
@@ -349,7 +352,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             break;
         case AnalysisTimeHistory:
             if (parallel) {
-                parallelTransient(kUniform, kUniformTail, " 0.02");
+                parallelTransient(kUniform, kUniformTail, " 0.02", false);
                 break;
             }
             WriteRayleigh(model, commands, s, out);
@@ -367,7 +370,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             break;
         case AnalysisMultipleSupport:
             if (parallel) {
-                parallelTransient(kMultiSupport, kMultiSupportTail, " 0.02 ");
+                parallelTransient(kMultiSupport, kMultiSupportTail, " 0.02 ", true);
                 break;
             }
             WriteRayleigh(model, commands, s, out);

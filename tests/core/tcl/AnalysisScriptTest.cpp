@@ -265,8 +265,17 @@ TEST(AnalysisScript, OpenSeesSPScriptDiffersOnlyInTheSolverCommands)
             // The whole transient analysis before the eigen that splits the
             // model, the ground motion after the damping, then the steps.
             const Lines parallel = test::Generate(m, s);
-            const Lines setUp = After(parallel, "set nEigenJ 2;",
-                                      "set lambdaN [eigen -genBandArpack [expr $nEigenJ]];");
+            Lines setUp = After(parallel, "set nEigenJ 2;",
+                                "set lambdaN [eigen -genBandArpack [expr $nEigenJ]];");
+            // The supports' motions name joints that only one process holds
+            // once the model is split: that pattern comes first.
+            const std::size_t motions = type == AnalysisMultipleSupport ? 21 : 0;
+            if (motions > 0) {
+                ASSERT_GE(setUp.size(), motions);
+                EXPECT_EQ(setUp.front(), "set iGMfile \"DM1X.txt\"; ");
+                EXPECT_EQ(setUp[motions - 2], " }");
+                setUp.erase(setUp.begin(), setUp.begin() + std::ptrdiff_t(motions));
+            }
             EXPECT_EQ(setUp, (Lines{kSystem[0] + "; OpenSeesSP on 2 processes", kSystem[1],
                                     kSystem[2], "system Mumps", "test EnergyIncr 1.0e-4 200",
                                     "algorithm Linear -factorOnce",
@@ -276,7 +285,7 @@ TEST(AnalysisScript, OpenSeesSPScriptDiffersOnlyInTheSolverCommands)
                 << type;
             EXPECT_EQ(std::count(parallel.begin(), parallel.end(), "system Mumps"), 1) << type;
             EXPECT_EQ(After(parallel, "rayleigh $alphaM $betaKcurr 0 0  ").size(),
-                      After(sequential, "rayleigh $alphaM $betaKcurr 0 0  ").size() - 7)
+                      After(sequential, "rayleigh $alphaM $betaKcurr 0 0  ").size() - 7 - motions)
                 << type;
             EXPECT_EQ(parallel[parallel.size() - 2],
                       "# OpenSeesSP keeps the transient analysis above");
