@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # kelvo run --np through mpirun and the real OpenSeesSP: 1 and 2 processes
 # give the displacements and rotations of the sequential run to the digits
-# written, and the periods of a modal run; the results of 2 processes (each
-# line ending in a blank) load back. Skipped (77) without the sequential
-# solver, OpenSeesSP or mpirun.
+# written, the periods of a modal run and a time history to round-off; the
+# results of 2 processes (each line ending in a blank) load back. Skipped
+# (77) without the sequential solver, OpenSeesSP or mpirun.
 # usage: opensees_parallel_test.sh KELVO OPENSEES OPENSEES_SP SOURCE_DIR
 set -u
 kelvo=$1
@@ -74,4 +74,19 @@ for dir in mnp1 mnp2; do
   fi
 done
 echo "eigenvalues: $(cat "$tmp/mnp2/Periods.txt")"
+
+# A time history: the script for OpenSeesSP sets up the transient analysis
+# before the damping's eigen splits the model, unlike the sequential one.
+# Its 1000 steps agree to round-off (the solvers differ: BandGeneral and
+# Mumps), within 1e-9 of the file's largest value.
+awk 'BEGIN { for (i = 0; i < 1100; i++) printf "%g\n", 0.5 * sin(i * 0.1) }' > "$tmp/GMX.txt"
+run hseq --solver "$opensees" --set AnalysisType=5
+run hnp2 --solver "$sp" --np 2 --set AnalysisType=5
+for f in node0.out rot0.out; do
+  if ! paste -d' ' <(values "$tmp/hseq/$f") <(values "$tmp/hnp2/$f") |
+       awk '{ d = $1 - $2; if (d < 0) d = -d; if (d > m) m = d; a = $1 < 0 ? -$1 : $1; if (a > top) top = a }
+            END { exit !(NR == 1000 * 112 && m <= 1e-9 * top) }'; then
+    echo "$f of the time history differs between the sequential run and 2 processes"; fail=1
+  fi
+done
 exit $fail
