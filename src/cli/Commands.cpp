@@ -18,7 +18,10 @@ const char* const kUsage =
     "                 [--timeout SECONDS] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
     "                 [--no-check]\n"
     "       kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...\n"
-    "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n";
+    "       kelvo convert-v14 IN.s2k [-o OUT.s2k]\n"
+    "       kelvo report MODEL.s2k --results DIR [--step N] [--csv] [--set NAME=VALUE]...\n"
+    "       kelvo pushover MODEL.s2k --results DIR [-o OUT.csv] [--set NAME=VALUE]...\n"
+    "       kelvo export-vtk MODEL.s2k --results DIR -o OUT.pvd [--binary] [--set NAME=VALUE]...\n";
 
 Subcommand FindSubcommand(const std::string& name)
 {
@@ -26,6 +29,9 @@ Subcommand FindSubcommand(const std::string& name)
     if (name == "tcl") return &RunTcl;
     if (name == "check") return &RunCheck;
     if (name == "convert-v14") return &RunConvertV14;
+    if (name == "report") return &RunReport;
+    if (name == "pushover") return &RunPushover;
+    if (name == "export-vtk") return &RunExportVtk;
     return nullptr;
 }
 

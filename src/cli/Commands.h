@@ -35,6 +35,9 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunExportVtk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunPushover(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Shared by the subcommands: "kelvo: MESSAGE" on standard error.

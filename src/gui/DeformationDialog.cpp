@@ -22,6 +22,7 @@
 #include "gui/CommandHandler.h"
 #include "gui/DialogButtons.h"
 #include "gui/HistoryWindow.h"
+#include "gui/PushoverWindow.h"
 
 namespace kelvo {
 namespace {
@@ -119,6 +120,8 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
 
     QPushButton* history =
         MakeButton(this, "History Plot...", "HistoryButton", [this] { ShowHistory(); });
+    QPushButton* pushover =
+        MakeButton(this, "Pushover Curve...", "PushoverButton", [this] { ShowPushover(); });
     QPushButton* ok = MakeButton(this, "OK", "Button2", [this] { Accept(); });
     ok->setDefault(true);
     QPushButton* cancel = MakeButton(this, "Cancel", "Button3", [this] { close(); });
@@ -134,7 +137,7 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     layout->addWidget(scaleBox);
     layout->addWidget(sectionBox);
     layout->addWidget(modeBox);
-    layout->addLayout(ButtonRow({history, ok, cancel}));
+    layout->addLayout(ButtonRow({history, pushover, ok, cancel}));
 }
 
 void DeformationDialog::SetFolder(const QString& folder)
@@ -290,6 +293,17 @@ void DeformationDialog::ShowHistory()
     history_->SetFolder(folder_);
     history_->show();
     history_->raise();
+}
+
+void DeformationDialog::ShowPushover()
+{
+    if (!EnsureFolder()) return;
+    CheckFolder();
+    if (!pushover_) pushover_ = new PushoverWindow(workspace_, this);
+    pushover_->SetFolder(folder_);
+    pushover_->show();
+    pushover_->raise();
+    pushover_->Plot();
 }
 
 QString DeformationDialog::PeriodText() const

@@ -14,6 +14,7 @@ class QSlider;
 namespace kelvo {
 
 class HistoryWindow;
+class PushoverWindow;
 
 // "Deformation Shape" ("TForm10"): loads joint displacements, section
 // deformations or a mode shape from a result folder, and sets the scale and
@@ -59,6 +60,7 @@ private:
     void CheckFolder();
     void ApplyScale();
     void ShowHistory();
+    void ShowPushover();
 
     Workspace& workspace_;
     QString folder_;
@@ -73,6 +75,7 @@ private:
     QSlider* slider_;
     bool sectionsLoaded_ = false;
     HistoryWindow* history_ = nullptr;
+    PushoverWindow* pushover_ = nullptr;
 };
 
 }  // namespace kelvo

@@ -38,6 +38,7 @@
 #include "gui/BusyWork.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
+#include "gui/DriftWindow.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
 #include "gui/ImportReportWindow.h"
@@ -163,6 +164,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {Deformation, "Deformation", "Deform1", "ToolButton25", ToolIcon::Deformation,
          &M::ShowDeformation},
         {Reactions, "Reactions", "Reactions1", nullptr, {}, &M::ShowReactions},
+        {StoreyDrifts, "Storey Drifts", "StoreyDrifts1", nullptr, {}, &M::ShowDrifts},
         // The menu keeps a place for it; it does nothing.
         {Force, "Force", "Force1", nullptr, {}, nullptr},
         {Tutorial, "Kelvo Tutorial", "Manuel1", nullptr, {}, &M::OpenTutorial},
@@ -241,6 +243,8 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     reactions_ = new ReactionWindow(workspace_, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, reactions_, &ReactionWindow::Fill);
     connect(reactions_, &ReactionWindow::RedrawRequested, this, redraw);
+    drifts_ = new DriftWindow(workspace_, this);
+    connect(deformation_, &DeformationDialog::ResultsLoaded, drifts_, &DriftWindow::Fill);
     connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
         deformation_->SetFolder(dir);
         BringUp(deformation_);
@@ -358,7 +362,7 @@ void MainWindow::CreateMenus()
          "&Define",
          {{FrameSection}, {Material}, separator("N5"), {RecorderSetting}, {AnalysisCase}}},
         {"Gen_tcl1", "&Gen_tcl", {{CheckModel}, {TclFile}, separator("N4"), {RunSolver}}},
-        {"Post1", "&Post", {{Deformation}, {Reactions}, {Force}}},
+        {"Post1", "&Post", {{Deformation}, {Reactions}, {StoreyDrifts}, {Force}}},
         {"Help1", "&Help", {{Tutorial}, separator("N7"), {About}}},
     };
 
@@ -463,6 +467,7 @@ void MainWindow::ImportFile(const QString& path)
     // The results went with the model they came from.
     deformation_->ForgetResults(sameFile);
     reactions_->Fill();
+    drifts_->Fill();
     SetEnabled(MainCommand::SaveSettings, true);
     // Windows that list what the model had.
     for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
@@ -791,6 +796,7 @@ void MainWindow::ClearResultsView()
 {
     workspace_.Results.Clear();
     reactions_->Fill();
+    drifts_->Fill();
     RedrawView();
 }
 
@@ -858,6 +864,11 @@ void MainWindow::ShowDeformation()
 void MainWindow::ShowReactions()
 {
     BringUp(reactions_);
+}
+
+void MainWindow::ShowDrifts()
+{
+    BringUp(drifts_);
 }
 
 void MainWindow::ShowSectionEditor()

@@ -24,6 +24,7 @@ class FrameProperties;
 class LoadDisplayDialog;
 class MaterialViewer;
 class ReactionWindow;
+class DriftWindow;
 class RecorderSettingsDialog;
 class ScriptWindow;
 class SectionEditor;
@@ -65,6 +66,7 @@ enum class MainCommand {
     ClearResults,
     Deformation,
     Reactions,
+    StoreyDrifts,
     Force,
     Tutorial,
     About,
@@ -126,6 +128,7 @@ public:
     SolverRunWindow* SolverRun() const { return solverRun_; }
     DeformationDialog* Deformation() const { return deformation_; }
     ReactionWindow* Reactions() const { return reactions_; }
+    DriftWindow* Drifts() const { return drifts_; }
     // Runs the solver on `script` in the run window. When the open model
     // fails the model check, asks first (the "CheckRefusalBox", which names
     // what the check found) and runs only if told to go on anyway.
@@ -192,6 +195,7 @@ private:
     void ChooseAndRunSolver();
     void ShowDeformation();
     void ShowReactions();
+    void ShowDrifts();
     void SaveModelSettings();
     void ShowSectionEditor();
     void ShowMaterialViewer();
@@ -211,6 +215,7 @@ private:
     SolverRunWindow* solverRun_ = nullptr;
     DeformationDialog* deformation_ = nullptr;
     ReactionWindow* reactions_ = nullptr;
+    DriftWindow* drifts_ = nullptr;
     SectionEditor* sectionEditor_ = nullptr;
     MaterialViewer* materialViewer_ = nullptr;
     AnalysisSettingsDialog* analysisSettings_ = nullptr;

@@ -146,7 +146,7 @@ private slots:
             "YZ View, 3-D View, -, View Option, Show Load",
             "Define: Frame Section, Material, -, Recorder Setting, Analysis Case",
             "Gen_tcl: Check Model, OpenSEES tcl File, -, Run OpenSEES",
-            "Post: Deformation, Reactions, Force",
+            "Post: Deformation, Reactions, Storey Drifts, Force",
             "Help: Kelvo Tutorial, -, About"};
         // The captions as given, each with a mnemonic of its own in its menu.
         QStringList seen;
@@ -180,17 +180,17 @@ private slots:
     {
         const char* const disabled[] = {"Force1", "Reload1", "SaveSettings1"};
         const char* const enabled[] = {
-            "ToolButton8",   "ToolButton26", "ToolButton25",     "OpenSEEStclFile1",
-            "RunOpenSEES1",  "Deform1",      "ToolButton1",      "ToolButton10",
-            "ToolButton11",  "ToolButton12", "ToolButton13",     "ToolButton4",
-            "ToolButton3",   "ToolButton2",  "ToolButton16",     "ToolButton9",
-            "ToolButton17",  "ToolButton30", "ToolButton27",     "ImportSap2000txtfile1",
-            "Pan1",          "ZoomAll1",     "RotateView1",      "Refresh1",
-            "XYView1",       "XZView1",      "YZView1",          "ViewOption1",
-            "ShowLoads1",    "Manuel1",      "About1",           "Sap2000V14toSap2000v6s2k1",
-            "ToolButton5",   "ToolButton6",  "ToolButton19",     "ToolButton24",
-            "FrameSection1", "Material1",    "RecorderSetting1", "AnalysisCase1",
-            "Reactions1",    "CheckModel1"};
+            "ToolButton8",   "ToolButton26",  "ToolButton25",     "OpenSEEStclFile1",
+            "RunOpenSEES1",  "Deform1",       "ToolButton1",      "ToolButton10",
+            "ToolButton11",  "ToolButton12",  "ToolButton13",     "ToolButton4",
+            "ToolButton3",   "ToolButton2",   "ToolButton16",     "ToolButton9",
+            "ToolButton17",  "ToolButton30",  "ToolButton27",     "ImportSap2000txtfile1",
+            "Pan1",          "ZoomAll1",      "RotateView1",      "Refresh1",
+            "XYView1",       "XZView1",       "YZView1",          "ViewOption1",
+            "ShowLoads1",    "Manuel1",       "About1",           "Sap2000V14toSap2000v6s2k1",
+            "ToolButton5",   "ToolButton6",   "ToolButton19",     "ToolButton24",
+            "FrameSection1", "Material1",     "RecorderSetting1", "AnalysisCase1",
+            "Reactions1",    "StoreyDrifts1", "CheckModel1"};
         for (const char* name : disabled) QVERIFY2(!Action(name)->isEnabled(), name);
         for (const char* name : enabled) QVERIFY2(Action(name)->isEnabled(), name);
         for (const char* name : disabled) {

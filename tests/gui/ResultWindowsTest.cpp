@@ -24,9 +24,11 @@
 #include "core/text/LineFile.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
+#include "gui/DriftWindow.h"
 #include "gui/GuiSettings.h"
 #include "gui/HistoryWindow.h"
 #include "gui/MainWindow.h"
+#include "gui/PushoverWindow.h"
 #include "gui/ReactionWindow.h"
 #include "gui/ScriptWindow.h"
 #include "gui/SolverRunWindow.h"
@@ -486,6 +488,88 @@ private slots:
         window.SaveCsv(csv);
         QCOMPARE(ReadAll(csv).split('\n').at(0), QByteArray("time,R1 of joint 37\r"));
         QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,8.02879E-7\r"));
+    }
+
+    // Post > Storey Drifts follows the step loaded: the building's four
+    // floors are diaphragms, the first one's master joint 72 at 3000 above
+    // the fixed base (its displacement at step 3 from node0.out: X
+    // -0.000395028, Y 0.00175729).
+    void DriftTableFollowsTheStepLoaded()
+    {
+        Workspace ws;
+        MainWindow window(ws);
+        window.show();
+        QVERIFY(window.Run([&] { window.ImportFile(results_ + "building.s2k"); }));
+        QVERIFY(window.Run(MainCommand::StoreyDrifts));
+        DriftWindow* drifts = window.Drifts();
+        QVERIFY(drifts->isVisible());
+        QCOMPARE(drifts->Table()->rowCount(), 0);
+        QVERIFY(drifts->StatusText().startsWith("No step loaded"));
+        DeformationDialog* deformation = window.Deformation();
+        deformation->SetFolder(results_ + "building-reactions");
+        deformation->SetFieldText("Edit2", "3");
+        QVERIFY(window.Run([&] { deformation->LoadNodeDeformation(); }));
+        QTableWidget* table = drifts->Table();
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(0, 2)->text(), QString("3000"));
+        QCOMPARE(table->item(0, 3)->text(), QString("-1.31676E-7"));  // -0.000395028 / 3000
+        QCOMPARE(table->item(0, 4)->text(), QString("5.85763E-7"));   // 0.00175729 / 3000
+        QCOMPARE(table->item(3, 1)->text(), QString("9000"));
+        QVERIFY(drifts->StatusText().contains("diaphragms' masters"));
+        QVERIFY(window.Run(MainCommand::ClearResults));
+        QCOMPARE(table->rowCount(), 0);
+    }
+
+    // A cantilever's tip pushed down 2 mm a step under displacement control,
+    // elastic at 100 N/mm up to 1000 N, then plastic: the window reads the
+    // curve of the settings' control joint, marks the yield point and saves
+    // both.
+    void PushoverWindowDrawsAndSavesTheCurve()
+    {
+        Workspace ws;
+        OpenModel(ws, KELVO_SOURCE_DIR "/tests/validation/models/steel_i_pushover.s2k");
+        ws.Settings.AnalysisType = AnalysisDispControl;
+        ws.Settings.DcNode = 2;
+        ws.Settings.DcDof = 3;
+        QDir(scratch_.path()).mkpath("push");
+        QByteArray node, react;
+        for (int i = 1; i <= 10; ++i) {
+            const int d = 2 * i, v = d <= 10 ? 100 * d : 1000;
+            node += QByteArray::number(i) + " 0 0 0 0 0 " + QByteArray::number(-d) + "\n";
+            react +=
+                QByteArray::number(i) + " 0 0 " + QByteArray::number(v) + " 0 0 0 0 0 0 0 0 0\n";
+        }
+        for (const auto& [name, bytes] :
+             {std::pair{"push/node0.out", node}, {"push/react0.out", react}}) {
+            QFile file(scratch_.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }
+        PushoverWindow window(ws);
+        window.SetFolder(scratch_.filePath("push"));
+        window.resize(400, 300);
+        window.Plot();
+        QCOMPARE(window.Curve().Points.size(), std::size_t(10));
+        QVERIFY(window.Yield());
+        QVERIFY(std::abs(window.Yield()->BaseShear + 1000) < 1e-6);
+        QVERIFY(std::abs(window.Yield()->Displacement + 10) < 1e-6);
+        QVERIFY(window.YieldText().contains("displacement -10, base shear -1000"));
+        const QString csv = scratch_.filePath("p.csv");
+        window.SaveCsv(csv);
+        QVERIFY(ReadAll(csv).endsWith(
+            "10,10,-20,-1000\r\n# yield (equal-energy bilinear),-10,-1000\r\n"));
+        const QString png = scratch_.filePath("p.png");
+        window.SavePng(png);
+        QVERIFY(ReadAll(png).startsWith("\x89PNG"));
+        // Under load control there is no push to draw.
+        ws.Settings.AnalysisType = AnalysisLoadControl;
+        bool refused = false;
+        try {
+            window.Plot();
+        } catch (const Error&) {
+            refused = true;
+        }
+        QVERIFY(refused);
     }
 };
 

@@ -27,11 +27,25 @@ sum_reactions() {  # DIR D JOINTS
   awk -v d="$2" -v joints="$3" -f "$source_dir/tests/validation/sum_reactions.awk" "${scripts[0]}" "${reacts[@]}"
 }
 
-# check NAME DIR JOINTS "FX FY FZ": the sums against minus the applied totals
+# check NAME DIR JOINTS "FX FY FZ" KELVO-ARGS...: the sums against minus the
+# applied totals; `kelvo report` of the run (with the run's arguments) must
+# print the same sums and applied load in its reactions table.
 check() {
-  local name=$1 dir=$2 joints=$3 applied=$4 d r a worst=ok line=""
+  local name=$1 dir=$2 joints=$3 applied=$4 d r a worst=ok line="" report
+  shift 4
+  report=$("$kelvo" report "$model" --results "$dir" --csv "$@" 2> /dev/null |
+           awk -F, '/^# Reactions at step/ { t = 1; next } t && ($1 == "sum" || $1 == "applied") { printf "%s %s %s ", $2, $3, $4 }')
   for d in 1 2 3; do
     r=$(sum_reactions "$dir" $d "$joints")
+    # The report's sum and applied load in this direction.
+    awk -v r="$r" -v d=$d -v report="$report" -v applied="$applied" 'BEGIN {
+          n = split(report, v, " "); split(applied, w, " ")
+          if (n != 6) exit 1
+          s = v[d]; p = v[3 + d]; big = 0
+          for (i = 1; i <= 3; i++) { x = w[i] < 0 ? -w[i] : w[i]; if (x > big) big = x }
+          e1 = s - r; e2 = p - w[d]; if (e1 < 0) e1 = -e1; if (e2 < 0) e2 = -e2
+          exit !(e1 <= 1e-5 * big + 1e-9 && e2 <= 1e-5 * big + 1e-9) }' ||
+      { worst=bad; line+="  (kelvo report: sums and applied '$report')"; }
     a=$(echo "$applied" | awk -v d=$d '{ print $d }')
     line+=$(awk -v r="$r" -v a="$a" -v d=$d 'BEGIN { printf "  %s: reactions %.6g applied %.6g", substr("XYZ", d, 1), r, a }')
     # Six significant digits a value in the files: a sum of many is as
@@ -71,7 +85,8 @@ for model in "$source_dir"/examples/*.s2k; do
     dir="$scratch/$example-lc$c"
     if "$kelvo" run "$model" -d "$dir" --solver "$opensees" --set AnalysisType=1 --set LcLoadCase="$c" \
         --set LcSteps=2 > "$dir.log" 2>&1; then
-      check "$example, load control of $name" "$dir" "$joints" "$applied"
+      check "$example, load control of $name" "$dir" "$joints" "$applied" --set AnalysisType=1 \
+        --set LcLoadCase="$c" --set LcSteps=2
     else
       echo "FAILED: $example, load control of $name: the run did not finish cleanly"; tail -n 5 "$dir.log"
       failed=$((failed + 1))
@@ -94,7 +109,9 @@ for model in "$source_dir"/examples/*.s2k; do
       held=0; [ $procedure = 3 ] && held=1
       scaled=$(echo "$applied $gravity" | awk -v f="$factor" -v g=$held \
         '{ printf "%.17g %.17g %.17g", f * $1 + g * $4, f * $2 + g * $5, f * $3 + g * $6 }')
-      check "$example, procedure $procedure, load factor $factor" "$dir" "$joints" "$scaled"
+      # shellcheck disable=SC2086
+      check "$example, procedure $procedure, load factor $factor" "$dir" "$joints" "$scaled" \
+        --set AnalysisType=$procedure --set LcLoadCase=1 --set LcSteps=2 $push
     else
       echo "FAILED: $example, procedure $procedure: the run did not finish cleanly"; tail -n 5 "$dir.log"
       failed=$((failed + 1))

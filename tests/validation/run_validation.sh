@@ -19,6 +19,12 @@
 #   time          the last pseudo-time: the load factor of a static step
 #   force E C     column C of frame E's localForce values  ele{f}.out
 #                 (12 values a frame: every frame of the model a beam-column)
+#   pushover W    the base shear of `kelvo pushover`: W = yield, the yield point
+#                 of the equal-energy bilinear curve; W = yielddisp, its
+#                 displacement; W = last, the last step's
+#   drift S D     storey S's drift ratio along D (1 X, 2 Y) from `kelvo report`
+#   massratio N D the share of the mass along D (1..3) that mode N moves,
+#                 from `kelvo report` (a fraction)
 # The closed form is an awk expression: the formula with the model's numbers.
 set -u
 kelvo=$1
@@ -102,6 +108,21 @@ read_quantity() {
         file=0; first=$((frames / 100 * 100 + 1))
       fi
       last_line "$dir/ele$file.out" | awk -v c=$((2 + 12 * (a - first) + b - 1)) 'c <= NF { print $c }' ;;
+    pushover)
+      # shellcheck disable=SC2086  # the arguments are words of settings
+      "$kelvo" pushover "$source_dir/$model" --results "$dir" $args 2> /dev/null |
+        awk -F, -v w="$a" '/^# yield/ { y = $3; yd = $2; next } /^[0-9]/ { v = $4 }
+          END { r = w == "yield" ? y : w == "yielddisp" ? yd : w == "last" ? v : ""; if (r != "") print r }' ;;
+    drift)
+      # shellcheck disable=SC2086
+      "$kelvo" report "$source_dir/$model" --results "$dir" --csv $args 2> /dev/null |
+        awk -F, -v s="$a" -v d="$b" '/^# Storey drift ratios/ { t = 1; next } /^#/ { t = 0 }
+          t && $1 == s { print $(3 + d) }' ;;
+    massratio)
+      # shellcheck disable=SC2086
+      "$kelvo" report "$source_dir/$model" --results "$dir" --csv $args 2> /dev/null |
+        awk -F, -v n="$a" -v d="$b" '/^# Periods/ { t = 1; next } /^#/ { t = 0 }
+          t && $1 == n { v = $(3 + d); sub("%", "", v); print v / 100 }' ;;
   esac
 }
 
