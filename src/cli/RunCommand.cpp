@@ -19,6 +19,7 @@
 #include "core/model/Workspace.h"
 #include "core/solver/RunFolder.h"
 #include "core/solver/RunOutputs.h"
+#include "core/solver/SolverLaunch.h"
 #include "core/solver/SolverVerdict.h"
 #include "core/tcl/GenerateScript.h"
 #include "core/text/AtomicWrite.h"
@@ -30,8 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kRunUsage =
-    "usage: kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--timeout SECONDS] [--set "
-    "NAME=VALUE]... [--section SEC.FIELD=VALUE]... [--no-check]";
+    "usage: kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--np N [--mpirun PATH]] [--timeout "
+    "SECONDS] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]... [--no-check]";
 
 std::string ReadWhole(const fs::path& path)
 {
@@ -110,9 +111,16 @@ const char* SignalName(int signal)
     return "a signal";
 }
 
+// How long a run that is being stopped gets to end its processes itself
+// (mpirun ends its own on SIGTERM) before all of them are killed.
+constexpr int kStopGraceMs = 3000;
+// How long OpenSeesSP gets to return after its script stopped on an error:
+// before the first analyze it never returns on several processes.
+constexpr qint64 kStoppedScriptGraceMs = 3000;
+
 // Runs the solver on the script in its folder, passing its output through
 // as it comes, and judges the run.
-SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int timeout,
+SolverVerdict RunSolver(const SolverLaunch& launch, const fs::path& script, int timeout,
                         std::ostream& out, std::ostream& err, std::string& version)
 {
     int argc = 1;
@@ -122,17 +130,24 @@ SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int t
     if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
 
     QProcess process;
-    process.setProgram(QString::fromStdString(solver));
-    // "./" keeps a script named like an option (-m.tcl) a file name.
-    process.setArguments({QString::fromStdString("./" + script.filename().string())});
+    process.setProgram(QString::fromStdString(launch.Program));
+    QStringList arguments;
+    for (const std::string& a : launch.Arguments) arguments << QString::fromStdString(a);
+    process.setArguments(arguments);
     process.setWorkingDirectory(QString::fromStdString(script.parent_path().string()));
+    if (!launch.Environment.empty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [key, value] : launch.Environment)
+            environment.insert(QString::fromStdString(key), QString::fromStdString(value));
+        process.setProcessEnvironment(environment);
+    }
     // A solver that reads its input finds it empty rather than waiting on
     // a terminal nobody types into.
     process.setStandardInputFile(QProcess::nullDevice());
     const StopSignals stopSignals;
     process.start();
     if (!process.waitForStarted(-1))
-        return CouldNotStart(solver, process.errorString().toStdString());
+        return CouldNotStart(launch.Program, process.errorString().toStdString());
     QElapsedTimer clock;
     clock.start();
     SolverOutput output;
@@ -147,11 +162,20 @@ SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int t
         output.Feed(SolverOutput::StandardError,
                     {e.constData(), static_cast<std::size_t>(e.size())});
     };
+    // The solver and everything it started: mpirun's processes each have a
+    // process group of their own and may outlive it.
     const auto stop = [&] {
+        const std::vector<SeenProcess> below = ProcessDescendants(int(process.processId()));
+        if (launch.Processes > 0) {
+            process.terminate();
+            process.waitForFinished(kStopGraceMs);
+        }
         process.kill();
         process.waitForFinished(-1);
+        KillSeenProcesses(below);
         pass();
     };
+    qint64 stoppedAt = -1;
     while (process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
         pass();
@@ -165,10 +189,39 @@ SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int t
             stop();
             return TimedOut(timeout);
         }
+        if (launch.Processes > 0 && output.ScriptStopped()) {
+            if (stoppedAt < 0) stoppedAt = clock.elapsed();
+            if (clock.elapsed() - stoppedAt >= kStoppedScriptGraceMs) {
+                stop();
+                return output.Judge(0, false);
+            }
+        }
     }
     pass();
     version = output.SolverVersion();
     return output.Judge(process.exitCode(), process.exitStatus() == QProcess::CrashExit);
+}
+
+std::string SelfFolder()
+{
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
+std::string PathList()
+{
+    const char* path = std::getenv("PATH");
+    return path ? path : "";
+}
+
+// A path typed on the command line is relative to where it was typed, not
+// to the run folder the solver starts in; a bare name is looked up on the
+// PATH.
+std::string TypedProgram(const std::string& typed)
+{
+    if (fs::path(typed).has_parent_path()) return fs::absolute(typed).lexically_normal().string();
+    return typed;
 }
 
 }  // namespace
@@ -180,11 +233,26 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const CommandArgs parsed = ParseCommandArgs(args, {{"-d"},
                                                            {"--solver"},
                                                            {"--timeout"},
+                                                           {"--np"},
+                                                           {"--mpirun"},
                                                            {"--set", true},
                                                            {"--section", true},
                                                            {"--no-check", false, true}});
         Workspace ws;
         LoadWorkspace(ws, parsed, err);
+        // --np wins over the setting, as --timeout does.
+        if (const std::string n = parsed.Value("--np"); !n.empty()) {
+            int processes = 0;
+            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), processes);
+            if (ec != std::errc() || end != n.data() + n.size() || processes < 1 ||
+                processes > MaxProcesses)
+                throw UsageError("--np takes the processes, 1 .. " + std::to_string(MaxProcesses) +
+                                 ", not \"" + n + "\"");
+            ws.Settings.Processes = processes;
+        }
+        const std::int32_t processes = ws.Settings.Processes;
+        if (processes == 0 && !parsed.Value("--mpirun").empty())
+            throw UsageError("--mpirun starts a run on several processes: give --np N too");
         RefuseUnsolvable(ws, parsed);
         for (const std::string& warning : GenerateScript(ws))
             err << "kelvo: warning: " << warning << '\n';
@@ -211,19 +279,28 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
             timeout = seconds;
         }
 
-        std::string solver = parsed.Value("--solver");
-        // A path typed on the command line is relative to where it was typed,
-        // not to the run folder the solver starts in; a bare name is looked
-        // up on the PATH.
-        if (fs::path(solver).has_parent_path()) solver = fs::absolute(solver).string();
+        std::string solver = TypedProgram(parsed.Value("--solver"));
         if (solver.empty()) {
-            std::error_code ec;
-            const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-            const char* path = std::getenv("PATH");
-            solver = FindSolver(ec ? std::string() : self.parent_path().string(), path ? path : "");
+            // The parallel interpreter for a run on several processes.
+            solver = processes > 0 ? FindProgram("OpenSeesSP", SelfFolder(), PathList())
+                                   : FindSolver(SelfFolder(), PathList());
             if (solver.empty())
-                throw Error("no OpenSees beside kelvo or on the PATH; give one with --solver PATH");
+                throw Error(processes > 0 ? "no OpenSeesSP beside kelvo or on the PATH; give one "
+                                            "with --solver PATH"
+                                          : "no OpenSees beside kelvo or on the PATH; give one "
+                                            "with --solver PATH");
         }
+        std::string mpirun;
+        if (processes > 0) {
+            mpirun = TypedProgram(parsed.Value("--mpirun"));
+            if (mpirun.empty()) mpirun = FindProgram("mpirun", "", PathList());
+            if (mpirun.empty())
+                throw Error(
+                    "no mpirun on the PATH (Open MPI, package openmpi-bin); give one with "
+                    "--mpirun PATH");
+        }
+        const SolverLaunch launch = PlanSolverLaunch(solver, mpirun, script.filename().string(),
+                                                     processes, CountCores(), RunningAsRoot());
 
         // Nothing in the folder is touched while another run uses it.
         const RunFolderLock lock = RunFolderLock::Take(dir.string());
@@ -242,8 +319,12 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
             WriteRunRecord(dir.string(), record);
             throw;
         }
-        out << "kelvo: running " << solver << " on " << script.string() << '\n';
-        verdict = RunSolver(solver, script, timeout, out, err, version);
+        // The command as started, but the script: the run folder's is named.
+        std::string command = launch.Program;
+        for (std::size_t a = 0; a + 1 < launch.Arguments.size(); ++a)
+            command += " " + launch.Arguments[a];
+        out << "kelvo: running " << command << " on " << script.string() << '\n';
+        verdict = RunSolver(launch, script, timeout, out, err, version);
         if (verdict.Outcome == RunOutcome::Finished ||
             verdict.Outcome == RunOutcome::FinishedWithWarnings)
             verdict = WithOutputShortfalls(verdict, CheckRunOutputs(dir.string(), expected));

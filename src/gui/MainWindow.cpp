@@ -237,6 +237,9 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     connect(frameProperties_, &FrameProperties::RedrawRequested, this, redraw);
     script_ = new ScriptWindow(workspace_, this);
     solverRun_ = new SolverRunWindow(this);
+    // The run window's field is the setting: the next script is written for it.
+    connect(solverRun_, &SolverRunWindow::ProcessesChanged, this,
+            [this](int processes) { workspace_.Settings.Processes = processes; });
     deformation_ = new DeformationDialog(workspace_, this);
     connect(deformation_, &DeformationDialog::RedrawRequested, this, redraw);
     reactions_ = new ReactionWindow(workspace_, this);
@@ -857,9 +860,13 @@ void MainWindow::RunSolverOn(const QString& script)
         }
     }
     BringUp(solverRun_);
+    // 1 in the window is the ordinary run, whatever a settings file says.
+    solverRun_->SetProcesses(workspace_.Settings.Processes);
+    const int processes = solverRun_->Processes();
     // The script is the one the script window made of the model open.
-    solverRun_->Start(SolverPath(), script, workspace_.Settings.RunTimeout,
-                      workspace_.ModelPath.empty() ? nullptr : &workspace_);
+    solverRun_->Start(processes > 0 ? ParallelSolverPath() : SolverPath(), script,
+                      workspace_.Settings.RunTimeout,
+                      workspace_.ModelPath.empty() ? nullptr : &workspace_, processes);
 }
 
 void MainWindow::ShowDeformation()

@@ -12,8 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/model/Settings.h"
+#include "core/solver/SolverLaunch.h"
+#include "core/text/LineFile.h"
 #include "gui/DialogButtons.h"
 #include "gui/GuiSettings.h"
 
@@ -23,6 +27,38 @@ namespace {
 QSettings UserSettings()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, kProductName, kApplicationTitle);
+}
+
+// How long OpenSeesSP gets to return after its script stopped on an error:
+// before the first analyze it never returns on several processes.
+constexpr int kStoppedScriptGraceMs = 3000;
+
+void SetOrRemove(const char* key, const QString& path)
+{
+    QSettings settings = UserSettings();
+    if (path.isEmpty())
+        settings.remove(key);
+    else
+        settings.setValue(key, path);
+}
+
+QLineEdit* PathRow(QDialog* dialog, QVBoxLayout* layout, const QString& label, const char* key,
+                   const char* editName, const char* buttonName, const QString& found)
+{
+    auto* edit = new QLineEdit(UserSettings().value(key).toString(), dialog);
+    edit->setObjectName(editName);
+    edit->setMinimumWidth(360);
+    edit->setPlaceholderText(found.isEmpty() ? QStringLiteral("not found") : found);
+    QPushButton* browse = MakeButton(dialog, "Browse...", buttonName, [dialog, edit, label] {
+        const QString file = QFileDialog::getOpenFileName(dialog, label, edit->text());
+        if (!file.isEmpty()) edit->setText(file);
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(browse);
+    layout->addWidget(new QLabel(label, dialog));
+    layout->addLayout(row);
+    return edit;
 }
 
 }  // namespace
@@ -37,35 +73,40 @@ QString SolverPath()
 
 void SetSolverPath(const QString& path)
 {
-    QSettings settings = UserSettings();
-    if (path.isEmpty())
-        settings.remove(kSolverPathKey);
-    else
-        settings.setValue(kSolverPathKey, path);
+    SetOrRemove(kSolverPathKey, path);
+}
+
+QString ParallelSolverPath()
+{
+    const QString set = UserSettings().value(kParallelSolverPathKey).toString();
+    if (!set.isEmpty()) return set;
+    return QString::fromStdString(FindProgram("OpenSeesSP",
+                                              QCoreApplication::applicationDirPath().toStdString(),
+                                              qEnvironmentVariable("PATH").toStdString()));
+}
+
+QString MpirunPath()
+{
+    const QString set = UserSettings().value(kMpirunPathKey).toString();
+    if (!set.isEmpty()) return set;
+    return QString::fromStdString(
+        FindProgram("mpirun", "", qEnvironmentVariable("PATH").toStdString()));
 }
 
 SolverPathDialog::SolverPathDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("SolverPathDialog");
     setWindowTitle("Solver Path");
-    path_ = new QLineEdit(UserSettings().value(kSolverPathKey).toString(), this);
-    path_->setObjectName("Edit1");
-    path_->setMinimumWidth(360);
-    path_->setPlaceholderText(SolverPath().isEmpty() ? QStringLiteral("OpenSees not found")
-                                                     : SolverPath());
-    QPushButton* browse = MakeButton(this, "Browse...", "Button3", [this] {
-        const QString file = QFileDialog::getOpenFileName(this, "OpenSees", path_->text());
-        if (!file.isEmpty()) path_->setText(file);
-    });
-    auto* row = new QHBoxLayout;
-    row->addWidget(path_, 1);
-    row->addWidget(browse);
-    auto* note = new QLabel("Empty: OpenSees beside Kelvo, else on the PATH.", this);
+    auto* layout = new QVBoxLayout(this);
+    path_ = PathRow(this, layout, "OpenSees", kSolverPathKey, "Edit1", "Button3", SolverPath());
+    parallel_ = PathRow(this, layout, "OpenSeesSP (2 or more processes)", kParallelSolverPathKey,
+                        "Edit2", "Button4", ParallelSolverPath());
+    mpirun_ = PathRow(this, layout, "mpirun (2 or more processes)", kMpirunPathKey, "Edit3",
+                      "Button5", MpirunPath());
+    auto* note = new QLabel("Empty: beside Kelvo, else on the PATH.", this);
     QPushButton* ok = MakeButton(this, "OK", "Button1", [this] { Accept(); });
     ok->setDefault(true);
     QPushButton* cancel = MakeButton(this, "Cancel", "Button2", [this] { reject(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
     layout->addWidget(note);
     layout->addLayout(ButtonRow({ok, cancel}));
 }
@@ -73,6 +114,8 @@ SolverPathDialog::SolverPathDialog(QWidget* parent) : QDialog(parent)
 void SolverPathDialog::Accept()
 {
     SetSolverPath(path_->text().trimmed());
+    SetOrRemove(kParallelSolverPathKey, parallel_->text().trimmed());
+    SetOrRemove(kMpirunPathKey, mpirun_->text().trimmed());
     accept();
 }
 
@@ -102,10 +145,24 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
         dialog.exec();
     });
     QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { this->close(); });
+    processes_ = new QSpinBox(this);
+    processes_->setObjectName("ProcessesSpin");
+    processes_->setRange(1, MaxProcesses);
+    processes_->setToolTip(
+        "1: the ordinary run of OpenSees. 2 or more: OpenSeesSP under mpirun on that many "
+        "processes; the script is then written for it (Gen_tcl, OpenSEES tcl File).");
+    connect(processes_, &QSpinBox::valueChanged, this,
+            [this] { emit ProcessesChanged(Processes()); });
+    auto* processesLabel = new QLabel("Processes:", this);
+    processesLabel->setBuddy(processes_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(output_, 1);
-    layout->addWidget(elapsed_);
+    auto* status = new QHBoxLayout;
+    status->addWidget(elapsed_, 1);
+    status->addWidget(processesLabel);
+    status->addWidget(processes_);
+    layout->addLayout(status);
     layout->addWidget(verdictLabel_);
     layout->addLayout(ButtonRow({path, stop_, showResults_, close}));
 
@@ -115,11 +172,20 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     connect(&limit_, &QTimer::timeout, this, [this] {
         if (!IsRunning()) return;
         timedOut_ = true;
-        process_.kill();
+        KillRun();
+    });
+    stoppedScript_.setSingleShot(true);
+    connect(&stoppedScript_, &QTimer::timeout, this, [this] {
+        if (!IsRunning()) return;
+        scriptStopped_ = true;
+        KillRun();
     });
     const auto feed = [this](SolverOutput::Stream stream, const QByteArray& bytes) {
         solverOutput_.Feed(stream, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
         Append(bytes);
+        if (running_ > 0 && solverOutput_.ScriptStopped() && !stoppedScript_.isActive() &&
+            !scriptStopped_)
+            stoppedScript_.start(kStoppedScriptGraceMs);
     };
     connect(&process_, &QProcess::readyReadStandardOutput, this,
             [this, feed] { feed(SolverOutput::StandardOutput, process_.readAllStandardOutput()); });
@@ -131,8 +197,14 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     });
     connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         limit_.stop();
+        stoppedScript_.stop();
         if (timedOut_) {
             End(TimedOut(timeout_));
+            return;
+        }
+        // Its error trace is the verdict, not the kill that ended the wait.
+        if (scriptStopped_) {
+            End(solverOutput_.Judge(0, false));
             return;
         }
         if (stopping_) {
@@ -148,13 +220,31 @@ SolverRunWindow::~SolverRunWindow()
     // Nothing of a run may outlive the window.
     if (IsRunning()) {
         process_.disconnect(this);
-        process_.kill();
+        KillRun();
         process_.waitForFinished(3000);
     }
 }
 
+int SolverRunWindow::Processes() const
+{
+    return processes_->value() > 1 ? processes_->value() : 0;
+}
+
+void SolverRunWindow::SetProcesses(int processes)
+{
+    const QSignalBlocker quiet(processes_);
+    processes_->setValue(std::max(processes, 1));
+}
+
+void SolverRunWindow::KillRun()
+{
+    const std::vector<SeenProcess> below = ProcessDescendants(int(process_.processId()));
+    process_.kill();
+    KillSeenProcesses(below);
+}
+
 void SolverRunWindow::Start(const QString& solver, const QString& script, int timeout,
-                            const Workspace* model)
+                            const Workspace* model, int processes)
 {
     if (IsRunning()) {
         Stop();
@@ -170,7 +260,9 @@ void SolverRunWindow::Start(const QString& solver, const QString& script, int ti
     verdict_.reset();
     stopping_ = false;
     timedOut_ = false;
+    scriptStopped_ = false;
     timeout_ = timeout;
+    running_ = processes;
     verdictLabel_->setText(QStringLiteral("Running %1 on %2").arg(solver, info.fileName()));
     showResults_->setEnabled(false);
     stop_->setEnabled(true);
@@ -178,14 +270,42 @@ void SolverRunWindow::Start(const QString& solver, const QString& script, int ti
     Tick();
     ticker_.start();
     if (solver.isEmpty()) {
-        End(CouldNotStart("OpenSees",
+        End(CouldNotStart(processes > 0 ? "OpenSeesSP" : "OpenSees",
                           "not found beside Kelvo or on the PATH; set the solver path"));
         return;
+    }
+    const QString mpirun = processes > 0 ? MpirunPath() : QString();
+    if (processes > 0) {
+        if (mpirun.isEmpty()) {
+            End(CouldNotStart("mpirun",
+                              "not found on the PATH (Open MPI, package openmpi-bin); set its "
+                              "path under Solver Path"));
+            return;
+        }
+        // A script that would leave the processes waiting for ever is no run.
+        try {
+            const TextLines text = LoadLines(script.toStdString());
+            std::vector<std::string> lines;
+            lines.reserve(text.size());
+            for (std::size_t i = 0; i < text.size(); ++i) lines.emplace_back(text[i]);
+            std::vector<std::string> faults = ParallelScriptFaults(lines);
+            if (!faults.empty()) {
+                faults.push_back("write the script for " + std::to_string(processes) +
+                                 " processes (Gen_tcl, OpenSEES tcl File, with Processes at " +
+                                 std::to_string(processes) + " here) or run it on 1 process");
+                End({RunOutcome::CouldNotStart, faults});
+                return;
+            }
+        } catch (const std::exception& e) {
+            End(CouldNotStart(solver.toStdString(), e.what()));
+            return;
+        }
     }
     try {
         lock_ = RunFolderLock::Take(folder_.toStdString());
         if (model) {
             record_ = StartRunRecord(*model, solver.toStdString());
+            record_->Processes = std::to_string(processes);
             WriteRunRecord(folder_.toStdString(), *record_);
             expected_ = ExpectedRunOutputs(model->Model, model->Settings);
             RemoveRunOutputs(folder_.toStdString(), expected_);
@@ -194,10 +314,19 @@ void SolverRunWindow::Start(const QString& solver, const QString& script, int ti
         End(CouldNotStart(solver.toStdString(), e.what()));
         return;
     }
-    process_.setProgram(solver);
     // "./" keeps a script named like an option (-m.tcl) a file name; an
     // empty standard input keeps a solver that reads it from waiting.
-    process_.setArguments({"./" + info.fileName()});
+    const SolverLaunch launch =
+        PlanSolverLaunch(solver.toStdString(), mpirun.toStdString(), info.fileName().toStdString(),
+                         processes, CountCores(), RunningAsRoot());
+    process_.setProgram(QString::fromStdString(launch.Program));
+    QStringList arguments;
+    for (const std::string& a : launch.Arguments) arguments << QString::fromStdString(a);
+    process_.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [key, value] : launch.Environment)
+        environment.insert(QString::fromStdString(key), QString::fromStdString(value));
+    process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder_);
     process_.setStandardInputFile(QProcess::nullDevice());
     process_.start();
@@ -208,7 +337,7 @@ void SolverRunWindow::Stop()
 {
     if (!IsRunning()) return;
     stopping_ = true;
-    process_.kill();
+    KillRun();
 }
 
 QString SolverRunWindow::Output() const
@@ -243,6 +372,7 @@ void SolverRunWindow::End(SolverVerdict verdict)
 {
     ticker_.stop();
     limit_.stop();
+    stoppedScript_.stop();
     Tick();
     if (record_) {
         const std::string folder = folder_.toStdString();

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace kelvo {
 
@@ -25,8 +26,16 @@ namespace kelvo {
 inline constexpr const char* kSolverPathKey = "Solver/Path";
 QString SolverPath();
 void SetSolverPath(const QString& path);
+// A run on several processes: OpenSeesSP (key "Solver/ParallelPath", else
+// beside kelvo, else on the PATH) under mpirun (key "Solver/MpirunPath", else
+// on the PATH); empty when there is none.
+inline constexpr const char* kParallelSolverPathKey = "Solver/ParallelPath";
+inline constexpr const char* kMpirunPathKey = "Solver/MpirunPath";
+QString ParallelSolverPath();
+QString MpirunPath();
 
-// A small window to set the solver path, with a Browse button; OK saves it
+// A small window to set the solver paths (OpenSees; OpenSeesSP and mpirun
+// for a run on several processes), each with a Browse button; OK saves them
 // with the user's other preferences, an empty path goes back to the search.
 class SolverPathDialog : public QDialog {
     Q_OBJECT
@@ -37,6 +46,8 @@ public:
 
 private:
     QLineEdit* path_;
+    QLineEdit* parallel_;
+    QLineEdit* mpirun_;
 };
 
 // Runs the solver on one script, in the script's folder so that the
@@ -56,9 +67,15 @@ public:
     // is refused. With the model the script was made of, the run is
     // recorded in the folder and its verdict checks the files the script
     // was to write.
+    // With `processes` above 0 the run is `mpirun -np N SOLVER` (SOLVER then
+    // being OpenSeesSP, mpirun from MpirunPath()), judged as any other; a
+    // script that would hang or abort there is refused before it starts.
     void Start(const QString& solver, const QString& script, int timeout = 0,
-               const Workspace* model = nullptr);
+               const Workspace* model = nullptr, int processes = 0);
     void Stop();
+    // The "Processes" field: 1 is the ordinary run (0 here), N OpenSeesSP on N.
+    int Processes() const;
+    void SetProcesses(int processes);
     bool IsRunning() const { return process_.state() != QProcess::NotRunning; }
     std::optional<SolverVerdict> Verdict() const { return verdict_; }
     QString Output() const;
@@ -67,6 +84,8 @@ public:
 
 signals:
     void ShowResultsRequested(const QString& folder);
+    // The user changed the "Processes" field (0: the ordinary run).
+    void ProcessesChanged(int processes);
     void Finished();
 
 protected:
@@ -76,6 +95,8 @@ private:
     void Append(const QByteArray& bytes);
     void End(SolverVerdict verdict);
     void Tick();
+    // Kills the solver and everything it started (mpirun's processes).
+    void KillRun();
 
     QProcess process_;
     QElapsedTimer clock_;
@@ -87,9 +108,12 @@ private:
     QLabel* verdictLabel_;
     QPushButton* stop_;
     QPushButton* showResults_;
+    QSpinBox* processes_;
+    int running_ = 0;  // the processes of the run going on, 0: the ordinary run
     QString folder_, solver_;
     SolverOutput solverOutput_;
-    bool stopping_ = false, timedOut_ = false;
+    bool stopping_ = false, timedOut_ = false, scriptStopped_ = false;
+    QTimer stoppedScript_;
     std::optional<SolverVerdict> verdict_;
     RunFolderLock lock_;
     std::optional<RunRecord> record_;

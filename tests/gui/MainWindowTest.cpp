@@ -3,10 +3,12 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "GuiTestSupport.h"
 #include "core/Error.h"
 #include "core/Version.h"
+#include "core/tcl/GenerateScript.h"
 #include "core/view/Navigation.h"
 #include "gui/AnalysisSettingsDialog.h"
 #include "gui/GuiSettings.h"
@@ -461,6 +464,46 @@ private slots:
             QCOMPARE(window_->SolverRun()->isVisible(), goOn);
         }
         window_->SolverRun()->hide();
+    }
+
+    // The run window's "Processes" field is the setting the script is
+    // written for: 1 the ordinary run, N OpenSeesSP on N; a run shows the
+    // setting in it again.
+    void RunWindowProcessesAreTheScriptSetting()
+    {
+        QVERIFY(
+            window_->Run([&] { window_->ImportFile(KELVO_SOURCE_DIR "/examples/frame3d.s2k"); }));
+        auto* field = window_->SolverRun()->findChild<QSpinBox*>("ProcessesSpin");
+        QVERIFY(field);
+        field->setValue(2);
+        QCOMPARE(workspace_.Settings.Processes, 2);
+        GenerateScript(workspace_);
+        QVERIFY(std::find(workspace_.TclLines.begin(), workspace_.TclLines.end(), "system Mumps") !=
+                workspace_.TclLines.end());
+        field->setValue(1);
+        QCOMPARE(workspace_.Settings.Processes, 0);
+
+        workspace_.Settings.Processes = 3;
+        SetSolverPath(folder_.filePath("no-solver-here"));
+        window_->RunSolverOn(folder_.filePath("frame3d.tcl"));
+        QCOMPARE(field->value(), 3);
+        window_->SolverRun()->hide();
+
+        // OpenSeesSP and mpirun are set beside OpenSees; empty goes back to the search.
+        SolverPathDialog paths;
+        paths.findChild<QLineEdit*>("Edit2")->setText(" /opt/os/OpenSeesSP ");
+        paths.findChild<QLineEdit*>("Edit3")->setText("/opt/mpi/mpirun");
+        paths.Accept();
+        QCOMPARE(ParallelSolverPath(), QString("/opt/os/OpenSeesSP"));
+        QCOMPARE(MpirunPath(), QString("/opt/mpi/mpirun"));
+        SolverPathDialog again;
+        QCOMPARE(again.findChild<QLineEdit*>("Edit3")->text(), QString("/opt/mpi/mpirun"));
+        again.findChild<QLineEdit*>("Edit2")->clear();
+        again.findChild<QLineEdit*>("Edit3")->clear();
+        again.Accept();
+        QVERIFY(!ParallelSolverPath().contains("/opt/os"));
+        QVERIFY(!MpirunPath().contains("/opt/mpi"));
+        SetSolverPath({});
     }
 
     void AboutNamesProductVersionAndLicence()

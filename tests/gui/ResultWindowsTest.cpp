@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -19,12 +20,14 @@
 #include "GuiTestSupport.h"
 #include "core/s2k/OpenModel.h"
 #include "core/solver/RunFolder.h"
+#include "core/solver/SolverLaunch.h"
 #include "core/tcl/GenerateScript.h"
 #include "core/text/LineFile.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/DriftWindow.h"
 #include "gui/ForceWindow.h"
+#include "gui/GuiSettings.h"
 #include "gui/HistoryWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/PushoverWindow.h"
@@ -48,6 +51,15 @@ class ResultWindowsTest : public QObject {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
+    }
+
+    // Whether a process runs: an orphan that was killed may stay a zombie
+    // until whoever adopted it reaps it.
+    static bool Running(pid_t pid)
+    {
+        const QByteArray stat = ReadAll(QString("/proc/%1/stat").arg(pid));
+        const qsizetype close = stat.lastIndexOf(')');
+        return close > 0 && stat.size() > close + 2 && stat[close + 2] != 'Z';
     }
 
     // A shell script that stands in for the solver.
@@ -261,6 +273,75 @@ private slots:
             QVERIFY2(run.VerdictText() == QString(c.Verdict), qPrintable(run.VerdictText()));
             QVERIFY2(run.Output().contains(c.Output), c.Name);
         }
+    }
+
+    // The "Processes" field: 1 is the ordinary run; 2 or more start mpirun
+    // (from the user's preferences here) on OpenSeesSP, once the script is
+    // one it can run; a stop ends mpirun and what it started.
+    void RunWindowRunsOnSeveralProcessesThroughMpirun()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch_.filePath("prefs"));
+        QSettings prefs(QSettings::IniFormat, QSettings::UserScope, kProductName,
+                        kApplicationTitle);
+        const QString mpirun =
+            FakeSolver("mpirun",
+                       "echo \"args: $*\" > mpirun.log\n"
+                       "echo \"root: ${OMPI_ALLOW_RUN_AS_ROOT:-unset}\" >> mpirun.log\n"
+                       "shift 2\n[ \"$1\" = --oversubscribe ] && shift\nexec \"$@\"\n");
+        prefs.setValue(kMpirunPathKey, mpirun);
+        prefs.sync();
+        const QString sp = FakeSolver("sp", "echo analysis\n");
+
+        SolverRunWindow run;
+        auto* field = run.findChild<QSpinBox*>("ProcessesSpin");
+        QVERIFY(field);
+        QSignalSpy changed(&run, &SolverRunWindow::ProcessesChanged);
+        field->setValue(3);
+        QCOMPARE(run.Processes(), 3);
+        field->setValue(1);
+        QCOMPARE(run.Processes(), 0);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed[1][0].toInt(), 0);
+        run.SetProcesses(0);  // from the settings: no signal back
+        QCOMPARE(field->value(), 1);
+        QCOMPARE(changed.count(), 2);
+
+        QDir(scratch_.path()).mkpath("fit");
+        const QString fit = scratch_.filePath("fit/model.tcl");
+        SaveLinesCrLf(fit.toStdString(), {"numberer RCM", "system Mumps", "analyze 1"});
+        run.Start(sp, fit, 0, nullptr, 2);
+        WaitForEnd(run);
+        QCOMPARE(run.VerdictText(), QString("Finished."));
+        const QList<QByteArray> log = ReadAll(scratch_.filePath("fit/mpirun.log")).split('\n');
+        QCOMPARE(log.value(0), QByteArray("args: -np 2 ") +
+                                   (CountCores() < 2 ? "--oversubscribe " : "") + sp.toUtf8() +
+                                   " ./model.tcl");
+        QCOMPARE(log.value(1), QByteArray(getuid() == 0 ? "root: 1" : "root: unset"));
+
+        // The ordinary script would leave the processes waiting: refused.
+        run.Start(sp, Script("unfit"), 0, nullptr, 2);
+        WaitForEnd(run);
+        QCOMPARE(run.Verdict()->Outcome, RunOutcome::CouldNotStart);
+        QVERIFY(run.VerdictText().contains("no analyze or eigen"));
+        QVERIFY(run.VerdictText().contains("write the script for 2 processes"));
+        QVERIFY(!QFile::exists(scratch_.filePath("unfit/mpirun.log")));
+
+        prefs.setValue(kMpirunPathKey, FakeSolver("hung-mpirun",
+                                                  "setsid sleep 60 &\necho $! > child.pid\n"
+                                                  "echo started\nwait\n"));
+        prefs.sync();
+        QDir(scratch_.path()).mkpath("hung");
+        const QString hung = scratch_.filePath("hung/model.tcl");
+        SaveLinesCrLf(hung.toStdString(), {"system Mumps", "analyze 1"});
+        run.Start(sp, hung, 0, nullptr, 2);
+        QTRY_VERIFY(run.Output().contains("started"));
+        const pid_t child = ReadAll(scratch_.filePath("hung/child.pid")).trimmed().toInt();
+        QVERIFY(child > 0);
+        run.Stop();
+        WaitForEnd(run);
+        QCOMPARE(run.VerdictText(), QString("Stopped by the user."));
+        QTRY_VERIFY(!Running(child));
+        prefs.remove(kMpirunPathKey);
     }
 
     void ClosingTheRunWindowStopsTheSolver()

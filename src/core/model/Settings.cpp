@@ -197,6 +197,10 @@ const std::vector<SettingInfo>& Table()
         ChoiceRow("Algorithm", &Settings::Algorithm, kAlgorithmNames,
                   "solution algorithm: 0 auto (Linear, factorised once, when every element is "
                   "elastic, else Newton), 1 Newton, 2 Linear"),
+        IntRow("Processes", &Settings::Processes, 0, MaxProcesses, None, nullptr,
+               "solver processes: 0 the sequential OpenSees; 1 or more OpenSeesSP under mpirun "
+               "on that many, the script written for it (system Mumps, Arnoldi eigen; not "
+               "AnalysisType=6)"),
         // Gauss-Lobatto rules need both ends and stop at ten points.
         IntRow("NumIntgrPts", &Settings::NumIntgrPts, 2, 10, None, nullptr,
                "integration points of the force and displacement beam-columns"),

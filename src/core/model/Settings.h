@@ -30,6 +30,8 @@ enum AnalysisTypeCode : std::int32_t {
 // and the lines it takes: recorded modes and analysis steps.
 inline constexpr std::int32_t MaxModalNum = 1000;
 inline constexpr std::int32_t MaxAnalysisSteps = 100000;
+// Processes a parallel run may ask for.
+inline constexpr std::int32_t MaxProcesses = 1024;
 
 // The ground-motion record a time history reads unless told otherwise.
 inline constexpr const char* kDefaultGroundMotion = "GMX.txt";
@@ -96,6 +98,9 @@ struct Settings {
     std::int32_t SystemSolver = 0;  // 1 BandGeneral, 2 UmfPack, 3 ProfileSPD, 4 SparseGeneral
     std::int32_t EigenSolver = 0;   // 1 Arnoldi (-genBandArpack), 2 dense (-fullGenLapack)
     std::int32_t Algorithm = 0;     // 1 Newton, 2 Linear (factorised once)
+    // Processes of the solver run: 0 the sequential OpenSees; 1 or more the
+    // parallel OpenSeesSP under mpirun, with the script written for it.
+    std::int32_t Processes = 0;
     std::int32_t NumIntgrPts = 3;
     std::int32_t RebarMatNum = 0;  // 0: the model's first steel material
     bool GenAggregator = false;

@@ -169,8 +169,11 @@ namespace {
 
 std::string SettingsFingerprint(const Workspace& ws)
 {
+    // The processes change how the results are computed, not what they are.
+    Settings settings = ws.Settings;
+    settings.Processes = 0;
     std::string text;
-    for (const std::string& line : SettingsFileLines(ws.Settings, ws.Model)) {
+    for (const std::string& line : SettingsFileLines(settings, ws.Model)) {
         text += line;
         text += '\n';
     }
@@ -188,6 +191,7 @@ RunRecord StartRunRecord(const Workspace& ws, const std::string& solver)
     r.ModelHash = FingerprintBytes(bytes);
     r.SettingsHash = SettingsFingerprint(ws);
     r.Solver = solver;
+    r.Processes = std::to_string(ws.Settings.Processes);
     r.Started = RecordTimeNow();
     r.Verdict = kRunningVerdict;
     return r;

@@ -51,6 +51,7 @@ struct RunRecord {
     std::string SettingsHash;    // FingerprintBytes of the settings file text
     std::string Solver;          // the solver's path
     std::string SolverVersion;   // the version line of its banner
+    std::string Processes;       // "0": the solver alone; N: OpenSeesSP under mpirun
     std::string Started, Ended;  // UTC, 2026-12-16T01:02:03Z
     std::string Verdict;         // "running" until the end, then RunOutcomeWord
     std::string Message;         // the verdict's first detail
@@ -65,8 +66,9 @@ inline constexpr RunRecordKey kRunRecordKeys[] = {
     {"model", &RunRecord::Model},          {"model-size", &RunRecord::ModelSize},
     {"model-hash", &RunRecord::ModelHash}, {"settings-hash", &RunRecord::SettingsHash},
     {"solver", &RunRecord::Solver},        {"solver-version", &RunRecord::SolverVersion},
-    {"started", &RunRecord::Started},      {"ended", &RunRecord::Ended},
-    {"verdict", &RunRecord::Verdict},      {"message", &RunRecord::Message},
+    {"processes", &RunRecord::Processes},  {"started", &RunRecord::Started},
+    {"ended", &RunRecord::Ended},          {"verdict", &RunRecord::Verdict},
+    {"message", &RunRecord::Message},
 };
 inline constexpr std::string_view kRunningVerdict = "running";
 

@@ -57,6 +57,10 @@ public:
     // The version line of the solver's banner ("Version 3.8.0 64-Bit
     // (...)"), empty until it has come.
     const std::string& SolverVersion() const { return version_; }
+    // Whether the script has stopped on an error (a Tcl trace has come).
+    // OpenSeesSP on several processes never returns from a script that stops
+    // before its first analyze: the other processes wait for ever.
+    bool ScriptStopped() const { return traced_; }
 
 private:
     void Line(std::string_view line);

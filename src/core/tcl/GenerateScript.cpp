@@ -46,6 +46,13 @@ std::vector<std::string> WriteScript(const Model& model, const Settings& setting
     const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
     TclScript out(text);
+    // Process 0 runs the script; the others wait for the first analyze or
+    // eigen, where the model is split among them.
+    if (settings.Processes > 0)
+        out.Begin("# for OpenSeesSP: mpirun -np")
+            .Int(settings.Processes)
+            .Text(" OpenSeesSP this-script.tcl")
+            .End();
     out.Line("wipe");
     out.Line("puts \"System\"");
     out.Begin("model basic -ndm 3 -ndf").Int(NodeDofs(model)).End();

@@ -52,10 +52,27 @@ SolverCommands ChooseSolverCommands(const Model& model, const Settings& settings
     SolverCommands commands;
     const std::int32_t joints = model.JointCount();
     const bool linear = IsLinearModel(model, settings);
+    const bool parallel = settings.Processes > 0;
+    if (parallel) {
+        // OpenSeesSP rebuilds the system on every process from these alone:
+        // any other numberer hangs the run, any other system aborts it at 2
+        // processes.
+        if (settings.Numberer == 3)
+            throw Error(
+                "Numberer=AMD: OpenSeesSP numbers the equations with Plain or RCM only; "
+                "set Numberer=0 or run on one process (Processes=0)");
+        if (settings.SystemSolver != 0)
+            throw Error(
+                "SystemSolver=" + std::string(ChoiceName("SystemSolver", settings.SystemSolver)) +
+                ": OpenSeesSP on several processes solves with Mumps only; set "
+                "SystemSolver=0 or run on one process (Processes=0)");
+    }
     // RCM measured best beside Plain and AMD on every building tried; a band
     // solver is as quick as a sparse one on a small model only.
     commands.Numberer = settings.Numberer > 0 ? ChoiceName("Numberer", settings.Numberer) : "RCM";
-    commands.System = settings.SystemSolver > 0 ? ChoiceName("SystemSolver", settings.SystemSolver)
+    commands.System = parallel ? "Mumps"
+                      : settings.SystemSolver > 0
+                          ? ChoiceName("SystemSolver", settings.SystemSolver)
                       : joints <= kBandedJointLimit ? "BandGeneral"
                                                     : "UmfPack";
     commands.Algorithm = settings.Algorithm == 1 ? "Newton"
@@ -67,6 +84,9 @@ SolverCommands ChooseSolverCommands(const Model& model, const Settings& settings
                           (linear ? ", every element elastic" : ", nonlinear elements");
     else
         commands.Reason = "as set";
+    if (parallel)
+        commands.Reason += "; OpenSeesSP on " + std::to_string(settings.Processes) +
+                           (settings.Processes == 1 ? " process" : " processes");
     return commands;
 }
 
@@ -79,8 +99,25 @@ std::string_view ChooseEigenCommand(const Model& model, const Settings& settings
     // dynamic degrees of freedom: on a building with 12 it returned nothing
     // for 12 modes, on one with 21 it returned 12 in 11 s where the dense
     // solver took over 180 s. Below 300 joints the dense solver is as quick.
-    const bool dense = settings.EigenSolver == 2 || model.JointCount() <= 300 ||
-                       static_cast<long long>(modes) >= static_cast<long long>(dofs) - 1;
+    const bool needsDense = static_cast<long long>(modes) >= static_cast<long long>(dofs) - 1;
+    if (settings.Processes > 0) {
+        // OpenSeesSP cannot hand the dense solver to a second process: the
+        // run waits for ever.
+        if (settings.EigenSolver == 2)
+            throw Error(
+                "EigenSolver=dense: the dense eigen solver hangs OpenSeesSP on several "
+                "processes; set EigenSolver=0 or run on one process (Processes=0)");
+        if (needsDense)
+            throw Error("the " + std::to_string(modes) + " modes asked for come close to the " +
+                        std::to_string(dofs) +
+                        " dynamic degrees of freedom of the masses, which only the dense eigen "
+                        "solver can answer, and it hangs OpenSeesSP on several processes: ask "
+                        "for at most " +
+                        std::to_string(std::max(dofs - 2, 1)) +
+                        " modes (ModalNum), or run on one process (Processes=0)");
+        return "eigen -genBandArpack";
+    }
+    const bool dense = settings.EigenSolver == 2 || model.JointCount() <= 300 || needsDense;
     if (!dense) return "eigen -genBandArpack";
     if (equations > kDenseEigenEquationLimit && settings.EigenSolver != 2)
         throw Error("the " + std::to_string(modes) + " modes asked for come close to the " +

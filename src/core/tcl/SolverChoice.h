@@ -12,7 +12,9 @@ namespace kelvo {
 // The solver commands a script uses, chosen for its model (settings
 // Numberer, SystemSolver, EigenSolver and Algorithm at 0, "auto") or as the
 // settings force them. The rule and the measurements behind it are in
-// DESIGN.md.
+// DESIGN.md. A script for OpenSeesSP (Processes above 0) solves with Mumps
+// and numbers with RCM or Plain; a setting that forces anything else is an
+// error (kelvo::Error), since the parallel run would hang or abort on it.
 struct SolverCommands {
     std::string_view Numberer;   // "RCM"
     std::string_view System;     // "UmfPack"
@@ -38,7 +40,8 @@ bool IsLinearModel(const Model& model, const Settings& settings);
 // of freedom: "eigen -genBandArpack", or "eigen -fullGenLapack" where
 // Arnoldi cannot answer (as many modes as the mass rank, or one fewer) or
 // the model is small. Throws kelvo::Error when only the dense solver can answer and the
-// model is too large for it.
+// model is too large for it, or the script is for OpenSeesSP, where the dense
+// solver hangs (there it is always Arnoldi).
 std::string_view ChooseEigenCommand(const Model& model, const Settings& settings, std::int32_t dofs,
                                     std::int32_t modes);
 

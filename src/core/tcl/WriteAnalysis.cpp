@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/Error.h"
@@ -114,9 +115,16 @@ void WriteSystem(const SolverCommands& commands, TclScript& out)
     out.Begin("system ").Text(commands.System).End();
 }
 
-void WriteSolution(const SolverCommands& commands, std::string_view test, TclScript& out)
+// OpenSeesSP on several processes hangs on a second set of these once the
+// domain is split, so its script writes them once and the later stage
+// keeps them (`once` for that later stage).
+void WriteSolution(const SolverCommands& commands, std::string_view test, TclScript& out,
+                   bool once = false)
 {
-    WriteSystem(commands, out);
+    if (once)
+        out.Line("# OpenSeesSP keeps the solver commands above");
+    else
+        WriteSystem(commands, out);
     out.Line(test);
     out.Begin("algorithm ").Text(commands.Algorithm).End();
 }
@@ -131,10 +139,10 @@ void WritePattern(const Model& model, std::int32_t c, long long tag, TclScript& 
     out.Line("}");
 }
 
-void WriteStaticSolution(const SolverCommands& commands, TclScript& out)
+void WriteStaticSolution(const SolverCommands& commands, TclScript& out, bool once = false)
 {
     out.Line("puts \"analysis\"");
-    WriteSolution(commands, "test EnergyIncr 1.0e-6 200", out);
+    WriteSolution(commands, "test EnergyIncr 1.0e-6 200", out, once);
 }
 
 void WriteLoadControl(const SolverCommands& commands, const Settings& s, TclScript& out)
@@ -149,10 +157,10 @@ void WriteLoadControl(const SolverCommands& commands, const Settings& s, TclScri
 
 // Returns the warning of DisplacementControlNode, empty when there is none.
 std::string WriteDispControl(const Model& model, const SolverCommands& commands, const Settings& s,
-                             TclScript& out)
+                             TclScript& out, bool once = false)
 {
     ControlledDof control = DisplacementControlNode(model, s.DcNode, s.DcDof);
-    WriteStaticSolution(commands, out);
+    WriteStaticSolution(commands, out, once);
     out.Begin("integrator DisplacementControl").Int(control.Node).Int(s.DcDof).Num(s.DcDisp).End();
     out.Line("analysis Static");
     out.Begin("analyze").Int(s.DcSteps).End();
@@ -168,13 +176,19 @@ std::string RayleighFault(const Settings& s, std::int32_t dofs)
            " dynamic degrees of freedom; the model has " + std::to_string(dofs);
 }
 
+// `setup` writes what comes before the eigen call: the solver commands, or
+// for OpenSeesSP the whole transient analysis, which it must have before
+// the model is split at the eigen.
 void WriteRayleigh(const Model& model, const SolverCommands& commands, const Settings& s,
-                   TclScript& out)
+                   TclScript& out, const std::function<void()>& setup = {})
 {
     const std::int32_t dofs = CountDynamicDofs(model, s);
     if (std::string fault = RayleighFault(s, dofs); !fault.empty()) throw Error(fault);
     WriteRayleighHead(s, out);
-    WriteSystem(commands, out);
+    if (setup)
+        setup();
+    else
+        WriteSystem(commands, out);
     out.Begin("set lambdaN [")
         .Text(ChooseEigenCommand(model, s, dofs, s.DampModeJ))
         .Text(" [expr $nEigenJ]];")
@@ -303,12 +317,43 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
     if (std::string w = CountRecordedModes(model, s).Warning; !w.empty())
         warnings.push_back(std::move(w));
     const SolverCommands commands = ChooseSolverCommands(model, s);
+    const bool parallel = s.Processes > 0;
+    // OpenSees 3.8's SP, at 2 processes on a 37-joint frame, never reached
+    // the first step of a transient analysis that followed the static one
+    // (a Mumps error, then a hang), with or without wipeAnalysis.
+    if (parallel && s.AnalysisType == AnalysisGravityTimeHistory)
+        throw Error(
+            "AnalysisType=6: a time history after the gravity steps hangs OpenSeesSP on "
+            "several processes; run it on one process (Processes=0), or the time "
+            "history alone (AnalysisType=5)");
     const auto transient = [&](const auto& head, const auto& pattern, const auto& tail,
                                std::string_view after) {
         head(s, out);
         WriteLines(pattern, out);
         WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
         WriteLines(tail, out);
+        WriteTransientAnalyze(s, out, after);
+    };
+    // OpenSeesSP on several processes runs a time history only when the
+    // transient analysis is set up before the damping's eigen splits the
+    // model; set up after it, it hung or aborted.
+    // The supports' motions name their joints, which after the split only
+    // one process holds: that pattern comes before the eigen too.
+    const auto parallelTransient = [&](const auto& head, const auto& pattern, const auto& tail,
+                                       std::string_view after, bool patternFirst) {
+        WriteRayleigh(model, commands, s, out, [&] {
+            if (patternFirst) {
+                head(s, out);
+                WriteLines(pattern, out);
+            }
+            WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
+            WriteLines(tail, out);
+        });
+        if (!patternFirst) {
+            head(s, out);
+            WriteLines(pattern, out);
+        }
+        out.Line("# OpenSeesSP keeps the transient analysis above");
         WriteTransientAnalyze(s, out, after);
     };
     auto pattern = [&](std::size_t k) {
@@ -336,7 +381,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             out.Line("loadConst -time 0.0");
             out.Line("puts \"pushover\"");
             pattern(1);
-            if (std::string w = WriteDispControl(model, commands, s, out); !w.empty())
+            if (std::string w = WriteDispControl(model, commands, s, out, parallel); !w.empty())
                 warnings.push_back(std::move(w));
             break;
         case AnalysisModal:
@@ -344,6 +389,10 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
                 warnings.push_back(std::move(w));
             break;
         case AnalysisTimeHistory:
+            if (parallel) {
+                parallelTransient(WriteUniformHead, kUniform, kUniformTail, "", false);
+                break;
+            }
             WriteRayleigh(model, commands, s, out);
             transient(WriteUniformHead, kUniform, kUniformTail, "");
             break;
@@ -358,6 +407,11 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             transient(WriteUniformHead, kUniform, kUniformTail, "");
             break;
         case AnalysisMultipleSupport:
+            if (parallel) {
+                parallelTransient(WriteMultiSupportHead, kMultiSupport, kMultiSupportTail, " ",
+                                  true);
+                break;
+            }
             WriteRayleigh(model, commands, s, out);
             transient(WriteMultiSupportHead, kMultiSupport, kMultiSupportTail, " ");
             break;

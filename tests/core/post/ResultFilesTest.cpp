@@ -326,6 +326,9 @@ TEST(RecordedLineReader, LineEndsAndSteps)
               "f.out: step 0 was asked; steps start at 1");
     // Runs of blanks, as Periods.txt has them, and a leading blank.
     EXPECT_EQ(ReadRecordedStep("  0.5   1e-05\t-2\n", 1), (std::vector<double>{0.5, 1e-05, -2}));
+    // A blank before the line end, as OpenSeesSP on several processes writes.
+    EXPECT_EQ(ReadRecordedStep("0.5 1e-05 -2 \n0.6 2e-05 -3 \n", 2),
+              (std::vector<double>{0.6, 2e-05, -3}));
     EXPECT_EQ(ErrorOf([] { ReadRecordedStep("0.1 nan\n", 1, "f.out"); }),
               "f.out line 1: 'nan' is not a valid floating point value");
 }

@@ -34,6 +34,7 @@ TEST_F(RunOutputs, EachShortfallIsNamed)
         {"whole", "0.1 1 2\n0.2 1 2\n0.3 1 2\n", {}},
         {"CR LF lines", "0.1 1 2\r\n0.2 1 2\r\n0.3 1 2\r\n", {}},
         {"blanks around values", " 0.1  1\t2 \n0.2 1 2\n0.3 1 2\n", {}},
+        {"a blank before every line end (OpenSeesSP)", "0.1 1 2 \n0.2 1 2 \n0.3 1 2 \n", {}},
         {"missing", nullptr, {"node0.out is missing"}},
         {"empty", "", {"node0.out has 0 steps of 3"}},
         {"one step", "0.1 1 2\n", {"node0.out has 1 step of 3"}},

@@ -366,6 +366,102 @@ TEST(AnalysisScript, TimeHistorySettingsThatCannotWorkAreErrors)
     }
 }
 
+// The script for OpenSeesSP is the sequential one but for the head line
+// that says how to run it, the solver comment, the system and the eigen
+// solver: process 0 runs it as it stands and the model is split at the
+// first analyze or eigen. A later stage keeps the solver commands (a second
+// set hangs it); a time history sets up its transient analysis before the
+// damping's eigen, and one after the gravity steps, which hung it, is
+// refused.
+TEST(AnalysisScript, OpenSeesSPScriptDiffersOnlyInTheSolverCommands)
+{
+    Model m = LoadedModel();
+    m.Joints[1].Mass = {1, 1, 1};  // 9 dynamic degrees of freedom
+    for (std::int32_t type = AnalysisLoadControl; type <= AnalysisMultipleSupport; ++type) {
+        Settings s;
+        s.AnalysisType = type;
+        s.DcNode = 2;
+        s.DcLoadCase = 2;  // LIVE pushes along X, the direction displacement control moves
+        s.ModalNum = 4;
+        s.RecModalShape = true;
+        const Lines sequential = test::Generate(m, s);
+        s.Processes = 2;
+        if (type == AnalysisGravityTimeHistory) {
+            EXPECT_EQ(test::GenerateError(m, s),
+                      "AnalysisType=6: a time history after the gravity steps hangs OpenSeesSP "
+                      "on several processes; run it on one process (Processes=0), or the time "
+                      "history alone (AnalysisType=5)");
+            continue;
+        }
+        if (type == AnalysisTimeHistory || type == AnalysisMultipleSupport) {
+            // The whole transient analysis before the eigen that splits the
+            // model, the ground motion after the damping, then the steps.
+            const Lines parallel = test::Generate(m, s);
+            Lines setUp = After(parallel, "set nEigenJ 2;",
+                                "set lambdaN [eigen -genBandArpack [expr $nEigenJ]];");
+            // The supports' motions name joints that only one process holds
+            // once the model is split: that pattern comes first.
+            const std::size_t motions = type == AnalysisMultipleSupport ? 21 : 0;
+            if (motions > 0) {
+                ASSERT_GE(setUp.size(), motions);
+                EXPECT_EQ(setUp.front(), "set iGMfile \"DM1X.txt\"; ");
+                EXPECT_EQ(setUp[motions - 2], " }");
+                setUp.erase(setUp.begin(), setUp.begin() + std::ptrdiff_t(motions));
+            }
+            EXPECT_EQ(setUp, (Lines{kSystem[0] + "; OpenSeesSP on 2 processes", kSystem[1],
+                                    kSystem[2], "system Mumps", "test EnergyIncr 1.0e-4 200",
+                                    "algorithm Linear -factorOnce",
+                                    type == AnalysisTimeHistory ? "integrator Newmark 0.5 0.25 "
+                                                                : "integrator Newmark 0.5 0.25",
+                                    "analysis Transient"}))
+                << type;
+            EXPECT_EQ(std::count(parallel.begin(), parallel.end(), "system Mumps"), 1) << type;
+            EXPECT_EQ(After(parallel, "rayleigh $alphaM $betaKcurr 0 0  ").size(),
+                      After(sequential, "rayleigh $alphaM $betaKcurr 0 0  ").size() - 7 - motions)
+                << type;
+            EXPECT_EQ(parallel[parallel.size() - 2],
+                      "# OpenSeesSP keeps the transient analysis above");
+            EXPECT_EQ(parallel.back(), sequential.back());
+            continue;
+        }
+        const Lines parallel = test::Generate(m, s);
+        EXPECT_EQ(parallel.front(), "# for OpenSeesSP: mpirun -np 2 OpenSeesSP this-script.tcl");
+        // The pushover's second stage: one comment for the four solver lines.
+        const std::size_t kept = type == AnalysisPushover ? 3 : 0;
+        ASSERT_EQ(parallel.size(), sequential.size() + 1 - kept) << type;
+        std::size_t p = 1;
+        bool systemSeen = false;
+        for (std::size_t i = 0; i < sequential.size(); ++i, ++p) {
+            const std::string& seq = sequential[i];
+            const std::string& par = parallel[p];
+            if (seq.starts_with("# solver commands") && systemSeen) {
+                EXPECT_EQ(par, "# OpenSeesSP keeps the solver commands above") << type;
+                i += 3;  // constraints, numberer, system
+                continue;
+            }
+            if (seq == par) continue;
+            if (seq == "system BandGeneral") {
+                EXPECT_EQ(par, "system Mumps");
+                systemSeen = true;
+            } else if (seq.starts_with("# solver commands")) {
+                EXPECT_EQ(par, seq + "; OpenSeesSP on 2 processes");
+            } else {
+                std::string arnoldi = seq;
+                const std::size_t at = arnoldi.find("-fullGenLapack");
+                ASSERT_NE(at, std::string::npos) << type << ": " << seq << " became " << par;
+                arnoldi.replace(at, 14, "-genBandArpack");
+                EXPECT_EQ(par, arnoldi) << type;
+            }
+        }
+        EXPECT_EQ(p, parallel.size()) << type;
+        EXPECT_EQ(std::count(parallel.begin(), parallel.end(), "system Mumps"), 1) << type;
+        for (const std::string& line : parallel) {
+            EXPECT_EQ(line.find("fullGenLapack"), std::string::npos) << type;
+            EXPECT_EQ(line.find("nodeEigenvector"), std::string::npos) << type;
+        }
+    }
+}
+
 // Without a control joint set, displacement control moves the highest joint
 // that is free in its direction, never a support.
 TEST(AnalysisScript, ControlJointDefaultsToAFreeJointAtTheTop)

@@ -107,5 +107,69 @@ TEST(SolverChoice, ArnoldiWhereItCanAnswerTheDenseSolverWhereItMust)
     }
 }
 
+// OpenSeesSP rebuilds the system on each process from Mumps and Plain or RCM
+// alone and hangs on the dense eigen solver at 2 processes: the script for it
+// takes those whatever the size, and a setting that forces another is refused
+// rather than left to hang the run.
+TEST(SolverChoice, OpenSeesSPTakesMumpsAndArnoldiAndRefusesTheRest)
+{
+    struct Case {
+        const char* What;
+        std::int32_t Joints;
+        const char* Set;
+        std::string_view Numberer, System;  // or the start of the error in System
+    };
+    const Case cases[] = {
+        {"small", 10, "", "RCM", "Mumps"},
+        {"large", 5000, "", "RCM", "Mumps"},
+        {"Plain set", 10, "Numberer=Plain", "Plain", "Mumps"},
+        {"AMD set", 10, "Numberer=AMD", "", "Numberer=AMD: OpenSeesSP numbers"},
+        {"system set", 10, "SystemSolver=UmfPack", "", "SystemSolver=UmfPack: OpenSeesSP"},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        ViewState view;
+        s.Processes = 2;
+        if (*c.Set) {
+            const std::string set = c.Set;
+            const std::size_t eq = set.find('=');
+            SetOption(s, view, set.substr(0, eq), set.substr(eq + 1));
+        }
+        try {
+            const SolverCommands commands = ChooseSolverCommands(Chain(c.Joints, ElemTruss), s);
+            EXPECT_EQ(commands.Numberer, c.Numberer) << c.What;
+            EXPECT_EQ(commands.System, c.System) << c.What;
+            EXPECT_NE(commands.Reason.find("OpenSeesSP on 2 processes"), std::string::npos)
+                << commands.Reason;
+        } catch (const Error& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(c.System)) << c.What << ": " << e.what();
+        }
+    }
+
+    struct EigenCase {
+        std::int32_t Joints, Dofs, Modes, Setting;
+        std::string_view Eigen;  // or the start of the error
+    };
+    const EigenCase eigen[] = {
+        {200, 400, 12, 0, "eigen -genBandArpack"},  // small: still never the dense solver
+        {1000, 2000, 12, 1, "eigen -genBandArpack"},
+        {1000, 13, 12, 0, "the 12 modes asked for come close to the 13 dynamic"},
+        {10, 3, 2, 0, "the 2 modes asked for"},  // Rayleigh damping of a tiny model
+        {200, 400, 12, 2, "EigenSolver=dense: the dense eigen solver hangs"},
+    };
+    for (const EigenCase& c : eigen) {
+        Settings s;
+        s.Processes = 1;
+        s.EigenSolver = c.Setting;
+        std::string got;
+        try {
+            got = ChooseEigenCommand(Chain(c.Joints, ElemTruss), s, c.Dofs, c.Modes);
+        } catch (const Error& e) {
+            got = e.what();
+        }
+        EXPECT_TRUE(got.starts_with(c.Eigen)) << c.Joints << " " << c.Dofs << ": " << got;
+    }
+}
+
 }  // namespace
 }  // namespace kelvo
