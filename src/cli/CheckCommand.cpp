@@ -12,8 +12,7 @@ namespace kelvo {
 
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(
-        err, "usage: kelvo check MODEL.s2k [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...",
+    return RunGuarded(err, CommandUsage("check"),
         [&] {
             if (ListSettingsIfAsked(args, out)) return 0;
             const CommandArgs parsed =

@@ -13,10 +13,7 @@ namespace kelvo {
 
 int RunExportVtk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err,
-                      "usage: kelvo export-vtk MODEL.s2k --results DIR -o OUT.pvd [--binary] "
-                      "[--set NAME=VALUE]...\n"
-                      "       [--section SEC.FIELD=VALUE]...",
+    return RunGuarded(err, CommandUsage("export-vtk"),
                       [&] {
                           if (ListSettingsIfAsked(args, out)) return 0;
                           const CommandArgs parsed =

@@ -13,10 +13,7 @@ namespace kelvo {
 
 int RunPushover(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(
-        err,
-        "usage: kelvo pushover MODEL.s2k --results DIR [-o OUT.csv] [--set NAME=VALUE]...\n"
-        "       [--section SEC.FIELD=VALUE]...",
+    return RunGuarded(err, CommandUsage("pushover"),
         [&] {
             if (ListSettingsIfAsked(args, out)) return 0;
             const CommandArgs parsed = ParseCommandArgs(

@@ -152,10 +152,7 @@ std::optional<Table> PeriodTable(const std::string& folder, const Model& model)
 
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(
-        err,
-        "usage: kelvo report MODEL.s2k --results DIR [--step N] [--csv] [--set NAME=VALUE]...\n"
-        "       [--section SEC.FIELD=VALUE]...",
+    return RunGuarded(err, CommandUsage("report"),
         [&] {
             if (ListSettingsIfAsked(args, out)) return 0;
             const CommandArgs parsed = ParseCommandArgs(args, {{"--results"},

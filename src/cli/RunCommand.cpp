@@ -29,10 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kRunUsage =
-    "usage: kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--timeout SECONDS] [--set "
-    "NAME=VALUE]... [--section SEC.FIELD=VALUE]... [--no-check]";
-
 std::string ReadWhole(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -175,7 +171,7 @@ SolverVerdict RunSolver(const std::string& solver, const fs::path& script, int t
 
 int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, kRunUsage, [&] {
+    return RunGuarded(err, CommandUsage("run"), [&] {
         if (ListSettingsIfAsked(args, out)) return 0;
         const CommandArgs parsed = ParseCommandArgs(args, {{"-d"},
                                                            {"--solver"},

@@ -154,7 +154,7 @@ void AnalysisSettingsDialog::Load()
         const auto& member = Fields()[k].Member;
         const std::string text =
             std::holds_alternative<double Settings::*>(member)
-                ? FormatEExact(s.*std::get<double Settings::*>(member), 3)
+                ? FormatForPeopleExact(s.*std::get<double Settings::*>(member))
                 : std::to_string(s.*std::get<std::int32_t Settings::*>(member));
         edits_[k]->setText(QString::fromStdString(text));
     }

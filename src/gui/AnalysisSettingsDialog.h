@@ -15,7 +15,7 @@ namespace kelvo {
 // steps and control joint, and the generator's switches. The controls are
 // filled from the settings each time the window opens. OK checks every
 // field against its range and the model first; a bad one is named in the
-// "Tundra" box, the window stays open and nothing is stored. Numbers show
+// "Kelvo" box, the window stays open and nothing is stored. Numbers show
 // with as many digits as they need to read back unchanged.
 class AnalysisSettingsDialog : public QDialog {
     Q_OBJECT

@@ -22,7 +22,10 @@ QString LicenceText();
 inline constexpr const char* kProductName = "Kelvo";
 inline constexpr const char* kAuthorName = "Morven";
 
-// The name the application goes by (task bar, message boxes, settings file).
-inline constexpr const char* kApplicationTitle = "Tundra";
+// The name the application goes by (task bar, message boxes).
+inline constexpr const char* kApplicationTitle = kProductName;
+// The application part of the settings file's name; kept so that the
+// settings users already have are still read.
+inline constexpr const char* kSettingsName = "Tundra";
 
 }  // namespace kelvo

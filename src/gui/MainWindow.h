@@ -75,7 +75,7 @@ enum class MainCommand {
 // The main window ("TForm1"): menu, tool bar, the drawing surface and the
 // status bar with the model counts. It creates the other windows once and
 // shows them on demand; every command runs through RunCommand, so an error
-// ends up in the "Tundra" box and the program goes on.
+// ends up in the "Kelvo" box and the program goes on.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

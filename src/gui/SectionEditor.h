@@ -18,7 +18,7 @@ namespace kelvo {
 // with what the file gives (name, shape, material, dimensions, read-only),
 // what the user sets (formulation, colour, transformation, fiber settings)
 // and its picture. OK checks every field before it stores any; a bad one is
-// named in the "Tundra" box and nothing is stored. The list keeps its line
+// named in the "Kelvo" box and nothing is stored. The list keeps its line
 // after OK. A zero-length spring shows "zeroLength" and keeps its type.
 // Export and Import write and read the sections of a settings file.
 class SectionEditor : public QDialog {

@@ -22,7 +22,7 @@ namespace {
 
 QSettings UserSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, kProductName, kApplicationTitle);
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, kProductName, kSettingsName);
 }
 
 }  // namespace

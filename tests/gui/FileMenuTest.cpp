@@ -244,7 +244,7 @@ private slots:
         };
         for (const auto& c : cases) {
             const auto box = CatchMessageBox([&] { window_->Run(c.Command); });
-            QCOMPARE(box.Title, QString("Tundra"));
+            QCOMPARE(box.Title, QString("Kelvo"));
             QVERIFY2(box.Text.contains(c.File), qPrintable(box.Text));
         }
     }

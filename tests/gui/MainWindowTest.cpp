@@ -286,7 +286,7 @@ private slots:
             const auto box =
                 CatchMessageBox([&] { ok = window_->Run([&] { window_->ImportFile(path); }); });
             QVERIFY(!ok);
-            QCOMPARE(box.Title, QString("Tundra"));
+            QCOMPARE(box.Title, QString("Kelvo"));
             QVERIFY2(!box.Text.isEmpty(), qPrintable(path));
             QCOMPARE(workspace_.Model.JointCount(), 37);
             QCOMPARE(workspace_.Model.FrameCount(), 65);
@@ -390,7 +390,7 @@ private slots:
             bool ok = true;
             const auto box = CatchMessageBox([&] { ok = window_->Run(c.Command); });
             QVERIFY2(!ok, c.Name);
-            QCOMPARE(box.Title, QString("Tundra"));
+            QCOMPARE(box.Title, QString("Kelvo"));
             QCOMPARE(box.Text, c.Text);
         }
         bool ran = false;
@@ -434,7 +434,7 @@ private slots:
         const QString error =
             "1 joint belongs to no element and no support holds it: 3 (UX UY UZ RX RY RZ)";
         const auto shown = check();
-        QCOMPARE(shown.Title, QString("Tundra"));
+        QCOMPARE(shown.Title, QString("Kelvo"));
         QCOMPARE(shown.Text, "The model cannot be solved.\n\nerror: " + error);
 
         SetSolverPath(folder_.filePath("no-solver-here"));
@@ -467,7 +467,7 @@ private slots:
     void AboutNamesProductVersionAndLicence()
     {
         const auto box = CatchMessageBox([&] { Action("About1")->trigger(); });
-        QCOMPARE(box.Title, QString("Tundra"));
+        QCOMPARE(box.Title, QString("Kelvo"));
         QVERIFY2(box.Text.contains("Kelvo") && box.Text.contains(kVersion) &&
                      box.Text.contains(LicenceText()),
                  qPrintable(box.Text));

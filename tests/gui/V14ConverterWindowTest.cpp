@@ -72,7 +72,7 @@ private slots:
         file.write(broken.toLatin1());
         file.close();
         const auto box = test::CatchMessageBox([&] { QVERIFY(ChooseIn(open, brokenPath)); });
-        QCOMPARE(box.Title, QString("Tundra"));
+        QCOMPARE(box.Title, QString("Kelvo"));
         QCOMPARE(box.Text, brokenPath + ":10: joint '999' is not in JOINT COORDINATES");
         QVERIFY(!save->isEnabled());
         QVERIFY(!converter->CanSave());

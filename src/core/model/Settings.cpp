@@ -390,9 +390,21 @@ std::vector<std::string> SettingListing(std::string_view name)
     std::vector<Row> table = {{"NAME", "KIND", "DEFAULT", "RANGE", "HELP"}};
     for (const SettingInfo* info : rows) {
         const char* kind = info->Kind == Flag ? "flag" : info->Kind == Integer ? "integer" : "real";
-        table.push_back({std::string(info->Name), kind,
-                         NumberText(*info, ValueOf(*info, defaults, viewDefaults)),
-                         RangeText(*info), info->Help});
+        const double value = ValueOf(*info, defaults, viewDefaults);
+        if (info->Names.empty()) {
+            table.push_back({std::string(info->Name), kind, NumberText(*info, value),
+                             RangeText(*info), info->Help});
+            continue;
+        }
+        // A choice by its names, which --set takes as well as the numbers.
+        std::string choices;
+        for (const std::string_view n : info->Names) {
+            if (!choices.empty()) choices += '|';
+            choices += n;
+        }
+        table.push_back({std::string(info->Name), "choice",
+                         std::string(info->Names[static_cast<std::size_t>(value)]), choices,
+                         info->Help});
     }
 
     std::size_t widths[4] = {};
