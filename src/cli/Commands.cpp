@@ -16,8 +16,7 @@ constexpr OptionHelp kSet = {"--set NAME=VALUE",
                              "them, `--set` alone too)"};
 constexpr OptionHelp kSection = {"--section SEC.FIELD=VALUE",
                                  "change a field of a frame section (repeatable)"};
-constexpr OptionHelp kNoCheck = {"--no-check",
-                                 "go on even when the model check finds errors"};
+constexpr OptionHelp kNoCheck = {"--no-check", "go on even when the model check finds errors"};
 
 constexpr OptionHelp kInfoOptions[] = {
     {"--loads", "print each load case's total force along X, Y, Z instead of the counts"}};
@@ -88,8 +87,7 @@ const CommandInfo kCommands[] = {
      "    [--section SEC.FIELD=VALUE]... [--no-check]",
      "write the script, run the solver on it and keep its results in a folder", kRunOptions,
      "run house.s2k -d house_out --solver /opt/opensees/bin/OpenSees"},
-    {"section", nullptr, true,
-     "MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...",
+    {"section", nullptr, true, "MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...",
      "print the properties of a frame section worked out from its shape", kSectionOptions,
      "section house.s2k COL40 -o col40.png"},
     {"convert-v14", &RunConvertV14, false, "IN.s2k [-o OUT.s2k]",
@@ -98,19 +96,23 @@ const CommandInfo kCommands[] = {
     {"report", &RunReport, false,
      "MODEL.s2k --results DIR [--step N] [--csv] [--set NAME=VALUE]...\n"
      "    [--section SEC.FIELD=VALUE]...",
-     "print the results of a run as tables: periods, displacements, reactions, drifts", kReportOptions,
-     "report house.s2k --results house_out --csv"},
+     "print the results of a run as tables: periods, displacements, reactions, drifts",
+     kReportOptions, "report house.s2k --results house_out --csv"},
     {"pushover", &RunPushover, false,
      "MODEL.s2k --results DIR [-o OUT.csv] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...",
-     "print the pushover curve of a run: control displacement against base shear",
-     kPushoverOptions, "pushover house.s2k --results house_out -o curve.csv"},
+     "print the pushover curve of a run: control displacement against base shear", kPushoverOptions,
+     "pushover house.s2k --results house_out -o curve.csv"},
     {"export-vtk", &RunExportVtk, false,
      "MODEL.s2k --results DIR -o OUT.pvd [--binary] [--set NAME=VALUE]...\n"
      "    [--section SEC.FIELD=VALUE]...",
      "write the results of a run as VTK files for a post-processor", kExportVtkOptions,
      "export-vtk house.s2k --results house_out -o house.pvd"},
-    {"settings", &RunSettings, false, "[NAME]",
-     "list every setting with its kind, default, range or choices and meaning", {},
+    {"settings",
+     &RunSettings,
+     false,
+     "[NAME]",
+     "list every setting with its kind, default, range or choices and meaning",
+     {},
      "settings AnalysisType"},
 };
 

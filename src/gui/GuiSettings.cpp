@@ -37,6 +37,19 @@ QString BundledGuide()
 
 }  // namespace
 
+bool WheelZoomReversed()
+{
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName,
+                             kSettingsName);
+    return settings.value(kReverseWheelKey, false).toBool();
+}
+
+void SetWheelZoomReversed(bool reversed)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName, kSettingsName);
+    settings.setValue(kReverseWheelKey, reversed);
+}
+
 QString TutorialTarget()
 {
     return SettingOr(kTutorialKey, BundledGuide());

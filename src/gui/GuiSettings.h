@@ -15,6 +15,12 @@ inline constexpr const char* kLicenceKey = "Help/Licence";
 // (docs/guide.html beside the executable or one folder up, else the source
 // tree's docs folder).
 QString TutorialTarget();
+
+// Which way the wheel zooms: as the desktop has it, wheel up zooms in,
+// unless the user reversed it (Preferences, kept in the settings file).
+inline constexpr const char* kReverseWheelKey = "View/ReverseWheel";
+bool WheelZoomReversed();
+void SetWheelZoomReversed(bool reversed);
 QString LicenceText();
 
 // The product and the author of the main window's caption (the version

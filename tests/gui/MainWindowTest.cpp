@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <stdexcept>
@@ -19,7 +21,9 @@
 #include "core/Version.h"
 #include "core/view/Navigation.h"
 #include "gui/AnalysisSettingsDialog.h"
+#include "gui/ElidedLabel.h"
 #include "gui/GuiSettings.h"
+#include "gui/HelpBrowser.h"
 #include "gui/LoadDisplayDialog.h"
 #include "gui/MainWindow.h"
 #include "gui/MaterialViewer.h"
@@ -72,6 +76,28 @@ private slots:
     }
 
     void cleanup() { window_.reset(); }
+
+    // A note longer than the status bar keeps its start and its end, elided
+    // in the middle; the tip and MessageText hold all of it; a wider window
+    // shows all of it again.
+    void LongStatusNoteIsElidedInTheMiddle()
+    {
+        auto* note = window_->findChild<ElidedLabel*>("StatusPanel16");
+        QVERIFY(note);
+        const QString longText = "Loaded /a/very/long/folder/" + QString(200, 'x') + "/end.s2k";
+        note->SetFullText(longText);
+        QVERIFY(note->text() != longText);
+        QVERIFY(note->text().contains(QChar(0x2026)));
+        QVERIFY(note->text().startsWith("Loaded /a/"));
+        QVERIFY(note->text().endsWith("/end.s2k"));
+        QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <=
+                note->contentsRect().width());
+        QCOMPARE(note->toolTip(), longText);
+        QCOMPARE(window_->MessageText(), longText);
+
+        note->SetFullText("short");
+        QCOMPARE(note->text(), QString("short"));
+    }
 
     void CaptionAndSize()
     {
@@ -408,8 +434,7 @@ private slots:
         QCOMPARE(catcher.Opened[0].toLocalFile(), TutorialTarget());
 
         // The target is a setting; a wrong one is reported, not ignored.
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName,
-                           kApplicationTitle);
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName, kSettingsName);
         settings.setValue(kTutorialKey, folder_.filePath("nowhere.html"));
         settings.sync();
         const auto box = CatchMessageBox([&] { Action("Manuel1")->trigger(); });
@@ -417,6 +442,27 @@ private slots:
         QCOMPARE(catcher.Opened.size(), 1);
         settings.remove(kTutorialKey);
         QDesktopServices::unsetUrlHandler("file");
+    }
+
+    // Without a web browser (no handler, nothing on the PATH to hand the
+    // file to) the guide opens in the program's own help window.
+    void TutorialOpensInsideWithoutABrowser()
+    {
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", folder_.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+        Action("Manuel1")->trigger();
+        qputenv("PATH", path);
+        if (!browser.isNull()) qputenv("BROWSER", browser);
+        HelpBrowser* help = window_->HelpBrowserWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowTitle(), Action("Manuel1")->text());
+        QCOMPARE(help->Browser()->source().toLocalFile(), TutorialTarget());
+        QVERIFY(help->Browser()->toPlainText().contains("Kelvo"));
+        QTest::mouseClick(help->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
     }
 
     // Gen_tcl > Check Model says what the check found; the run refuses a
