@@ -152,188 +152,196 @@ std::optional<Table> PeriodTable(const std::string& folder, const Model& model)
 
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, CommandUsage("report"), [&] {
-        if (ListSettingsIfAsked(args, out)) return 0;
-        const CommandArgs parsed = ParseCommandArgs(args, {{"--results"},
-                                                           {"--step"},
-                                                           {"--csv", false, true},
-                                                           {"--set", true},
-                                                           {"--section", true}});
-        const std::string folder = parsed.Value("--results");
-        if (folder.empty()) throw UsageError("no results (--results DIR)");
-        std::int64_t askedStep = 0;
-        if (const std::string s = parsed.Value("--step"); !s.empty()) {
-            try {
-                askedStep = ParseInt(s);
-            } catch (const Error&) {
-            }
-            if (askedStep < 1)
-                throw UsageError("--step takes a whole number from 1, not '" + s + "'");
-        }
-        Workspace ws;
-        LoadWorkspace(ws, parsed, err);
-        for (const std::string& warning : CheckResultsFolder(folder, ws))
-            err << "kelvo: warning: " << warning << '\n';
-        const Model& model = ws.Model;
-        const Settings& settings = ws.Settings;
-        std::vector<Table> tables;
-
-        Table run{"Run", {"item", "value"}, {}, {}};
-        run.Rows.push_back({"model", ws.ModelPath});
-        run.Rows.push_back({"results", folder});
-        run.Rows.push_back({"procedure", std::to_string(settings.AnalysisType) + " (" +
-                                             ProcedureName(settings.AnalysisType) + ")"});
-        // A modal run records one line of zeros: nothing to report of a step.
-        const bool recorded = FileThere(InFolder(folder, JointResultFile(0)));
-        const bool stepped = recorded && settings.AnalysisType != AnalysisModal;
-        const std::int64_t steps = recorded ? CountRecordedSteps(folder) : 0;
-        run.Rows.push_back({"recorded steps", std::to_string(steps)});
-        tables.push_back(run);
-
-        if (std::optional<Table> periods = PeriodTable(folder, model)) tables.push_back(*periods);
-
-        if (stepped) {
-            if (askedStep > steps)
-                throw Error(JointResultFile(0) + " holds " + std::to_string(steps) +
-                            " steps; step " + std::to_string(askedStep) + " was asked");
-            const std::int64_t chosen = askedStep > 0 ? askedStep : steps;
-            const bool envelope = askedStep == 0 && IsTimeHistory(settings.AnalysisType);
-            const std::vector<StoreyLevel> levels = BuildingLevels(model);
-            struct Extreme {
-                double Value = 0;
-                std::int32_t Joint = 0;
-                std::int64_t Step = 0;
-            };
-            std::array<Extreme, 3> largest{};
-            Results results, atChosen;
-            double chosenTime = 0;
-            JointStepStream stream(folder, model);
-            while (stream.Next(results)) {
-                for (std::int32_t j = 1; j <= model.JointCount(); ++j) {
-                    const Displacement d = results.JointDisplacement(j);
-                    const std::array<double, 3> v{d.X, d.Y, d.Z};
-                    for (std::size_t k = 0; k < 3; ++k)
-                        if (std::abs(v[k]) > std::abs(largest[k].Value))
-                            largest[k] = {v[k], j, stream.Step()};
+    return RunGuarded(
+        err,  // the usage a wrong argument prints
+        CommandUsage("report"), [&] {
+            if (ListSettingsIfAsked(args, out)) return 0;
+            const CommandArgs parsed = ParseCommandArgs(args, {{"--results"},
+                                                               {"--step"},
+                                                               {"--csv", false, true},
+                                                               {"--set", true},
+                                                               {"--section", true}});
+            const std::string folder = parsed.Value("--results");
+            if (folder.empty()) throw UsageError("no results (--results DIR)");
+            std::int64_t askedStep = 0;
+            if (const std::string s = parsed.Value("--step"); !s.empty()) {
+                try {
+                    askedStep = ParseInt(s);
+                } catch (const Error&) {
                 }
-                if (stream.Step() == chosen) {
-                    atChosen = results;
-                    chosenTime = stream.Time();
-                }
+                if (askedStep < 1)
+                    throw UsageError("--step takes a whole number from 1, not '" + s + "'");
             }
-            Table disp{"Largest displacement over the steps",
-                       {"direction", "joint", "displacement", "step"},
-                       {},
-                       {}};
-            for (std::size_t k = 0; k < 3; ++k) {
-                const bool moved = largest[k].Joint > 0;  // nothing moved that way
-                disp.Rows.push_back(
-                    {std::string(1, "XYZ"[k]), moved ? std::to_string(largest[k].Joint) : "-",
-                     Num(largest[k].Value), moved ? std::to_string(largest[k].Step) : "-"});
-            }
-            tables.push_back(disp);
+            Workspace ws;
+            LoadWorkspace(ws, parsed, err);
+            for (const std::string& warning : CheckResultsFolder(folder, ws))
+                err << "kelvo: warning: " << warning << '\n';
+            const Model& model = ws.Model;
+            const Settings& settings = ws.Settings;
+            std::vector<Table> tables;
 
-            if (!atChosen.Reactions.empty()) {
-                Table react{"Reactions at step " + std::to_string(chosen) + " (time " +
-                                Num(chosenTime) + ")",
-                            {"joint", "FX", "FY", "FZ", "MX", "MY", "MZ"},
-                            {},
-                            {}};
-                for (const JointReaction& r : atChosen.Reactions) {
-                    std::vector<std::string> row{std::to_string(r.Joint)};
-                    for (std::size_t d = 0; d < 6; ++d)
-                        row.push_back(r.Fixed[d] ? Num(r.Values[d]) : "-");
-                    react.Rows.push_back(row);
-                }
-                const std::array<double, 6> sum = SumOfReactions(model, atChosen);
-                std::vector<std::string> row{"sum"};
-                for (const double v : sum) row.push_back(Num(v));
-                react.Rows.push_back(row);
-                const auto applied =
-                    AppliedLoadAtStep(model, settings, chosen, atChosen.ReactionTime);
-                if (applied) {
-                    react.Rows.push_back({"applied", Num((*applied)[0]), Num((*applied)[1]),
-                                          Num((*applied)[2]), "", "", ""});
-                    // The whole cases the procedure applies, for the load factor.
-                    const std::vector<LoadTotal> totals = LoadTotals(model);
-                    const auto caseRow = [&](std::int32_t c) {
-                        if (c < 1 || std::size_t(c) > totals.size()) return;
-                        const LoadTotal& t = totals[std::size_t(c) - 1];
-                        react.Rows.push_back(
-                            {"case " + t.Case, Num(t.FX), Num(t.FY), Num(t.FZ), "", "", ""});
-                    };
-                    if (settings.AnalysisType != AnalysisDispControl) caseRow(settings.LcLoadCase);
-                    if (settings.AnalysisType != AnalysisLoadControl) caseRow(settings.DcLoadCase);
-                    react.Notes.push_back(
-                        "sum: the moments about the axes through the origin; applied: the "
-                        "load the procedure applied at that step, which the sum balances; "
-                        "case: the whole load case, before the load factor");
-                } else {
-                    react.Notes.push_back(
-                        "no applied load beside them: the reactions of a dynamic "
-                        "procedure balance inertia and damping too");
-                }
-                tables.push_back(react);
-            }
+            Table run{"Run", {"item", "value"}, {}, {}};
+            run.Rows.push_back({"model", ws.ModelPath});
+            run.Rows.push_back({"results", folder});
+            run.Rows.push_back({"procedure", std::to_string(settings.AnalysisType) + " (" +
+                                                 ProcedureName(settings.AnalysisType) + ")"});
+            // A modal run records one line of zeros: nothing to report of a step.
+            const bool recorded = FileThere(InFolder(folder, JointResultFile(0)));
+            const bool stepped = recorded && settings.AnalysisType != AnalysisModal;
+            const std::int64_t steps = recorded ? CountRecordedSteps(folder) : 0;
+            run.Rows.push_back({"recorded steps", std::to_string(steps)});
+            tables.push_back(run);
 
-            if (!levels.empty()) {
-                const std::vector<StoreyDrift> drifts = envelope
-                                                            ? DriftEnvelope(folder, model, levels)
-                                                            : StoreyDrifts(levels, atChosen);
-                Table drift{envelope ? "Storey drift ratios, envelope over the steps"
-                                     : "Storey drift ratios at step " + std::to_string(chosen),
-                            {"storey", "bottom", "top", "drift X", "drift Y"},
-                            {},
-                            {}};
-                if (envelope)
-                    drift.Headings = {"storey", "bottom",  "top",   "drift X",
-                                      "step X", "drift Y", "step Y"};
-                for (const StoreyDrift& d : drifts) {
-                    std::vector<std::string> row{std::to_string(d.Storey), Num(d.Bottom),
-                                                 Num(d.Top), Num(d.Ratio[0])};
-                    if (envelope) row.push_back(std::to_string(d.Step[0]));
-                    row.push_back(Num(d.Ratio[1]));
-                    if (envelope) row.push_back(std::to_string(d.Step[1]));
-                    drift.Rows.push_back(row);
-                }
-                drift.Notes.push_back(
-                    model.DiaphragmCount() > 0
-                        ? "levels: the base and the diaphragms' masters"
-                        : "levels: the elevations joints stand at, each moving as the mean "
-                          "of its joints");
-                tables.push_back(drift);
-            }
+            if (std::optional<Table> periods = PeriodTable(folder, model))
+                tables.push_back(*periods);
 
-            if ((settings.AnalysisType == AnalysisDispControl ||
-                 settings.AnalysisType == AnalysisPushover) &&
-                !atChosen.Reactions.empty()) {
-                const PushoverCurve curve = ReadPushoverCurve(folder, model, settings);
-                const std::optional<BilinearYield> yield = EqualEnergyYield(curve.Points);
-                Table push{"Pushover yield point (equal-energy bilinear, FEMA 356 / ASCE 41)",
-                           {"item", "value"},
+            if (stepped) {
+                if (askedStep > steps)
+                    throw Error(JointResultFile(0) + " holds " + std::to_string(steps) +
+                                " steps; step " + std::to_string(askedStep) + " was asked");
+                const std::int64_t chosen = askedStep > 0 ? askedStep : steps;
+                const bool envelope = askedStep == 0 && IsTimeHistory(settings.AnalysisType);
+                const std::vector<StoreyLevel> levels = BuildingLevels(model);
+                struct Extreme {
+                    double Value = 0;
+                    std::int32_t Joint = 0;
+                    std::int64_t Step = 0;
+                };
+                std::array<Extreme, 3> largest{};
+                Results results, atChosen;
+                double chosenTime = 0;
+                JointStepStream stream(folder, model);
+                while (stream.Next(results)) {
+                    for (std::int32_t j = 1; j <= model.JointCount(); ++j) {
+                        const Displacement d = results.JointDisplacement(j);
+                        const std::array<double, 3> v{d.X, d.Y, d.Z};
+                        for (std::size_t k = 0; k < 3; ++k)
+                            if (std::abs(v[k]) > std::abs(largest[k].Value))
+                                largest[k] = {v[k], j, stream.Step()};
+                    }
+                    if (stream.Step() == chosen) {
+                        atChosen = results;
+                        chosenTime = stream.Time();
+                    }
+                }
+                Table disp{"Largest displacement over the steps",
+                           {"direction", "joint", "displacement", "step"},
                            {},
                            {}};
-                const std::string axis(1, "XYZ"[curve.Dof - 1]);
-                push.Rows.push_back({"control joint", std::to_string(curve.Joint) + " " + axis});
-                if (yield) {
-                    push.Rows.push_back({"yield displacement", Num(yield->Displacement)});
-                    push.Rows.push_back({"yield base shear", Num(yield->BaseShear)});
-                    push.Rows.push_back({"initial stiffness", Num(yield->InitialStiffness)});
-                    push.Rows.push_back({"post-yield stiffness", Num(yield->PostYieldStiffness)});
-                } else {
-                    push.Notes.push_back("the curve gives no yield point");
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const bool moved = largest[k].Joint > 0;  // nothing moved that way
+                    disp.Rows.push_back(
+                        {std::string(1, "XYZ"[k]), moved ? std::to_string(largest[k].Joint) : "-",
+                         Num(largest[k].Value), moved ? std::to_string(largest[k].Step) : "-"});
                 }
-                if (!curve.Points.empty()) {
+                tables.push_back(disp);
+
+                if (!atChosen.Reactions.empty()) {
+                    Table react{"Reactions at step " + std::to_string(chosen) + " (time " +
+                                    Num(chosenTime) + ")",
+                                {"joint", "FX", "FY", "FZ", "MX", "MY", "MZ"},
+                                {},
+                                {}};
+                    for (const JointReaction& r : atChosen.Reactions) {
+                        std::vector<std::string> row{std::to_string(r.Joint)};
+                        for (std::size_t d = 0; d < 6; ++d)
+                            row.push_back(r.Fixed[d] ? Num(r.Values[d]) : "-");
+                        react.Rows.push_back(row);
+                    }
+                    const std::array<double, 6> sum = SumOfReactions(model, atChosen);
+                    std::vector<std::string> row{"sum"};
+                    for (const double v : sum) row.push_back(Num(v));
+                    react.Rows.push_back(row);
+                    const auto applied =
+                        AppliedLoadAtStep(model, settings, chosen, atChosen.ReactionTime);
+                    if (applied) {
+                        react.Rows.push_back({"applied", Num((*applied)[0]), Num((*applied)[1]),
+                                              Num((*applied)[2]), "", "", ""});
+                        // The whole cases the procedure applies, for the load factor.
+                        const std::vector<LoadTotal> totals = LoadTotals(model);
+                        const auto caseRow = [&](std::int32_t c) {
+                            if (c < 1 || std::size_t(c) > totals.size()) return;
+                            const LoadTotal& t = totals[std::size_t(c) - 1];
+                            react.Rows.push_back(
+                                {"case " + t.Case, Num(t.FX), Num(t.FY), Num(t.FZ), "", "", ""});
+                        };
+                        if (settings.AnalysisType != AnalysisDispControl)
+                            caseRow(settings.LcLoadCase);
+                        if (settings.AnalysisType != AnalysisLoadControl)
+                            caseRow(settings.DcLoadCase);
+                        react.Notes.push_back(
+                            "sum: the moments about the axes through the origin; applied: the "
+                            "load the procedure applied at that step, which the sum balances; "
+                            "case: the whole load case, before the load factor");
+                    } else {
+                        react.Notes.push_back(
+                            "no applied load beside them: the reactions of a dynamic "
+                            "procedure balance inertia and damping too");
+                    }
+                    tables.push_back(react);
+                }
+
+                if (!levels.empty()) {
+                    const std::vector<StoreyDrift> drifts =
+                        envelope ? DriftEnvelope(folder, model, levels)
+                                 : StoreyDrifts(levels, atChosen);
+                    Table drift{envelope ? "Storey drift ratios, envelope over the steps"
+                                         : "Storey drift ratios at step " + std::to_string(chosen),
+                                {"storey", "bottom", "top", "drift X", "drift Y"},
+                                {},
+                                {}};
+                    if (envelope)
+                        drift.Headings = {"storey", "bottom",  "top",   "drift X",
+                                          "step X", "drift Y", "step Y"};
+                    for (const StoreyDrift& d : drifts) {
+                        std::vector<std::string> row{std::to_string(d.Storey), Num(d.Bottom),
+                                                     Num(d.Top), Num(d.Ratio[0])};
+                        if (envelope) row.push_back(std::to_string(d.Step[0]));
+                        row.push_back(Num(d.Ratio[1]));
+                        if (envelope) row.push_back(std::to_string(d.Step[1]));
+                        drift.Rows.push_back(row);
+                    }
+                    drift.Notes.push_back(
+                        model.DiaphragmCount() > 0
+                            ? "levels: the base and the diaphragms' masters"
+                            : "levels: the elevations joints stand at, each moving as the mean "
+                              "of its joints");
+                    tables.push_back(drift);
+                }
+
+                if ((settings.AnalysisType == AnalysisDispControl ||
+                     settings.AnalysisType == AnalysisPushover) &&
+                    !atChosen.Reactions.empty()) {
+                    const PushoverCurve curve = ReadPushoverCurve(folder, model, settings);
+                    const std::optional<BilinearYield> yield = EqualEnergyYield(curve.Points);
+                    Table push{"Pushover yield point (equal-energy bilinear, FEMA 356 / ASCE 41)",
+                               {"item", "value"},
+                               {},
+                               {}};
+                    const std::string axis(1, "XYZ"[curve.Dof - 1]);
                     push.Rows.push_back(
-                        {"last displacement", Num(curve.Points.back().Displacement)});
-                    push.Rows.push_back({"last base shear", Num(curve.Points.back().BaseShear)});
+                        {"control joint", std::to_string(curve.Joint) + " " + axis});
+                    if (yield) {
+                        push.Rows.push_back({"yield displacement", Num(yield->Displacement)});
+                        push.Rows.push_back({"yield base shear", Num(yield->BaseShear)});
+                        push.Rows.push_back({"initial stiffness", Num(yield->InitialStiffness)});
+                        push.Rows.push_back(
+                            {"post-yield stiffness", Num(yield->PostYieldStiffness)});
+                    } else {
+                        push.Notes.push_back("the curve gives no yield point");
+                    }
+                    if (!curve.Points.empty()) {
+                        push.Rows.push_back(
+                            {"last displacement", Num(curve.Points.back().Displacement)});
+                        push.Rows.push_back(
+                            {"last base shear", Num(curve.Points.back().BaseShear)});
+                    }
+                    tables.push_back(push);
                 }
-                tables.push_back(push);
             }
-        }
-        for (const Table& t : tables) (parsed.Has("--csv") ? PrintCsv : PrintText)(out, t);
-        return 0;
-    });
+            for (const Table& t : tables) (parsed.Has("--csv") ? PrintCsv : PrintText)(out, t);
+            return 0;
+        });
 }
 
 }  // namespace kelvo
