@@ -33,6 +33,56 @@ Vec3 PlaceOf(const Joint& j)
     return {j.X, j.Y, j.Z};
 }
 
+// Calls add(joint, amount) for each joint's share of what its shells and
+// solids hold per unit volume (`perVolume` of their materials: weight or
+// mass) times `factor`, in equal parts on their corners.
+template <class Add>
+void LumpAreasAndSolids(const Model& model, double Material::*perVolume, double factor, Add&& add)
+{
+    for (std::int32_t k = 1; k <= model.ShellCount(); ++k) {
+        const Shell& sh = At(model.Shells, k);
+        if (sh.SecNum == 0) continue;
+        const ShellSection& sec = At(model.ShellSections, sh.SecNum);
+        const double perVolumeOf = At(model.Materials, sec.MatNum).*perVolume;
+        if (perVolumeOf == 0 || sec.Thickness == 0) continue;
+        // Half the cross product of the diagonals: the area of a plane quadrilateral.
+        const Vec3 p1 = PlaceOf(At(model.Joints, sh.Node[1])),
+                   p2 = PlaceOf(At(model.Joints, sh.Node[2]));
+        const Vec3 p3 = PlaceOf(At(model.Joints, sh.Node[3])),
+                   p4 = PlaceOf(At(model.Joints, sh.Node[4]));
+        const Vec3 n = Cross(Minus(p3, p1), Minus(p4, p2));
+        const double area = 0.5 * std::sqrt(Dot(n, n));
+        // A triangle's third corner stands twice: a third on each corner.
+        const int corners = IsTriangle(sh) ? 3 : 4;
+        const double share = factor * perVolumeOf * sec.Thickness * area / corners;
+        for (int c = 1; c <= corners; ++c) add(sh.Node[c], share);
+    }
+    for (std::int32_t k = 1; k <= model.SolidCount(); ++k) {
+        const Solid& so = At(model.Solids, k);
+        if (so.MatNum < 1 || so.MatNum > model.MaterialCount()) continue;
+        const double perVolumeOf = At(model.Materials, so.MatNum).*perVolume;
+        if (perVolumeOf == 0) continue;
+        std::array<Vec3, 9> p{};
+        Vec3 centre{};
+        for (int c = 1; c <= 8; ++c) {
+            p[c] = PlaceOf(At(model.Joints, so.Node[c]));
+            for (int d = 0; d < 3; ++d) centre[d] += p[c][d] / 8;
+        }
+        // The faces, each split in two triangles, with the centre: exact for
+        // plane faces, whichever way the corners run.
+        static constexpr int kFaces[6][4] = {{1, 4, 3, 2}, {5, 6, 7, 8}, {1, 2, 6, 5},
+                                             {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}};
+        double volume = 0;
+        for (const auto& f : kFaces)
+            for (const auto& [a, b, c] :
+                 {std::array<int, 3>{f[0], f[1], f[2]}, std::array<int, 3>{f[0], f[2], f[3]}})
+                volume +=
+                    Dot(Minus(p[a], centre), Cross(Minus(p[b], centre), Minus(p[c], centre))) / 6;
+        const double eighth = factor * perVolumeOf * std::abs(volume) / 8;
+        for (int c = 1; c <= 8; ++c) add(so.Node[c], eighth);
+    }
+}
+
 }  // namespace
 
 double DirectionComponent(double v)
@@ -111,53 +161,37 @@ std::vector<double> SectionWeightsPerLength(const Model& model)
 std::vector<double> LumpedAreaAndSolidWeights(const Model& model, double factor)
 {
     std::vector<double> weights;
-    auto add = [&](std::int32_t joint, double w) {
+    LumpAreasAndSolids(model, &Material::UnitWeight, factor, [&](std::int32_t joint, double w) {
         if (weights.empty()) weights.assign(static_cast<std::size_t>(model.JointCount()) + 1, 0.0);
         At(weights, joint) += w;
-    };
-    for (std::int32_t k = 1; k <= model.ShellCount(); ++k) {
-        const Shell& sh = At(model.Shells, k);
-        if (sh.SecNum == 0) continue;
-        const ShellSection& sec = At(model.ShellSections, sh.SecNum);
-        const double unitWeight = At(model.Materials, sec.MatNum).UnitWeight;
-        if (unitWeight == 0 || sec.Thickness == 0) continue;
-        // Half the cross product of the diagonals: the area of a plane quadrilateral.
-        const Vec3 p1 = PlaceOf(At(model.Joints, sh.Node[1])),
-                   p2 = PlaceOf(At(model.Joints, sh.Node[2]));
-        const Vec3 p3 = PlaceOf(At(model.Joints, sh.Node[3])),
-                   p4 = PlaceOf(At(model.Joints, sh.Node[4]));
-        const Vec3 n = Cross(Minus(p3, p1), Minus(p4, p2));
-        const double area = 0.5 * std::sqrt(Dot(n, n));
-        // A triangle's third corner stands twice: a third on each corner.
-        const int corners = IsTriangle(sh) ? 3 : 4;
-        const double share = factor * unitWeight * sec.Thickness * area / corners;
-        for (int c = 1; c <= corners; ++c) add(sh.Node[c], share);
-    }
-    for (std::int32_t k = 1; k <= model.SolidCount(); ++k) {
-        const Solid& so = At(model.Solids, k);
-        if (so.MatNum < 1 || so.MatNum > model.MaterialCount()) continue;
-        const double unitWeight = At(model.Materials, so.MatNum).UnitWeight;
-        if (unitWeight == 0) continue;
-        std::array<Vec3, 9> p{};
-        Vec3 centre{};
-        for (int c = 1; c <= 8; ++c) {
-            p[c] = PlaceOf(At(model.Joints, so.Node[c]));
-            for (int d = 0; d < 3; ++d) centre[d] += p[c][d] / 8;
-        }
-        // The faces, each split in two triangles, with the centre: exact for
-        // plane faces, whichever way the corners run.
-        static constexpr int kFaces[6][4] = {{1, 4, 3, 2}, {5, 6, 7, 8}, {1, 2, 6, 5},
-                                             {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}};
-        double volume = 0;
-        for (const auto& f : kFaces)
-            for (const auto& [a, b, c] :
-                 {std::array<int, 3>{f[0], f[1], f[2]}, std::array<int, 3>{f[0], f[2], f[3]}})
-                volume +=
-                    Dot(Minus(p[a], centre), Cross(Minus(p[b], centre), Minus(p[c], centre))) / 6;
-        const double eighth = factor * unitWeight * std::abs(volume) / 8;
-        for (int c = 1; c <= 8; ++c) add(so.Node[c], eighth);
-    }
+    });
     return weights;
+}
+
+std::vector<Vec3> JointMasses(const Model& model)
+{
+    std::vector<Vec3> masses(static_cast<std::size_t>(model.JointCount()) + 1, Vec3{});
+    for (std::int32_t j = 1; j <= model.JointCount(); ++j) At(masses, j) = At(model.Joints, j).Mass;
+    if (!model.MassFromMaterials) return masses;
+    const auto add = [&](std::int32_t joint, double m) {
+        if (joint < 1 || joint > model.JointCount() || m == 0) return;
+        for (double& v : At(masses, joint)) v += m;
+    };
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
+        const Frame& frame = At(model.Frames, f);
+        const FrameSection& sec = At(model.FrameSections, frame.SecNum);
+        const double unitMass = At(model.Materials, sec.MatNum).UnitMass;
+        // A zero-length spring has no length to carry mass along.
+        if (unitMass == 0 || sec.ElemType == ElemZeroLengthSpring) continue;
+        const Vec3 along =
+            Minus(PlaceOf(At(model.Joints, frame.NodeJ)), PlaceOf(At(model.Joints, frame.NodeI)));
+        const double half = unitMass * SectionGrossArea(sec) * sec.Modifiers.Mass *
+                            std::sqrt(Dot(along, along)) / 2;
+        add(frame.NodeI, half);
+        add(frame.NodeJ, half);
+    }
+    LumpAreasAndSolids(model, &Material::UnitMass, 1.0, add);
+    return masses;
 }
 
 }  // namespace kelvo

@@ -54,4 +54,12 @@ std::vector<double> SectionWeightsPerLength(const Model& model);
 // none). Empty when no shell or solid weighs anything.
 std::vector<double> LumpedAreaAndSolidWeights(const Model& model, double factor);
 
+// The translational mass of each joint as the script writes it, in slot j
+// for joint j: its own (Joint::Mass) and, where the model takes mass from its
+// materials, the elements' mass lumped onto their joints alike in U1 U2 U3: a
+// frame's unit mass x area x mass modifier x length, half on each end; a
+// shell's unit mass x thickness x area and a solid's unit mass x volume, in
+// equal parts on their corners (as their self-weight).
+std::vector<Vec3> JointMasses(const Model& model);
+
 }  // namespace kelvo

@@ -296,6 +296,10 @@ struct Model {
     // By frame, ascending, one entry a frame at most; only frames with a
     // release.
     std::vector<FrameMomentRelease> MomentReleases;
+    // Whether the elements take mass from their materials' unit mass (as
+    // their weight from the unit weight): a table-format file means it so. A
+    // version-6 file's M never gave mass, and its scripts stay as they were.
+    bool MassFromMaterials = false;
 
     // The counts follow the arrays, so they cannot fall out of step.
     std::int32_t JointCount() const { return CountOf(Joints); }

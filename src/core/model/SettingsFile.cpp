@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
+#include "core/s2k/OpenModel.h"
 #include "core/text/InputFile.h"
 #include "core/text/Numbers.h"
 #include "core/text/SafeText.h"
@@ -239,8 +240,12 @@ void ApplySettingsLines(const TextLines& lines, const std::string& name, Setting
 
 void ApplySettingsFile(const std::string& path, Settings& settings, Model& model, SettingsPart part)
 {
-    ApplySettingsLines(SplitLines(ReadRegularFile(path, kMaxSettingsBytes)),
-                       SafeText(path, QuotedPathBytes), settings, model, part);
+    FileRead read;
+    read.Settings = &settings;
+    read.Model = &model;
+    read.Part = part;
+    ReadAs(FileKind::Settings, SplitLines(ReadRegularFile(path, kMaxSettingsBytes)),
+           SafeText(path, QuotedPathBytes), read);
 }
 
 std::string ReadModelSettings(Workspace& ws, std::vector<std::string>& warnings)

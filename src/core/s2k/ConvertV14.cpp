@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/s2k/ImportModel.h"
+#include "core/s2k/OpenModel.h"
 #include "core/s2k/RowLabels.h"
 #include "core/s2k/V14Tables.h"
 #include "core/text/Numbers.h"
@@ -430,12 +431,11 @@ V14Conversion ConvertV14Text(std::string text)
 
 V14Conversion ConvertV14File(const std::string& path)
 {
-    const TextLines lines = LoadLines(path);
-    try {
-        return ConvertV14(lines);
-    } catch (const ImportError& e) {
-        throw ImportError(e.Line(), e.Message(), path);
-    }
+    V14Conversion conversion;
+    FileRead read;
+    read.Conversion = &conversion;
+    ReadAs(FileKind::Conversion, LoadLines(path), path, read);
+    return conversion;
 }
 
 }  // namespace kelvo

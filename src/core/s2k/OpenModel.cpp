@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Error.h"
+#include "core/s2k/ConvertV14.h"
 #include "core/s2k/ImportModel.h"
 #include "core/s2k/TableModel.h"
 #include "core/text/LineFile.h"
@@ -12,43 +13,88 @@ namespace kelvo {
 
 namespace {
 
-// The model formats Kelvo opens, each behind the same two calls: whether a
-// text is in it, and its import. The first that recognises a file reads it.
-struct ModelFormat {
-    const char* NoJoints;  // what a file of this format without joints lacks
-    bool (*Recognises)(const TextLines&);
-    TableImport (*Import)(const TextLines&);
-};
+void ReadTableModel(const TextLines& lines, const std::string&, FileRead& into)
+{
+    TableImport imported = ImportTableModel(lines);
+    *into.Model = std::move(imported.Model);
+    into.Report = std::move(imported.Report);
+}
 
-constexpr ModelFormat kModelFormats[] = {
-    {" has no \"JOINT COORDINATES\" rows", IsTableFormat, ImportTableModel},
-    // The keyword format takes whatever else comes: its import says what
-    // is wrong with a file better than a guess at its format would.
-    {" has no JOINT rows: is it a .s2k text file?", [](const TextLines&) { return true; },
-     [](const TextLines& lines) {
-         return TableImport{ImportModel(lines), {}};
-     }},
+void ReadKeywordModel(const TextLines& lines, const std::string&, FileRead& into)
+{
+    *into.Model = ImportModel(lines);
+}
+
+bool IsSettingsFile(const TextLines& lines)
+{
+    return !lines.empty() && lines[0] == kSettingsVersionLine;
+}
+
+void ReadSettings(const TextLines& lines, const std::string& name, FileRead& into)
+{
+    ApplySettingsLines(lines, name, *into.Settings, *into.Model, into.Part);
+}
+
+void ReadConversion(const TextLines& lines, const std::string&, FileRead& into)
+{
+    *into.Conversion = ConvertV14(lines);
+    into.Report = into.Conversion->Report;
+}
+
+bool Anything(const TextLines&)
+{
+    return true;
+}
+
+// The formats Kelvo reads, in the order they are tried within a kind.
+constexpr FileFormat kFileFormats[] = {
+    {FileKind::Model, "table-format model", " has no \"JOINT COORDINATES\" rows", IsTableFormat,
+     ReadTableModel},
+    {FileKind::Model, "keyword model", " has no JOINT rows: is it a .s2k text file?", Anything,
+     ReadKeywordModel},
+    {FileKind::Settings, "settings file", "", IsSettingsFile, ReadSettings},
+    {FileKind::Conversion, "table-format solids to keyword text", "", IsTableFormat,
+     ReadConversion},
 };
 
 }  // namespace
+
+const FileFormat& FormatOf(FileKind kind, const TextLines& lines)
+{
+    const FileFormat* last = nullptr;
+    for (const FileFormat& format : kFileFormats) {
+        if (format.Kind != kind) continue;
+        if (format.Recognises(lines)) return format;
+        last = &format;
+    }
+    return *last;  // every kind has a format
+}
+
+const FileFormat& ReadAs(FileKind kind, const TextLines& lines, const std::string& name,
+                         FileRead& into)
+{
+    const FileFormat& format = FormatOf(kind, lines);
+    try {
+        format.Read(lines, name, into);
+    } catch (const ImportError& e) {
+        throw ImportError(e.Line(), e.Message(), name);
+    }
+    return format;
+}
 
 OpenedModel ReadModelFile(const std::string& path)
 {
     OpenedModel opened;
     opened.Lines = LoadLines(path);
-    const ModelFormat* format = kModelFormats;
-    while (!format->Recognises(opened.Lines)) ++format;
-    try {
-        TableImport imported = format->Import(opened.Lines);
-        opened.Model = std::move(imported.Model);
-        opened.Report = std::move(imported.Report);
-    } catch (const ImportError& e) {
-        throw ImportError(e.Line(), e.Message(), SafeText(path, QuotedPathBytes));
-    }
+    FileRead read;
+    read.Model = &opened.Model;
+    const FileFormat& format =
+        ReadAs(FileKind::Model, opened.Lines, SafeText(path, QuotedPathBytes), read);
+    opened.Report = std::move(read.Report);
     // Empty and binary files, and files whose every line is followed by a
     // blank one (CR CR LF line ends), import as an empty model.
     if (opened.Model.JointCount() == 0)
-        throw Error(SafeText(path, QuotedPathBytes) + format->NoJoints);
+        throw Error(SafeText(path, QuotedPathBytes) + format.NoJoints);
     opened.Path = path;
     return opened;
 }

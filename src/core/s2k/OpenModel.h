@@ -3,9 +3,51 @@
 #include <string>
 #include <vector>
 
+#include "core/model/Settings.h"
+#include "core/model/SettingsFile.h"
 #include "core/model/Workspace.h"
+#include "core/s2k/ConvertV14.h"
+#include "core/text/LineFile.h"
 
 namespace kelvo {
+
+// Every format of text file that Kelvo reads stands in one table behind the
+// same small interface: whether a text is in it, reading it, and the report
+// of what the read did not carry.
+enum class FileKind { Model, Settings, Conversion };
+
+// What a read fills, each kind its own part, given by the caller: a model
+// format fills *Model; a settings file applies onto *Settings and *Model's
+// frame sections (Part of it, all or nothing); the table-to-keyword
+// converter fills *Conversion.
+struct FileRead {
+    kelvo::Model* Model = nullptr;
+    kelvo::Settings* Settings = nullptr;
+    SettingsPart Part = SettingsPart::All;
+    V14Conversion* Conversion = nullptr;
+    std::vector<std::string> Report;
+};
+
+struct FileFormat {
+    FileKind Kind;
+    const char* Name;
+    // What a model of this format that has no joints lacks; "" for the
+    // other kinds.
+    const char* NoJoints;
+    bool (*Recognises)(const TextLines& lines);
+    // `name` is what the messages call the file.
+    void (*Read)(const TextLines& lines, const std::string& name, FileRead& into);
+};
+
+// The first format of `kind` that recognises `lines`. The last of each kind
+// takes whatever else comes: its reader says what is wrong with a file
+// better than a guess at its format would.
+const FileFormat& FormatOf(FileKind kind, const TextLines& lines);
+
+// Reads `lines` in their format of `kind` into `into` and gives that format.
+// A fault on a line is an ImportError "NAME:LINE: MESSAGE".
+const FileFormat& ReadAs(FileKind kind, const TextLines& lines, const std::string& name,
+                         FileRead& into);
 
 // A model file read and imported, not yet the workspace's: what a
 // background import hands back to the window.

@@ -31,6 +31,8 @@ constexpr TableStep kSchedule[] = {
     {"constraints", ReadTableConstraints},
     {"areas, solids and springs", ReadTableAreasAndSolids},
     {"load patterns, cases and loads", ReadTableLoads},
+    // Last: it divides frames, and the loads read on them go with the pieces.
+    {"frame meshes", ReadTableFrameMeshes},
 };
 
 // Tables that hold no part of the model: settings of the program that wrote

@@ -108,6 +108,7 @@ void ReadTableFrames(TableModelReader& r);
 void ReadTableConstraints(TableModelReader& r);
 void ReadTableAreasAndSolids(TableModelReader& r);
 void ReadTableLoads(TableModelReader& r);
+void ReadTableFrameMeshes(TableModelReader& r);
 
 // The quarter turns (0 .. 3) about Z of each joint's own axes, in slot j for
 // joint j: what its supports, masses and loads given in those axes turn by. A

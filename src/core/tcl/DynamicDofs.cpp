@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/loads/MemberLoads.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -363,10 +364,12 @@ std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)
 {
     const DofMap map(model);
     RowRank rank;
+    if (!settings.GenMass) return rank.Rank();
+    const std::vector<Vec3> masses = JointMasses(model);
     for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
-        if (!WritesMass(model, settings, i)) continue;
+        const Vec3& mass = At(masses, i);
+        if (!WritesMass(settings, mass)) continue;
         // Joints carry translational masses only: degrees of freedom 1 to 3.
-        const auto& mass = At(model.Joints, i).Mass;
         for (int dof = 1; dof <= 3; ++dof)
             if (At(mass, dof - 1) != 0.0) rank.Add(map.Resolve(i, dof));
     }

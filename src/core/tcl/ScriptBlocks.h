@@ -76,9 +76,9 @@ long long SpringMaterialTag(const Model& model, std::int32_t m);
 // self-weight.
 void WriteLoadPatternBody(const Model& model, std::int32_t c, TclScript& out);
 
-// Whether the script gives joint i a "mass" line: any of its components is
-// not zero.
-bool WritesMass(const Model& model, const Settings& settings, std::int32_t i);
+// Whether the script gives a joint of translational masses `mass` (its slot
+// of JointMasses) a "mass" line: any of its components is not zero.
+bool WritesMass(const Settings& settings, const std::array<double, 3>& mass);
 
 // Whether the model works in degree of freedom `dof` (1 .. 6 for U1 .. R3);
 // the script fixes the others at every node (Model::ActiveDofs).

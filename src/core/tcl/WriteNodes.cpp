@@ -1,3 +1,4 @@
+#include "core/loads/MemberLoads.h"
 #include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
@@ -58,9 +59,8 @@ void ForEachDiaphragmTie(const Model& model, const std::vector<DiaphragmMaster>&
 
 }  // namespace
 
-bool WritesMass(const Model& model, const Settings& settings, std::int32_t i)
+bool WritesMass(const Settings& settings, const std::array<double, 3>& mass)
 {
-    const auto& mass = At(model.Joints, i).Mass;
     return settings.GenMass && (mass[0] != 0.0 || mass[1] != 0.0 || mass[2] != 0.0);
 }
 
@@ -98,6 +98,7 @@ std::vector<DiaphragmMaster> DiaphragmMasters(const Model& model, const JointPla
     for (std::int32_t b = 1; b <= model.SolidCount(); ++b)
         for (std::size_t n = 1; n <= 8; ++n) touch(At(model.Solids, b).Node[n]);
 
+    std::vector<Vec3> jointMasses;
     for (std::int32_t d = 1; d <= model.DiaphragmCount(); ++d) {
         const Diaphragm& diaph = At(model.Diaphragms, d);
         if (!WritesDiaphragm(model, diaph)) continue;
@@ -107,12 +108,13 @@ std::vector<DiaphragmMaster> DiaphragmMasters(const Model& model, const JointPla
             master = {diaph.Master, false, at.X, at.Y, at.Z};
             continue;
         }
+        if (jointMasses.empty()) jointMasses = JointMasses(model);
         double weight = 0, wx = 0, wy = 0, wz = 0, cx = 0, cy = 0, cz = 0;
         std::int32_t count = 0;
         auto add = [&](std::int32_t j) {
             if (j < 1 || j > model.JointCount()) return;
             const Joint& at = places.Place(model, j);
-            const double w = At(model.Joints, j).Mass[0] + At(model.Joints, j).Mass[1];
+            const double w = At(jointMasses, j)[0] + At(jointMasses, j)[1];
             weight += w;
             wx += w * at.X;
             wy += w * at.Y;
@@ -197,9 +199,10 @@ void WriteNodes(const Model& model, const Settings& settings, TclScript& out)
     });
 
     out.Line("puts \"mass\"");
-    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
-        if (!WritesMass(model, settings, i)) continue;
-        const auto& mass = At(model.Joints, i).Mass;
+    const std::vector<Vec3> masses = settings.GenMass ? JointMasses(model) : std::vector<Vec3>{};
+    for (std::int32_t i = 1; i <= model.JointCount() && settings.GenMass; ++i) {
+        const Vec3& mass = At(masses, i);
+        if (!WritesMass(settings, mass)) continue;
         out.Begin("mass").Int(i).Num(mass[0]).Num(mass[1]).Num(mass[2]);
         if (ndf == 6) out.Num(0.0).Num(0.0).Num(0.0);  // no rotational mass
         out.End();

@@ -144,5 +144,74 @@ TEST_F(OpenModelTest, AByteOrderMarkBeforeTheFirstLineIsSkipped)
     EXPECT_EQ(ws.Model.JointCount(), 2);
 }
 
+// Each kind of file finds its format by its first lines, and the last format
+// of a kind reads whatever no other one recognises.
+TEST(FileFormats, EachKindFindsItsFormat)
+{
+    const std::string table = "TABLE:  \"JOINT COORDINATES\"\n   Joint=1   XorR=0   Y=0   Z=0\n";
+    const std::string keywords = "SYSTEM\n   DOF=UX,UY,UZ,RX,RY,RZ  LENGTH=MM  FORCE=N\n";
+    const std::string settings = "kelvo-settings 1\n[settings]\n";
+    struct Case {
+        FileKind Kind;
+        const std::string& Text;
+        const char* Format;
+    };
+    for (const Case& c : {Case{FileKind::Model, table, "table-format model"},
+                          {FileKind::Model, keywords, "keyword model"},
+                          {FileKind::Model, settings, "keyword model"},
+                          {FileKind::Settings, settings, "settings file"},
+                          {FileKind::Settings, table, "settings file"},
+                          {FileKind::Conversion, table, "table-format solids to keyword text"},
+                          {FileKind::Conversion, keywords, "table-format solids to keyword text"}})
+        EXPECT_STREQ(FormatOf(c.Kind, SplitLines(std::string(c.Text))).Name, c.Format) << c.Text;
+}
+
+// Whatever the kind, a fault on a line names the file as the caller calls it,
+// and what a read leaves out comes back in its report.
+TEST(FileFormats, ReadsNameTheFileAndReport)
+{
+    const TextLines bad = SplitLines(std::string("TABLE:  \"JOINT COORDINATES\"\n   XorR=0\n"));
+    for (const FileKind kind : {FileKind::Model, FileKind::Conversion}) {
+        Model model;
+        V14Conversion conversion;
+        FileRead read;
+        read.Model = &model;
+        read.Conversion = &conversion;
+        try {
+            ReadAs(kind, bad, "f.s2k", read);
+            ADD_FAILURE() << "no error";
+        } catch (const ImportError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with("f.s2k:2: ")) << e.what();
+        }
+    }
+    Model model;
+    Settings settings;
+    FileRead read;
+    read.Model = &model;
+    read.Settings = &settings;
+    try {
+        ReadAs(FileKind::Settings, SplitLines(std::string("kelvo-settings 1\nnonsense\n")),
+               "s.kelvo", read);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("s.kelvo:2: ")) << e.what();
+    }
+    const TextLines table = SplitLines(
+        std::string("TABLE:  \"JOINT COORDINATES\"\n   Joint=1   XorR=0   Y=0   Z=0\n\n"
+                    "TABLE:  \"CONNECTIVITY - LINK\"\n   Link=1   JointI=1   JointJ=1\n"));
+    FileRead tableRead;
+    tableRead.Model = &model;
+    EXPECT_STREQ(ReadAs(FileKind::Model, table, "t.s2k", tableRead).Name, "table-format model");
+    EXPECT_EQ(model.JointCount(), 1);
+    EXPECT_FALSE(tableRead.Report.empty());
+    V14Conversion conversion;
+    FileRead converted;
+    converted.Conversion = &conversion;
+    ReadAs(FileKind::Conversion, table, "t.s2k", converted);
+    EXPECT_EQ(conversion.JointCount, 1);
+    EXPECT_EQ(converted.Report, conversion.Report);
+    EXPECT_FALSE(converted.Report.empty());
+}
+
 }  // namespace
 }  // namespace kelvo

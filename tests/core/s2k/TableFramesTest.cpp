@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "../tcl/ScriptTestModel.h"
 #include "core/Error.h"
+#include "core/loads/LoadTotals.h"
 #include "core/loads/MemberLoads.h"
 #include "core/model/JointPlaces.h"
+#include "core/s2k/ImportModel.h"
 #include "core/s2k/TableModel.h"
 #include "core/sections/SectionProperties.h"
 #include "core/tcl/GenerateScript.h"
@@ -272,20 +275,16 @@ TEST(TableFrameReport, TablesThatCarryPartlyReportWhatTheyLeave)
                           "offsets in \"FRAME INSERTION POINT ASSIGNMENTS\" (frame 3): those "
                           "elements stay on the line between their joints"));
     EXPECT_TRUE(ReportHas(import,
-                          "not carried: the mesh of \"FRAME AUTO MESH ASSIGNMENTS\" (frame 3): "
-                          "each frame is one element, which changes nothing while it is elastic"));
-    EXPECT_TRUE(ReportHas(import,
                           "warning: not carried: rigid end zones of \"FRAME OFFSET ALONG LENGTH "
                           "ASSIGNMENTS\" (frame 3): those elements stay flexible from joint to "
                           "joint"));
-    EXPECT_EQ(import.Report.size(), 4u);
+    EXPECT_EQ(import.Report.size(), 3u);
 
-    // Centroids, flexible offsets, no mesh and moment releases alone: nothing
+    // Centroids, flexible offsets and moment releases alone: nothing
     // to say.
     std::string text = FixtureText();
     for (const auto& [from, to] :
          {std::pair<std::string, std::string>{"\"8 (top center)\"", "\"10 (centroid)\""},
-          {"AutoMesh=Yes", "AutoMesh=No"},
           {"RigidFactor=0.5", "RigidFactor=0"},
           {"TI=Yes", "TI=No"},
           {"TJ=Yes", "TJ=No"},
@@ -400,6 +399,222 @@ TEST(TableFrameSections, NegativeModifierIsAnError)
                                              "cannot be negative"),
                   std::string::npos)
             << e.what();
+    }
+}
+
+// A beam from A to C over the column joint B, a post of 4000 in two
+// segments of at most 1000, and loads on both (tests/data/tables/mesh.s2k).
+TableImport ImportMesh(std::initializer_list<std::pair<std::string, std::string>> edits = {})
+{
+    const TextLines lines = LoadLines(KELVO_TEST_DATA "/tables/mesh.s2k");
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += std::string(lines[i]) + "\n";
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return ImportTableModel(SplitLines(std::move(text)));
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> FrameEnds(const Model& m)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> ends;
+    for (std::int32_t f = 1; f <= m.FrameCount(); ++f)
+        ends.emplace_back(m.Frames[static_cast<std::size_t>(f)].NodeI,
+                          m.Frames[static_cast<std::size_t>(f)].NodeJ);
+    return ends;
+}
+
+// The beam is cut at the column's joint and joins it; the post is cut in
+// two halves and each half in two pieces of 1000. The file's joints and
+// frames keep their numbers; the new ones follow them. A joint 1 mm off the
+// beam's line (G) is no cut.
+TEST(TableFrameMesh, FramesAreCutAtJointsOnThemAndIntoSegments)
+{
+    const TableImport import = ImportMesh();
+    const Model& m = import.Model;
+    ASSERT_EQ(m.JointCount(), 10);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
+        {1, 2}, {4, 2}, {5, 8}, {2, 3}, {8, 9}, {9, 10}, {10, 6}};
+    EXPECT_EQ(FrameEnds(m), expected);
+    for (const auto& [joint, z] : {std::pair{8, 1000.0}, {9, 2000.0}, {10, 3000.0}}) {
+        const Joint& p = m.Joints[static_cast<std::size_t>(joint)];
+        EXPECT_EQ(p.X, 9000);
+        EXPECT_EQ(p.Y, 0);
+        EXPECT_DOUBLE_EQ(p.Z, z) << joint;
+        EXPECT_EQ(p.Restraint, (std::array<std::int8_t, 7>{})) << joint;
+    }
+    // The pieces keep the beam's section and its local axes.
+    for (const std::int32_t f : {1, 4}) {
+        const Frame& piece = m.Frames[static_cast<std::size_t>(f)];
+        EXPECT_EQ(piece.Angle, 30);
+        EXPECT_EQ(piece.VecXZ, m.Frames[1].VecXZ);
+        EXPECT_EQ(piece.SecNum, m.Frames[1].SecNum);
+    }
+    EXPECT_EQ(import.Report,
+              std::vector<std::string>{
+                  "meshed as \"FRAME AUTO MESH ASSIGNMENTS\" says: frame BEAM into 2 elements "
+                  "(1 and 4); frame POST into 4 elements (3 and 5 .. 7); the new elements are "
+                  "numbered from 4, the new joints 8 .. 10"});
+    // The column joint now carries the beam: the script joins them there.
+    const Lines script = test::Generate(m, test::NoAnalysis());
+    EXPECT_TRUE(ElementLine(script, 4).starts_with("element elasticBeamColumn 4 2 3 "))
+        << ElementLine(script, 4);
+}
+
+// Where the cuts fall for each setting of a frame's row: NumSegments cuts at
+// equal fractions, MaxLength cuts what is longer into equal parts, and a
+// joint on the frame wins over a place of its own within the tolerance.
+TEST(TableFrameMesh, CutsFollowTheRowsSettings)
+{
+    const std::string row =
+        "Frame=POST   AutoMesh=Yes   AtJoints=No   AtFrames=No   "
+        "NumSegments=2   MaxLength=1000";
+    struct Case {
+        const char* Row;
+        std::vector<double> Heights;  // of the new joints, in order
+    };
+    for (const Case& c : {
+             Case{"Frame=POST   AutoMesh=No   AtJoints=Yes   NumSegments=4   MaxLength=1000", {}},
+             {"Frame=POST   AutoMesh=Yes   NumSegments=1   MaxLength=0", {}},
+             {"Frame=POST   AutoMesh=Yes   NumSegments=4", {1000, 2000, 3000}},
+             {"Frame=POST   AutoMesh=Yes   MaxLength=1500", {4000.0 / 3, 8000.0 / 3}},
+             {"Frame=POST   AutoMesh=Yes   MaxLength=2000", {2000}},
+             {"Frame=POST   AutoMesh=Yes   NumSegments=3   MaxLength=1000",
+              {4000.0 / 6, 4000.0 / 3, 2000, 8000.0 / 3, 4000.0 * 5 / 6}},
+         }) {
+        const Model m = ImportMesh({{row, c.Row}}).Model;
+        std::vector<double> heights;
+        for (std::int32_t j = 8; j <= m.JointCount(); ++j)
+            heights.push_back(m.Joints[static_cast<std::size_t>(j)].Z);
+        ASSERT_EQ(heights.size(), c.Heights.size()) << c.Row;
+        for (std::size_t k = 0; k < heights.size(); ++k)
+            EXPECT_NEAR(heights[k], c.Heights[k], 1e-9) << c.Row;
+        EXPECT_EQ(m.FrameCount(), 4 + static_cast<std::int32_t>(c.Heights.size())) << c.Row;
+    }
+    // A joint on the post where a segment would cut is the cut (no new joint
+    // beside it); one between cuts adds its own.
+    for (const auto& [z, joints] : {std::pair{"2000.0001", 8}, {"1500", 9}}) {
+        const Model m =
+            ImportMesh({{"XorR=9000   Y=0   Z=4000",
+                         std::string("XorR=9000   Y=0   Z=4000\n   Joint=H   CoordSys=GLOBAL   "
+                                     "CoordType=Cartesian   XorR=9000   Y=0   Z=") +
+                             z},
+                        {row, "Frame=POST   AutoMesh=Yes   AtJoints=Yes   NumSegments=2"}})
+                .Model;
+        EXPECT_EQ(m.JointCount(), joints) << z;
+        EXPECT_EQ(m.Frames[3].NodeJ, 7) << z;  // H is joint 7 of the file
+    }
+}
+
+// Releases stay at the frame's outer ends: the first piece keeps the I end's,
+// the last takes the J end's.
+TEST(TableFrameMesh, ReleasesStayAtTheOuterEnds)
+{
+    const Model m = ImportMesh().Model;
+    EXPECT_EQ(m.MomentReleaseOf(1).I, MomentAbout3);
+    EXPECT_EQ(m.MomentReleaseOf(1).J, 0);
+    EXPECT_EQ(m.MomentReleaseOf(4).I, 0);
+    EXPECT_EQ(m.MomentReleaseOf(4).J, MomentAbout2 | MomentAbout3);
+    EXPECT_EQ(m.MomentReleases.size(), 2u);
+    // A J release alone leaves the first piece without an entry.
+    const Model j = ImportMesh({{"M3I=Yes", "M3I=No"}}).Model;
+    ASSERT_EQ(j.MomentReleases.size(), 1u);
+    EXPECT_EQ(j.MomentReleases[0].Frame, 4);
+}
+
+// Loads on a cut frame go onto its pieces where they were: the trapezoid
+// over 0.25 .. 0.75 of the beam is 10 .. 15 over the second half of piece 1
+// and 15 .. 20 over the first half of piece 2 (gravity: along -Z); the point load at 4500 is
+// at the middle of piece 2. The cases' totals do not change.
+TEST(TableFrameMesh, LoadsOnCutFramesLandOnThePieces)
+{
+    const Model m = ImportMesh().Model;
+    struct Expected {
+        std::int32_t Frame;
+        std::int32_t Type;
+        double Start, End, StartValue, EndValue;
+    };
+    std::vector<Expected> got;
+    for (std::int32_t l = 1; l <= m.LoadCount(); ++l) {
+        const Load& load = m.Loads[static_cast<std::size_t>(l)];
+        ASSERT_EQ(load.Span.Absolute, 0);
+        got.push_back({load.Target, load.LoadType, load.Span.SpanStart, load.Span.SpanEnd,
+                       load.Span.StartValue, load.Span.EndValue});
+    }
+    std::sort(got.begin(), got.end(), [](const Expected& a, const Expected& b) {
+        return std::tie(a.Frame, a.Type) < std::tie(b.Frame, b.Type);
+    });
+    const std::vector<Expected> expected = {
+        {1, LoadDistributed, 0.5, 1, -10, -15}, {3, LoadDistributed, 0, 1, 5, 5},
+        {4, LoadDistributed, 0, 0.5, -15, -20}, {4, LoadConcentrated, 0.5, 0.5, -30000, -30000},
+        {5, LoadDistributed, 0, 1, 5, 5},       {6, LoadDistributed, 0, 1, 5, 5},
+        {7, LoadDistributed, 0, 1, 5, 5}};
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t k = 0; k < got.size(); ++k) {
+        EXPECT_EQ(got[k].Frame, expected[k].Frame) << k;
+        EXPECT_EQ(got[k].Type, expected[k].Type) << k;
+        EXPECT_DOUBLE_EQ(got[k].Start, expected[k].Start) << k;
+        EXPECT_DOUBLE_EQ(got[k].End, expected[k].End) << k;
+        EXPECT_DOUBLE_EQ(got[k].StartValue, expected[k].StartValue) << k;
+        EXPECT_DOUBLE_EQ(got[k].EndValue, expected[k].EndValue) << k;
+    }
+    const std::vector<LoadTotal> meshed = LoadTotals(m);
+    const std::vector<LoadTotal> whole =
+        LoadTotals(ImportMesh({{"Frame=BEAM   AutoMesh=Yes", "Frame=BEAM   AutoMesh=No"},
+                               {"Frame=POST   AutoMesh=Yes", "Frame=POST   AutoMesh=No"}})
+                       .Model);
+    ASSERT_EQ(meshed.size(), 1u);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_DOUBLE_EQ(meshed[0].FX, 20000);
+    EXPECT_DOUBLE_EQ(meshed[0].FZ, -(30000 + 0.5 * 6000 * 15));
+    EXPECT_DOUBLE_EQ(meshed[0].FX, whole[0].FX);
+    EXPECT_DOUBLE_EQ(meshed[0].FZ, whole[0].FZ);
+}
+
+// Frames cut where they cross: the beam where a cross frame passes (a new
+// joint both share) and where the column ends on it (the column's joint).
+TEST(TableFrameMesh, FramesAreCutWhereOtherFramesCrossThem)
+{
+    const Model m =
+        ImportMesh(
+            {{"Frame=BEAM   AutoMesh=Yes   AtJoints=Yes   AtFrames=No",
+              "Frame=BEAM   AutoMesh=Yes   AtJoints=No   AtFrames=Yes"},
+             {"   Joint=G   CoordSys",
+              "   Joint=H   CoordSys=GLOBAL   CoordType=Cartesian   XorR=1500   Y=0   Z=-1000\n"
+              "   Joint=I   CoordSys=GLOBAL   CoordType=Cartesian   XorR=1500   Y=0   Z=1000\n"
+              "   Joint=G   CoordSys"},
+             {"   Frame=POST   JointI=E",
+              "   Frame=CROSS   JointI=H   JointJ=I\n   Frame=POST   JointI=E"},
+             {"   Frame=POST   AnalSect=RECT",
+              "   Frame=POST   AnalSect=RECT\n   Frame=CROSS   AnalSect=RECT"},
+             {"   Frame=POST   AutoMesh",
+              "   Frame=CROSS   AutoMesh=Yes   AtFrames=Yes\n   Frame=POST   AutoMesh"}})
+            .Model;
+    // Joints A .. F, H, I, G are 1 .. 9 of the file; the crossing is 10, the
+    // post's cuts 11 .. 13. Frames BEAM, COL, CROSS, POST are 1 .. 4; the
+    // column ends on the beam at B (2).
+    ASSERT_EQ(m.JointCount(), 13);
+    EXPECT_EQ(m.Joints[10].X, 1500);
+    EXPECT_EQ(m.Joints[10].Z, 0);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
+        {1, 10}, {4, 2}, {7, 10}, {5, 11}, {10, 2}, {2, 3}, {10, 8}, {11, 12}, {12, 13}, {13, 6}};
+    EXPECT_EQ(FrameEnds(m), expected);
+}
+
+TEST(TableFrameMesh, BadRowsAreErrors)
+{
+    for (const auto& [row, message] :
+         {std::pair{"NumSegments=2.5", "NumSegments=2.5 is not a whole number of 0 .. 10000"},
+          {"NumSegments=-1", "NumSegments=-1 is not a whole number of 0 .. 10000"},
+          {"MaxLength=-5", "MaxLength=-5 is not a length of 0 or more"}}) {
+        try {
+            ImportMesh({{"NumSegments=2   MaxLength=1000", row}});
+            ADD_FAILURE() << row;
+        } catch (const ImportError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
     }
 }
 

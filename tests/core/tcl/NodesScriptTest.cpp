@@ -82,6 +82,38 @@ TEST(NodesScript, MassLinesKeepEveryComponentAndFollowGenMass)
     EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""), Lines{});
 }
 
+// A table-format model's elements carry their materials' unit mass, lumped
+// on their joints beside the joints' own: a frame of 150000 x 1000 at 1e-8
+// with a mass modifier of 2 puts 1.5 on each end, a shell of 1000 x 1000 x
+// 200 0.5 on each corner. A version-6 model's unit mass gives no mass.
+TEST(NodesScript, MaterialMassIsLumpedOnTheJointsOfTableModels)
+{
+    Model m = test::JointsAlongX(2);
+    m.Joints.push_back(Joint{0, 1000, 0, {}, {}});
+    m.Joints.push_back(Joint{1000, 1000, 0, {}, {}});
+    m.Joints[1].Mass = {1, 0, 0};
+    const std::int32_t mat = test::AddMaterial(m, "STEEL", 200000, 0.3);
+    m.Materials[static_cast<std::size_t>(mat)].UnitMass = 1e-8;
+    const std::int32_t sec = test::AddSection(m, "R", ElemElasticBeamColumn, mat);
+    m.FrameSections[static_cast<std::size_t>(sec)].Modifiers.Mass = 2;
+    test::AddFrame(m, 1, 2, sec);
+    test::AddShell(m, test::AddShellSection(m, "S", mat, 200), {0, 1, 2, 4, 3});
+    Settings s;
+    s.AnalysisType = AnalysisNone;
+    EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""),
+              Lines{"mass 1 1 0 0 0 0 0"});
+    EXPECT_EQ(CountDynamicDofs(m, s), 1);
+
+    m.MassFromMaterials = true;
+    EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""),
+              (Lines{"mass 1 3 2 2 0 0 0", "mass 2 2 2 2 0 0 0", "mass 3 0.5 0.5 0.5 0 0 0",
+                     "mass 4 0.5 0.5 0.5 0 0 0"}));
+    EXPECT_EQ(CountDynamicDofs(m, s), 12);
+    s.GenMass = false;
+    EXPECT_EQ(After(test::Generate(m, s), "puts \"mass\"", "puts \"node\""), Lines{});
+    EXPECT_EQ(CountDynamicDofs(m, s), 0);
+}
+
 TEST(NodesScript, SupportsAndDiaphragmMasters)
 {
     Model m = test::JointsAlongX(4);
