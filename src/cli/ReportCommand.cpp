@@ -32,7 +32,7 @@ struct Table {
 
 std::string Num(double v)
 {
-    return FormatSignificant(v, 6);
+    return FormatForPeople(v, 6);
 }
 
 bool FileThere(const std::string& path)

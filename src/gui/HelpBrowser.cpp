@@ -1,5 +1,6 @@
 #include "gui/HelpBrowser.h"
 
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 

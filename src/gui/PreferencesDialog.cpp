@@ -1,6 +1,7 @@
 #include "gui/PreferencesDialog.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/DialogButtons.h"

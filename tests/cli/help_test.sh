@@ -29,7 +29,7 @@ for c in $commands; do
   grep -q "^kelvo $c: " <<< "$by_help" || { echo "$c: no summary line"; fail=1; }
   grep -q "^usage: kelvo $c" <<< "$by_help" || { echo "$c: no usage line"; fail=1; }
   grep -A1 "^example:" <<< "$by_help" | grep -q "^  kelvo $c " || { echo "$c: no example"; fail=1; }
-  for opt in $(sed -n '/^usage:/,/^$/p' <<< "$by_help" | grep -o -- '\[\?-[-a-z0-9]*' | tr -d '['); do
+  for opt in $(sed -n '/^usage:/,/^$/p' <<< "$by_help" | grep -oE -- '(^| |\[)--?[a-z][-a-z0-9]*' | tr -d '[ '); do
     sed -n '/^options:/,/^$/p' <<< "$by_help" | grep -q -- "^  $opt\b" || { echo "$c: option $opt has no line"; fail=1; }
   done
 done
