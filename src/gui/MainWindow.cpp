@@ -426,7 +426,8 @@ ElidedLabel* MainWindow::Note() const
 
 QString MainWindow::PanelText(int panel) const
 {
-    return panels_.at(panel)->text();
+    // The note's whole text, however much of it the panel has room for.
+    return panel == kPanelCount - 1 ? Note()->FullText() : panels_.at(panel)->text();
 }
 
 QString MainWindow::MessageText() const

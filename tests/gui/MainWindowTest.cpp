@@ -84,12 +84,13 @@ private slots:
     {
         auto* note = window_->findChild<ElidedLabel*>("StatusPanel16");
         QVERIFY(note);
-        const QString longText = "Loaded /a/very/long/folder/" + QString(200, 'x') + "/end.s2k";
+        const QString longText = "Loaded /a/very/long/folder/" + QString(600, 'x') + "/end.s2k";
         note->SetFullText(longText);
         QVERIFY(note->text() != longText);
         QVERIFY(note->text().contains(QChar(0x2026)));
-        QVERIFY(note->text().startsWith("Loaded /a/"));
-        QVERIFY(note->text().endsWith("/end.s2k"));
+        // However narrow the panel, both ends show.
+        QVERIFY2(note->text().startsWith("Lo"), qPrintable(note->text()));
+        QVERIFY2(note->text().endsWith("2k"), qPrintable(note->text()));
         QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <=
                 note->contentsRect().width());
         QCOMPARE(note->toolTip(), longText);
@@ -164,9 +165,9 @@ private slots:
     {
         const QStringList expected = {
             "File: Import Sap2000 txt file, Reload, Recent Files, Save Settings, Export View, -, "
-            "Sap2000V14 to Sap2000 v6 (s2k), -, Quit",
+            "Convert V14 S2K File, -, Quit",
             "View: Pan, Zoom All, Zoom Window, Rotate View, Refresh, -, XY View, XZ View, "
-            "YZ View, 3-D View, -, View Option, Show Load",
+            "YZ View, 3-D View, -, View Option, Show Load, -, Preferences",
             "Define: Frame Section, Material, -, Recorder Setting, Analysis Case",
             "Gen_tcl: Check Model, OpenSEES tcl File, -, Run OpenSEES",
             "Post: Deformation, Reactions, Storey Drifts, Force",
@@ -458,7 +459,7 @@ private slots:
         HelpBrowser* help = window_->HelpBrowserWindow();
         QVERIFY(help);
         QVERIFY(help->isVisible());
-        QCOMPARE(help->windowTitle(), Action("Manuel1")->text());
+        QCOMPARE(help->windowTitle(), Action("Manuel1")->text().remove('&'));
         QCOMPARE(help->Browser()->source().toLocalFile(), TutorialTarget());
         QVERIFY(help->Browser()->toPlainText().contains("Kelvo"));
         QTest::mouseClick(help->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);

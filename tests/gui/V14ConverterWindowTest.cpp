@@ -46,7 +46,7 @@ private slots:
         QVERIFY(converter->isVisible());
         QCOMPARE(converter->objectName(), QString("TForm11"));
         QCOMPARE(converter->windowTitle(),
-                 window.findChild<QAction*>("Sap2000V14toSap2000v6s2k1")->text());
+                 window.findChild<QAction*>("Sap2000V14toSap2000v6s2k1")->text().remove('&'));
         QCOMPARE(converter->windowTitle(), QString("Convert V14 S2K File"));
         auto* open = converter->findChild<QPushButton*>("Button1");
         auto* save = converter->findChild<QPushButton*>("Button2");
