@@ -3,6 +3,7 @@
 
 #include "PeakMemory.h"
 #include "core/s2k/ImportModel.h"
+#include "core/s2k/TableModel.h"
 
 // Peak resident memory of importing one file, beside the file's size.
 int main(int argc, char** argv)
@@ -13,7 +14,9 @@ int main(int argc, char** argv)
     }
     const auto start = std::chrono::steady_clock::now();
     const kelvo::TextLines lines = kelvo::LoadLines(argv[1]);
-    const kelvo::Model model = kelvo::ImportModel(lines);
+    // Either format, as the program opens it.
+    const kelvo::Model model = kelvo::IsTableFormat(lines) ? kelvo::ImportTableModel(lines).Model
+                                                           : kelvo::ImportModel(lines);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double fileMb = static_cast<double>(lines.Bytes().size()) / 1e6;

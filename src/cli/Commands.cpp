@@ -35,7 +35,17 @@ constexpr OptionHelp kRenderOptions[] = {
     {"--step N", "the recorded step to draw (default the last)"},
     {"--mode M", "draw mode shape M instead of a step"},
     {"--scale S", "scale of the deformed shape"},
-    {"--dots axial|kz|ky", "colour the section-deformation dots by that component"}};
+    {"--dots axial|kz|ky", "colour the section-deformation dots by that component"},
+    {"--forces P|V2|V3|T|M2|M3", "draw that member force along the frames"},
+    {"--force-scale F", "scale of the force diagram"}};
+constexpr OptionHelp kForcesOptions[] = {
+    {"--results DIR", "the results folder of a run (required)"},
+    {"--step N", "the recorded step (default the last)"},
+    {"--frame E", "only that frame"},
+    {"--component P|V2|V3|T|M2|M3", "only that force (default all six)"},
+    {"--at X", "the value at that distance from the I end (with --frame and --component)"},
+    kSet,
+    kSection};
 constexpr OptionHelp kRunOptions[] = {
     {"-d DIR", "the folder for the script and the results (default MODEL-run beside the model)"},
     {"--solver PATH", "the OpenSees executable (default one beside kelvo or on the PATH)"},
@@ -79,7 +89,8 @@ const CommandInfo kCommands[] = {
      "tcl house.s2k -o house.tcl --set AnalysisType=modal"},
     {"render", nullptr, true,
      "MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set NAME=VALUE]...\n"
-     "    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]]",
+     "    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]\n"
+     "    [--forces P|V2|V3|T|M2|M3 [--force-scale F]]]",
      "draw a model, or its deformed shape, into a PNG picture", kRenderOptions,
      "render house.s2k -o house.png --view xz --results house_out --scale 50"},
     {"run", nullptr, true,
@@ -87,6 +98,11 @@ const CommandInfo kCommands[] = {
      "    [--section SEC.FIELD=VALUE]... [--no-check]",
      "write the script, run the solver on it and keep its results in a folder", kRunOptions,
      "run house.s2k -d house_out --solver /opt/opensees/bin/OpenSees"},
+    {"forces", &RunForces, false,
+     "MODEL.s2k --results DIR [--step N] [--frame E] [--component P|V2|V3|T|M2|M3]\n"
+     "    [--at X] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...",
+     "print the member forces of a run along the frames", kForcesOptions,
+     "forces house.s2k --results house_out --frame 12 --component M3"},
     {"section", nullptr, true, "MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...",
      "print the properties of a frame section worked out from its shape", kSectionOptions,
      "section house.s2k COL40 -o col40.png"},
@@ -189,6 +205,12 @@ std::string CommandHelp(const CommandInfo& c)
 std::string VersionText()
 {
     return "kelvo " + std::string(kVersion) + "\nbuilt with Qt " KELVO_QT_VERSION "\n";
+}
+
+bool IsDrawingSubcommandName(const std::string& name)
+{
+    const CommandInfo* c = FindCommand(name);
+    return c && c->Drawing;
 }
 
 std::optional<int> RunSubcommandIfAny(int argc, char** argv,

@@ -42,8 +42,11 @@ const CommandInfo* FindCommand(std::string_view name);
 // the `kelvo` process itself, which loads no Qt.
 Subcommand FindSubcommand(const std::string& name);
 // The subcommand of that name that draws (Qt Gui), or nullptr. Only
-// `kelvo-qt` holds these.
+// `kelvo-draw` and `kelvo-qt` hold these.
 Subcommand FindDrawingSubcommand(const std::string& name);
+// Whether FindDrawingSubcommand knows the name: what `kelvo` asks before it
+// hands a lone argument to the drawing program rather than the window.
+bool IsDrawingSubcommandName(const std::string& name);
 
 // The usage text of the whole command line: every subcommand's synopsis and
 // summary.
@@ -68,6 +71,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunForces(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunExportVtk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunPushover(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

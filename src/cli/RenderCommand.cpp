@@ -1,3 +1,4 @@
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/model/Workspace.h"
+#include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
 #include "core/solver/RunFolder.h"
 #include "core/text/AtomicWrite.h"
@@ -81,10 +83,33 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
     const std::string folder = parsed.Value("--results");
     const std::string step = parsed.Value("--step"), mode = parsed.Value("--mode");
     const std::string scale = parsed.Value("--scale"), dots = parsed.Value("--dots");
+    const std::string forces = parsed.Value("--forces"), forceScale = parsed.Value("--force-scale");
     if (folder.empty()) {
-        if (!step.empty() || !mode.empty() || !scale.empty() || !dots.empty())
-            throw UsageError("--step, --mode, --scale and --dots need --results DIR");
+        if (!step.empty() || !mode.empty() || !scale.empty() || !dots.empty() || !forces.empty() ||
+            !forceScale.empty())
+            throw UsageError(
+                "--step, --mode, --scale, --dots, --forces and --force-scale need --results DIR");
         return;
+    }
+    if (!forceScale.empty() && forces.empty()) throw UsageError("--force-scale needs --forces");
+    if (!forces.empty() && !mode.empty())
+        throw UsageError("--forces draws the forces of a step, not of a mode");
+    std::optional<ForceComponent> component;
+    if (!forces.empty()) {
+        component = ForceComponentNamed(forces);
+        if (!component)
+            throw UsageError("--forces takes P, V2, V3, T, M2 or M3, not '" + SafeText(forces) +
+                             "'");
+        double factor = 1;
+        try {
+            if (!forceScale.empty()) factor = ParseDouble(forceScale);
+        } catch (const Error&) {
+            factor = 0;
+        }
+        if (!(factor > 0))
+            throw UsageError("--force-scale takes a number greater than 0, not '" +
+                             SafeText(forceScale) + "'");
+        ws.Settings.ForceScale = factor;
     }
     if (!step.empty() && !mode.empty()) throw UsageError("give --step or --mode, not both");
     // Results of a failed or running run, or of another model, are refused.
@@ -109,6 +134,12 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
         ws.Settings.ColMax = range.Max;
         ws.Settings.ShowHinge = true;
     }
+    if (component) {
+        LoadFrameForces(folder, ws.Model, ws.Settings, n, ws.Results);
+        ws.Settings.ShowForce = static_cast<std::int32_t>(*component);
+        // The diagrams read best over the shape they were recorded on.
+        if (scale.empty()) ws.Settings.DefScale = 0;
+    }
     ws.Settings.ResultStep = static_cast<std::int32_t>(n);
 }
 
@@ -126,7 +157,9 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
                                                            {"--step"},
                                                            {"--mode"},
                                                            {"--scale"},
-                                                           {"--dots"}});
+                                                           {"--dots"},
+                                                           {"--forces"},
+                                                           {"--force-scale"}});
         const std::string output = parsed.Value("-o");
         if (output.empty()) throw UsageError("no output file (-o OUT.png)");
         CheckNotInput(output, parsed.Model);

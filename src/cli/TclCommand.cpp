@@ -1,5 +1,6 @@
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/CommandArgs.h"
@@ -36,22 +37,25 @@ int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream
         LoadWorkspace(ws, parsed, err);
         RefuseUnsolvable(ws, parsed);
 
-        // The bytes the script window saves: every line ends with CR LF. A
-        // file takes the script in pieces as it is written; standard output
-        // takes it whole, so that an error leaves nothing there.
+        // The bytes the script window saves: every line ends with CR LF. The
+        // script goes out in pieces as it is written, so that it is never held
+        // whole: a building's script is several times its model. Every error
+        // is found before the first piece, so standard output gets all or
+        // nothing as the file does (written atomically besides).
+        std::vector<std::string> warnings;
         if (!output.empty()) {
-            std::vector<std::string> warnings;
             WriteFileAtomically(output, [&](const PieceSink& put) {
                 warnings = GenerateScriptPieces(ws.Model, ws.Settings, put);
             });
-            WarnAbout(warnings, err);
         } else {
-            ScriptText script;
-            WarnAbout(GenerateScriptText(ws.Model, ws.Settings, script), err);
-            out.write(script.data(), static_cast<std::streamsize>(script.size()));
+            warnings = GenerateScriptPieces(ws.Model, ws.Settings, [&](std::string_view piece) {
+                out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                if (!out) throw Error("Cannot write the script to standard output.");
+            });
             out.flush();
             if (!out) throw Error("Cannot write the script to standard output.");
         }
+        WarnAbout(warnings, err);
         return 0;
     });
 }

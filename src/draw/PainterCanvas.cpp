@@ -87,9 +87,16 @@ void PainterCanvas::PlotDirectly()
     const QRect inside = direct_->rect();
     uchar* bits = direct_->bits();
     const qsizetype bytesPerLine = direct_->bytesPerLine();
+    // On the image: 0 <= x < width as one unsigned comparison, inline (this
+    // runs for every frame of the model).
+    const auto width = static_cast<unsigned>(inside.width());
+    const auto height = static_cast<unsigned>(inside.height());
+    const auto on = [=](int x, int y) {
+        return static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height;
+    };
     std::size_t kept = 0;
     for (const QLine& line : lines_) {
-        const bool in1 = inside.contains(line.p1()), in2 = inside.contains(line.p2());
+        const bool in1 = on(line.x1(), line.y1()), in2 = on(line.x2(), line.y2());
         if (in1 && in2) {
             PlotLine(bits, bytesPerLine, line, rgb);
         } else if (!QRect(line.p1(), line.p2()).normalized().intersects(inside)) {

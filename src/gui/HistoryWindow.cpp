@@ -18,6 +18,7 @@
 #include "core/solver/RunFolder.h"
 #include "core/text/LineFile.h"
 #include "gui/DialogButtons.h"
+#include "gui/SaveDialog.h"
 
 namespace kelvo {
 
@@ -49,11 +50,15 @@ HistoryWindow::HistoryWindow(const Workspace& workspace, QWidget* parent)
     view_->setRenderHint(QPainter::Antialiasing);
 
     QPushButton* png = MakeButton(this, "Save PNG...", "SavePngButton", [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Save PNG", {}, "PNG (*.png)");
+        const QString path = AskSaveFile(
+            this, "Save PNG", NameBesideModel(workspace_.ModelPath, "-history.png", "history"),
+            "PNG", "png");
         if (!path.isEmpty()) SavePng(path);
     });
     QPushButton* csv = MakeButton(this, "Save CSV...", "SaveCsvButton", [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Save CSV", {}, "CSV (*.csv)");
+        const QString path = AskSaveFile(
+            this, "Save CSV", NameBesideModel(workspace_.ModelPath, "-history.csv", "history"),
+            "CSV", "csv");
         if (!path.isEmpty()) SaveCsv(path);
     });
     QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { hide(); });

@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,6 +41,7 @@
 #include "gui/DeformationDialog.h"
 #include "gui/DriftWindow.h"
 #include "gui/ElidedLabel.h"
+#include "gui/ForceWindow.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
 #include "gui/HelpBrowser.h"
@@ -50,6 +52,7 @@
 #include "gui/ReactionWindow.h"
 #include "gui/RecentFiles.h"
 #include "gui/RecorderSettingsDialog.h"
+#include "gui/SaveDialog.h"
 #include "gui/ScriptWindow.h"
 #include "gui/SectionEditor.h"
 #include "gui/SolverRunWindow.h"
@@ -164,8 +167,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
          &M::ShowDeformation},
         {Reactions, "Reactions", "Reactions1", nullptr, {}, &M::ShowReactions},
         {StoreyDrifts, "Storey Drifts", "StoreyDrifts1", nullptr, {}, &M::ShowDrifts},
-        // The menu keeps a place for it; it does nothing.
-        {Force, "Force", "Force1", nullptr, {}, nullptr},
+        {Force, "Force", "Force1", nullptr, {}, &M::ShowForces},
         {Tutorial, "Kelvo Tutorial", "Manuel1", nullptr, {}, &M::OpenTutorial},
         {About, "About", "About1", nullptr, {}, &M::ShowAbout},
     };
@@ -243,6 +245,9 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     reactions_ = new ReactionWindow(workspace_, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, reactions_, &ReactionWindow::Fill);
     connect(reactions_, &ReactionWindow::RedrawRequested, this, redraw);
+    forces_ = new ForceWindow(
+        workspace_, [this] { return deformation_->Folder(); }, this);
+    connect(forces_, &ForceWindow::RedrawRequested, this, redraw);
     drifts_ = new DriftWindow(workspace_, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, drifts_, &DriftWindow::Fill);
     connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
@@ -475,14 +480,19 @@ void MainWindow::ImportFile(const QString& path)
     // The results went with the model they came from.
     deformation_->ForgetResults(sameFile);
     reactions_->Fill();
+    forces_->Forget();
     drifts_->Fill();
     SetEnabled(MainCommand::SaveSettings, true);
-    // Windows that list what the model had.
+    // Windows that list what the model had; edits there were for it.
+    sectionEditor_->DiscardEdits();
     for (QWidget* window : std::initializer_list<QWidget*>{frameProperties_, sectionEditor_,
                                                            materialViewer_, analysisSettings_})
         window->close();
     // The model's own settings file, when it has one; a bad one is shown
-    // once the model is in and applies nothing.
+    // once the model is in and applies nothing. Another model starts from
+    // the defaults, not from what the last one was set to; the same file
+    // read again keeps what was set since.
+    if (!sameFile) ResetModelSettings(workspace_.Settings);
     std::string settingsFault;
     QString settingsNote;
     std::vector<std::string> settingsWarnings;
@@ -521,17 +531,10 @@ QString MainWindow::TitleText() const
 
 void MainWindow::ExportView()
 {
-    QString start = QStringLiteral("view.png");
-    if (!workspace_.ModelPath.empty()) {
-        const QFileInfo model(QFile::decodeName(workspace_.ModelPath.c_str()));
-        start = model.dir().filePath(model.completeBaseName() + ".png");
-    }
-    QFileDialog dialog(this, "Export View", start, "PNG picture (*.png)");
-    dialog.setObjectName("ExportViewDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("png");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    SaveViewPng(dialog.selectedFiles().front());
+    const QString path =
+        AskSaveFile(this, "Export View", NameBesideModel(workspace_.ModelPath, ".png", "view"),
+                    "PNG picture", "png");
+    if (!path.isEmpty()) SaveViewPng(path);
 }
 
 void MainWindow::SaveViewPng(const QString& path)
@@ -544,6 +547,15 @@ void MainWindow::SaveViewPng(const QString& path)
 void MainWindow::QuitProgram()
 {
     close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (sectionEditor_->isVisible() && !sectionEditor_->close()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::CreateRecentFilesMenu()
@@ -823,6 +835,7 @@ void MainWindow::ClearResultsView()
 {
     workspace_.Results.Clear();
     reactions_->Fill();
+    forces_->Forget();
     drifts_->Fill();
     RedrawView();
 }
@@ -887,6 +900,11 @@ void MainWindow::ShowDeformation()
 void MainWindow::ShowReactions()
 {
     BringUp(reactions_);
+}
+
+void MainWindow::ShowForces()
+{
+    BringUp(forces_);
 }
 
 void MainWindow::ShowDrifts()

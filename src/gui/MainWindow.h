@@ -24,6 +24,7 @@ class FrameProperties;
 class LoadDisplayDialog;
 class MaterialViewer;
 class ReactionWindow;
+class ForceWindow;
 class DriftWindow;
 class RecorderSettingsDialog;
 class ScriptWindow;
@@ -135,6 +136,7 @@ public:
     SolverRunWindow* SolverRun() const { return solverRun_; }
     DeformationDialog* Deformation() const { return deformation_; }
     ReactionWindow* Reactions() const { return reactions_; }
+    ForceWindow* Forces() const { return forces_; }
     DriftWindow* Drifts() const { return drifts_; }
     // Runs the solver on `script` in the run window. When the open model
     // fails the model check, asks first (the "CheckRefusalBox", which names
@@ -151,6 +153,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Edits not applied in the section window are asked about before the
+    // program closes; Cancel keeps it open.
+    void closeEvent(QCloseEvent* event) override;
     // The wheel zooms about the model point under the pointer.
     void wheelEvent(QWheelEvent* event) override;
 
@@ -203,6 +208,7 @@ private:
     void ChooseAndRunSolver();
     void ShowDeformation();
     void ShowReactions();
+    void ShowForces();
     void ShowDrifts();
     void SaveModelSettings();
     void ShowSectionEditor();
@@ -225,6 +231,7 @@ private:
     SolverRunWindow* solverRun_ = nullptr;
     DeformationDialog* deformation_ = nullptr;
     ReactionWindow* reactions_ = nullptr;
+    ForceWindow* forces_ = nullptr;
     DriftWindow* drifts_ = nullptr;
     SectionEditor* sectionEditor_ = nullptr;
     MaterialViewer* materialViewer_ = nullptr;

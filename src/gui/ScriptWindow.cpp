@@ -12,6 +12,7 @@
 #include "core/text/LineFile.h"
 #include "gui/CommandHandler.h"
 #include "gui/DialogButtons.h"
+#include "gui/SaveDialog.h"
 
 namespace kelvo {
 
@@ -59,8 +60,9 @@ void ScriptWindow::Generate()
 
 void ScriptWindow::Save()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Save", savedPath_, "OpenSEES tcl(*.tcl)");
+    const QString suggested =
+        savedPath_.isEmpty() ? NameBesideModel(workspace_.ModelPath, ".tcl", "model") : savedPath_;
+    const QString path = AskSaveFile(this, "Save", suggested, "OpenSEES tcl", "tcl");
     if (path.isEmpty()) return;
     SaveTo(path);
 }

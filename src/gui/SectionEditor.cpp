@@ -1,5 +1,6 @@
 #include "gui/SectionEditor.h"
 
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
@@ -27,7 +29,9 @@
 #include "core/text/Numbers.h"
 #include "core/view/Picking.h"
 #include "draw/SectionImage.h"
+#include "gui/CommandHandler.h"
 #include "gui/DialogButtons.h"
+#include "gui/SaveDialog.h"
 
 namespace kelvo {
 
@@ -84,11 +88,11 @@ SectionEditor::SectionEditor(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace)
 {
     setObjectName("TForm2");
-    setWindowTitle("Frame Section (Nonlinear)");
+    setWindowTitle("Frame Section");
 
     list_ = new QListWidget(this);
     list_->setObjectName("ListBox1");
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { ShowSection(row); });
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { ChangeRow(row); });
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
@@ -145,10 +149,7 @@ SectionEditor::SectionEditor(Workspace& workspace, QWidget* parent)
 
     QPushButton* ok = MakeButton(this, "OK", "Button2", [this] { Accept(); });
     ok->setDefault(true);
-    QPushButton* close = MakeButton(this, "Close", "Button1", [this] {
-        hide();
-        emit RedrawRequested();
-    });
+    QPushButton* close = MakeButton(this, "Close", "Button1", [this] { this->close(); });
     QPushButton* exportButton = MakeButton(this, "Export", "Button3", [this] { ExportSections(); });
     QPushButton* importButton = MakeButton(this, "Import", "Button4", [this] { ImportSections(); });
 
@@ -162,6 +163,81 @@ SectionEditor::SectionEditor(Workspace& workspace, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(ButtonRow({exportButton, importButton, ok, close}));
+
+    // The picture and the title follow every edit.
+    for (QLineEdit* edit : fields_)
+        connect(edit, &QLineEdit::textChanged, this, [this] { FollowEdits(); });
+    for (QComboBox* combo : {elemType_, secType_, geoTransf_})
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { FollowEdits(); });
+}
+
+bool SectionEditor::HasUnsavedEdits() const
+{
+    return shownRow_ >= 0 && shownRow_ < workspace_.Model.FrameSectionCount() &&
+           ControlState() != shownState_;
+}
+
+void SectionEditor::DiscardEdits()
+{
+    shownState_ = ControlState();
+}
+
+QStringList SectionEditor::ControlState() const
+{
+    QStringList state;
+    for (const QComboBox* combo : {elemType_, secType_, geoTransf_})
+        state << QString::number(combo->currentIndex());
+    for (const QLineEdit* edit : fields_) state << edit->text().trimmed();
+    state << colour_.name();
+    return state;
+}
+
+bool SectionEditor::SettleEdits()
+{
+    if (!HasUnsavedEdits()) return true;
+    const QString name = list_->item(shownRow_) ? list_->item(shownRow_)->text() : QString();
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Section %1 has edits that are not applied.").arg(name),
+                    QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName("UnsavedEditsBox");
+    box.setDefaultButton(QMessageBox::Apply);
+    switch (box.exec()) {
+        case QMessageBox::Apply: return RunCommand(this, [this] { Accept(); });
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}
+
+void SectionEditor::ChangeRow(int row)
+{
+    if (row == shownRow_) return;
+    if (!SettleEdits()) {
+        // Stay on the section with the edits.
+        const QSignalBlocker blocker(list_);
+        list_->setCurrentRow(shownRow_);
+        return;
+    }
+    ShowSection(row);
+}
+
+void SectionEditor::closeEvent(QCloseEvent* event)
+{
+    if (!SettleEdits()) {
+        event->ignore();
+        return;
+    }
+    // QDialog's own would go through reject() and ask again.
+    QDialog::reject();
+    event->accept();
+    emit RedrawRequested();
+}
+
+void SectionEditor::reject()
+{
+    // Escape asks as Close does.
+    if (!SettleEdits()) return;
+    QDialog::reject();
+    emit RedrawRequested();
 }
 
 void SectionEditor::showEvent(QShowEvent* event)
@@ -169,7 +245,10 @@ void SectionEditor::showEvent(QShowEvent* event)
     // Only when the window opens, not when the window system shows it again.
     if (!event->spontaneous()) {
         FillList();
-        list_->setCurrentRow(workspace_.Model.FrameSectionCount() > 0 ? 0 : -1);
+        {
+            const QSignalBlocker blocker(list_);
+            list_->setCurrentRow(workspace_.Model.FrameSectionCount() > 0 ? 0 : -1);
+        }
         ShowSection(list_->currentRow());
     }
     QDialog::showEvent(event);
@@ -194,11 +273,16 @@ void SectionEditor::FillList()
 void SectionEditor::ShowSection(int row)
 {
     const Model& model = workspace_.Model;
+    shownRow_ = row;
     if (row < 0 || row >= model.FrameSectionCount()) {
         image_->clear();
+        shownRow_ = -1;
+        shownState_.clear();
+        setWindowTitle("Frame Section");
         return;
     }
     const FrameSection& s = At(model.FrameSections, row + 1);
+    filling_ = true;
     SetSwatch(QColor(RedOf(s.Color), GreenOf(s.Color), BlueOf(s.Color)));
 
     // A zero-length spring is shown as such and left alone.
@@ -220,7 +304,29 @@ void SectionEditor::ShowSection(int row)
     for (std::size_t k = 0; k < kFields.size(); ++k)
         fields_[k]->setText(QString::fromStdString(SectionFieldText(s, kFields[k].Field)));
     Select(geoTransf_, s.GeoTransf);
+    filling_ = false;
+    shownState_ = ControlState();
+    ShowKind(s);
     DrawPicture(s);
+}
+
+void SectionEditor::FollowEdits()
+{
+    if (filling_ || shownRow_ < 0 || shownRow_ >= workspace_.Model.FrameSectionCount()) return;
+    const FrameSection edited = EditedSection(false);
+    ShowKind(edited);
+    DrawPicture(edited);
+}
+
+void SectionEditor::ShowKind(const FrameSection& section)
+{
+    const int type = section.ElemType;
+    const QString kind = type == ElemZeroLengthSpring ? QString(kZeroLength)
+                         : type >= 1 && type <= static_cast<int>(std::size(kElemTypes))
+                             ? QString(kElemTypes[type - 1])
+                             : QString();
+    setWindowTitle(kind.isEmpty() ? QStringLiteral("Frame Section")
+                                  : QStringLiteral("Frame Section (%1)").arg(kind));
 }
 
 void SectionEditor::DrawPicture(const FrameSection& section)
@@ -239,35 +345,50 @@ void SectionEditor::SetSwatch(QColor colour)
 void SectionEditor::PickColour()
 {
     const QColor chosen = QColorDialog::getColor(colour_, this, "Frame Color");
-    if (chosen.isValid()) SetSwatch(chosen);
+    if (chosen.isValid()) {
+        SetSwatch(chosen);
+        FollowEdits();
+    }
 }
 
-void SectionEditor::Accept()
+FrameSection SectionEditor::EditedSection(bool strict) const
 {
-    const int row = list_->currentRow();
-    Model& model = workspace_.Model;
-    if (row < 0 || row >= model.FrameSectionCount()) return;
-
-    // Everything into a copy first: a bad field leaves the section as it was.
-    FrameSection s = At(model.FrameSections, row + 1);
+    FrameSection s = At(workspace_.Model.FrameSections, shownRow_ + 1);
     if (elemType_->isEnabled() && elemType_->currentIndex() >= 0)
         s.ElemType = elemType_->currentIndex() + 1;
     if (secType_->currentIndex() >= 0) s.SecType = secType_->currentIndex() + 1;
     for (std::size_t k = 0; k < kFields.size(); ++k) {
         const std::string text = fields_[k]->text().trimmed().toStdString();
+        // Each field into its own copy, so that a bad one changes nothing.
+        FrameSection trial = s;
         try {
-            SetSectionFieldOf(s, kFields[k].Field, text);
+            SetSectionFieldOf(trial, kFields[k].Field, text);
         } catch (const Error& e) {
-            throw Error(QString(kFields[k].Label).trimmed().toStdString() + ": " + e.what());
+            if (strict)
+                throw Error(QString(kFields[k].Label).trimmed().toStdString() + ": " + e.what());
+            continue;
         }
+        s = trial;
     }
     s.Color = ToRgb(colour_);
     if (geoTransf_->currentIndex() >= 0) s.GeoTransf = geoTransf_->currentIndex() + 1;
+    return s;
+}
+
+void SectionEditor::Accept()
+{
+    const int row = shownRow_;
+    Model& model = workspace_.Model;
+    if (row < 0 || row >= model.FrameSectionCount()) return;
+
+    // Everything into a copy first: a bad field leaves the section as it was.
+    const FrameSection s = EditedSection(true);
     RecordArray<FrameSection> changed = model.FrameSections;
     At(changed, row + 1) = s;
     if (const auto fault = FaultOfSectionChange(model, model.FrameSections, changed))
         throw Error("the element type cannot change: " + fault->Message);
     At(model.FrameSections, row + 1) = s;
+    shownState_ = ControlState();
     DrawPicture(s);
     emit RedrawRequested();
 }
@@ -276,10 +397,11 @@ void SectionEditor::ExportSections()
 {
     const std::string model = workspace_.ModelPath;
     if (model.empty()) throw Error("No model is open.");
-    const QFileInfo info(QFile::decodeName(SettingsPathFor(model).c_str()));
-    const QString suggested = info.dir().filePath(info.completeBaseName() + "-sections.kelvo");
+    // The file gets what the model holds.
+    if (!SettleEdits()) return;
     const QString path =
-        QFileDialog::getSaveFileName(this, "Export", suggested, "Kelvo settings (*.kelvo)");
+        AskSaveFile(this, "Export", NameBesideModel(model, "-sections.kelvo", "sections"),
+                    "Kelvo settings", "kelvo");
     if (path.isEmpty()) return;
     SaveSettingsFile(QFile::encodeName(path).toStdString(), workspace_.Settings, workspace_.Model,
                      SettingsPart::Sections);
@@ -289,13 +411,14 @@ void SectionEditor::ImportSections()
 {
     const std::string model = workspace_.ModelPath;
     if (model.empty()) throw Error("No model is open.");
+    if (!SettleEdits()) return;
     const QString start = QFileInfo(QFile::decodeName(model.c_str())).path();
     const QString path =
         QFileDialog::getOpenFileName(this, "Import", start, "Kelvo settings (*.kelvo)");
     if (path.isEmpty()) return;
     ApplySettingsFile(QFile::encodeName(path).toStdString(), workspace_.Settings, workspace_.Model,
                       SettingsPart::Sections);
-    ShowSection(list_->currentRow());
+    ShowSection(shownRow_);
     emit RedrawRequested();
 }
 

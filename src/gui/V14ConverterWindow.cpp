@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include "core/s2k/ConvertV14.h"
 #include "core/text/LineFile.h"
 #include "gui/DialogButtons.h"
+#include "gui/SaveDialog.h"
 
 namespace kelvo {
 
@@ -54,6 +56,8 @@ void V14ConverterWindow::ConvertFile(const QString& path)
     save_->setEnabled(false);
     V14Conversion result = ConvertV14File(QFile::encodeName(path).toStdString());
     converted_ = std::move(result.Text);
+    const QFileInfo source(path);
+    savedName_ = source.dir().filePath(source.completeBaseName() + "-v6.s2k");
     report_->clear();
     for (const std::string& line : result.Report)
         report_->appendPlainText(QString::fromLocal8Bit(line));
@@ -78,7 +82,7 @@ void V14ConverterWindow::Open()
 
 void V14ConverterWindow::Save()
 {
-    const QString path = QFileDialog::getSaveFileName(this, "Save S2k");
+    const QString path = AskSaveFile(this, "Save S2k", savedName_, "s2k file", "s2k");
     if (!path.isEmpty()) SaveTo(path);
 }
 

@@ -36,6 +36,7 @@ private:
     QPlainTextEdit* report_;
     QPushButton* save_;
     std::string converted_;  // the version-6 text, CR LF line ends
+    QString savedName_;      // what Save suggests: the converted file's name, "-v6.s2k"
 };
 
 }  // namespace kelvo

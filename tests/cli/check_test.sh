@@ -26,7 +26,7 @@ expect 0 "warning: 1 joint belongs to no element; only a support holds it: 3
 warning: 1 element joins the same joints as another, which doubles its stiffness: frame 2 (as frame 1)
 the model passes the check (0 errors, 2 warnings)" check "$data/warnings.s2k"
 # The settings count as the script generator reads them.
-expect 1 "error: DcNode=99 is out of range (1 .. 4, the model's joints)
+expect 1 "error: DcNode=99 is out of range (0 .. 4, the model's joints)
 the model cannot be solved (1 error, 0 warnings)" \
   check "$src/tests/validation/models/portal_plane.s2k" --set AnalysisType=2 --set DcNode=99
 # So do the section fields: a truss has no rotational stiffness, and of a

@@ -15,7 +15,7 @@ usage=$("$kelvo" --help)
 # with its summary, usage line, an example that starts with its name, and
 # the options its usage line shows.
 commands=$(sed -n 's/^ *\(usage:\)\? *kelvo \([a-z][a-z0-9-]*\) .*/\2/p' <<< "$usage")
-for c in info check tcl render run section convert-v14 report pushover export-vtk settings; do
+for c in info check tcl render run forces section convert-v14 report pushover export-vtk settings; do
   grep -qx "$c" <<< "$commands" || { echo "the usage does not list $c"; fail=1; }
 done
 for c in $commands; do

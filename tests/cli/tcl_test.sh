@@ -46,7 +46,9 @@ check "modal warning: $(cat "$tmp/err")" "$([ "$(cat "$tmp/err")" = "$expected" 
 check "modal script asks for 9" "$(grep -q $'^set numModes 9\r$' "$tmp/modal.tcl" && echo 0 || echo 1)"
 
 # Gravity and push of one load case are two patterns; nothing to warn about.
-"$kelvo" tcl "$frame" --set AnalysisType=3 --set DcNode=32 -o "$tmp/push.tcl" 2> "$tmp/err"
+# (LIVE loads along X as well, so it can push the roof along X.)
+"$kelvo" tcl "$frame" --set AnalysisType=3 --set LcLoadCase=2 --set DcLoadCase=2 --set DcNode=32 \
+  -o "$tmp/push.tcl" 2> "$tmp/err"
 check "pushover exit status" $?
 check "pushover says nothing: $(cat "$tmp/err")" "$([ -s "$tmp/err" ] && echo 1 || echo 0)"
 check "pushover patterns 1 and 2" \
@@ -63,7 +65,11 @@ refused_case() {
   check "$* wrote no script" "$([ -e "$tmp/refused.tcl" ] && echo 1 || echo 0)"
 }
 refused_case "DcNode=1 is held in DcDof=1 by a support or a diaphragm: displacement control cannot move it" \
-  --set AnalysisType=3
+  --set AnalysisType=3 --set DcLoadCase=2 --set DcNode=1
+# Pushing with the gravity case again, which loads nothing along X: the
+# solver would stop at the first step.
+refused_case "DcLoadCase=1 is the gravity case (DEAD) again, and it loads nothing along DcDof=1: the push cannot move the control joint; choose a lateral load case" \
+  --set AnalysisType=3 --set DcNode=32
 refused_case "the element type cannot change: frame 34 (section EB30X50): a zero-length spring needs a released end (IREL or JREL) to say which end stands on the other" \
   --section EB30X50.ElemType=7
 
@@ -74,7 +80,7 @@ cp "$tmp/file.tcl" "$tmp/keep.tcl"
 status=$?
 check "DcNode=9999 exits 1 (got $status)" "$([ $status -eq 1 ] && echo 0 || echo 1)"
 check "DcNode=9999 message: $(cat "$tmp/err")" \
-  "$([ "$(cat "$tmp/err")" = "kelvo: DcNode=9999 is out of range (1 .. 37, the model's joints)" ] && echo 0 || echo 1)"
+  "$([ "$(cat "$tmp/err")" = "kelvo: DcNode=9999 is out of range (0 .. 37, the model's joints)" ] && echo 0 || echo 1)"
 cmp -s "$tmp/keep.tcl" "$tmp/file.tcl"
 check "failed run left the file alone" $?
 check "failed run printed no script" "$([ -s "$tmp/stdout" ] && echo 1 || echo 0)"
@@ -108,7 +114,7 @@ listing_case 2 --set DcDof
 check "no script written while listing" "$([ -e "$tmp/not-written.tcl" ] && echo 1 || echo 0)"
 grep -Eq '^AnalysisType +integer +1 +1 \.\. 7 +procedure: 1 load control' "$tmp/all"
 check "AnalysisType line: $(grep '^AnalysisType' "$tmp/all")" $?
-grep -Eq '^DcNode +integer +1 +1 \.\. joints +control joint' "$tmp/all"
+grep -Eq '^DcNode +integer +0 +0 \.\. joints +control joint' "$tmp/all"
 check "DcNode line: $(grep '^DcNode' "$tmp/all")" $?
 grep -Eq '^GenMass +flag +1 +0 or 1 +write the joint masses$' "$tmp/all"
 check "GenMass line: $(grep '^GenMass' "$tmp/all")" $?
@@ -184,4 +190,25 @@ check "a link to nothing is told: $(cat "$tmp/err")" \
 rm -f "$tmp/house.kelvo"
 printf 'kelvo-settings 1\n[section \033[2J]\n' > "$tmp/house.kelvo"
 fails_with "kelvo: $tmp/house.kelvo:2: the model has no frame section '\\x1B[2J'" tcl "$tmp/house.s2k"
+# A script of several pieces (over 2 MiB: 90,000 extra joints, free, so past
+# the check) goes to standard output as it is written; the bytes are those
+# of the file.
+awk '{print} /^  37  X=300/ {for (j = 38; j <= 90037; ++j)
+  printf "  %d  X=%d  Y=%d  Z=20000\n", j, (j % 300) * 100, int(j / 300) * 100}' "$frame" > "$tmp/many.s2k"
+"$kelvo" tcl "$tmp/many.s2k" --no-check > "$tmp/many_out.tcl" 2> "$tmp/err"
+check "large script to standard output: status $?, $(head -c 200 "$tmp/err")" $?
+"$kelvo" tcl "$tmp/many.s2k" --no-check -o "$tmp/many_file.tcl" 2> "$tmp/err"
+check "large script to a file" $?
+bytes=$(wc -c < "$tmp/many_out.tcl")
+check "large script is over 2 MiB ($bytes bytes)" "$([ "$bytes" -gt 2097152 ] && echo 0 || echo 1)"
+cmp -s "$tmp/many_out.tcl" "$tmp/many_file.tcl"
+check "large script: standard output equals the file" $?
+check "the last joint is there" "$(grep -c $'^node 90037 ' "$tmp/many_out.tcl" | grep -qx 1 && echo 0 || echo 1)"
+
+# Standard output that cannot take the script is an error.
+"$kelvo" tcl "$frame" > /dev/full 2> "$tmp/err"
+status=$?
+check "a full standard output exits 1 (got $status)" "$([ $status -eq 1 ] && echo 0 || echo 1)"
+check "a full standard output says so: $(cat "$tmp/err")" \
+  "$([ "$(cat "$tmp/err")" = "kelvo: Cannot write the script to standard output." ] && echo 0 || echo 1)"
 exit $fail

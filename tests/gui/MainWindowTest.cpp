@@ -202,7 +202,7 @@ private slots:
 
     void LaterWindowsAreDisabled()
     {
-        const char* const disabled[] = {"Force1", "Reload1", "SaveSettings1"};
+        const char* const disabled[] = {"Reload1", "SaveSettings1"};
         const char* const enabled[] = {
             "ToolButton8",   "ToolButton26",  "ToolButton25",     "OpenSEEStclFile1",
             "RunOpenSEES1",  "Deform1",       "ToolButton1",      "ToolButton10",
@@ -214,7 +214,7 @@ private slots:
             "ShowLoads1",    "Manuel1",       "About1",           "Sap2000V14toSap2000v6s2k1",
             "ToolButton5",   "ToolButton6",   "ToolButton19",     "ToolButton24",
             "FrameSection1", "Material1",     "RecorderSetting1", "AnalysisCase1",
-            "Reactions1",    "StoreyDrifts1", "CheckModel1"};
+            "Reactions1",    "StoreyDrifts1", "CheckModel1",      "Force1"};
         for (const char* name : disabled) QVERIFY2(!Action(name)->isEnabled(), name);
         for (const char* name : enabled) QVERIFY2(Action(name)->isEnabled(), name);
         for (const char* name : disabled) {
@@ -259,9 +259,8 @@ private slots:
                 QVERIFY2(c.Ran(), control);
             }
         }
-        // A command not built yet does not run, whichever way it is asked for.
-        QVERIFY(!window_->IsEnabled(MainCommand::Force));
-        QVERIFY(!window_->Run(MainCommand::Force));
+        // A disabled command does not run, whichever way it is asked for.
+        QVERIFY(!window_->IsEnabled(MainCommand::Reload));
         QVERIFY(!window_->Run(MainCommand::Reload));
     }
 

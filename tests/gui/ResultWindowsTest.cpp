@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/DriftWindow.h"
+#include "gui/ForceWindow.h"
 #include "gui/HistoryWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/PushoverWindow.h"
@@ -380,6 +383,62 @@ private slots:
         QVERIFY(window.Run(MainCommand::ClearResults));
         QCOMPARE(joints->rowCount(), 0);
         QCOMPARE(sums->rowCount(), 0);
+    }
+
+    // Post > Force: the element forces of a step from the deformation
+    // window's folder (frame3d as the real solver loaded it), drawn as the
+    // component chosen, at the scale typed.
+    void ForceWindowDrawsTheChosenComponentOfAStep()
+    {
+        Workspace ws;
+        MainWindow window(ws);
+        window.show();
+        QVERIFY(window.Run([&] { window.ImportFile(KELVO_SOURCE_DIR "/examples/frame3d.s2k"); }));
+        QVERIFY(window.IsEnabled(MainCommand::Force));
+        window.Deformation()->SetFolder(results_ + "frame3d-forces");
+        QVERIFY(window.Run(MainCommand::Force));
+        ForceWindow* forces = window.Forces();
+        QVERIFY(forces->isVisible());
+        QCOMPARE(forces->StatusText(), QString("No force diagram shown."));
+        // The last recorded step is offered.
+        QCOMPARE(forces->StepBox()->value(), 2);
+        QCOMPARE(forces->ComponentBox()->currentText(), QString("M3"));
+
+        QSignalSpy redraw(forces, &ForceWindow::RedrawRequested);
+        forces->ScaleEdit()->setText("2");
+        QVERIFY(window.Run([&] { forces->ShowForces(); }));
+        QCOMPARE(ws.Settings.ShowForce, 6);
+        QCOMPARE(ws.Settings.ForceScale, 2.0);
+        QCOMPARE(ws.Results.FrameForces.Step, std::int64_t{2});
+        QCOMPARE(forces->StatusText(), QString("M3 of step 2 (time 0.02) on 64 frames."));
+        QCOMPARE(redraw.count(), 1);
+
+        // Another component redraws at once.
+        forces->ComponentBox()->setCurrentText("P");
+        QCOMPARE(ws.Settings.ShowForce, 1);
+        QCOMPARE(redraw.count(), 2);
+
+        // A bad scale or a run without element forces changes nothing.
+        forces->ScaleEdit()->setText("-1");
+        test::ShownBox box =
+            test::CatchMessageBox([&] { RunCommand(forces, [&] { forces->ShowForces(); }); });
+        QCOMPARE(box.Text, QString("Scale must be a number greater than 0, not '-1'"));
+        forces->ScaleEdit()->setText("1");
+        window.Deformation()->SetFolder(results_ + "frame3d-static");
+        box = test::CatchMessageBox([&] { RunCommand(forces, [&] { forces->ShowForces(); }); });
+        QVERIFY2(box.Text.contains("RecFrameForce"), qPrintable(box.Text));
+        QCOMPARE(ws.Settings.ShowForce, 1);
+        QCOMPARE(ws.Results.FrameForces.Step, std::int64_t{2});
+
+        QVERIFY(window.Run([&] { forces->HideForces(); }));
+        QCOMPARE(ws.Settings.ShowForce, 0);
+        QCOMPARE(forces->StatusText(), QString("No force diagram shown."));
+        // Clear Results takes the diagram away with the forces.
+        window.Deformation()->SetFolder(results_ + "frame3d-forces");
+        QVERIFY(window.Run([&] { forces->ShowForces(); }));
+        QVERIFY(window.Run(MainCommand::ClearResults));
+        QCOMPARE(ws.Settings.ShowForce, 0);
+        QVERIFY(ws.Results.FrameForces.Empty());
     }
 
     void HistoryPlotSavesPngAndCsv()

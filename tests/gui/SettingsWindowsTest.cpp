@@ -7,17 +7,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "GuiTestSupport.h"
 #include "core/model/SettingsFile.h"
 #include "core/tcl/GenerateScript.h"
 #include "gui/AnalysisSettingsDialog.h"
+#include "gui/HistoryWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/MaterialViewer.h"
 #include "gui/RecorderSettingsDialog.h"
+#include "gui/ScriptWindow.h"
 #include "gui/SectionEditor.h"
 
 namespace kelvo {
@@ -75,6 +79,56 @@ class SettingsWindowsTest : public QObject {
     }
     QWidget* Sections() { return Open(MainCommand::FrameSection, window_->SectionEditorWindow()); }
 
+    // Runs `action`, answers the question about unsaved edits with `answer`
+    // and closes any other box; gives "NAME: TEXT" of each box in turn.
+    static QStringList Boxes(const std::function<void()>& action,
+                             QMessageBox::StandardButton answer)
+    {
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            seen << box->objectName() + ": " + box->text();
+            if (box->objectName() == "UnsavedEditsBox")
+                box->button(answer)->click();
+            else
+                box->done(QMessageBox::Ok);
+        });
+        poll.start();
+        action();
+        poll.stop();
+        return seen;
+    }
+    static bool Answer(const std::function<void()>& action, QMessageBox::StandardButton answer)
+    {
+        return Boxes(action, answer).value(0).startsWith("UnsavedEditsBox: ");
+    }
+    // What a save dialog opened by `action` offers, after typing `typed`
+    // and saving (nothing typed: cancelled).
+    static QString SaveAs(const std::function<void()>& action, const QString& typed)
+    {
+        QString offered;
+        const bool shown = test::WithModal<QFileDialog>(action, [&](QFileDialog* dialog) {
+            offered = dialog->selectedFiles().value(0);
+            if (typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(typed);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        if (!shown) qFatal("no file dialog came up");
+        return offered;
+    }
+    static QGroupBox* Group(QWidget* window, const QString& title)
+    {
+        for (QGroupBox* g : window->findChildren<QGroupBox*>())
+            if (g->title() == title) return g;
+        qFatal("no group %s", qPrintable(title));
+    }
+
     // Every caption in the window has the room its text needs.
     static void VerifyTextsFit(QWidget* window)
     {
@@ -125,10 +179,15 @@ private slots:
         QCOMPARE(Child<QComboBox>(w, "ComboBox2")->itemText(1), QString("LIVE"));
 
         // Edit and OK: stored, the window closes; the next showing shows it.
+        Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(3);
+        Type(w, "Edit9", "4");
+        Click(w, "Button1");
+        QCOMPARE(workspace_.Settings.ModalNum, 4);
+        w = Analysis();
         Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(2);
         Child<QComboBox>(w, "ComboBox3")->setCurrentIndex(1);
         Type(w, "Edit4", "0.05");
-        Type(w, "Edit9", "4");
+        Type(w, "Edit9", "5");  // the pushover does not use it: not stored
         Child<QCheckBox>(w, "CheckBox2")->setChecked(true);
         Click(w, "Button1");
         QVERIFY(!w->isVisible());
@@ -151,37 +210,62 @@ private slots:
 
         // Closing without OK stores nothing; the next showing shows the store.
         w = Analysis();
-        Type(w, "Edit9", "7");
+        Type(w, "Edit6", "7");
         w->close();
-        QCOMPARE(workspace_.Settings.ModalNum, 4);
-        QCOMPARE(Text(Analysis(), "Edit9"), QString("4"));
+        QCOMPARE(workspace_.Settings.DcSteps, 100);
+        QCOMPARE(Text(Analysis(), "Edit6"), QString("100"));
     }
 
     void AnalysisSettingsBadFieldStoresNothing()
     {
+        // Each under a procedure that uses the field.
         const struct {
+            int Procedure;  // the list's line
             const char* Edit;
             const char* Text;
             const char* Says;
         } cases[] = {
-            {"Edit3", "9999", "Control Node: 9999 is out of range (1 .. 37, the model's joints)"},
-            {"Edit2", "abc", "Load Factor: 'abc' is not a valid floating point value"},
-            {"Edit5", "7", "Control Dof: 7 is out of range (1 .. 6)"},
-            {"Edit1", "0", "Load Steps: 0 is out of range (1 .. 100000)"},
-            {"Edit7", "1", "Force/Disp Beam Column numIntgrPts: 1 is out of range (2 .. 10)"},
-            {"Edit8", "3",
+            {2, "Edit3", "9999",
+             "Control Node: 9999 is out of range (0 .. 37, the model's joints)"},
+            {2, "Edit2", "abc", "Load Factor: 'abc' is not a valid floating point value"},
+            {1, "Edit5", "7", "Control Dof: 7 is out of range (1 .. 6)"},
+            {0, "Edit1", "0", "Load Steps: 0 is out of range (1 .. 100000)"},
+            {3, "Edit7", "1", "Force/Disp Beam Column numIntgrPts: 1 is out of range (2 .. 10)"},
+            {0, "Edit8", "3",
              "Rebar Material Number: 3 is out of range (0 .. 2, the model's materials)"},
-            {"Edit9", "1,5", "Modal Number: '1,5' is not a valid integer value"},
+            {3, "Edit9", "1,5", "Modal Number: '1,5' is not a valid integer value"},
+            {4, "Edit10", "0", "Time Steps: 0 is out of range (1 .. 100000)"},
+            {5, "Edit11", "0", "Time Step (s): 0 is out of range (greater than 0)"},
+            {6, "Edit12", "2", "Damping Ratio: 2 is out of range (0 .. 1)"},
+            {4, "Edit16", "-1", "Record Time Step (s): -1 is out of range (greater than 0)"},
+            // Settings that fit their ranges but not together or not the model.
+            {4, "Edit14", "1",
+             "Damping Mode J: DampModeJ=1 must be above DampModeI=1: Rayleigh damping needs "
+             "two modes"},
+            {4, "Edit14", "999",
+             "Damping Mode J: DampModeJ=999: Rayleigh damping needs joint masses on at least "
+             "999 dynamic degrees of freedom; the model has 9"},
+            {5, "Edit15", "kobe.txt",
+             "Record File: GmFile=kobe.txt: give the full path of the record (or GMX.txt, the "
+             "file beside the model)"},
+            {1, "Edit3", "1",
+             "Control Node: DcNode=1 is held in DcDof=1 by a support or a diaphragm: "
+             "displacement control cannot move it"},
+            // The lists' first lines: the push after gravity pushes DEAD again.
+            {2, "Edit6", "40",
+             "Load Vector: DcLoadCase=1 is the gravity case (DEAD) again, and it loads nothing "
+             "along DcDof=1: the push cannot move the control joint; choose a lateral load "
+             "case"},
         };
         const Settings before = workspace_.Settings;
         for (const auto& c : cases) {
             QWidget* w = Analysis();
-            Type(w, "Edit6", "55");  // a good field before the bad one
-            Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(3);
+            Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(c.Procedure);
+            Type(w, "Edit7", "4");  // a good field before the bad one
             Type(w, c.Edit, c.Text);
             QCOMPARE(ClickForBox(w, "Button1"), QString(c.Says));
             QVERIFY(w->isVisible());
-            QCOMPARE(workspace_.Settings.DcSteps, before.DcSteps);
+            QCOMPARE(workspace_.Settings.NumIntgrPts, before.NumIntgrPts);
             QCOMPARE(workspace_.Settings.AnalysisType, before.AnalysisType);
         }
     }
@@ -242,7 +326,7 @@ private slots:
     {
         QWidget* w = Sections();
         auto* editor = window_->SectionEditorWindow();
-        QCOMPARE(w->windowTitle(), QString("Frame Section (Nonlinear)"));
+        QCOMPARE(w->windowTitle(), QString("Frame Section (Nonlinear BeamColumn)"));
         auto* list = Child<QListWidget>(w, "ListBox1");
         QCOMPARE(list->count(), 6);
         QCOMPARE(list->currentRow(), 0);
@@ -254,13 +338,16 @@ private slots:
         const QImage column = editor->Picture().copy();
         QVERIFY(!column.isNull());
 
-        // A beam section on OK: stored, the picture redrawn, the line kept.
+        // A beam section on OK: stored, the line kept; the picture followed
+        // the edits before OK and shows what OK stored.
         list->setCurrentRow(1);
+        const QImage before = editor->Picture().copy();
         Child<QComboBox>(w, "ComboBox3")->setCurrentIndex(0);
         Type(w, "Edit10", "40.25");
         Child<QComboBox>(w, "ComboBox5")->setCurrentIndex(1);
         Child<QComboBox>(w, "ComboBox6")->setCurrentIndex(2);
-        const QImage before = editor->Picture().copy();
+        QVERIFY(editor->Picture() != before);
+        const QImage edited = editor->Picture().copy();
         Click(w, "Button2");
         const FrameSection& s = workspace_.Model.FrameSections[2];
         QCOMPARE(s.SecType, 1);
@@ -269,7 +356,7 @@ private slots:
         QCOMPARE(s.ElemType, 3);
         QCOMPARE(list->currentRow(), 1);
         QVERIFY(w->isVisible());
-        QVERIFY(editor->Picture() != before);
+        QVERIFY(editor->Picture() == edited);
 
         // A bad field: its name and text in the box, nothing stored.
         Child<QComboBox>(w, "ComboBox3")->setCurrentIndex(1);
@@ -283,8 +370,8 @@ private slots:
         QCOMPARE(s.SecType, 1);
         QCOMPARE(s.BarNumNX, 5);
 
-        // Edits without OK go when another line is chosen.
-        list->setCurrentRow(0);
+        // Edits without OK are dropped only when the user says so.
+        QVERIFY(Answer([&] { list->setCurrentRow(0); }, QMessageBox::Discard));
         list->setCurrentRow(1);
         QCOMPARE(Text(w, "Edit13"), QString("1000"));
     }
@@ -303,7 +390,7 @@ private slots:
         QVERIFY(type->isEnabled());
         QCOMPARE(type->count(), 6);
 
-        // A colour picked, then another line without OK: nothing changes.
+        // A colour picked, then another line, its edit discarded: nothing changes.
         const RgbColor old = workspace_.Model.FrameSections[1].Color;
         const auto pick = [&] {
             QVERIFY(test::WithModal<QColorDialog>([&] { Click(w, "Shape1"); },
@@ -313,7 +400,7 @@ private slots:
                                                   }));
         };
         pick();
-        list->setCurrentRow(1);
+        QVERIFY(Answer([&] { list->setCurrentRow(1); }, QMessageBox::Discard));
         QCOMPARE(workspace_.Model.FrameSections[1].Color, old);
         list->setCurrentRow(0);
         pick();
@@ -346,6 +433,7 @@ private slots:
         QWidget* w = Analysis();
         Type(w, "Edit2", "2.5");
         Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(2);
+        Child<QComboBox>(w, "ComboBox3")->setCurrentIndex(1);  // LIVE pushes along X
         Click(w, "Button1");
         workspace_.Settings.DcNode = 32;  // the push moves a roof joint, not a fixed base
         workspace_.Model.FrameSections[1].DivideFX = 8;
@@ -411,6 +499,297 @@ private slots:
                                              }));
         QCOMPARE(workspace_.Model.FrameSections[3].BarNumNY, 2);
         QCOMPARE(workspace_.Settings.LcSteps, 9);
+    }
+
+    // Each procedure leaves what it does not use out of reach, and says why.
+    void AnalysisShowsWhatTheProcedureUses()
+    {
+        const QStringList groups = {"Load Control Case (Const)", "Disp Control Case (Linear)",
+                                    "Time History", "Modal Number"};
+        const struct {
+            int Procedure;
+            QString Shown;  // one letter a group of `groups`: L D T M
+            const char* Note;
+            QStringList Disabled;  // fields of shown groups it does not use
+        } cases[] = {
+            {0,
+             "L",
+             "Not used by Single Load Control: Disp Control Case, Time History, Modal Number.",
+             {}},
+            {1,
+             "D",
+             "Not used by Single Displacement Control: Load Control Case, Time History, Modal "
+             "Number.",
+             {}},
+            {2, "LD", "Not used by Gravity+PushOver: Time History, Modal Number.", {}},
+            {3,
+             "M",
+             "Not used by Modal Analysis: Load Control Case, Disp Control Case, Time History.",
+             {}},
+            {4,
+             "T",
+             "Not used by Time History Analysis: Load Control Case, Disp Control Case, Modal "
+             "Number.",
+             {}},
+            {5, "LT", "Not used by D+L+Time Hist Analysis: Disp Control Case, Modal Number.", {}},
+            {6,
+             "T",
+             "Not used by MultipleSupport Excitation: Load Control Case, Disp Control Case, Modal "
+             "Number.",
+             {"Edit15", "Edit17", "ComboBox4", "Button3"}},
+        };
+        for (const auto& c : cases) {
+            QWidget* w = Analysis();
+            Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(c.Procedure);
+            for (int g = 0; g < groups.size(); ++g)
+                QVERIFY2(Group(w, groups[g])->isVisibleTo(w) == c.Shown.contains("LDTM"[g]),
+                         qPrintable(QString::number(c.Procedure) + " " + groups[g]));
+            QCOMPARE(Child<QLabel>(w, "UnusedNote")->text(), QString(c.Note));
+            for (const QString& name : c.Disabled) {
+                auto* field = w->findChild<QWidget*>(name);
+                QVERIFY2(field && !field->isEnabled(), qPrintable(name));
+                if (name != "Button3")
+                    QCOMPARE(field->toolTip(), QString("Not used by MultipleSupport Excitation."));
+            }
+            QVERIFY(Child<QLineEdit>(w, "Edit16")->isEnabled() == (c.Procedure >= 4));
+            w->close();
+        }
+        // The modal number comes back with the mode-shape recorder.
+        workspace_.Settings.RecModalShape = true;
+        QWidget* w = Analysis();
+        Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
+        QVERIFY(Group(w, "Modal Number")->isVisibleTo(w));
+    }
+
+    // The time history set in the window: stored, and written to the script.
+    void TimeHistoryFromTheWindowReachesTheScript()
+    {
+        const QString record = folder_.filePath("kobe.txt");
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0.0 0.5\n-1.25\n0.25 0\n");
+        file.close();
+
+        QWidget* w = Analysis();
+        auto* dialog = window_->AnalysisSettingsWindow();
+        // The record beside the model is looked for and not there yet.
+        QVERIFY2(Child<QLabel>(w, "RecordNote")->text().contains("GMX.txt"),
+                 qPrintable(Child<QLabel>(w, "RecordNote")->text()));
+        QVERIFY(dialog->RecordValues().empty());
+        Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(4);
+        Type(w, "Edit10", "400");
+        Type(w, "Edit11", "0.005");
+        Type(w, "Edit12", "0.02");
+        Type(w, "Edit13", "1");
+        Type(w, "Edit14", "3");
+        Type(w, "Edit16", "0.01");
+        Type(w, "Edit17", "9810");
+        Child<QComboBox>(w, "ComboBox4")->setCurrentIndex(1);
+        QVERIFY(test::WithModal<QFileDialog>([&] { Click(w, "Button3"); },
+                                             [&](QFileDialog* d) {
+                                                 d->selectFile(record);
+                                                 static_cast<QDialog*>(d)->accept();
+                                             }));
+        QCOMPARE(Text(w, "Edit15"), record);
+        QCOMPARE(dialog->RecordValues(), (std::vector<double>{0, 0.5, -1.25, 0.25, 0}));
+        QCOMPARE(Child<QLabel>(w, "RecordNote")->text(),
+                 QString("5 values, 0.05 s at this time step; peak 1.25"));
+        Click(w, "Button1");
+        QVERIFY(!w->isVisible());
+        const Settings& s = workspace_.Settings;
+        QCOMPARE(s.AnalysisType, int(AnalysisTimeHistory));
+        QCOMPARE(s.ThSteps, 400);
+        QCOMPARE(s.ThDt, 0.005);
+        QCOMPARE(s.DampRatio, 0.02);
+        QCOMPARE(s.DampModeJ, 3);
+        QCOMPARE(s.GmDt, 0.01);
+        QCOMPARE(s.GmFactor, 9810.0);
+        QCOMPARE(s.GmDirection, 2);
+        QCOMPARE(QString::fromStdString(s.GmFile), record);
+        GenerateScript(workspace_);
+        const std::vector<std::string>& lines = workspace_.TclLines;
+        const std::vector<std::string> expected = {"set xDamp 0.02;",
+                                                   "set nEigenJ 3;",
+                                                   "set iGMdirection \"2\"; ",
+                                                   "set iGMfact \"9810\";  ",
+                                                   "set dt 0.01;   ",
+                                                   "analyze 400 0.005",
+                                                   "set iGMfile \"" + record.toStdString() + "\";"};
+        for (const std::string& line : expected)
+            QVERIFY2(std::find(lines.begin(), lines.end(), line) != lines.end(), line.c_str());
+
+        // The record beside the model: picked, it keeps its short name.
+        QVERIFY(QFile::copy(record, folder_.filePath("GMX.txt")));
+        w = Analysis();
+        QVERIFY(test::WithModal<QFileDialog>([&] { Click(w, "Button3"); },
+                                             [&](QFileDialog* d) {
+                                                 d->selectFile(folder_.filePath("GMX.txt"));
+                                                 static_cast<QDialog*>(d)->accept();
+                                             }));
+        QCOMPARE(Text(w, "Edit15"), QString("GMX.txt"));
+        QCOMPARE(dialog->RecordValues().size(), std::size_t(5));
+        // A record with a word in it: the note names the file and the line.
+        QFile bad(record);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("0.1\n0.2 zwei\n");
+        bad.close();
+        Type(w, "Edit15", record);
+        QMetaObject::invokeMethod(Child<QLineEdit>(w, "Edit15"), "editingFinished");
+        QCOMPARE(Child<QLabel>(w, "RecordNote")->text(),
+                 record + ":2: 'zwei' is not a valid floating point value");
+        QVERIFY(dialog->RecordValues().empty());
+        QFile::remove(folder_.filePath("GMX.txt"));
+    }
+
+    // What 0 stands for in the control joint and the bars' material.
+    void DefaultsThatNameWhatTheyTake()
+    {
+        QWidget* w = Analysis();
+        QCOMPARE(Text(w, "Edit3"), QString("0"));
+        Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
+        QCOMPARE(Child<QLabel>(w, "ControlNodeNote")->text(),
+                 QString("0: the top free joint, now joint 31"));
+        QCOMPARE(Child<QLabel>(w, "RebarNote")->text(),
+                 QString("0: the model's first steel material, STEEL"));
+        // The default confirmed: the script pushes that joint, a roof joint on
+        // the line of its floor's master node 40 (no warning of a turn).
+        Click(w, "Button1");
+        QVERIFY(!w->isVisible());
+        GenerateScript(workspace_);
+        const auto& lines = workspace_.TclLines;
+        QVERIFY(std::find(lines.begin(), lines.end(), "integrator DisplacementControl 40 1 0.1") !=
+                lines.end());
+    }
+
+    // A model opened after another gets its own settings or the defaults,
+    // never the last model's; the view's settings stay.
+    void SettingsDoNotCarryOverToAnotherModel()
+    {
+        QWidget* w = Analysis();
+        Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(3);
+        Type(w, "Edit9", "6");
+        Click(w, "Button1");
+        workspace_.Settings.RecFrameForce = true;
+        workspace_.Settings.ShowNodeLabel = true;
+        // The same file read again keeps what was set since.
+        QVERIFY(window_->Run(MainCommand::Reload));
+        QCOMPARE(workspace_.Settings.AnalysisType, int(AnalysisModal));
+        QCOMPARE(workspace_.Settings.ModalNum, 6);
+
+        const QString other = folder_.filePath("other.s2k");
+        QFile::remove(other);
+        QVERIFY(QFile::copy(ModelPath(), other));
+        QVERIFY(window_->Run([&] { window_->ImportFile(other); }));
+        const Settings defaults;
+        QCOMPARE(workspace_.Settings.AnalysisType, defaults.AnalysisType);
+        QCOMPARE(workspace_.Settings.ModalNum, defaults.ModalNum);
+        QVERIFY(!workspace_.Settings.RecFrameForce);
+        QVERIFY(workspace_.Settings.ShowNodeLabel);
+        QCOMPARE(Text(Analysis(), "Edit9"), QString("12"));
+        window_->AnalysisSettingsWindow()->close();
+
+        // Back to the first model, which now has a settings file of its own.
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kelvo-settings 1\n[settings]\nLcSteps = 7\n");
+        file.close();
+        workspace_.Settings.LcFactor = 3;
+        QVERIFY(window_->Run([&] { window_->ImportFile(ModelPath()); }));
+        QCOMPARE(workspace_.Settings.LcSteps, 7);
+        QCOMPARE(workspace_.Settings.LcFactor, defaults.LcFactor);
+    }
+
+    // Every save dialog offers a name after the model with its extension,
+    // and adds the extension to a name typed without one.
+    void SaveDialogsSuggestAndAddTheExtension()
+    {
+        ScriptWindow* script = window_->Script();
+        QVERIFY(window_->Run(MainCommand::TclFile));
+        QCOMPARE(SaveAs([&] { Click(script, "Button2"); }, folder_.filePath("run1")),
+                 folder_.filePath("house.tcl"));
+        QVERIFY(QFile::exists(folder_.filePath("run1.tcl")));
+        QCOMPARE(script->SavedPath(), folder_.filePath("run1.tcl"));
+        // A name with its own extension is kept as typed.
+        SaveAs([&] { Click(script, "Button2"); }, folder_.filePath("run2.txt"));
+        QVERIFY(QFile::exists(folder_.filePath("run2.txt")));
+
+        HistoryWindow history(workspace_);
+        QCOMPARE(SaveAs([&] { Click(&history, "SaveCsvButton"); }, {}),
+                 folder_.filePath("house-history.csv"));
+        QCOMPARE(SaveAs([&] { Click(&history, "SavePngButton"); }, {}),
+                 folder_.filePath("house-history.png"));
+
+        QWidget* sections = Sections();
+        SaveAs([&] { Click(sections, "Button3"); }, folder_.filePath("mine"));
+        QVERIFY(QFile::exists(folder_.filePath("mine.kelvo")));
+    }
+
+    // The section window never drops edits without asking; the picture and
+    // the title follow the edits before they are stored.
+    void SectionEditorAsksBeforeDroppingEdits()
+    {
+        QWidget* w = Sections();
+        auto* editor = window_->SectionEditorWindow();
+        auto* list = Child<QListWidget>(w, "ListBox1");
+        QCOMPARE(w->windowTitle(), QString("Frame Section (Nonlinear BeamColumn)"));
+        const QImage stored = editor->Picture().copy();
+        const FrameSection before = workspace_.Model.FrameSections[1];
+
+        // The picture follows a bar count at once; nothing is stored.
+        Type(w, "Edit8", QString::number(before.BarNumNX + 2));
+        QVERIFY(editor->Picture() != stored);
+        QVERIFY(editor->HasUnsavedEdits());
+        QCOMPARE(workspace_.Model.FrameSections[1].BarNumNX, before.BarNumNX);
+        Type(w, "Edit8", QString::number(before.BarNumNX));
+        QVERIFY(editor->Picture() == stored);
+        QVERIFY(!editor->HasUnsavedEdits());  // typed back: nothing to ask
+        Child<QComboBox>(w, "ComboBox6")->setCurrentIndex(0);
+        QCOMPARE(w->windowTitle(), QString("Frame Section (Elastic BeamColumn)"));
+
+        // Another line: Cancel stays with the edits, Discard drops them,
+        // Apply stores them.
+        QVERIFY(Answer([&] { list->setCurrentRow(1); }, QMessageBox::Cancel));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(Child<QComboBox>(w, "ComboBox6")->currentIndex(), 0);
+        QVERIFY(Answer([&] { list->setCurrentRow(1); }, QMessageBox::Discard));
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(workspace_.Model.FrameSections[1].ElemType, before.ElemType);
+        list->setCurrentRow(0);  // nothing edited: no question
+        QCOMPARE(list->currentRow(), 0);
+        Type(w, "Edit10", "45");
+        QVERIFY(Answer([&] { list->setCurrentRow(2); }, QMessageBox::Apply));
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(workspace_.Model.FrameSections[1].Cover, 45.0);
+
+        // Apply with a bad field: the error, and the line stays.
+        const std::int32_t divide = workspace_.Model.FrameSections[3].DivideFX;
+        Type(w, "Edit1", "0");
+        QCOMPARE(Boxes([&] { list->setCurrentRow(3); }, QMessageBox::Apply),
+                 (QStringList{"UnsavedEditsBox: Section EB30X50 has edits that are not applied.",
+                              "ErrorBox: Divide FX: 0 is outside 1 .. 100"}));
+        QCOMPARE(list->currentRow(), 2);
+
+        // Close and the window's own close ask too.
+        QVERIFY(Answer([&] { Click(w, "Button1"); }, QMessageBox::Cancel));
+        QVERIFY(w->isVisible());
+        QVERIFY(Answer([&] { w->close(); }, QMessageBox::Discard));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(workspace_.Model.FrameSections[3].DivideFX, divide);
+
+        // A zero-length spring's kind in the title.
+        w = Sections();
+        Child<QListWidget>(w, "ListBox1")->setCurrentRow(5);
+        QCOMPARE(w->windowTitle(), QString("Frame Section (zeroLength)"));
+
+        // Quitting the program asks as well; Cancel keeps it open.
+        Child<QListWidget>(w, "ListBox1")->setCurrentRow(0);
+        Type(w, "Edit10", "41");
+        QVERIFY(Answer([&] { window_->close(); }, QMessageBox::Cancel));
+        QVERIFY(window_->isVisible());
+        QVERIFY(w->isVisible());
+        QVERIFY(Answer([&] { window_->close(); }, QMessageBox::Apply));
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(workspace_.Model.FrameSections[1].Cover, 41.0);
     }
 
     void TextsFit()

@@ -23,7 +23,7 @@ import window_screenshot as shot
 shot.DISPLAY = ":96"
 # Title, tool button, file.
 WINDOWS = [
-    ("Frame Section (Nonlinear)", (51, 36), "section-window.png"),
+    ("Frame Section (Nonlinear BeamColumn)", (51, 36), "section-window.png"),
     ("Material Data", (78, 36), "material-window.png"),
     ("Analysis Setting", (441, 36), "analysis-window.png"),
     ("Recorder Setting", (468, 36), "recorder-window.png"),

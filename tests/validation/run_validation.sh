@@ -19,6 +19,8 @@
 #   time          the last pseudo-time: the load factor of a static step
 #   force E C     column C of frame E's localForce values  ele{f}.out
 #                 (12 values a frame: every frame of the model a beam-column)
+#   diagram E C X component C (P V2 V3 T M2 M3) of frame E's force diagram at
+#                 X (0..1 of its length from I), from `kelvo forces`
 #   pushover W    the base shear of `kelvo pushover`: W = yield, the yield point
 #                 of the equal-energy bilinear curve; W = yielddisp, its
 #                 displacement; W = last, the last step's
@@ -82,7 +84,7 @@ block_joints() {
 
 # read_quantity DIR WORDS...: prints the value, or nothing when it is not there
 read_quantity() {
-  local dir=$1 kind=$2 a=${3:-0} b=${4:-0} i
+  local dir=$1 kind=$2 a=${3:-0} b=${4:-0} c=${5:-0} i
   case $kind in
     disp) i=$(((a - 1) % 100))
           last_line "$dir/node$(((a - 1) / 100)).out" | awk -v c=$((2 + 3 * i + b - 1)) 'c <= NF { print $c }' ;;
@@ -108,6 +110,10 @@ read_quantity() {
         file=0; first=$((frames / 100 * 100 + 1))
       fi
       last_line "$dir/ele$file.out" | awk -v c=$((2 + 12 * (a - first) + b - 1)) 'c <= NF { print $c }' ;;
+    diagram)
+      # shellcheck disable=SC2086  # the arguments are words of settings
+      "$kelvo" forces "$source_dir/$model" --results "$dir" $args --frame "$a" --component "$b" \
+        --at "$c" 2> /dev/null ;;
     pushover)
       # shellcheck disable=SC2086  # the arguments are words of settings
       "$kelvo" pushover "$source_dir/$model" --results "$dir" $args 2> /dev/null |

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -770,10 +769,37 @@ void CheckReferences(const Model& model, std::vector<std::string>& errors,
 // Two elements on the same joints: a frame drawn twice, a shell or solid
 // copied onto another. The solver takes them, but the member is twice as
 // stiff as drawn.
+// Of elements with equal keys, each after the first of its key as (element,
+// the first); in the order of the elements. The keys go into one sorted
+// array rather than a hash table: on a building of millions of elements the
+// table's nodes cost more memory than the model's own records.
+template <class Key>
+std::vector<std::pair<std::int32_t, std::int32_t>> SameKeys(
+    std::vector<std::pair<Key, std::int32_t>>& keyed)
+{
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::pair<std::int32_t, std::int32_t>> repeats;
+    for (std::size_t k = 1, first = 0; k < keyed.size(); ++k) {
+        if (keyed[k].first != keyed[first].first) {
+            first = k;
+            continue;
+        }
+        repeats.emplace_back(keyed[k].second, keyed[first].second);
+    }
+    std::sort(repeats.begin(), repeats.end());
+    return repeats;
+}
+
 void CheckDuplicates(const Model& model, std::vector<std::string>& warnings)
 {
     std::vector<std::string> items;
-    std::unordered_map<std::uint64_t, std::int32_t> frames;
+    const auto list = [&](const char* kind, const auto& repeats) {
+        for (const auto& [element, first] : repeats)
+            items.push_back(std::string(kind) + " " + std::to_string(element) + " (as " + kind +
+                            " " + std::to_string(first) + ")");
+    };
+    std::vector<std::pair<std::uint64_t, std::int32_t>> frames;
+    frames.reserve(static_cast<std::size_t>(std::max(model.FrameCount(), 0)));
     for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
         const Frame& frame = At(model.Frames, f);
         if (!ValidJoint(model, frame.NodeI) || !ValidJoint(model, frame.NodeJ)) continue;
@@ -784,31 +810,20 @@ void CheckDuplicates(const Model& model, std::vector<std::string>& warnings)
             continue;
         const auto lo = static_cast<std::uint32_t>(std::min(frame.NodeI, frame.NodeJ));
         const auto hi = static_cast<std::uint32_t>(std::max(frame.NodeI, frame.NodeJ));
-        const auto [at, added] = frames.try_emplace(std::uint64_t{lo} << 32 | hi, f);
-        if (!added)
-            items.push_back("frame " + std::to_string(f) + " (as frame " +
-                            std::to_string(at->second) + ")");
+        frames.emplace_back(std::uint64_t{lo} << 32 | hi, f);
     }
+    list("frame", SameKeys(frames));
+    frames = {};
     auto sameCorners = [&](const char* kind, std::int32_t count, auto corners) {
         using Key = decltype(corners(1));
-        struct Hash {
-            std::size_t operator()(const Key& key) const
-            {
-                std::size_t h = 0;
-                for (const std::int32_t j : key)
-                    h = h * 1000003U ^ static_cast<std::size_t>(static_cast<std::uint32_t>(j));
-                return h;
-            }
-        };
-        std::unordered_map<Key, std::int32_t, Hash> seen;
+        std::vector<std::pair<Key, std::int32_t>> keyed;
+        keyed.reserve(static_cast<std::size_t>(std::max(count, 0)));
         for (std::int32_t k = 1; k <= count; ++k) {
             Key key = corners(k);
             std::sort(key.begin(), key.end());
-            const auto [at, added] = seen.try_emplace(key, k);
-            if (!added)
-                items.push_back(std::string(kind) + " " + std::to_string(k) + " (as " + kind + " " +
-                                std::to_string(at->second) + ")");
+            keyed.emplace_back(key, k);
         }
+        list(kind, SameKeys(keyed));
     };
     sameCorners("shell", model.ShellCount(), [&](std::int32_t k) {
         const auto& n = At(model.Shells, k).Node;

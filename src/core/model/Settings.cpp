@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/Error.h"
+#include "core/loads/MemberLoads.h"
 #include "core/model/Model.h"
 #include "core/sections/FiberMesh.h"
 #include "core/text/Numbers.h"
@@ -25,6 +26,18 @@ bool LoadControlStep(const Settings& s, const Model&)
 bool DispControlStep(const Settings& s, const Model&)
 {
     return s.AnalysisType == AnalysisDispControl || s.AnalysisType == AnalysisPushover;
+}
+
+bool TimeHistory(const Settings& s, const Model&)
+{
+    return s.AnalysisType == AnalysisTimeHistory || s.AnalysisType == AnalysisGravityTimeHistory ||
+           s.AnalysisType == AnalysisMultipleSupport;
+}
+
+// The multiple-support excitation reads its own displacement records.
+bool UniformExcitation(const Settings& s, const Model&)
+{
+    return s.AnalysisType == AnalysisTimeHistory || s.AnalysisType == AnalysisGravityTimeHistory;
 }
 
 bool ModesWanted(const Settings& s, const Model&)
@@ -69,6 +82,19 @@ SettingInfo RealRow(std::string_view name, double Settings::*member,
                     SettingGroup group = Script)
 {
     return {name, Real, group, member, -DBL_MAX, DBL_MAX, false, None, inUse, help};
+}
+
+// A real number greater than 0 (a time step).
+SettingInfo PositiveRow(std::string_view name, double Settings::*member,
+                        bool (*inUse)(const Settings&, const Model&), std::string_view help)
+{
+    return {name, Real, Script, member, 0, DBL_MAX, true, None, inUse, help};
+}
+
+SettingInfo TextRow(std::string_view name, std::string Settings::*member,
+                    bool (*inUse)(const Settings&, const Model&), std::string_view help)
+{
+    return {name, Text, Script, member, 0, 0, false, None, inUse, help};
 }
 
 constexpr std::string_view kNumbererNames[] = {"auto", "Plain", "RCM", "AMD"};
@@ -131,14 +157,33 @@ const std::vector<SettingInfo>& Table()
                 "load factor reached by the load-control step"),
         IntRow("DcLoadCase", &Settings::DcLoadCase, 1, IntMax, LoadCases, DispControlStep,
                "load case that pushes in the displacement-control step (procedures 2, 3)"),
-        IntRow("DcNode", &Settings::DcNode, 1, IntMax, Joints, DispControlStep,
-               "control joint of the displacement-control step"),
+        IntRow("DcNode", &Settings::DcNode, 0, IntMax, Joints, DispControlStep,
+               "control joint of the displacement-control step (0: a free joint at the top "
+               "of the model)"),
         RealRow("DcDisp", &Settings::DcDisp, DispControlStep,
                 "displacement increment of the control joint per step"),
         IntRow("DcDof", &Settings::DcDof, 1, 6, None, DispControlStep,
                "controlled direction: 1 to 3 translations, 4 to 6 rotations"),
         IntRow("DcSteps", &Settings::DcSteps, 1, MaxAnalysisSteps, None, DispControlStep,
                "steps of the displacement-control step"),
+        IntRow("ThSteps", &Settings::ThSteps, 1, MaxAnalysisSteps, None, TimeHistory,
+               "steps of the time history (procedures 5, 6, 7)"),
+        PositiveRow("ThDt", &Settings::ThDt, TimeHistory, "time step of the time history, s"),
+        {"DampRatio", Real, Script, &Settings::DampRatio, 0, 1, false, None, TimeHistory,
+         "damping ratio of the Rayleigh damping of the time history"},
+        IntRow("DampModeI", &Settings::DampModeI, 1, MaxModalNum, None, TimeHistory,
+               "first mode that the Rayleigh damping holds at DampRatio"),
+        IntRow("DampModeJ", &Settings::DampModeJ, 1, MaxModalNum, None, TimeHistory,
+               "second mode that the Rayleigh damping holds at DampRatio (above DampModeI)"),
+        TextRow("GmFile", &Settings::GmFile, UniformExcitation,
+                "ground-motion record, one acceleration a value (GMX.txt: the file beside the "
+                "model; else a full path without blanks)"),
+        PositiveRow("GmDt", &Settings::GmDt, TimeHistory,
+                    "time step between the values of the ground-motion records, s"),
+        IntRow("GmDirection", &Settings::GmDirection, 1, 3, None, UniformExcitation,
+               "direction the ground shakes: 1 X, 2 Y, 3 Z"),
+        RealRow("GmFactor", &Settings::GmFactor, UniformExcitation,
+                "factor on the ground-motion record's values"),
         IntRow("RunTimeout", &Settings::RunTimeout, 0, IntMax, None, nullptr,
                "seconds a solver run may take before it is stopped (0: no limit)"),
         ChoiceRow("Numberer", &Settings::Numberer, kNumbererNames,
@@ -177,6 +222,10 @@ const std::vector<SettingInfo>& Table()
                 View),
         RealRow("ColMin", &Settings::ColMin, nullptr, "bottom of the section-deformation colours",
                 View),
+        IntRow("ShowForce", &Settings::ShowForce, 0, 6, None, nullptr,
+               "member force diagram drawn: 1 P, 2 V2, 3 V3, 4 T, 5 M2, 6 M3 (0 none)", View),
+        {"ForceScale", Real, View, &Settings::ForceScale, 0, DBL_MAX, true, None, nullptr,
+         "factor on the force diagram's automatic scale"},
 
         {"ViewScale", Real, View, &ViewState::ViewScale, 0, DBL_MAX, true, None, nullptr,
          "model units per pixel"},
@@ -251,15 +300,17 @@ std::string OutOfRange(const SettingInfo& info, double value, const std::string&
            ")";
 }
 
-// The value as a number, flags as 0 or 1.
+// The value as a number, flags as 0 or 1; a text is 0.
 double ValueOf(const SettingInfo& info, const Settings& settings, const ViewState& view)
 {
     return std::visit(
         [&](auto member) -> double {
             using M = decltype(member);
-            if constexpr (std::is_same_v<M, bool Settings::*> ||
-                          std::is_same_v<M, std::int32_t Settings::*> ||
-                          std::is_same_v<M, double Settings::*>)
+            if constexpr (std::is_same_v<M, std::string Settings::*>)
+                return 0;
+            else if constexpr (std::is_same_v<M, bool Settings::*> ||
+                               std::is_same_v<M, std::int32_t Settings::*> ||
+                               std::is_same_v<M, double Settings::*>)
                 return static_cast<double>(settings.*member);
             else
                 return static_cast<double>(view.*member);
@@ -267,10 +318,55 @@ double ValueOf(const SettingInfo& info, const Settings& settings, const ViewStat
         info.Member);
 }
 
+// Whether the loads of case c may push the model along dof (1 .. 6): only
+// what surely has nothing along it counts as not pushing (joint forces with
+// no component there, span loads along other global axes, self-weight off
+// the vertical).
+bool CaseMayPushAlong(const Model& model, std::int32_t c, int dof)
+{
+    const std::string_view name = At(model.LoadCaseNames, c - 1);
+    for (std::int32_t l = 1; l <= model.LoadCount(); ++l) {
+        const Load& load = At(model.Loads, l);
+        if (model.CaseNameOf(load) != name) continue;
+        if (load.LoadType == LoadForce) {
+            const ForceValues& f = load.Force;
+            const double values[6] = {f.UX, f.UY, f.UZ, f.RX, f.RY, f.RZ};
+            if (values[dof - 1] != 0) return true;
+        } else if (load.LoadType == LoadDistributed || load.LoadType == LoadConcentrated) {
+            // A span load makes end moments, and a local one points anywhere.
+            if (dof > 3 || load.Dir < DirGlobalX || load.Dir - DirGlobalX + 1 == dof) return true;
+        } else {
+            return true;
+        }
+    }
+    return SelfWeightOf(model, name) != 0 && dof >= 3;
+}
+
+// The checks that take more than one setting or a text.
+void CheckTogether(const Settings& s, const Model& model)
+{
+    // The push after gravity scales its own pattern; the gravity case again,
+    // with nothing along the pushed direction, cannot move the control joint,
+    // and the solver stops at the first step.
+    if (s.AnalysisType == AnalysisPushover && s.DcLoadCase == s.LcLoadCase && s.DcLoadCase >= 1 &&
+        s.DcLoadCase <= model.LoadCaseCount() && s.DcDof >= 1 && s.DcDof <= 6 &&
+        !CaseMayPushAlong(model, s.DcLoadCase, s.DcDof))
+        throw Error("DcLoadCase=" + std::to_string(s.DcLoadCase) + " is the gravity case (" +
+                    SafeText(At(model.LoadCaseNames, s.DcLoadCase - 1)) +
+                    ") again, and it loads nothing along DcDof=" + std::to_string(s.DcDof) +
+                    ": the push cannot move the control joint; choose a lateral load case");
+    if (TimeHistory(s, model) && s.DampModeJ <= s.DampModeI)
+        throw Error("DampModeJ=" + std::to_string(s.DampModeJ) + " must be above DampModeI=" +
+                    std::to_string(s.DampModeI) + ": Rayleigh damping needs two modes");
+    if (UniformExcitation(s, model))
+        if (const std::string fault = GroundMotionFault(s.GmFile); !fault.empty())
+            throw Error("GmFile=" + SafeText(s.GmFile, QuotedPathBytes) + ": " + fault);
+}
+
 void Check(SettingGroup group, const Settings& settings, const ViewState& view, const Model& model)
 {
     for (const SettingInfo& info : Table()) {
-        if (info.Group != group || info.Kind == Flag) continue;
+        if (info.Group != group || info.Kind == Flag || info.Kind == Text) continue;
         if (info.InUse && !info.InUse(settings, model)) continue;
         const double value = ValueOf(info, settings, view);
         if (info.Limit == None) {
@@ -284,6 +380,8 @@ void Check(SettingGroup group, const Settings& settings, const ViewState& view, 
                         " is out of range: the model has no " + std::string(CountNoun(info.Limit)));
         throw Error(OutOfRange(info, value, RangeText(info, model)));
     }
+    // Each value in its range first, then how they go together.
+    if (group == Script) CheckTogether(settings, model);
 }
 
 }  // namespace
@@ -300,9 +398,27 @@ const SettingInfo* FindSetting(std::string_view name)
     return nullptr;
 }
 
+std::string GroundMotionFault(std::string_view file)
+{
+    if (file == kDefaultGroundMotion) return {};
+    if (file.empty()) return "no file given";
+    const bool rooted = file[0] == '/' || file[0] == '\\' ||
+                        (file.size() > 2 && std::isalpha(static_cast<unsigned char>(file[0])) &&
+                         file[1] == ':' && (file[2] == '/' || file[2] == '\\'));
+    // The solver reads it from the run folder, not from where kelvo ran.
+    if (!rooted) return "give the full path of the record (or GMX.txt, the file beside the model)";
+    // The script passes the name through Tcl lists unquoted.
+    for (const char c : file)
+        if (static_cast<unsigned char>(c) <= ' ' ||
+            std::string_view("\"{}[]$;").find(c) != std::string_view::npos)
+            return "the script cannot carry a path with blanks or any of \" { } [ ] $ ;";
+    return {};
+}
+
 std::string RangeText(const SettingInfo& info)
 {
     if (info.Kind == Flag) return "0 or 1";
+    if (info.Kind == Text) return "a file name";
     const std::string min = NumberText(info, info.Min);
     if (info.Limit != None) return min + " .. " + std::string(CountNoun(info.Limit));
     if (info.AboveMin) return "greater than " + min;
@@ -337,6 +453,10 @@ std::vector<std::string> OptionNames()
 void SetOption(Settings& settings, ViewState& view, std::string_view name, std::string_view value)
 {
     const SettingInfo& info = Find(name);
+    if (const auto* text = std::get_if<std::string Settings::*>(&info.Member)) {
+        settings.*(*text) = std::string(value);
+        return;
+    }
     double number = 0;
     const auto named = std::find_if(info.Names.begin(), info.Names.end(), [&](std::string_view n) {
         return n.size() == value.size() &&
@@ -366,7 +486,7 @@ void SetOption(Settings& settings, ViewState& view, std::string_view name, std::
                 settings.*member = number;
             else if constexpr (std::is_same_v<M, std::int32_t ViewState::*>)
                 view.*member = static_cast<std::int32_t>(number);
-            else
+            else if constexpr (std::is_same_v<M, double ViewState::*>)
                 view.*member = number;
         },
         info.Member);
@@ -389,7 +509,15 @@ std::vector<std::string> SettingListing(std::string_view name)
     };
     std::vector<Row> table = {{"NAME", "KIND", "DEFAULT", "RANGE", "HELP"}};
     for (const SettingInfo* info : rows) {
-        const char* kind = info->Kind == Flag ? "flag" : info->Kind == Integer ? "integer" : "real";
+        const char* kind = info->Kind == Flag      ? "flag"
+                           : info->Kind == Integer ? "integer"
+                           : info->Kind == Real    ? "real"
+                                                   : "text";
+        if (const auto* text = std::get_if<std::string Settings::*>(&info->Member)) {
+            table.push_back(
+                {std::string(info->Name), kind, defaults.*(*text), RangeText(*info), info->Help});
+            continue;
+        }
         const double value = ValueOf(*info, defaults, viewDefaults);
         if (info->Names.empty()) {
             table.push_back({std::string(info->Name), kind, NumberText(*info, value),

@@ -31,9 +31,13 @@ enum AnalysisTypeCode : std::int32_t {
 inline constexpr std::int32_t MaxModalNum = 1000;
 inline constexpr std::int32_t MaxAnalysisSteps = 100000;
 
+// The ground-motion record a time history reads unless told otherwise.
+inline constexpr const char* kDefaultGroundMotion = "GMX.txt";
+
 enum LoadDisplayCode : std::int32_t { ShowPointForce = 1, ShowElementLoad = 2 };
 
-// Every user setting with its start-up default. Settings survive imports.
+// Every user setting with its start-up default. The view settings survive
+// imports; the script settings belong to the model (its settings file).
 struct Settings {
     // View flags.
     bool ShowNode = true;
@@ -66,10 +70,24 @@ struct Settings {
     std::int32_t LcSteps = 100;
     double LcFactor = 1.0;
     std::int32_t DcLoadCase = 1;
-    std::int32_t DcNode = 1;
+    // 0: a free joint at the top of the model (ControlJoint in core/tcl).
+    std::int32_t DcNode = 0;
     double DcDisp = 0.1;
     std::int32_t DcDof = 1;
     std::int32_t DcSteps = 100;
+    // Time history: steps and their time step, Rayleigh damping from two
+    // modes, and the ground-motion record (its file, the time step between
+    // its values, the direction it shakes and the factor on its values).
+    // GMX.txt is the file beside the model, copied into the run folder.
+    std::int32_t ThSteps = 1000;
+    double ThDt = 0.02;
+    double DampRatio = 0.05;
+    std::int32_t DampModeI = 1;
+    std::int32_t DampModeJ = 2;
+    std::string GmFile = kDefaultGroundMotion;
+    double GmDt = 0.02;
+    std::int32_t GmDirection = 1;
+    double GmFactor = 0.1;
     // Seconds a solver run may take before it is stopped; 0: no limit.
     std::int32_t RunTimeout = 0;
     // Solver commands; 0 ("auto") lets the script choose them for the model
@@ -94,6 +112,11 @@ struct Settings {
     std::int32_t ResultStep = 0;
     double ColMax = 1.0E-4;
     double ColMin = -1.0E-4;
+    // The member force diagram drawn over the frames: 0 none, 1 P, 2 V2,
+    // 3 V3, 4 T, 5 M2, 6 M3 (ForceComponent), and a factor on its
+    // automatic scale.
+    std::int32_t ShowForce = 0;
+    double ForceScale = 1.0;
 
     ColorTableArray ColorTable = DefaultColorTable();
     ResultColorArray ResultColors = DefaultResultColors();
@@ -124,7 +147,8 @@ struct ViewState {
 // range, when it matters and a help line. The command line's --set, its
 // listing and the checks below all read it.
 
-enum class SettingKind { Flag, Integer, Real };
+// Text: a file name, written to the script as it is.
+enum class SettingKind { Flag, Integer, Real, Text };
 
 // Who reads a setting: the script generator or the drawing.
 enum class SettingGroup { Script, View };
@@ -137,7 +161,7 @@ struct SettingInfo {
     SettingKind Kind;
     SettingGroup Group;
     std::variant<bool Settings::*, std::int32_t Settings::*, double Settings::*,
-                 std::int32_t ViewState::*, double ViewState::*>
+                 std::int32_t ViewState::*, double ViewState::*, std::string Settings::*>
         Member;
     double Min;
     double Max;     // replaced by the model's count when Limit is set
@@ -163,6 +187,10 @@ std::string RangeText(const SettingInfo& info);
 // model's joints").
 bool SettingValueFits(const SettingInfo& info, double value, const Model& model);
 std::string RangeText(const SettingInfo& info, const Model& model);
+
+// Why the script cannot read `file` as its ground-motion record; "" when
+// it can: GMX.txt, or a full path that Tcl takes without quoting.
+std::string GroundMotionFault(std::string_view file);
 
 std::vector<std::string> OptionNames();
 

@@ -51,7 +51,9 @@ std::string ValueText(const SettingInfo& info, const Settings& settings)
     return std::visit(
         [&](auto member) -> std::string {
             using M = decltype(member);
-            if constexpr (std::is_same_v<M, bool Settings::*>)
+            if constexpr (std::is_same_v<M, std::string Settings::*>)
+                return settings.*member;
+            else if constexpr (std::is_same_v<M, bool Settings::*>)
                 return settings.*member ? "1" : "0";
             else if constexpr (std::is_same_v<M, std::int32_t Settings::*>)
                 return std::to_string(settings.*member);
@@ -246,6 +248,24 @@ void ApplySettingsFile(const std::string& path, Settings& settings, Model& model
     read.Part = part;
     ReadAs(FileKind::Settings, SplitLines(ReadRegularFile(path, kMaxSettingsBytes)),
            SafeText(path, QuotedPathBytes), read);
+}
+
+void ResetModelSettings(Settings& settings)
+{
+    const Settings defaults;
+    for (const SettingInfo& info : SettingTable()) {
+        if (!Kept(info)) continue;
+        std::visit(
+            [&](auto member) {
+                using M = decltype(member);
+                if constexpr (std::is_same_v<M, std::int32_t ViewState::*> ||
+                              std::is_same_v<M, double ViewState::*>)
+                    return;  // the view is not kept
+                else
+                    settings.*member = defaults.*member;
+            },
+            info.Member);
+    }
 }
 
 std::string ReadModelSettings(Workspace& ws, std::vector<std::string>& warnings)

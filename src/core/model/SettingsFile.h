@@ -57,6 +57,12 @@ void ApplySettingsLines(const TextLines& lines, const std::string& name, Setting
 void ApplySettingsFile(const std::string& path, Settings& settings, Model& model,
                        SettingsPart part = SettingsPart::All);
 
+// Puts the settings that a settings file keeps (the script's) back to
+// their defaults, leaving the view's: what a model opened without a
+// settings file starts from, so that nothing of the last model's analysis
+// carries over to it.
+void ResetModelSettings(Settings& settings);
+
 // Applies the settings file of the workspace's model when there is one and
 // gives its path; "" when there is none. A link there that leads nowhere
 // adds a warning and applies nothing. Throws as ApplySettingsLines, and

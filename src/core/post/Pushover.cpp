@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 #include "core/post/StepStream.h"
+#include "core/tcl/ScriptBlocks.h"
 #include "core/text/Numbers.h"
 
 namespace kelvo {
@@ -42,11 +43,14 @@ PushoverCurve ReadPushoverCurve(const std::string& folder, const Model& model,
     if (settings.DcDof < 1 || settings.DcDof > 3)
         throw Error("a pushover curve needs a push along X, Y or Z (DcDof 1 to 3), not " +
                     std::to_string(settings.DcDof));
-    if (settings.DcNode < 1 || settings.DcNode > model.JointCount())
+    // DcNode 0 pushed the joint the script chose for it.
+    const std::int32_t joint =
+        settings.DcNode == 0 ? TopFreeJoint(model, settings.DcDof) : settings.DcNode;
+    if (joint < 1 || joint > model.JointCount())
         throw Error("the control joint " + std::to_string(settings.DcNode) +
                     " is not in the model");
     PushoverCurve curve;
-    curve.Joint = settings.DcNode;
+    curve.Joint = joint;
     curve.Dof = settings.DcDof;
     const std::int64_t first = type == AnalysisPushover ? settings.LcSteps + 1 : 1;
     JointStepStream stream(folder, model);

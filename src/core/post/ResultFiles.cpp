@@ -199,6 +199,20 @@ int SectionValueCount(const Model& model, const Settings& settings, std::int32_t
     }
 }
 
+int FrameForceValueCount(const Model& model, std::int32_t frame)
+{
+    const Frame& f = At(model.Frames, frame);
+    switch (At(model.FrameSections, f.SecNum).ElemType) {
+        case ElemElasticBeamColumn:
+        case ElemNonlinearBeamColumn:
+        case ElemDispBeamColumn:
+        case ElemBeamWithHinge:
+        case ElemTruss: return 12;
+        case ElemZeroLengthSpring: return 3;
+        default: return 0;
+    }
+}
+
 void LoadJointDisplacements(const std::string& folder, const Model& model, std::int64_t step,
                             Results& results)
 {
@@ -247,7 +261,6 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
     const std::int32_t n = model.FrameCount();
     std::vector<SectionDeformationPair> out(static_cast<std::size_t>(n) + 1);
     std::vector<double> values;
-    std::vector<int> counts;
     ValueRange range;
     bool any = false;
     const auto take = [&](double v) {
@@ -255,27 +268,25 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
         range.Max = any ? std::max(range.Max, v) : v;
         any = true;
     };
-    for (std::int32_t g = 0; g < GroupCount(n); ++g) {
-        const std::int32_t first = GroupFirst(g), last = GroupLast(g, n);
-        for (const SectionEnd end : {SectionEnd::First, SectionEnd::Last}) {
-            counts.clear();
-            std::size_t expected = 0;
-            for (std::int32_t f = first; f <= last; ++f) {
-                counts.push_back(SectionValueCount(model, settings, f, end));
-                expected += std::size_t(counts.back());
-            }
-            // A file of elastic members holds only the time column.
-            if (expected == 0) continue;
-            ReadGroupLine(folder, SectionResultFile(model, g, end), step, expected, values);
-            std::size_t k = 1;
-            for (std::int32_t f = first; f <= last; ++f) {
-                const int c = counts[std::size_t(f - first)];
-                if (c == 0) continue;
-                const double v = values[k + std::size_t(component)];
-                (end == SectionEnd::First ? out[std::size_t(f)].I : out[std::size_t(f)].J) = v;
-                take(v);
-                k += std::size_t(c);
-            }
+    // The files the script writes when it records section deformations,
+    // whether or not the settings at hand still ask for them.
+    Settings recorded = settings;
+    recorded.RecSecDeform = true;
+    for (const PlannedRecorder& r : PlanRecorders(model, recorded)) {
+        const bool first = r.Quantity == RecordedQuantity::SectionFirst;
+        if (!first && r.Quantity != RecordedQuantity::SectionLast) continue;
+        const std::size_t expected = r.ValueCount();
+        // A file of elastic members holds only the time column.
+        if (expected == 0) continue;
+        ReadGroupLine(folder, r.File, step, expected, values);
+        std::size_t k = 1;
+        for (long long f = r.First; f <= r.Last; ++f) {
+            const int c = r.WidthOf(f);
+            if (c == 0) continue;
+            const double v = values[k + std::size_t(component)];
+            (first ? out[std::size_t(f)].I : out[std::size_t(f)].J) = v;
+            take(v);
+            k += std::size_t(c);
         }
     }
     results.SectionDeformations = std::move(out);

@@ -39,6 +39,12 @@ std::int32_t FrameFileNumber(const Model& model, std::int32_t frame);
 int SectionValueCount(const Model& model, const Settings& settings, std::int32_t frame,
                       SectionEnd end);
 
+// How many values the solver writes for one frame into its localForce file
+// (ele<n>.out): 12 for a beam-column or a truss (the forces and moments at
+// both ends, on the element, in its local axes), 3 for a zero-length spring
+// (its moments), none for a corotational truss, which does not answer.
+int FrameForceValueCount(const Model& model, std::int32_t frame);
+
 // The components the deformation window offers, as the solver orders them.
 enum class SectionComponent { AxialStrain = 0, CurvatureZ = 1, CurvatureY = 2 };
 

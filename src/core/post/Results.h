@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/loads/MemberLoads.h"
+
 namespace kelvo {
 
 // A joint's displacement as the solver recorded it, in model units.
@@ -24,6 +26,27 @@ struct JointReaction {
     std::array<bool, 6> Fixed{};
 };
 
+// The element forces of the frames at one step (LoadFrameForces,
+// core/post/MemberForces.h): each frame's localForce values as the solver
+// writes them (forces, then moments, at end I, then at end J, acting on the
+// element, along and about its local x, y, z) and the loads on its span at
+// that step's load factor, so a diagram needs nothing else. Numbered as the
+// frames; a frame that recorded nothing (a spring, a corotational truss) has
+// Recorded 0.
+struct FrameForceResults {
+    std::vector<std::array<double, 12>> EndForces;
+    std::vector<char> Recorded;
+    std::vector<double> Lengths;
+    // Frame f's span loads are Loads[LoadStart[f] .. LoadStart[f + 1]).
+    std::vector<std::uint32_t> LoadStart;
+    std::vector<LocalSpanLoad> Loads;
+    std::int64_t Step = 0;
+    double Time = 0;
+
+    bool Empty() const { return EndForces.empty(); }
+    std::int32_t FrameCount() const { return static_cast<std::int32_t>(EndForces.size()) - 1; }
+};
+
 // What the result readers bring back from a solver run, apart from the model:
 // the model never holds it, and installing another model empties it (the
 // results belong to the model they were recorded on). The joint and frame
@@ -39,6 +62,7 @@ struct Results {
     double ReactionTime = 0;  // the solver's (pseudo-)time at ReactionStep
     std::vector<SectionDeformationPair> SectionDeformations;
     std::int32_t ModeShown = 0;  // the mode whose shape is loaded, 0 for none
+    FrameForceResults FrameForces;
 
     Displacement JointDisplacement(std::int32_t joint) const
     {

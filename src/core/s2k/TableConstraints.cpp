@@ -1,5 +1,4 @@
 #include <array>
-#include <set>
 #include <utility>
 
 #include "core/model/At.h"
@@ -94,15 +93,23 @@ void ReadTableConstraints(TableModelReader& r)
         });
     }
 
-    // A joint assigned twice to one constraint is tied once.
-    std::set<std::pair<std::int32_t, std::int32_t>> assigned;
     r.ForEachRow(kAssignTable, [&](const V14Row& row) {
         const std::int32_t joint = r.JointOf(row, "Joint");
         const std::int32_t c =
             names.Require(row.Require("Constraint"), "constraint", "CONSTRAINT DEFINITIONS");
-        if (assigned.emplace(c, joint).second)
-            defs[static_cast<std::size_t>(c - 1)].Joints.push_back(joint);
+        defs[static_cast<std::size_t>(c - 1)].Joints.push_back(joint);
     });
+    // A joint assigned twice to one constraint is tied once, where it came
+    // first: one mark a joint, stamped with the constraint being sifted.
+    std::vector<std::uint32_t> seenIn(static_cast<std::size_t>(m.JointCount()) + 1, 0);
+    for (std::size_t k = 0; k < defs.size(); ++k) {
+        std::vector<std::int32_t>& joints = defs[k].Joints;
+        const auto stamp = static_cast<std::uint32_t>(k + 1);
+        std::size_t kept = 0;
+        for (const std::int32_t j : joints)
+            if (std::exchange(At(seenIn, j), stamp) != stamp) joints[kept++] = j;
+        joints.resize(kept);
+    }
 
     std::vector<Diaphragm> diaphragms;
     std::vector<JointTie> ties;

@@ -392,7 +392,7 @@ void ReadTableFrames(TableModelReader& r)
 {
     constexpr std::string_view kTable = "CONNECTIVITY - FRAME";
     Model& m = r.Target;
-    SizeArray(m.Frames, r.RowCount(kTable));
+    if (m.FrameCount() != r.RowCount(kTable)) SizeArray(m.Frames, r.RowCount(kTable));
     r.Frames.Reserve(r.RowCount(kTable));
     std::int32_t k = 0;
     r.ForEachRow(kTable, [&](const V14Row& row) {

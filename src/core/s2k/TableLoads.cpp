@@ -171,17 +171,25 @@ void ReadSpan(const Model& m, const V14Row& row, std::int32_t frame, bool point,
     span.SpanStart = std::min(span.SpanStart, span.SpanEnd);
 }
 
-// The loads of every pattern, each with Case = its pattern's number.
-std::vector<Load> ReadPatternLoads(TableModelReader& r)
+std::int32_t PatternOf(const TableModelReader& r, const V14Row& row)
+{
+    return r.Patterns.Require(row.Require("LoadPat"), "load pattern", kPatternTable);
+}
+
+}  // namespace
+
+// The loads at joints of every pattern, each with Case = its pattern's
+// number.
+void ReadTableJointLoads(TableModelReader& r)
 {
     static constexpr std::string_view kForceKeys[6] = {"F1", "F2", "F3", "M1", "M2", "M3"};
     static constexpr std::string_view kDisplacementKeys[6] = {"U1", "U2", "U3", "R1", "R2", "R3"};
     const Model& m = r.Target;
     const std::vector<std::int8_t> turns = JointQuarterTurns(r);
-    std::vector<Load> loads;
-    const auto pattern = [&](const V14Row& row) {
-        return r.Patterns.Require(row.Require("LoadPat"), "load pattern", kPatternTable);
-    };
+    std::vector<Load>& loads = r.JointLoads;
+    loads.reserve(static_cast<std::size_t>(r.RowCount("JOINT LOADS - FORCE") +
+                                           r.RowCount("JOINT LOADS - GROUND DISPLACEMENT")));
+    const auto pattern = [&](const V14Row& row) { return PatternOf(r, row); };
     r.ForEachRow("JOINT LOADS - FORCE", [&](const V14Row& row) {
         Load load;
         load.LoadType = LoadForce;
@@ -216,7 +224,17 @@ std::vector<Load> ReadPatternLoads(TableModelReader& r)
         r.Report.push_back(std::to_string(unsupported) +
                            " ground displacement(s) in directions without a support move nothing "
                            "and are left out");
+}
 
+// The loads along frames of every pattern, each with Case = its pattern's
+// number.
+void ReadTableFrameLoads(TableModelReader& r)
+{
+    const Model& m = r.Target;
+    std::vector<Load>& loads = r.FrameLoads;
+    loads.reserve(static_cast<std::size_t>(r.RowCount("FRAME LOADS - DISTRIBUTED") +
+                                           r.RowCount("FRAME LOADS - POINT")));
+    const auto pattern = [&](const V14Row& row) { return PatternOf(r, row); };
     LeftOut leftOut;
     const auto frameLoad = [&](std::string_view table, bool point) {
         r.ForEachRow(table, [&](const V14Row& row) {
@@ -252,11 +270,18 @@ std::vector<Load> ReadPatternLoads(TableModelReader& r)
     for (const auto& [why, n] : leftOut.Counts)
         r.Report.push_back("warning: " + std::to_string(n) +
                            " load(s) along frames not carried: " + why);
-    ReadAreaAndSolidLoads(r, pattern, loads);
-    return loads;
 }
 
-}  // namespace
+// The load patterns, in the order of their definitions.
+void ReadTableLoadPatterns(TableModelReader& r)
+{
+    r.ForEachRow(kPatternTable, [&](const V14Row& row) {
+        const std::string_view name = row.Require("LoadPat");
+        if (!r.Patterns.Add(name))
+            throw Error("load pattern '" + SafeText(name) + "' is defined twice");
+        r.PatternSelfWeights.push_back(TableModelReader::NumberOr(row, "SelfWtMult", 0.0));
+    });
+}
 
 // Patterns hold the loads; a case is a sum of patterns times factors, and
 // each linear static case becomes one of Kelvo's load cases under its own
@@ -264,14 +289,17 @@ std::vector<Load> ReadPatternLoads(TableModelReader& r)
 void ReadTableLoads(TableModelReader& r)
 {
     Model& m = r.Target;
-    std::vector<double> selfWeight;
-    r.ForEachRow(kPatternTable, [&](const V14Row& row) {
-        const std::string_view name = row.Require("LoadPat");
-        if (!r.Patterns.Add(name))
-            throw Error("load pattern '" + SafeText(name) + "' is defined twice");
-        selfWeight.push_back(TableModelReader::NumberOr(row, "SelfWtMult", 0.0));
-    });
-    const std::vector<Load> patternLoads = ReadPatternLoads(r);
+    const std::vector<double>& selfWeight = r.PatternSelfWeights;
+    // The loads of the patterns: at joints and along frames (read by the
+    // steps before this one), then on areas and solids.
+    std::vector<Load> areaLoads;
+    ReadAreaAndSolidLoads(
+        r, [&](const V14Row& row) { return PatternOf(r, row); }, areaLoads);
+    const std::vector<Load>* const parts[] = {&r.JointLoads, &r.FrameLoads, &areaLoads};
+    std::vector<const Load*> patternLoads;  // in that order
+    patternLoads.reserve(r.JointLoads.size() + r.FrameLoads.size() + areaLoads.size());
+    for (const std::vector<Load>* part : parts)
+        for (const Load& load : *part) patternLoads.push_back(&load);
 
     std::vector<LoadCase> cases;
     NameTable caseNames;
@@ -312,28 +340,44 @@ void ReadTableLoads(TableModelReader& r)
         for (std::int32_t p = 1; p <= r.Patterns.Count(); ++p)
             cases.push_back({r.Patterns.NameOf(p), {{p, 1.0}}});
 
-    // Loads grouped by pattern, so a case copies each pattern's run.
-    std::vector<std::vector<const Load*>> byPattern(static_cast<std::size_t>(r.Patterns.Count()) +
-                                                    1);
-    for (const Load& load : patternLoads)
-        byPattern[static_cast<std::size_t>(load.Case)].push_back(&load);
-    std::vector<Load> loads;
+    // Each case takes its patterns' loads, scaled, straight into the
+    // model's array: the loads in pattern order (a stable counting sort of
+    // their indices) give each pattern's run without copying a load twice.
+    const auto patterns = static_cast<std::size_t>(r.Patterns.Count());
+    std::vector<std::size_t> firstOf(patterns + 2, 0);
+    for (const Load* load : patternLoads) ++firstOf[static_cast<std::size_t>(load->Case) + 1];
+    for (std::size_t p = 1; p < firstOf.size(); ++p) firstOf[p] += firstOf[p - 1];
+    std::vector<std::uint32_t> byPattern(patternLoads.size());
+    {
+        std::vector<std::size_t> next(firstOf.begin(), firstOf.end() - 1);
+        for (std::size_t i = 0; i < patternLoads.size(); ++i)
+            byPattern[next[static_cast<std::size_t>(patternLoads[i]->Case)]++] =
+                static_cast<std::uint32_t>(i);
+    }
+    std::size_t total = 0;
+    for (const LoadCase& lc : cases)
+        if (!lc.Name.empty())
+            for (const CaseTerm& term : lc.Terms)
+                total += firstOf[static_cast<std::size_t>(term.Pattern) + 1] -
+                         firstOf[static_cast<std::size_t>(term.Pattern)];
+    SizeArray(m.Loads, static_cast<long long>(total));
+    std::size_t filled = 0;
     for (const LoadCase& lc : cases) {
         if (lc.Name.empty()) continue;
         m.LoadCaseNames.emplace_back(lc.Name);
         double weight = 0;
         const std::int32_t number = m.LoadCaseCount();
         for (const CaseTerm& term : lc.Terms) {
-            weight += term.Factor * selfWeight[static_cast<std::size_t>(term.Pattern - 1)];
-            for (const Load* load : byPattern[static_cast<std::size_t>(term.Pattern)]) {
-                loads.push_back(Scaled(*load, term.Factor));
-                loads.back().Case = number;
+            const auto p = static_cast<std::size_t>(term.Pattern);
+            weight += term.Factor * selfWeight[p - 1];
+            for (std::size_t k = firstOf[p]; k < firstOf[p + 1]; ++k) {
+                Load& load = m.Loads[++filled];
+                load = Scaled(*patternLoads[byPattern[k]], term.Factor);
+                load.Case = number;
             }
         }
         m.LoadCaseSelfWeight.push_back(weight);
     }
-    SizeArray(m.Loads, static_cast<long long>(loads.size()));
-    for (std::size_t i = 0; i < loads.size(); ++i) m.Loads[i + 1] = loads[i];
 }
 
 }  // namespace kelvo

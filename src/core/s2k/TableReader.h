@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,8 +40,33 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFewNames = 8;
     std::vector<std::string_view> names_;
     std::unordered_map<std::string_view, std::int32_t> numbers_;
+};
+
+// Lines shown to the user, kept apart for each step of the schedule so that
+// readers on two threads report in the schedule's order, as one thread would.
+class ReportLines {
+public:
+    void push_back(std::string line) { lines_[Current()].push_back(std::move(line)); }
+    // Sets the step whose lines this thread adds, for as long as it lives.
+    class StepScope {
+    public:
+        explicit StepScope(std::size_t step);
+        ~StepScope();
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        std::size_t before_;
+    };
+    // Every line, the steps' in their order (lines added outside any step first).
+    std::vector<std::string> Take();
+
+private:
+    static std::size_t Current();
+    std::array<std::vector<std::string>, 32> lines_;  // [0]: outside any step
 };
 
 struct TableModelReader {
@@ -48,16 +74,20 @@ struct TableModelReader {
 
     V14Tables Tables;
     Model Target;
-    std::vector<std::string> Report;
+    ReportLines Report;
 
     RowLabels Joints{"JOINT COORDINATES"};
     RowLabels Frames{"CONNECTIVITY - FRAME"};
     RowLabels Areas{"CONNECTIVITY - AREA"};
     RowLabels Solids{"CONNECTIVITY - SOLID"};
-    NameTable Materials;      // numbers = Model::Materials
-    NameTable FrameSections;  // numbers = Model::FrameSections
-    NameTable AreaSections;   // numbers = Model::ShellSections
-    NameTable Patterns;       // load patterns, in the order of their definitions
+    NameTable Materials;                     // numbers = Model::Materials
+    NameTable FrameSections;                 // numbers = Model::FrameSections
+    NameTable AreaSections;                  // numbers = Model::ShellSections
+    NameTable Patterns;                      // load patterns, in the order of their definitions
+    std::vector<double> PatternSelfWeights;  // SelfWtMult of each pattern, in that order
+    // The patterns' loads (Case = the pattern's number) at joints and along
+    // frames, read by steps of their own for ReadTableLoads to gather.
+    std::vector<Load> JointLoads, FrameLoads;
 
     // The table of that name, noted as carried (nullptr when the file lacks
     // it). Every table a reader reads goes through here, so the report lists
@@ -92,8 +122,9 @@ struct TableModelReader {
     // "Yes" / "No" (any case); a row without the key gives `fallback`.
     static bool YesOr(const V14Row& row, std::string_view key, bool fallback);
 
-    // Tables read so far.
+    // Tables read so far (readers on two threads note them).
     std::unordered_set<std::string_view> Carried;
+    std::mutex CarriedMutex;
 };
 
 // The readers, in the order of the schedule.
@@ -107,6 +138,9 @@ void ReadTableFrameSections(TableModelReader& r);
 void ReadTableFrames(TableModelReader& r);
 void ReadTableConstraints(TableModelReader& r);
 void ReadTableAreasAndSolids(TableModelReader& r);
+void ReadTableLoadPatterns(TableModelReader& r);
+void ReadTableJointLoads(TableModelReader& r);
+void ReadTableFrameLoads(TableModelReader& r);
 void ReadTableLoads(TableModelReader& r);
 void ReadTableFrameMeshes(TableModelReader& r);
 

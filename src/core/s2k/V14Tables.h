@@ -49,14 +49,16 @@ public:
     const std::vector<V14Table>& All() const { return tables_; }
 
     // Runs `fn(const V14Row&)` on every record of the table (none when it
-    // is absent). An error raised by a record names its first line.
+    // is absent). An error raised by a record names its first line. The rows
+    // are read straight from the table's bytes, one pass, with no line
+    // looked up by number: tables of millions of rows are most of a file.
     template <class Fn>
     void ForEachRow(const V14Table* table, Fn&& fn) const
     {
-        if (!table) return;
+        if (!table || table->Head + 1 >= table->End) return;
         V14Row row;
-        for (std::size_t i = table->Head + 1; i < table->End;) {
-            const std::size_t next = ReadRecord(i, table->End, row);
+        RowCursor cursor = Rows(*table);
+        while (cursor.Next(*this, row)) {
             try {
                 fn(static_cast<const V14Row&>(row));
             } catch (const ImportError&) {
@@ -64,7 +66,6 @@ public:
             } catch (const Error& e) {
                 throw ImportError(row.Line + 1, e.what());
             }
-            i = next;
         }
     }
 
@@ -73,6 +74,17 @@ public:
     std::size_t ReadRecord(std::size_t i, std::size_t end, V14Row& row) const;
 
 private:
+    // Walks a table's bytes a line at a time.
+    struct RowCursor {
+        const char* At = nullptr;    // the next line's first byte
+        const char* Stop = nullptr;  // one past the table's last line
+        std::size_t Line = 0;        // the next line's number
+        std::size_t End = 0;         // the line that ends the table
+        // Reads the next record into `row`; false after the last.
+        bool Next(const V14Tables& tables, V14Row& row);
+    };
+    RowCursor Rows(const V14Table& table) const;
+
     const TextLines& lines_;
     std::vector<V14Table> tables_;
 };

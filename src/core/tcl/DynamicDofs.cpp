@@ -301,7 +301,10 @@ private:
 
 }  // namespace
 
-ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, int dof)
+namespace {
+
+// DisplacementControlNode on a map already built.
+ControlledDof ResolveControl(const Model& model, const DofMap& map, std::int32_t joint, int dof)
 {
     const std::string named = "DcNode=" + std::to_string(joint);
     if (joint < 1 || joint > model.JointCount() || dof < 1 || dof > 6)
@@ -310,7 +313,6 @@ ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, in
     if (!IsActiveDof(model, dof))
         throw Error("DcDof=" + std::to_string(dof) +
                     " is a degree of freedom the model leaves out (DOF= of its SYSTEM table)");
-    const DofMap map(model);
     ControlledDof control;
     std::int32_t node = joint;
     // The solver numbers a constrained node's equations in another order,
@@ -358,6 +360,48 @@ ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, in
                     " by a support or a diaphragm: displacement control cannot move it");
     control.Node = node;
     return control;
+}
+
+}  // namespace
+
+std::int32_t TopFreeJoint(const Model& model, int dof)
+{
+    if (dof < 1 || dof > 6 || !IsActiveDof(model, dof)) return 0;
+    const DofMap map(model);
+    // The highest joint that displacement control can move; at one height,
+    // one that moves as itself (or with a master on its line) before one
+    // whose master stands elsewhere, then the lowest number.
+    std::int32_t best = 0;
+    int bestScore = 0;
+    for (std::int32_t i = 1; i <= model.JointCount(); ++i) {
+        if (map.Held(i, dof)) continue;
+        int score = 0;
+        try {
+            score = ResolveControl(model, map, i, dof).Warning.empty() ? 2 : 1;
+        } catch (const Error&) {
+            continue;
+        }
+        const double z = At(model.Joints, i).Z;
+        if (best == 0 || z > At(model.Joints, best).Z ||
+            (z == At(model.Joints, best).Z && score > bestScore)) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, int dof)
+{
+    if (joint == 0) {
+        joint = TopFreeJoint(model, dof);
+        if (joint == 0)
+            throw Error(
+                "DcNode=0 asks for a free joint at the top, but no joint of the model "
+                "can move in DcDof=" +
+                std::to_string(dof));
+    }
+    return ResolveControl(model, DofMap(model), joint, dof);
 }
 
 std::int32_t CountDynamicDofs(const Model& model, const Settings& settings)

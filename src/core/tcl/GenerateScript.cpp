@@ -21,8 +21,12 @@ std::size_t EstimateBytes(const Model& m)
             static_cast<std::size_t>(m.LoadCount()) + 1000);
 }
 
-// Appends the script after what `text` holds.
-std::vector<std::string> WriteScript(const Model& model, const Settings& settings, ScriptText& text)
+// Appends the script after what `text` holds. With checkFirst, every error
+// comes before the first line: the procedure at the end is written once
+// without its load patterns into scratch space and thrown away, so that a
+// script handed on in pieces never stops half-way.
+std::vector<std::string> WriteScript(const Model& model, const Settings& settings, ScriptText& text,
+                                     bool checkFirst = false)
 {
     CheckSettings(settings, model);
     // What the solver would refuse is an error before a line is written.
@@ -31,6 +35,14 @@ std::vector<std::string> WriteScript(const Model& model, const Settings& setting
         !overlaps.empty())
         throw Error(overlaps.front());
     CheckFramePlaces(model);
+    if (checkFirst) {
+        CheckBricks(model);
+        ScriptText scratch;  // a small block, emptied whenever full
+        scratch.Reserve(std::size_t{64} << 10);
+        scratch.DrainInto([](std::string_view) {});
+        TclScript procedure(scratch);
+        WriteAnalysis(model, settings, procedure, false);
+    }
     const std::vector<DerivedSection> derived = DeriveSections(model, settings.RebarMatNum);
 
     TclScript out(text);
@@ -75,7 +87,7 @@ std::vector<std::string> GenerateScriptPieces(const Model& model, const Settings
     ScriptText text;
     text.Reserve(pieceBytes);
     text.DrainInto(put);
-    std::vector<std::string> warnings = WriteScript(model, settings, text);
+    std::vector<std::string> warnings = WriteScript(model, settings, text, true);
     if (!text.empty()) put(text.View());
     return warnings;
 }

@@ -31,12 +31,19 @@ std::vector<std::string> GenerateScriptText(const Model& model, const Settings& 
                                             ScriptText& tclText);
 
 // The same bytes handed to `put` in pieces of about pieceBytes while they
-// are written, so that the whole script is never held at once: for a file.
-// On an error some pieces may have been handed on.
+// are written, so that the whole script is never held at once: for a file
+// or standard output. Every error is found before the first piece is
+// handed on.
 inline constexpr std::size_t kScriptPieceBytes = std::size_t{2} << 20;
 std::vector<std::string> GenerateScriptPieces(const Model& model, const Settings& settings,
                                               const std::function<void(std::string_view)>& put,
                                               std::size_t pieceBytes = kScriptPieceBytes);
+
+// What a window checks before it stores settings: CheckSettings, then what
+// the analysis block would refuse of them without writing a line (a control
+// joint that cannot move, damping modes the masses do not give). Throws
+// kelvo::Error; a message about one setting starts with "NAME=".
+void CheckAnalysisSettings(const Settings& settings, const Model& model);
 
 // The same on the workspace's model, settings and TclLines.
 std::vector<std::string> GenerateScript(Workspace& workspace);

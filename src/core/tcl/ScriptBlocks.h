@@ -35,19 +35,48 @@ void WriteFrameElements(const Model& model, const Settings& settings,
                         const std::vector<DerivedSection>& derived, TclScript& out);
 void WriteShellElements(const Model& model, const Settings& settings, TclScript& out);
 void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out);
+// What WriteBrickElements refuses: solids beside frames or shells, a solid
+// of a material the model lacks.
+void CheckBricks(const Model& model);
 // A zero-length element from each grounded spring's fixed node to its joint
 // (a joint of bricks takes the translations only).
 void WriteGroundSprings(const Model& model, TclScript& out);
 void WriteRecorders(const Model& model, const Settings& settings, TclScript& out);
 
+// What a recorder file holds.
+enum class RecordedQuantity {
+    Displacement,
+    Rotation,
+    Reaction,
+    FrameForce,
+    SectionFirst,
+    SectionLast,
+    ModeShape
+};
+
 // One recorder line of the script: "recorder Node -file node0.out -time
-// -nodeRange 1 100 -dof 1 2 3 disp". WriteRecorders writes these and the
-// run's verdict checks their files, so the two never disagree on a name.
+// -nodeRange 1 100 -dof 1 2 3 disp". WriteRecorders writes these, the run's
+// verdict checks their files and the result readers take their columns from
+// them, so none of them disagrees on a name or a column.
 struct PlannedRecorder {
     bool Element = false;  // Element (-eleRange) or Node (-nodeRange)
     std::string File;
     long long First = 0, Last = 0;
     std::string Response;  // what follows the range, with its leading blank
+    RecordedQuantity Quantity = RecordedQuantity::Displacement;
+    std::int32_t Mode = 0;  // ModeShape: the mode
+    // How many values each object First .. Last writes after the time
+    // column: Width for all of them, or Widths[k] for object First + k when
+    // they differ (an element that does not answer writes none).
+    int Width = 0;
+    std::vector<int> Widths;
+
+    int WidthOf(long long object) const
+    {
+        return Widths.empty() ? Width : Widths[static_cast<std::size_t>(object - First)];
+    }
+    // The values of one line after the time column.
+    std::size_t ValueCount() const;
 };
 std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& settings);
 
@@ -63,8 +92,10 @@ inline constexpr std::string_view kPeriodsFile = "Periods.txt";
 // Takes settings that CheckSettings passed. Throws kelvo::Error when the
 // chosen procedure cannot be written (too few masses); returns its warnings
 // (fewer modes than ModalNum asks for).
-std::vector<std::string> WriteAnalysis(const Model& model, const Settings& settings,
-                                       TclScript& out);
+// With patterns false, the load patterns (most of the block on a loaded
+// building) are left out: what a check of the procedure alone needs.
+std::vector<std::string> WriteAnalysis(const Model& model, const Settings& settings, TclScript& out,
+                                       bool patterns = true);
 
 // The uniaxial material of the zero-length springs of material m: the
 // material itself while it is elastic, else an elastic copy with its E
@@ -171,7 +202,14 @@ struct ControlledDof {
     std::int32_t Node = 0;
     std::string Warning;
 };
+// `joint` 0 stands for TopFreeJoint.
 ControlledDof DisplacementControlNode(const Model& model, std::int32_t joint, int dof);
+
+// The control joint a displacement-controlled step takes when none is set:
+// the highest joint that displacement control can move in `dof`; among
+// equals one it moves without a warning, then the lowest number. 0 when
+// no joint can be moved in it.
+std::int32_t TopFreeJoint(const Model& model, int dof);
 
 // One message per tag that the plan gives to two objects of one kind.
 std::vector<std::string> FindTagOverlaps(const Model& model, const Settings& settings);

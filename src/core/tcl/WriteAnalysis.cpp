@@ -2,19 +2,23 @@
 #include <string>
 
 #include "core/Error.h"
+#include "core/tcl/GenerateScript.h"
 #include "core/tcl/ScriptBlocks.h"
 #include "core/tcl/SolverChoice.h"
+#include "core/text/Numbers.h"
 
 namespace kelvo {
 namespace {
 
-// Rayleigh damping from the first two modes. Line 5 holds the eigen call.
-constexpr std::string_view kRayleighHead[] = {
-    " ",
-    "set xDamp 0.05;",
-    "set nEigenI 1;",
-    "set nEigenJ 2;",
-};
+// Rayleigh damping from modes DampModeI and DampModeJ; the eigen call
+// between head and tail computes modes up to DampModeJ.
+void WriteRayleighHead(const Settings& s, TclScript& out)
+{
+    out.Line(" ");
+    out.Begin("set xDamp").Num(s.DampRatio).Text(";").End();
+    out.Begin("set nEigenI").Int(s.DampModeI).Text(";").End();
+    out.Begin("set nEigenJ").Int(s.DampModeJ).Text(";").End();
+}
 constexpr std::string_view kRayleighTail[] = {
     "set lambdaI [lindex $lambdaN [expr $nEigenI-1]];",
     "set lambdaJ [lindex $lambdaN [expr $nEigenJ-1]];",
@@ -26,22 +30,26 @@ constexpr std::string_view kRayleighTail[] = {
     "  ",
 };
 
-// The time histories run this many steps of the ground motion's dt, each
-// recorded.
-constexpr long long kTransientSteps = 1000;
-
-void WriteTransientAnalyze(TclScript& out, std::string_view tail)
+// The time histories run ThSteps steps of ThDt, each recorded.
+void WriteTransientAnalyze(const Settings& s, TclScript& out, std::string_view tail)
 {
-    out.Begin("analyze").Int(kTransientSteps).Text(tail).End();
+    out.Begin("analyze").Int(s.ThSteps).Num(s.ThDt).Text(tail).End();
 }
 
-// Uniform excitation from GMX.txt. The time series carries the pattern's tag.
+// Uniform excitation from the record GmFile, which CheckSettings has held to
+// a name the script carries unquoted (backslashes turned round for Tcl).
+// The time series carries the pattern's tag.
+void WriteUniformHead(const Settings& s, TclScript& out)
+{
+    std::string file = s.GmFile;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    out.Line("set IDloadTag 1001;");
+    out.Begin("set iGMfile \"").Text(file).Text("\";").End();
+    out.Begin("set iGMdirection \"").Digits(s.GmDirection).Text("\"; ").End();
+    out.Begin("set iGMfact \"").Text(FormatShortest(s.GmFactor)).Text("\";  ").End();
+    out.Begin("set dt").Num(s.GmDt).Text(";   ").End();
+}
 constexpr std::string_view kUniform[] = {
-    "set IDloadTag 1001;",
-    "set iGMfile \"GMX.txt\";",
-    "set iGMdirection \"1\"; ",
-    "set iGMfact \"0.1\";  ",
-    "set dt 0.02;   ",
     "foreach GMdirection $iGMdirection GMfile $iGMfile GMfact $iGMfact { ",
     "incr IDloadTag; ",
     "set GMfatt [expr 1*$iGMfact];  ",
@@ -55,16 +63,20 @@ constexpr std::string_view kUniformTail[] = {
     "analysis Transient",
 };
 
-// Two-support displacement excitation from DM1X.txt; series 1 and 2.
+// Two-support displacement excitation from DM1X.txt; series 1 and 2, both
+// with the records' time step GmDt.
+void WriteMultiSupportHead(const Settings& s, TclScript& out)
+{
+    out.Line("set iGMfile \"DM1X.txt\"; ");
+    out.Line("set iGMfact \"1\";");
+    out.Begin("set dt").Num(s.GmDt).Text(";").End();
+    out.Line("set dispSeries1 \"Series 1 -dt $dt -filePath $iGMfile -factor  $iGMfact\";");
+    out.Line("  ");
+    out.Line("set iGMfile \"DM1X.txt\";");
+    out.Line("set iGMfact \"1\";");
+    out.Begin("set dt").Num(s.GmDt).Text("; ").End();
+}
 constexpr std::string_view kMultiSupport[] = {
-    "set iGMfile \"DM1X.txt\"; ",
-    "set iGMfact \"1\";",
-    "set dt 0.02;",
-    "set dispSeries1 \"Series 1 -dt $dt -filePath $iGMfile -factor  $iGMfact\";",
-    "  ",
-    "set iGMfile \"DM1X.txt\";",
-    "set iGMfact \"1\";",
-    "set dt 0.02; ",
     "set dispSeries2 \"Series 2 -dt $dt -filePath $iGMfile -factor  $iGMfact\";",
     "  ",
     "pattern MultiSupport  1   { ",
@@ -147,19 +159,24 @@ std::string WriteDispControl(const Model& model, const SolverCommands& commands,
     return std::move(control.Warning);
 }
 
+// Why the damping's eigen call cannot find mode DampModeJ; "" when it can.
+std::string RayleighFault(const Settings& s, std::int32_t dofs)
+{
+    const std::int32_t needed = std::max(2, s.DampModeJ);
+    if (dofs >= needed) return {};
+    return "Rayleigh damping needs joint masses on at least " + std::to_string(needed) +
+           " dynamic degrees of freedom; the model has " + std::to_string(dofs);
+}
+
 void WriteRayleigh(const Model& model, const SolverCommands& commands, const Settings& s,
                    TclScript& out)
 {
     const std::int32_t dofs = CountDynamicDofs(model, s);
-    if (dofs < 2)
-        throw Error(
-            "Rayleigh damping needs joint masses on at least 2 dynamic degrees of "
-            "freedom; the model has " +
-            std::to_string(dofs));
-    WriteLines(kRayleighHead, out);
+    if (std::string fault = RayleighFault(s, dofs); !fault.empty()) throw Error(fault);
+    WriteRayleighHead(s, out);
     WriteSystem(commands, out);
     out.Begin("set lambdaN [")
-        .Text(ChooseEigenCommand(model, s, dofs, 2))
+        .Text(ChooseEigenCommand(model, s, dofs, s.DampModeJ))
         .Text(" [expr $nEigenJ]];")
         .End();
     WriteLines(kRayleighTail, out);
@@ -187,6 +204,17 @@ std::string WriteModal(const Model& model, const SolverCommands& commands, const
 }
 
 }  // namespace
+
+void CheckAnalysisSettings(const Settings& s, const Model& model)
+{
+    CheckSettings(s, model);
+    if (s.AnalysisType == AnalysisDispControl || s.AnalysisType == AnalysisPushover)
+        DisplacementControlNode(model, s.DcNode, s.DcDof);
+    if (s.AnalysisType == AnalysisTimeHistory || s.AnalysisType == AnalysisGravityTimeHistory ||
+        s.AnalysisType == AnalysisMultipleSupport)
+        if (std::string fault = RayleighFault(s, CountDynamicDofs(model, s)); !fault.empty())
+            throw Error("DampModeJ=" + std::to_string(s.DampModeJ) + ": " + fault);
+}
 
 ModalModes CountModalModes(const Model& model, const Settings& settings)
 {
@@ -227,13 +255,13 @@ RecordedModes CountRecordedModes(const Model& model, const Settings& settings)
             break;
         case AnalysisTimeHistory:
         case AnalysisMultipleSupport:
-            // The Rayleigh damping computes modes 1 and 2 only.
-            recorded.Count = std::min<std::int32_t>(settings.ModalNum, 2);
-            if (settings.ModalNum > 2)
-                recorded.Warning =
-                    "RecModalShape: this procedure computes only the 2 modes of "
-                    "its damping; their shapes are recorded, not " +
-                    wanted;
+            // The Rayleigh damping computes modes 1 to DampModeJ only.
+            recorded.Count = std::min<std::int32_t>(settings.ModalNum, settings.DampModeJ);
+            if (settings.ModalNum > settings.DampModeJ)
+                recorded.Warning = "RecModalShape: this procedure computes only the " +
+                                   std::to_string(settings.DampModeJ) +
+                                   " modes of its damping; their shapes are recorded, not " +
+                                   wanted;
             break;
         default:
             recorded.Warning =
@@ -259,29 +287,33 @@ PlannedRecording PlanRecording(const Model& model, const Settings& s)
             plan.PeriodModes = CountModalModes(model, s).Count;
             break;
         case AnalysisTimeHistory:
-        case AnalysisMultipleSupport: plan.Steps = kTransientSteps; break;
-        case AnalysisGravityTimeHistory: plan.Steps = s.LcSteps + kTransientSteps; break;
+        case AnalysisMultipleSupport: plan.Steps = s.ThSteps; break;
+        case AnalysisGravityTimeHistory: plan.Steps = std::int64_t{s.LcSteps} + s.ThSteps; break;
         default: break;
     }
     return plan;
 }
 
-std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, TclScript& out)
+std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, TclScript& out,
+                                       bool patterns)
 {
     std::vector<std::string> warnings;
     // Cases from the tag plan, so that the overlap check sees these very tags.
-    const std::vector<std::int32_t> patterns = PatternCases(s);
+    const std::vector<std::int32_t> cases = PatternCases(s);
     if (std::string w = CountRecordedModes(model, s).Warning; !w.empty())
         warnings.push_back(std::move(w));
     const SolverCommands commands = ChooseSolverCommands(model, s);
-    const auto transient = [&](const auto& pattern, const auto& tail, std::string_view step) {
+    const auto transient = [&](const auto& head, const auto& pattern, const auto& tail,
+                               std::string_view after) {
+        head(s, out);
         WriteLines(pattern, out);
         WriteSolution(commands, "test EnergyIncr 1.0e-4 200", out);
         WriteLines(tail, out);
-        WriteTransientAnalyze(out, step);
+        WriteTransientAnalyze(s, out, after);
     };
     auto pattern = [&](std::size_t k) {
-        WritePattern(model, patterns.at(k), PlainPatternTag(k), out);
+        const std::int32_t loadCase = cases.at(k);
+        if (patterns) WritePattern(model, loadCase, PlainPatternTag(k), out);
     };
     switch (s.AnalysisType) {
         case AnalysisLoadControl:
@@ -313,7 +345,7 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             break;
         case AnalysisTimeHistory:
             WriteRayleigh(model, commands, s, out);
-            transient(kUniform, kUniformTail, " 0.02");
+            transient(WriteUniformHead, kUniform, kUniformTail, "");
             break;
         case AnalysisGravityTimeHistory:
             out.Line("puts \"gravity\"");
@@ -323,11 +355,11 @@ std::vector<std::string> WriteAnalysis(const Model& model, const Settings& s, Tc
             // The transient analysis replaces the static one.
             out.Line("wipeAnalysis");
             WriteRayleigh(model, commands, s, out);
-            transient(kUniform, kUniformTail, " 0.02");
+            transient(WriteUniformHead, kUniform, kUniformTail, "");
             break;
         case AnalysisMultipleSupport:
             WriteRayleigh(model, commands, s, out);
-            transient(kMultiSupport, kMultiSupportTail, " 0.02 ");
+            transient(WriteMultiSupportHead, kMultiSupport, kMultiSupportTail, " ");
             break;
         default: break;
     }

@@ -236,7 +236,7 @@ std::vector<std::int32_t> BrickMaterials(const Model& model, const Settings& set
     return mats;
 }
 
-void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out)
+void CheckBricks(const Model& model)
 {
     // Bricks need joints of 3 degrees of freedom, frames and shells of 6;
     // one model block cannot hold both.
@@ -250,6 +250,11 @@ void WriteBrickElements(const Model& model, const Settings& settings, TclScript&
             throw Error("solid " + std::to_string(b) + ": material " + std::to_string(m) +
                         " is not in the model, which has " + std::to_string(model.MaterialCount()));
     }
+}
+
+void WriteBrickElements(const Model& model, const Settings& settings, TclScript& out)
+{
+    CheckBricks(model);
     out.Line("puts \"SOLID element\"");
     // A brick takes an nD material; the plate fibers may have defined it.
     for (const std::int32_t m : BrickMaterials(model, settings)) {

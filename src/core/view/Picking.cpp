@@ -27,7 +27,8 @@ std::int32_t PickFrame(const Model& model, const ScreenPositions& screen, ViewSt
 {
     view.SelectedFrame = 0;
     double nearest = kPickDistance;
-    const std::int32_t frames = std::min(model.FrameCount(), screen.FrameCount());
+    // Only the joints' places are needed: the light picture of a drag places no frame points.
+    const std::int32_t frames = model.FrameCount();
     const auto joints = static_cast<std::int32_t>(screen.Joints.size());
     for (std::int32_t f = 1; f <= frames; ++f) {
         const Frame& frame = At(model.Frames, f);

@@ -6,17 +6,10 @@
 namespace kelvo {
 namespace {
 
-std::int32_t ToPixel(double value)
-{
-    constexpr double limit = 1.0e9;
-    if (!(value > -limit)) return static_cast<std::int32_t>(-limit);
-    if (!(value < limit)) return static_cast<std::int32_t>(limit);
-    return static_cast<std::int32_t>(std::lrint(value));
-}
-
 ScreenPoint Along(ScreenPoint from, ScreenPoint to, double t)
 {
-    return {ToPixel(from.X + t * (to.X - from.X)), ToPixel(from.Y + t * (to.Y - from.Y))};
+    return {Projection::ToPixel(from.X + t * (to.X - from.X)),
+            Projection::ToPixel(from.Y + t * (to.Y - from.Y))};
 }
 
 }  // namespace
@@ -36,14 +29,9 @@ Projection::Projection(const ViewState& view, int width, int height)
     sinB_ = std::sin(b);
 }
 
-ScreenPoint Projection::operator()(double x, double y, double z) const
-{
-    const ViewPoint p = ToView(x, y, z);
-    return {ToPixel((p.U - panX_) / scale_ + halfW_), ToPixel((p.W - panY_) / scale_ + halfH_)};
-}
-
 void Project(const Model& model, const Results& results, const Settings& settings,
-             const ViewState& view, int width, int height, ScreenPositions& screen)
+             const ViewState& view, int width, int height, ScreenPositions& screen,
+             ProjectedPoints points)
 {
     const Projection project(view, width, height);
     const double k = settings.DefScale;
@@ -56,6 +44,10 @@ void Project(const Model& model, const Results& results, const Settings& setting
         At(screen.Joints, n) = project(joint.X + k * d.X, joint.Y + k * d.Y, joint.Z + k * d.Z);
     }
 
+    if (points == ProjectedPoints::JointsOnly) {
+        screen.Frames.clear();
+        return;
+    }
     screen.Frames.resize(model.Frames.size());
     const double axisLength = 40 * view.ViewScale;
     for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {

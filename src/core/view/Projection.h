@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
@@ -33,7 +37,27 @@ public:
     }
 
     // Nearest pixel, ties to even; far-off points are held within 32 bits.
-    ScreenPoint operator()(double x, double y, double z) const;
+    // Inline: a redraw projects every joint of the model through it.
+    ScreenPoint operator()(double x, double y, double z) const
+    {
+        const ViewPoint p = ToView(x, y, z);
+        return {ToPixel((p.U - panX_) / scale_ + halfW_), ToPixel((p.W - panY_) / scale_ + halfH_)};
+    }
+
+    // The nearest 32-bit pixel coordinate, ties to even as std::lrint rounds
+    // in the default rounding mode; beyond +-1e9 held there, NaN to -1e9.
+    static std::int32_t ToPixel(double value)
+    {
+        constexpr double limit = 1.0e9;
+        if (!(value > -limit)) return static_cast<std::int32_t>(-limit);
+        if (!(value < limit)) return static_cast<std::int32_t>(limit);
+#if defined(__SSE2__)
+        // One instruction, where std::lrint is a library call (errno rules).
+        return _mm_cvtsd_si32(_mm_set_sd(value));
+#else
+        return static_cast<std::int32_t>(std::lrint(value));
+#endif
+    }
 
 private:
     double cosA_, sinA_, cosB_, sinB_;
@@ -61,9 +85,18 @@ struct ScreenPositions {
     std::int32_t FrameCount() const { return static_cast<std::int32_t>(Frames.size()) - 1; }
 };
 
+// Which points a projection places.
+enum class ProjectedPoints {
+    JointsAndFrames,
+    // The joints alone, for the light picture of a drag, which draws nothing
+    // at a frame's own points: `Frames` is left empty.
+    JointsOnly,
+};
+
 // Projects every joint (displaced by DefScale x its loaded displacement) and
 // every frame's points into `screen`, resized to the model.
 void Project(const Model& model, const Results& results, const Settings& settings,
-             const ViewState& view, int width, int height, ScreenPositions& screen);
+             const ViewState& view, int width, int height, ScreenPositions& screen,
+             ProjectedPoints points = ProjectedPoints::JointsAndFrames);
 
 }  // namespace kelvo

@@ -1,6 +1,7 @@
 #include "core/view/Redraw.h"
 
 #include "core/view/AxisTriad.h"
+#include "core/view/ForceDiagrams.h"
 #include "core/view/Layers.h"
 #include "core/view/LoadLayers.h"
 #include "core/view/ReactionArrows.h"
@@ -34,7 +35,11 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
 {
     const Settings& s = ws.Settings;
     DrawBackground(canvas, width, height);
-    Project(ws.Model, ws.Results, s, ws.View, width, height, screen);
+    // A frame's own points (its middle, axis mark, section dots) only show
+    // in the full picture; placing them costs more than the joints.
+    Project(ws.Model, ws.Results, s, ws.View, width, height, screen,
+            detail == RedrawDetail::Light ? ProjectedPoints::JointsOnly
+                                          : ProjectedPoints::JointsAndFrames);
     const Scene scene = SceneOf(ws, screen);
     if (detail == RedrawDetail::Light) {
         RedrawLight(scene, canvas);
@@ -58,6 +63,7 @@ void Redraw(const Workspace& ws, ScreenPositions& screen, Canvas& canvas, int wi
     if (s.ShowLoadCase != 0 && s.ShowLoadType == ShowElementLoad) DrawElementLoads(scene, canvas);
     if (s.ShowReaction) DrawReactionArrows(scene, canvas);
     if (s.ShowHinge) DrawDeformationColorBar(scene, canvas, height);
+    if (s.ShowForce != 0) DrawForceDiagrams(scene, canvas, width);
     DrawAxisTriad(ws.View, canvas, width, height);
 }
 

@@ -107,6 +107,18 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
          {"1 joint belongs to no element; only a support holds it: 3",
           "1 element joins the same joints as another, which doubles its stiffness: frame 2 "
           "(as frame 1)"}},
+        // Every repeat named, in the frames' order, against the first frame
+        // on those joints whichever way round it runs.
+        {"three repeats of one member",
+         dir + "warnings.s2k",
+         [](Model& m, Settings&) {
+             m.Frames.push_back(m.Frames[2]);
+             m.Frames.push_back(m.Frames[1]);
+         },
+         {},
+         {"1 joint belongs to no element; only a support holds it: 3",
+          "3 elements join the same joints as another, which doubles its stiffness: frame 2 "
+          "(as frame 1), frame 3 (as frame 1), frame 4 (as frame 1)"}},
         // Joint ties of the table format: a rigid one holds the joint it
         // ties as the master is held, an equal one only in its directions.
         {"a joint tied rigidly to the tip",
@@ -181,7 +193,7 @@ TEST(ModelCheck, EachFixtureGetsItsMessage)
              s.AnalysisType = AnalysisDispControl;
              s.DcNode = 99;
          },
-         {"DcNode=99 is out of range (1 .. 4, the model's joints)"},
+         {"DcNode=99 is out of range (0 .. 4, the model's joints)"},
          {}},
     };
     for (const Case& c : cases) {

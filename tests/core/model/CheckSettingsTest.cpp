@@ -66,7 +66,7 @@ TEST(CheckSettings, ModelRangesAndOnlyWhatTheProcedureUses)
         // Displacement control: joint, direction, steps.
         {AnalysisDispControl, [](Settings& s, Model&) { s.DcNode = 5; }, ""},
         {AnalysisDispControl, [](Settings& s, Model&) { s.DcNode = 9999; },
-         "DcNode=9999 is out of range (1 .. 5, the model's joints)"},
+         "DcNode=9999 is out of range (0 .. 5, the model's joints)"},
         {AnalysisPushover, [](Settings& s, Model&) { s.DcDof = 17; },
          "DcDof=17 is out of range (1 .. 6)"},
         {AnalysisPushover, [](Settings& s, Model&) { s.DcSteps = -3; },

@@ -67,13 +67,17 @@ TEST_F(SettingsFileTest, RoundTripGivesTheSameScript)
     std::vector<std::string> warnings;
     EXPECT_EQ(ReadModelSettings(ws, warnings), "");  // none yet
     ws.Settings.AnalysisType = AnalysisPushover;
-    ws.Settings.DcNode = 32;  // a roof joint: joint 1 is a fixed base
+    ws.Settings.DcLoadCase = 2;  // LIVE pushes along X
+    ws.Settings.DcNode = 32;     // a roof joint: joint 1 is a fixed base
     ws.Settings.LcFactor = 1234.5;
     ws.Settings.DcDisp = 0.1 + 0.2;  // not short in any decimal form
     ws.Settings.NumIntgrPts = 5;
     ws.Settings.GenAggregator = true;
     ws.Settings.RecFrameForce = true;
     ws.Settings.GenMass = false;
+    ws.Settings.ThSteps = 250;
+    ws.Settings.DampRatio = 0.02;
+    ws.Settings.GmFile = "/records/el-centro.txt";
     Section(ws, "NC50X50").SecType = SecBeam;
     Section(ws, "NC50X50").Cover = 42.125;
     Section(ws, "NC50X50").Color = Rgb(255, 128, 0);
@@ -88,6 +92,9 @@ TEST_F(SettingsFileTest, RoundTripGivesTheSameScript)
     EXPECT_EQ(again.Settings.LcFactor, 1234.5);
     EXPECT_EQ(again.Settings.DcDisp, 0.1 + 0.2);
     EXPECT_FALSE(again.Settings.GenMass);
+    EXPECT_EQ(again.Settings.ThSteps, 250);
+    EXPECT_EQ(again.Settings.DampRatio, 0.02);
+    EXPECT_EQ(again.Settings.GmFile, "/records/el-centro.txt");
     EXPECT_EQ(Section(again, "NC50X50").Color, Rgb(255, 128, 0));
     EXPECT_EQ(Section(again, "NC50X50").Cover, 42.125);
     GenerateScript(again);
@@ -97,11 +104,36 @@ TEST_F(SettingsFileTest, RoundTripGivesTheSameScript)
     const TextLines lines = LoadLines(settingsPath);
     EXPECT_EQ(lines[0], kSettingsVersionLine);
     const std::string bytes(lines.Bytes());
-    for (const char* line :
-         {"\r\n[settings]\r\n", "\r\nLcFactor = 1234.5\r\n", "\r\n[section NC50X50]\r\n",
-          "\r\nColor = #FF8000\r\n", "\r\nSecType = 1\r\n"})
+    for (const char* line : {"\r\n[settings]\r\n", "\r\nLcFactor = 1234.5\r\n",
+                             "\r\n[section NC50X50]\r\n", "\r\nColor = #FF8000\r\n",
+                             "\r\nSecType = 1\r\n", "\r\nGmFile = /records/el-centro.txt\r\n"})
         EXPECT_NE(bytes.find(line), std::string::npos) << line;
     EXPECT_EQ(bytes.find("ShowNode"), std::string::npos);  // view settings are not kept
+}
+
+// A model opened after another starts from the defaults of what a settings
+// file keeps; what only the view uses stays as the user left it.
+TEST_F(SettingsFileTest, ResetPutsBackWhatTheFileKeepsAndLeavesTheView)
+{
+    Settings s;
+    s.AnalysisType = AnalysisTimeHistory;
+    s.LcFactor = 7;
+    s.DcNode = 32;
+    s.RecFrameForce = true;
+    s.GmFile = "/records/a.txt";
+    s.ThSteps = 5;
+    s.ShowNodeLabel = true;
+    s.DefScale = 40;
+    ResetModelSettings(s);
+    const Settings defaults;
+    EXPECT_EQ(s.AnalysisType, defaults.AnalysisType);
+    EXPECT_EQ(s.LcFactor, defaults.LcFactor);
+    EXPECT_EQ(s.DcNode, defaults.DcNode);
+    EXPECT_EQ(s.RecFrameForce, defaults.RecFrameForce);
+    EXPECT_EQ(s.GmFile, defaults.GmFile);
+    EXPECT_EQ(s.ThSteps, defaults.ThSteps);
+    EXPECT_TRUE(s.ShowNodeLabel);
+    EXPECT_EQ(s.DefScale, 40);
 }
 
 // A fault names the file and the line, and nothing of the file is applied,

@@ -22,6 +22,17 @@ TEST(Settings, StartUpDefaults)
     EXPECT_EQ(s.ModalNum, 12);
     EXPECT_EQ(s.NumIntgrPts, 3);
     EXPECT_EQ(s.ShowLoadCase, 0);
+    // The time history as the script wrote it before these were settings.
+    EXPECT_EQ(s.ThSteps, 1000);
+    EXPECT_EQ(s.ThDt, 0.02);
+    EXPECT_EQ(s.DampRatio, 0.05);
+    EXPECT_EQ(s.DampModeI, 1);
+    EXPECT_EQ(s.DampModeJ, 2);
+    EXPECT_EQ(s.GmFile, "GMX.txt");
+    EXPECT_EQ(s.GmDt, 0.02);
+    EXPECT_EQ(s.GmDirection, 1);
+    EXPECT_EQ(s.GmFactor, 0.1);
+    EXPECT_EQ(s.DcNode, 0);  // a free joint at the top
     for (bool flag : {s.ShowNode, s.ShowFrame, s.ShowSupport, s.ShowShell, s.ShowRelease,
                       s.ShowSolid, s.RecNodeDisp, s.GenPlateFiber, s.GenMass})
         EXPECT_TRUE(flag);
@@ -44,6 +55,8 @@ TEST(SetOption, SetsSettingsAndViewValuesByName)
     SetOption(s, v, "GenMass", "0");
     SetOption(s, v, "LcFactor", "-2.5");
     SetOption(s, v, "PlanAngle", "30");
+    SetOption(s, v, "GmFile", "/records/kobe.txt");  // a text, taken as it is
+    EXPECT_EQ(s.GmFile, "/records/kobe.txt");
     EXPECT_EQ(s.AnalysisType, 3);
     EXPECT_TRUE(s.GenAggregator);
     EXPECT_FALSE(s.GenMass);
@@ -117,7 +130,8 @@ TEST(SetOption, RejectsWhatNoModelAllows)
         {"ModalNum", "1001", "ModalNum=1001 is out of range (0 .. 1000)"},
         {"LcLoadCase", "0", "LcLoadCase=0 is out of range (1 .. load cases)"},
         {"LcLoadCase", "99", nullptr},
-        {"DcNode", "0", "DcNode=0 is out of range (1 .. joints)"},
+        {"DcNode", "-1", "DcNode=-1 is out of range (0 .. joints)"},
+        {"DcNode", "0", nullptr},  // a free joint at the top
         {"DcNode", "9999", nullptr},
         {"RebarMatNum", "-1", "RebarMatNum=-1 is out of range (0 .. materials)"},
         {"ShowLoadCase", "-1", "ShowLoadCase=-1 is out of range (0 .. load cases)"},
@@ -178,7 +192,9 @@ TEST(SettingListing, OneLinePerSettingWithKindDefaultRangeAndHelp)
         const char* Help;
     } cases[] = {
         {"AnalysisType", {"integer", "1", "1 .. 7"}, "procedure: 1 load control"},
-        {"DcNode", {"integer", "1", "1 .. joints"}, "control joint"},
+        {"DcNode", {"integer", "0", "0 .. joints"}, "control joint"},
+        {"GmFile", {"text", "GMX.txt", "a file name"}, "ground-motion record"},
+        {"ThDt", {"real", "0.02", "greater than 0"}, "time step of the time history"},
         {"ShowNode", {"flag", "1", "0 or 1"}, "draw the joints"},
         {"GenAggregator", {"flag", "0", "0 or 1"}, "section aggregator"},
         {"DcDisp", {"real", "0.1", "any number"}, "per step"},

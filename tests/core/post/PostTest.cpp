@@ -270,6 +270,11 @@ TEST(ReadPushoverCurve, TakesThePushStepsOfTheControlJoint)
     EXPECT_EQ(csv.front(), "step,load factor,displacement Z of joint 2,base shear Z");
     EXPECT_EQ(csv[3], "3,10,-1,-10");
     EXPECT_EQ(csv.back(), "# yield (equal-energy bilinear),-1.5,-20");
+    // DcNode 0: the joint the script pushed for it, the cantilever's tip.
+    ws.Settings.DcNode = 0;
+    curve = ReadPushoverCurve(s.dir.string(), ws.Model, ws.Settings);
+    EXPECT_EQ(curve.Joint, 2);
+    EXPECT_EQ(curve.Points.back().Displacement, -3);
 
     ws.Settings.AnalysisType = AnalysisLoadControl;
     EXPECT_NE(ErrorOf([&] {

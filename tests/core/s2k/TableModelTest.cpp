@@ -207,6 +207,69 @@ TEST(TableModel, ErrorsNameTheTableAndTheLine)
     }
 }
 
+// The readers run on two threads; of errors in several steps the one
+// earliest in the schedule is reported, every time, whichever thread meets
+// its error first.
+TEST(TableModel, OfErrorsOnBothThreadsTheEarliestStepsIsReported)
+{
+    struct Bad {
+        std::string_view Table;
+        std::string_view Row;
+    };
+    struct Case {
+        Bad First, Later;
+        std::string_view Message;
+    };
+    const Bad supports{"JOINT RESTRAINT ASSIGNMENTS", "Joint=7   U1=Yes"};
+    const Bad frames{"CONNECTIVITY - FRAME", "Frame=9   JointI=1   JointJ=8"};
+    const Bad loads{"JOINT LOADS - FORCE", "Joint=2   LoadPat=LIVE   F1=1"};
+    const Bad materials{"MATERIAL PROPERTIES 02 - BASIC MECHANICAL PROPERTIES",
+                        "Material=BAD   E1=0"};
+    const Case cases[] = {
+        {supports, frames, "joint '7' is not in JOINT COORDINATES"},
+        {frames, loads, "joint '8' is not in JOINT COORDINATES"},
+        {supports, materials, "joint '7' is not in JOINT COORDINATES"},
+    };
+    for (const Case& c : cases) {
+        TableFile file = Portal();
+        for (const Bad& bad : {c.First, c.Later}) {
+            const std::string head = "TABLE:  \"" + std::string(bad.Table) + "\"\r\n";
+            const std::size_t at = file.Text.find(head);
+            ASSERT_NE(at, std::string::npos) << bad.Table;
+            file.Text.insert(at + head.size(), "   " + std::string(bad.Row) + "\r\n");
+        }
+        for (int run = 0; run < 20; ++run) {
+            const std::string error = file.Error();
+            ASSERT_NE(error.find(c.Message), std::string::npos) << error;
+        }
+    }
+}
+
+// A step on the second thread that ends before an earlier step on the first
+// one still reports after it: the lines come in the order of the schedule.
+TEST(TableModel, ReportLinesFollowTheScheduleNotTheThreads)
+{
+    TableFile file = Portal();
+    file.Table("FRAME INSERTION POINT ASSIGNMENTS", {"Frame=1   CardinalPt=\"8 (Top center)\""})
+        .Table("CONSTRAINT DEFINITIONS - ROD", {"Name=R1   Axis=Auto"})
+        .Table("JOINT CONSTRAINT ASSIGNMENTS",
+               {"Joint=1   Constraint=R1   Type=Rod", "Joint=2   Constraint=R1   Type=Rod"});
+    const auto indexOf = [](const std::vector<std::string>& report, std::string_view start) {
+        for (std::size_t k = 0; k < report.size(); ++k)
+            if (report[k].starts_with(start)) return static_cast<long long>(k);
+        return -1LL;
+    };
+    for (int run = 0; run < 20; ++run) {
+        const std::vector<std::string> report = file.Import().Report;
+        const long long frames = indexOf(report, "warning: not carried: insertion points");
+        const long long constraints = indexOf(report, "warning: constraint 'R1' (ROD)");
+        const long long loads = indexOf(report, "load case 'MODAL'");
+        ASSERT_GE(frames, 0);
+        ASSERT_GT(constraints, frames);
+        ASSERT_GT(loads, constraints);
+    }
+}
+
 TEST(TableModel, KnowsTheFormatFromItsFirstTable)
 {
     const auto isTables = [](const std::string& text) { return IsTableFormat(SplitLines(text)); };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestModel.h"
+#include "core/Error.h"
 #include "core/s2k/ImportModel.h"
+#include "core/tcl/GenerateScript.h"
 #include "core/tcl/ScriptBlocks.h"
 #include "core/text/LineFile.h"
 
@@ -94,11 +96,49 @@ TEST(AnalysisScript, GravityThenPushover)
     EXPECT_EQ(gravity[2], "## Load Case = DEAD");
 
     // Gravity and push of one load case are two patterns of their own.
-    s.DcLoadCase = 1;
+    s.LcLoadCase = 2;
     const Lines same = test::Generate(m, s);
-    EXPECT_EQ(std::count(same.begin(), same.end(), "## Load Case = DEAD"), 2);
+    EXPECT_EQ(std::count(same.begin(), same.end(), "## Load Case = LIVE"), 2);
     EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 1 Linear {"), 1);
     EXPECT_EQ(std::count(same.begin(), same.end(), "pattern Plain 2 Linear {"), 1);
+
+    // DEAD pushed again along Y, where it has no load: the push could not
+    // move the joint, and the solver would stop at its first step.
+    s.LcLoadCase = s.DcLoadCase = 1;
+    EXPECT_EQ(test::GenerateError(m, s),
+              "DcLoadCase=1 is the gravity case (DEAD) again, and it loads nothing along "
+              "DcDof=2: the push cannot move the control joint; choose a lateral load case");
+    // What surely has nothing along the push: joint forces without that
+    // component, span loads along other global axes, self-weight off Z.
+    const struct {
+        int Dof;
+        void (*Change)(Model&);
+        bool Refused;
+    } cases[] = {
+        {2, [](Model&) {}, true},
+        {1, [](Model&) {}, true},
+        {1, [](Model& m) { m.Loads[1].Force.UX = 0.5; }, false},
+        {6, [](Model& m) { m.Loads[3].Force.RZ = 2; }, false},
+        {1,
+         [](Model& m) {
+             m.LoadCaseSelfWeight = {1, 0};
+         },
+         true},
+        {6,
+         [](Model& m) {
+             m.LoadCaseSelfWeight = {1, 0};
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Model loaded = LoadedModel();
+        c.Change(loaded);
+        Settings push = s;
+        push.DcDof = c.Dof;
+        const std::string error = test::GenerateError(loaded, push);
+        EXPECT_EQ(error.starts_with("DcLoadCase=1 is the gravity case"), c.Refused)
+            << c.Dof << ": " << error;
+    }
 }
 
 TEST(AnalysisScript, DisplacementControlMovesAFreeNodeOrIsAnError)
@@ -153,6 +193,7 @@ TEST(AnalysisScript, DisplacementControlMovesAFreeNodeOrIsAnError)
         for (const std::int32_t type : {AnalysisDispControl, AnalysisPushover}) {
             Settings s;
             s.AnalysisType = type;
+            s.DcLoadCase = 2;  // LIVE pushes in the plan, DEAD only down
             s.DcNode = c.Node;
             s.DcDof = c.Dof;
             if (!c.Integrator.starts_with("integrator")) {
@@ -233,6 +274,145 @@ TEST(AnalysisScript, DynamicProceduresStartWithRayleighDamping)
     EXPECT_EQ(After(lines, "analyze 100", "set xDamp 0.05;"),
               (Lines{"loadConst -time 0.0", "wipeAnalysis", " "}));
     EXPECT_EQ(lines.back(), "analyze 1000 0.02");
+}
+
+// The time history's steps, damping and ground motion come from the
+// settings; their defaults write what the script always had.
+TEST(AnalysisScript, TimeHistoryTakesItsStepsDampingAndRecordFromTheSettings)
+{
+    Model m = LoadedModel();  // three dynamic degrees of freedom on the floor
+    Settings s;
+    s.AnalysisType = AnalysisTimeHistory;
+    s.ThSteps = 500;
+    s.ThDt = 0.01;
+    s.DampRatio = 0.03;
+    s.DampModeI = 2;
+    s.DampModeJ = 3;
+    s.GmFile = "C:\\records\\kobe.txt";  // Tcl reads forward slashes on Windows too
+    s.GmDt = 0.005;
+    s.GmDirection = 2;
+    s.GmFactor = 9810;
+    const Lines lines = test::Generate(m, s);
+    for (const char* line : {"set xDamp 0.03;", "set nEigenI 2;", "set nEigenJ 3;",
+                             "set lambdaN [eigen -fullGenLapack [expr $nEigenJ]];",
+                             "set iGMfile \"C:/records/kobe.txt\";", "set iGMdirection \"2\"; ",
+                             "set iGMfact \"9810\";  ", "set dt 0.005;   "})
+        EXPECT_TRUE(test::Has(lines, line)) << line;
+    EXPECT_EQ(lines.back(), "analyze 500 0.01");
+    EXPECT_EQ(PlanRecording(m, s).Steps, 500);
+    s.AnalysisType = AnalysisGravityTimeHistory;
+    EXPECT_EQ(PlanRecording(m, s).Steps, 100 + 500);
+
+    s.AnalysisType = AnalysisMultipleSupport;
+    const Lines multi = test::Generate(m, s);
+    EXPECT_TRUE(test::Has(multi, "set dt 0.005;"));
+    EXPECT_TRUE(test::Has(multi, "set dt 0.005; "));
+    EXPECT_EQ(multi.back(), "analyze 500 0.01 ");
+    EXPECT_EQ(PlanRecording(m, s).Steps, 500);
+}
+
+TEST(AnalysisScript, TimeHistorySettingsThatCannotWorkAreErrors)
+{
+    const std::string kQuoting =
+        ": the script cannot carry a path with blanks or any of \" { } [ ] $ ;";
+    const struct {
+        std::int32_t Type;
+        void (*Change)(Settings&);
+        std::string Message;  // "" for none
+    } cases[] = {
+        {5, [](Settings& s) { s.DampModeJ = 1; },
+         "DampModeJ=1 must be above DampModeI=1: Rayleigh damping needs two modes"},
+        {7, [](Settings& s) { s.DampModeI = 3; },
+         "DampModeJ=2 must be above DampModeI=3: Rayleigh damping needs two modes"},
+        {1, [](Settings& s) { s.DampModeJ = 1; }, ""},  // no damping in a static analysis
+        {5, [](Settings& s) { s.DampModeJ = 4; },
+         "Rayleigh damping needs joint masses on at least 4 dynamic degrees of freedom; the "
+         "model has 3"},
+        {5, [](Settings& s) { s.GmFile = "records/kobe.txt"; },
+         "GmFile=records/kobe.txt: give the full path of the record (or GMX.txt, the file "
+         "beside the model)"},
+        {6, [](Settings& s) { s.GmFile = "/my records/kobe.txt"; },
+         "GmFile=/my records/kobe.txt" + kQuoting},
+        {5, [](Settings& s) { s.GmFile = "/records/$kobe.txt"; },
+         "GmFile=/records/$kobe.txt" + kQuoting},
+        {5, [](Settings& s) { s.GmFile = ""; }, "GmFile=: no file given"},
+        // The multiple-support excitation reads DM1X.txt, not GmFile.
+        {7, [](Settings& s) { s.GmFile = "relative.txt"; }, ""},
+        {5, [](Settings& s) { s.ThDt = 0; }, "ThDt=0 is out of range (greater than 0)"},
+        {5, [](Settings& s) { s.GmDt = -0.01; }, "GmDt=-0.01 is out of range (greater than 0)"},
+        {6, [](Settings& s) { s.DampRatio = 1.5; }, "DampRatio=1.5 is out of range (0 .. 1)"},
+        {7, [](Settings& s) { s.ThSteps = 0; }, "ThSteps=0 is out of range (1 .. 100000)"},
+        {5, [](Settings& s) { s.GmDirection = 4; }, "GmDirection=4 is out of range (1 .. 3)"},
+    };
+    for (const auto& c : cases) {
+        const Model m = LoadedModel();
+        Settings s;
+        s.AnalysisType = c.Type;
+        c.Change(s);
+        if (c.Message.empty()) {
+            Lines lines;
+            EXPECT_NO_THROW(GenerateScript(m, s, lines)) << c.Type;
+            EXPECT_NO_THROW(CheckAnalysisSettings(s, m)) << c.Type;
+            continue;
+        }
+        EXPECT_EQ(test::GenerateError(m, s), c.Message) << c.Type;
+        // The window's check refuses what the generator refuses.
+        try {
+            CheckAnalysisSettings(s, m);
+            ADD_FAILURE() << c.Message;
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Without a control joint set, displacement control moves the highest joint
+// that is free in its direction, never a support.
+TEST(AnalysisScript, ControlJointDefaultsToAFreeJointAtTheTop)
+{
+    Model m = test::JointsAlongX(5);
+    const double z[] = {0, 3000, 6000, 6000, 6000};
+    for (std::int32_t i = 1; i <= 5; ++i) At(m.Joints, i).Z = z[i - 1];
+    m.Joints[1].Restraint = {0, 1, 1, 1, 1, 1, 1};
+    m.Joints[3].Restraint = {0, 1, 1, 1, 0, 0, 0};  // a support at the top
+    test::AddLoad(m, JointForce(test::AddLoadCase(m, "PUSH"), 4, {1, 0, 0, 0, 0, 0}));
+    const struct {
+        int Dof;
+        std::int32_t Joint;
+    } cases[] = {{1, 4}, {3, 4}, {5, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TopFreeJoint(m, c.Dof), c.Joint) << c.Dof;
+        Settings s;
+        s.AnalysisType = AnalysisDispControl;
+        s.DcDof = c.Dof;
+        EXPECT_TRUE(test::Has(test::Generate(m, s), "integrator DisplacementControl " +
+                                                        std::to_string(c.Joint) + " " +
+                                                        std::to_string(c.Dof) + " 0.1"))
+            << c.Dof;
+    }
+    // At one height, a joint whose diaphragm master stands elsewhere in the
+    // pushed direction comes after one on the master's line.
+    m.Joints[3].Restraint = {};
+    m.Joints[5].Y = 1000;
+    SizeArray(m.Diaphragms, 1);
+    m.Diaphragms[1] = test::MakeDiaphragm({3, 4, 5});
+    const std::int32_t top = TopFreeJoint(m, 1);
+    ASSERT_NE(top, 0);
+    EXPECT_EQ(At(m.Joints, top).Z, 6000);
+    Settings pushX;
+    pushX.AnalysisType = AnalysisDispControl;
+    Lines lines;
+    EXPECT_EQ(GenerateScript(m, pushX, lines), Lines{});  // no warning
+    // The diaphragm keeps its joints from being pushed along Z.
+    EXPECT_EQ(TopFreeJoint(m, 3), 2);
+    // None that can move in the direction: an error that says so.
+    m.Joints[2].Restraint = {0, 0, 0, 1, 0, 0, 0};
+    Settings s;
+    s.AnalysisType = AnalysisDispControl;
+    s.DcDof = 3;
+    EXPECT_EQ(test::GenerateError(m, s),
+              "DcNode=0 asks for a free joint at the top, but no joint of the model can move in "
+              "DcDof=3");
 }
 
 TEST(AnalysisScript, SettingsThatCannotBeWrittenAreErrors)

@@ -92,6 +92,35 @@ TEST(GenerateScript, PiecesAddUpToTheWholeText)
     EXPECT_GT(pieces, 1);
 }
 
+// What the procedure at the end of the script refuses is found before the
+// first piece goes out: standard output gets nothing rather than a script cut
+// short.
+TEST(GenerateScript, APieceGoesOutOnlyWhenNothingWillBeRefused)
+{
+    const struct {
+        const char* Name;
+        void (*Edit)(Model&, Settings&);
+    } cases[] = {
+        {"displacement control of a held joint",
+         [](Model& m, Settings& s) {
+             m.Joints[1].Restraint[1] = 1;
+             s.AnalysisType = AnalysisDispControl;
+             s.DcNode = 1;
+             s.DcDof = 1;
+         }},
+        {"modes without masses", [](Model&, Settings& s) { s.AnalysisType = AnalysisModal; }},
+    };
+    for (const auto& c : cases) {
+        Model m = SmallFrame();
+        Settings s;
+        c.Edit(m, s);
+        int pieces = 0;
+        const auto put = [&](std::string_view) { ++pieces; };
+        EXPECT_THROW(GenerateScriptPieces(m, s, put, 256), Error) << c.Name;
+        EXPECT_EQ(pieces, 0) << c.Name;
+    }
+}
+
 TEST(GenerateScript, AFailedGenerationKeepsThePreviousScript)
 {
     Model m = SmallFrame();
@@ -147,8 +176,10 @@ TEST(GenerateScript, TagsNeverMeetAtAnySize)
         }
         test::AddShellSection(m, "SLAB", 1, 150);
         test::AddLoadCase(m, "LIVE");
+        test::AddLoadCase(m, "PUSH");
         Settings s;
         s.AnalysisType = AnalysisPushover;
+        s.DcLoadCase = 2;
         s.DcNode = 2;
         s.GenAggregator = true;
         Lines lines;

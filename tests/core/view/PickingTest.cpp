@@ -4,6 +4,8 @@
 #include "core/Error.h"
 #include "core/text/Numbers.h"
 #include "core/view/Picking.h"
+#include "core/view/RecordingCanvas.h"
+#include "core/view/Redraw.h"
 
 namespace kelvo {
 namespace {
@@ -71,6 +73,26 @@ TEST(PickFrame, FollowsTheDeformedShapeAndNeverReadsStalePositions)
     fx.AddFrame(2, 3, 0);
     EXPECT_EQ(PickFrame(fx.M(), ScreenPositions{}, fx.ws.View, 120, 31), 0);
     EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 31), 1);
+}
+
+// A click just after a wheel notch meets the light picture, which places the
+// joints but no frame points: the frame under the pointer is still found.
+TEST(PickFrame, AfterTheLightPictureOfADrag)
+{
+    ViewFixture fx;
+    fx.AddNode(0, 0);   // (100, 50)
+    fx.AddNode(40, 0);  // (140, 50)
+    fx.AddFrame(1, 2, 0);
+    RecordingCanvas canvas;
+    Redraw(fx.ws, fx.screen, canvas, ViewFixture::W, ViewFixture::H, RedrawDetail::Light);
+    EXPECT_TRUE(fx.screen.Frames.empty());
+    EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 52), 1);
+    EXPECT_EQ(PickFrame(fx.M(), fx.screen, fx.ws.View, 120, 60), 0);
+
+    // The full picture places them again: the middle of the frame.
+    Redraw(fx.ws, fx.screen, canvas, ViewFixture::W, ViewFixture::H);
+    ASSERT_EQ(fx.screen.FrameCount(), 1);
+    EXPECT_EQ(fx.screen.Frame(1).Mid, (ScreenPoint{120, 50}));
 }
 
 TEST(FramePropertyRows, RowsOfTheTableByShape)
