@@ -167,7 +167,7 @@ std::string UsageText()
     }
     text +=
         "       kelvo --version\n"
-        "       kelvo help COMMAND        or  kelvo COMMAND --help\n";
+        "       kelvo --help, kelvo help COMMAND, kelvo COMMAND --help\n";
     return text;
 }
 
