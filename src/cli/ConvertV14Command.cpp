@@ -13,7 +13,7 @@ namespace kelvo {
 
 int RunConvertV14(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, "usage: kelvo convert-v14 IN.s2k [-o OUT.s2k]", [&] {
+    return RunGuarded(err, CommandUsage("convert-v14"), [&] {
         const CommandArgs parsed = ParseCommandArgs(args, {{"-o"}});
         const std::string output = parsed.Value("-o");
         if (!output.empty()) CheckNotInput(output, parsed.Model);

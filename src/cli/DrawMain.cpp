@@ -16,6 +16,6 @@ int main(int argc, char** argv)
     };
     if (const std::optional<int> status = kelvo::RunSubcommandIfAny(argc, argv, find))
         return *status;
-    std::cerr << kelvo::kUsage;
+    std::cerr << kelvo::UsageText();
     return 2;
 }

@@ -13,11 +13,8 @@ namespace kelvo {
 
 int RunExportVtk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err,
-                      "usage: kelvo export-vtk MODEL.s2k --results DIR -o OUT.pvd [--binary] "
-                      "[--set NAME=VALUE]...\n"
-                      "       [--section SEC.FIELD=VALUE]...",
-                      [&] {
+    return RunGuarded(err,  // the usage a wrong argument prints
+                      CommandUsage("export-vtk"), [&] {
                           if (ListSettingsIfAsked(args, out)) return 0;
                           const CommandArgs parsed =
                               ParseCommandArgs(args, {{"--results"},

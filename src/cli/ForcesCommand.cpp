@@ -14,11 +14,6 @@
 namespace kelvo {
 namespace {
 
-const char* const kForcesUsage =
-    "usage: kelvo forces MODEL.s2k --results DIR [--step N] [--frame E] [--component "
-    "P|V2|V3|T|M2|M3]\n"
-    "       [--at X] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...";
-
 std::int64_t ParseWhole(const std::string& option, const std::string& text)
 {
     try {
@@ -33,7 +28,7 @@ std::int64_t ParseWhole(const std::string& option, const std::string& text)
 
 int RunForces(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, kForcesUsage, [&] {
+    return RunGuarded(err, CommandUsage("forces"), [&] {
         const CommandArgs parsed = ParseCommandArgs(args, {{"--results"},
                                                            {"--step"},
                                                            {"--frame"},

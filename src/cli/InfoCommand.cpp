@@ -11,7 +11,7 @@ namespace kelvo {
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, "usage: kelvo info MODEL.s2k [--loads]", [&] {
+    return RunGuarded(err, CommandUsage("info"), [&] {
         std::vector<std::string> rest;
         bool loads = false;
         for (const std::string& a : args) {

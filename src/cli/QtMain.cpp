@@ -18,6 +18,6 @@ int main(int argc, char** argv)
     if (argc == 1 || (argc == 2 && kelvo::IsModelArgument(argv[1]))) {
         return kelvo::RunGui(argc, argv);
     }
-    std::cerr << kelvo::kUsage;
+    std::cerr << kelvo::UsageText();
     return 2;
 }

@@ -20,12 +20,6 @@
 namespace kelvo {
 namespace {
 
-const char* const kRenderUsage =
-    "usage: kelvo render MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set "
-    "NAME=VALUE]...\n"
-    "       [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]\n"
-    "        [--forces P|V2|V3|T|M2|M3 [--force-scale F]]]";
-
 // The window's initial size; near enough to what its drawing surface shows.
 constexpr int DefaultWidth = 1116;
 constexpr int DefaultHeight = 739;
@@ -153,7 +147,7 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
 
 int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, kRenderUsage, [&] {
+    return RunGuarded(err, CommandUsage("render"), [&] {
         if (ListSettingsIfAsked(args, out)) return 0;
         const CommandArgs parsed = ParseCommandArgs(args, {{"-o"},
                                                            {"--view"},

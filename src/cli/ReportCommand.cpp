@@ -32,7 +32,7 @@ struct Table {
 
 std::string Num(double v)
 {
-    return FormatSignificant(v, 6);
+    return FormatForPeople(v, 6);
 }
 
 bool FileThere(const std::string& path)
@@ -153,10 +153,8 @@ std::optional<Table> PeriodTable(const std::string& folder, const Model& model)
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     return RunGuarded(
-        err,
-        "usage: kelvo report MODEL.s2k --results DIR [--step N] [--csv] [--set NAME=VALUE]...\n"
-        "       [--section SEC.FIELD=VALUE]...",
-        [&] {
+        err,  // the usage a wrong argument prints
+        CommandUsage("report"), [&] {
             if (ListSettingsIfAsked(args, out)) return 0;
             const CommandArgs parsed = ParseCommandArgs(args, {{"--results"},
                                                                {"--step"},

@@ -30,10 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kRunUsage =
-    "usage: kelvo run MODEL.s2k [-d DIR] [--solver PATH] [--np N [--mpirun PATH]] [--timeout "
-    "SECONDS] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]... [--no-check]";
-
 std::string ReadWhole(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -228,7 +224,7 @@ std::string TypedProgram(const std::string& typed)
 
 int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, kRunUsage, [&] {
+    return RunGuarded(err, CommandUsage("run"), [&] {
         if (ListSettingsIfAsked(args, out)) return 0;
         const CommandArgs parsed = ParseCommandArgs(args, {{"-d"},
                                                            {"--solver"},

@@ -18,16 +18,10 @@
 #include "draw/SectionImage.h"
 
 namespace kelvo {
-namespace {
-
-const char* const kSectionUsage =
-    "usage: kelvo section MODEL.s2k NAME [-o PICTURE.png] [--section NAME.FIELD=VALUE]...";
-
-}  // namespace
 
 int RunSection(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, kSectionUsage, [&] {
+    return RunGuarded(err, CommandUsage("section"), [&] {
         const CommandArgs parsed = ParseCommandArgs(args, {{"-o"}, {"--section", true}}, 1);
         if (parsed.Operands.empty()) throw UsageError("no section name");
         const std::string output = parsed.Value("-o");

@@ -15,10 +15,6 @@
 namespace kelvo {
 namespace {
 
-const char* const kTclUsage =
-    "usage: kelvo tcl MODEL.s2k [-o OUT.tcl] [--set NAME=VALUE]... [--section SEC.FIELD=VALUE]...\n"
-    "                 [--no-check]";
-
 void WarnAbout(const std::vector<std::string>& warnings, std::ostream& err)
 {
     for (const std::string& warning : warnings) err << "kelvo: warning: " << warning << '\n';
@@ -28,7 +24,7 @@ void WarnAbout(const std::vector<std::string>& warnings, std::ostream& err)
 
 int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    return RunGuarded(err, kTclUsage, [&] {
+    return RunGuarded(err, CommandUsage("tcl"), [&] {
         if (ListSettingsIfAsked(args, out)) return 0;
         const CommandArgs parsed = ParseCommandArgs(
             args, {{"-o"}, {"--set", true}, {"--section", true}, {"--no-check", false, true}});

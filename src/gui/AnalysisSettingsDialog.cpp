@@ -160,7 +160,7 @@ std::string ValueText(const SettingInfo& info, const Settings& s)
             if constexpr (std::is_same_v<M, std::string Settings::*>)
                 return s.*member;
             else if constexpr (std::is_same_v<M, double Settings::*>)
-                return FormatEExact(s.*member, 3);
+                return FormatForPeopleExact(s.*member);
             else if constexpr (std::is_same_v<M, std::int32_t Settings::*>)
                 return std::to_string(s.*member);
             else

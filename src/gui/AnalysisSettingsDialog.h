@@ -23,7 +23,7 @@ class RecordPlot;
 // a field it does not use is disabled with the reason in its tip. OK checks
 // every field in use against its range and the model, then the settings
 // together as the script generator does; a fault is named with the field
-// that causes it in the "Tundra" box, the window stays open and nothing is
+// that causes it in the "Kelvo" box, the window stays open and nothing is
 // stored. Numbers show with as many digits as they need to read back
 // unchanged.
 class AnalysisSettingsDialog : public QDialog {

@@ -216,8 +216,8 @@ void DeformationDialog::LoadSectionDeformation()
     s.ColMax = range.Max;
     s.ColMin = range.Min;
     s.ResultStep = step;
-    max_->setText(QString::fromStdString(FormatGeneral(range.Max)));
-    min_->setText(QString::fromStdString(FormatGeneral(range.Min)));
+    max_->setText(QString::fromStdString(FormatForPeopleExact(range.Max)));
+    min_->setText(QString::fromStdString(FormatForPeopleExact(range.Min)));
     sectionsLoaded_ = true;
     emit RedrawRequested();
 }
@@ -238,7 +238,7 @@ void DeformationDialog::LoadModeShape()
             period_->setText(QStringLiteral("Mode %1: T = %2 s")
                                  .arg(mode)
                                  .arg(QString::fromStdString(
-                                     FormatSignificant(periods[std::size_t(mode - 1)], 4))));
+                                     FormatForPeople(periods[std::size_t(mode - 1)], 4))));
     } catch (const Error& e) {
         period_->setText(QString::fromStdString(e.what()));
     }
@@ -267,8 +267,8 @@ void DeformationDialog::ForgetResults(bool keepFolder)
     sectionsLoaded_ = false;
     period_->clear();
     const Settings& s = workspace_.Settings;
-    max_->setText(QString::fromStdString(FormatGeneral(s.ColMax)));
-    min_->setText(QString::fromStdString(FormatGeneral(s.ColMin)));
+    max_->setText(QString::fromStdString(FormatForPeopleExact(s.ColMax)));
+    min_->setText(QString::fromStdString(FormatForPeopleExact(s.ColMin)));
     if (keepFolder) return;
     folder_.clear();
     folderLabel_->setText("(no result folder)");

@@ -24,7 +24,7 @@ QTableWidgetItem* Cell(const QString& text)
 
 QTableWidgetItem* Number(double value)
 {
-    return Cell(QString::fromStdString(FormatSignificant(value, 6)));
+    return Cell(QString::fromStdString(FormatForPeople(value, 6)));
 }
 
 }  // namespace

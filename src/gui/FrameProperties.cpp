@@ -1,10 +1,12 @@
 #include "gui/FrameProperties.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -95,6 +97,33 @@ void FrameProperties::Refresh()
         SetCell(row, 0, title);
         SetCell(row, 1, value);
     }
+    // The values with their units are never cut off: the columns take what
+    // the longest needs, and the window follows.
+    grid_->resizeColumnsToContents();
+    grid_->setColumnWidth(0, std::max(grid_->columnWidth(0) + 8, 120));
+    grid_->setColumnWidth(1, std::max(grid_->columnWidth(1) + 8, 110));
+    grid_->setFixedWidth(grid_->columnWidth(0) + grid_->columnWidth(1) +
+                         grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth());
+    adjustSize();
+}
+
+void FrameProperties::PlaceBeside(const QRect& view, const QPoint& picked)
+{
+    // Outside the view when the screen has room on either side; otherwise
+    // within it, on the side away from the picked frame, which stays in sight.
+    const QScreen* screen = QGuiApplication::screenAt(view.center());
+    const QRect room = screen ? screen->availableGeometry() : view;
+    const QSize size = frameGeometry().size();
+    int x = 0;
+    if (view.right() + 1 + size.width() <= room.right() + 1)
+        x = view.right() + 1;
+    else if (view.left() - size.width() >= room.left())
+        x = view.left() - size.width();
+    else
+        x = picked.x() > view.center().x() ? view.left() : view.right() + 1 - size.width();
+    const int y =
+        std::clamp(view.top(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+    move(x, y);
 }
 
 void FrameProperties::SetCell(int row, int column, const QString& text)

@@ -27,6 +27,10 @@ public:
 
     void done(int result) override;
 
+    // Moves the window beside `view` (global pixels), never over `picked`,
+    // the picked frame's place on the screen.
+    void PlaceBeside(const QRect& view, const QPoint& picked);
+
 signals:
     void RedrawRequested();
 

@@ -16,7 +16,7 @@ const char* const kDefaultLicence = "MIT License";
 QString SettingOr(const char* key, const QString& fallback)
 {
     const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName,
-                             kApplicationTitle);
+                             kSettingsName);
     const QString value = settings.value(key).toString();
     return value.isEmpty() ? fallback : value;
 }
@@ -36,6 +36,19 @@ QString BundledGuide()
 }
 
 }  // namespace
+
+bool WheelZoomReversed()
+{
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName,
+                             kSettingsName);
+    return settings.value(kReverseWheelKey, false).toBool();
+}
+
+void SetWheelZoomReversed(bool reversed)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName, kSettingsName);
+    settings.setValue(kReverseWheelKey, reversed);
+}
 
 QString TutorialTarget()
 {

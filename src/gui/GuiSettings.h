@@ -15,6 +15,12 @@ inline constexpr const char* kLicenceKey = "Help/Licence";
 // (docs/guide.html beside the executable or one folder up, else the source
 // tree's docs folder).
 QString TutorialTarget();
+
+// Which way the wheel zooms: as the desktop has it, wheel up zooms in,
+// unless the user reversed it (Preferences, kept in the settings file).
+inline constexpr const char* kReverseWheelKey = "View/ReverseWheel";
+bool WheelZoomReversed();
+void SetWheelZoomReversed(bool reversed);
 QString LicenceText();
 
 // The product and the author of the main window's caption (the version
@@ -22,7 +28,10 @@ QString LicenceText();
 inline constexpr const char* kProductName = "Kelvo";
 inline constexpr const char* kAuthorName = "Morven";
 
-// The name the application goes by (task bar, message boxes, settings file).
-inline constexpr const char* kApplicationTitle = "Tundra";
+// The name the application goes by (task bar, message boxes).
+inline constexpr const char* kApplicationTitle = kProductName;
+// The application part of the settings file's name; kept so that the
+// settings users already have are still read.
+inline constexpr const char* kSettingsName = "Tundra";
 
 }  // namespace kelvo

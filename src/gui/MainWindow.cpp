@@ -40,12 +40,15 @@
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/DriftWindow.h"
+#include "gui/ElidedLabel.h"
 #include "gui/ForceWindow.h"
 #include "gui/FrameProperties.h"
 #include "gui/GuiSettings.h"
+#include "gui/HelpBrowser.h"
 #include "gui/ImportReportWindow.h"
 #include "gui/LoadDisplayDialog.h"
 #include "gui/MaterialViewer.h"
+#include "gui/PreferencesDialog.h"
 #include "gui/ReactionWindow.h"
 #include "gui/RecentFiles.h"
 #include "gui/RecorderSettingsDialog.h"
@@ -127,12 +130,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
         {SaveSettings, "Save Settings", "SaveSettings1", nullptr, {}, &M::SaveModelSettings},
         {ExportView, "Export View", "ExportView1", nullptr, {}, &M::ExportView},
         {Quit, "Quit", "Quit1", nullptr, {}, &M::QuitProgram},
-        {ConvertV14,
-         "Sap2000V14 to Sap2000 v6 (s2k)",
-         "Sap2000V14toSap2000v6s2k1",
-         nullptr,
-         {},
-         &M::ShowConverter},
+        {ConvertV14, kConverterTitle, "Sap2000V14toSap2000v6s2k1", nullptr, {}, &M::ShowConverter},
         {Pan, "Pan", "Pan1", "ToolButton3", ToolIcon::Pan, &M::ArmPanMode},
         {ZoomAll, "Zoom All", "ZoomAll1", "ToolButton13", ToolIcon::ZoomAll, &M::ZoomAllView},
         {ZoomWindow, "Zoom Window", "ZoomWindow1", "ZoomWindowButton", ToolIcon::ZoomWindow,
@@ -147,6 +145,7 @@ const MainWindow::CommandRow& MainWindow::Row(MainCommand command)
          &M::ShowViewOptions},
         {ShowLoad, "Show Load", "ShowLoads1", "ToolButton16", ToolIcon::ShowLoad,
          &M::ShowLoadDisplay},
+        {Preferences, "Preferences", "Preferences1", nullptr, {}, &M::ShowPreferences},
         {Select, "Select Element", nullptr, "ToolButton17", ToolIcon::Select, &M::ArmSelectMode},
         {Inert, "No Mouse Action", nullptr, "ToolButton30", ToolIcon::Inert, &M::ArmInertMode},
         {FrameSection, "Frame Section", "FrameSection1", "ToolButton5", ToolIcon::FrameSection,
@@ -223,6 +222,10 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
 
     // The other windows, once, in their fixed order.
     viewOptions_ = new ViewOptionsDialog(workspace_.Settings, this);
+    preferences_ = new PreferencesDialog(this);
+    reverseWheel_ = WheelZoomReversed();
+    connect(preferences_, &QDialog::accepted, this,
+            [this] { reverseWheel_ = WheelZoomReversed(); });
     loadDisplay_ = new LoadDisplayDialog(workspace_, this);
     frameProperties_ = new FrameProperties(workspace_, this);
     converter_ = new V14ConverterWindow(this);
@@ -362,7 +365,9 @@ void MainWindow::CreateMenus()
           {View3D},
           separator("N3"),
           {ViewOption},
-          {ShowLoad}}},
+          {ShowLoad},
+          separator("N10"),
+          {Preferences}}},
         {"Define1",
          "&Define",
          {{FrameSection}, {Material}, separator("N5"), {RecorderSetting}, {AnalysisCase}}},
@@ -393,7 +398,9 @@ void MainWindow::CreateStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar1");
     for (int k = 0; k < kPanelCount; ++k) {
-        auto* label = new QLabel(kPanels[k].first, bar);
+        // The last panel's note may be long: it is elided, never clipped.
+        auto* label = k == kPanelCount - 1 ? new ElidedLabel(kPanels[k].first, bar)
+                                           : new QLabel(kPanels[k].first, bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(k));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(kPanels[k].second);
@@ -412,29 +419,33 @@ void MainWindow::CreateStatusBar()
     }
     mode->setFixedWidth(modeWidth);
     // The last panel says what happened last: what a pick found, what was
-    // loaded or exported. A long note is cut short rather than widening the
-    // window; its tip holds all of it.
+    // loaded or exported. A long note is elided in the middle rather than
+    // widening the window; its tip holds all of it.
     QLabel* note = panels_[kPanelCount - 1];
     note->setMinimumWidth(
         std::max(note->width(), note->fontMetrics().horizontalAdvance(kNoFrameHere) +
                                     2 * note->frameWidth() + 2 * note->margin() + 4));
-    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+ElidedLabel* MainWindow::Note() const
+{
+    return static_cast<ElidedLabel*>(panels_[kPanelCount - 1]);
 }
 
 QString MainWindow::PanelText(int panel) const
 {
-    return panels_.at(panel)->text();
+    // The note's whole text, however much of it the panel has room for.
+    return panel == kPanelCount - 1 ? Note()->FullText() : panels_.at(panel)->text();
 }
 
 QString MainWindow::MessageText() const
 {
-    return panels_[kPanelCount - 1]->text();
+    return Note()->FullText();
 }
 
 void MainWindow::ShowMessage(const QString& text)
 {
-    panels_[kPanelCount - 1]->setText(text);
-    panels_[kPanelCount - 1]->setToolTip(text);
+    Note()->SetFullText(text);
 }
 
 bool MainWindow::Run(const std::function<void()>& command)
@@ -696,7 +707,7 @@ void MainWindow::wheelEvent(QWheelEvent* event)
     if (!QRectF(0, 0, w, h).contains(at)) at = QPointF(w / 2.0, h / 2.0);
     Run([=, this] {
         for (int k = 0; k < std::abs(steps); ++k)
-            WheelZoom(workspace_.View, steps < 0, at.x(), at.y(), w, h);
+            WheelZoom(workspace_.View, (steps > 0) != reverseWheel_, at.x(), at.y(), w, h);
         surface_->RenderMoving(workspace_);
     });
     event->accept();
@@ -710,7 +721,21 @@ void MainWindow::ApplyNavigation(const NavigationResult& result)
         if (frameProperties_->isVisible())
             frameProperties_->ShowFrame(workspace_.View.SelectedFrame);
     }
-    if (result.ShowFrameProperties) BringUp(frameProperties_);
+    if (result.ShowFrameProperties) {
+        if (!frameProperties_->isVisible()) {
+            const std::int32_t frame = workspace_.View.SelectedFrame;
+            QPoint picked = surface_->rect().center();
+            if (frame >= 1 && frame <= workspace_.Model.FrameCount()) {
+                const ScreenPoint mid = surface_->Screen().Frame(frame).Mid;
+                picked = QPoint(mid.X, mid.Y);
+            }
+            frameProperties_->ShowFrame(frame);
+            frameProperties_->PlaceBeside(
+                QRect(surface_->mapToGlobal(QPoint(0, 0)), surface_->size()),
+                surface_->mapToGlobal(picked));
+        }
+        BringUp(frameProperties_);
+    }
     if (result.Redraw) RedrawView();
     UpdateBand();
 }
@@ -798,6 +823,11 @@ void MainWindow::ShowLoadDisplay()
 void MainWindow::ShowViewOptions()
 {
     BringUp(viewOptions_);
+}
+void MainWindow::ShowPreferences()
+{
+    preferences_->Load();
+    BringUp(preferences_);
 }
 void MainWindow::ShowConverter()
 {
@@ -917,9 +947,12 @@ void MainWindow::OpenTutorial()
         throw Error("The user guide " + QFile::encodeName(url.toLocalFile()).toStdString() +
                     " cannot be found");
     }
-    if (!QDesktopServices::openUrl(url)) {
-        throw Error("No program was found to open " + target.toStdString());
-    }
+    if (QDesktopServices::openUrl(url)) return;
+    // No web browser here: the guide that comes with the program reads well
+    // enough in a window of its own.
+    if (!url.isLocalFile()) throw Error("No program was found to open " + target.toStdString());
+    if (!helpBrowser_) helpBrowser_ = new HelpBrowser(this);
+    helpBrowser_->Show(url);
 }
 
 void MainWindow::ShowAbout()

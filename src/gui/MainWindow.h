@@ -32,6 +32,9 @@ class SectionEditor;
 class SolverRunWindow;
 class V14ConverterWindow;
 class ImportReportWindow;
+class ElidedLabel;
+class HelpBrowser;
+class PreferencesDialog;
 class ViewOptionsDialog;
 class ViewSurface;
 
@@ -55,6 +58,7 @@ enum class MainCommand {
     View3D,
     ViewOption,
     ShowLoad,
+    Preferences,
     Select,
     Inert,
     FrameSection,
@@ -76,7 +80,7 @@ enum class MainCommand {
 // The main window ("TForm1"): menu, tool bar, the drawing surface and the
 // status bar with the model counts. It creates the other windows once and
 // shows them on demand; every command runs through RunCommand, so an error
-// ends up in the "Tundra" box and the program goes on.
+// ends up in the "Kelvo" box and the program goes on.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -121,6 +125,9 @@ public:
     QString MessageText() const;
     ViewSurface* Surface() const { return surface_; }
     ViewOptionsDialog* ViewOptions() const { return viewOptions_; }
+    PreferencesDialog* Preferences() const { return preferences_; }
+    // nullptr until the guide had to be shown inside the program.
+    HelpBrowser* HelpBrowserWindow() const { return helpBrowser_; }
     LoadDisplayDialog* LoadDisplay() const { return loadDisplay_; }
     FrameProperties* FramePropertiesWindow() const { return frameProperties_; }
     V14ConverterWindow* Converter() const { return converter_; }
@@ -194,6 +201,7 @@ private:
     void RefreshView();
     void ShowLoadDisplay();
     void ShowViewOptions();
+    void ShowPreferences();
     void ShowConverter();
     void ClearResultsView();
     void ShowScriptWindow();
@@ -213,6 +221,8 @@ private:
     Workspace& workspace_;
     ViewSurface* surface_ = nullptr;
     ViewOptionsDialog* viewOptions_ = nullptr;
+    PreferencesDialog* preferences_ = nullptr;
+    HelpBrowser* helpBrowser_ = nullptr;
     LoadDisplayDialog* loadDisplay_ = nullptr;
     FrameProperties* frameProperties_ = nullptr;
     V14ConverterWindow* converter_ = nullptr;
@@ -228,11 +238,13 @@ private:
     AnalysisSettingsDialog* analysisSettings_ = nullptr;
     RecorderSettingsDialog* recorderSettings_ = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
+    ElidedLabel* Note() const;  // the last panel
     QMenu* recentMenu_ = nullptr;
     QRubberBand* band_ = nullptr;
     std::vector<std::pair<MainCommand, QAction*>> actions_;
     QString reloadPath_;
-    int wheelAngle_ = 0;  // eighths of a degree not yet turned into a zoom step
+    bool reverseWheel_ = false;  // read from the settings file at start and on OK
+    int wheelAngle_ = 0;         // eighths of a degree not yet turned into a zoom step
     bool shownOnce_ = false;
 };
 

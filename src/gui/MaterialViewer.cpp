@@ -105,9 +105,9 @@ void MaterialViewer::ShowMaterial(int row)
         case LawKind::Concrete: type_->setCurrentText("Concrete02"); break;
     }
     law_->setText(QString::fromStdString(LawText(m)));
-    e_->setText(QString::fromStdString(FormatFixed(m.E, 0)));
-    g_->setText(QString::fromStdString(FormatFixed(m.G, 0)));
-    nu_->setText(QString::fromStdString(FormatFixed(m.Nu, 3)));
+    e_->setText(QString::fromStdString(FormatForPeople(m.E)));
+    g_->setText(QString::fromStdString(FormatForPeople(m.G)));
+    nu_->setText(QString::fromStdString(FormatForPeople(m.Nu)));
 }
 
 }  // namespace kelvo

@@ -61,10 +61,10 @@ QString PushoverWindow::YieldText() const
     if (!yield_) return "The curve gives no yield point.";
     return QString::fromStdString(
         "Yield point (equal-energy bilinear, FEMA 356 / ASCE 41): displacement " +
-        FormatSignificant(yield_->Displacement, 6) + ", base shear " +
-        FormatSignificant(yield_->BaseShear, 6) + "; stiffness " +
-        FormatSignificant(yield_->InitialStiffness, 6) + " then " +
-        FormatSignificant(yield_->PostYieldStiffness, 6) + ".");
+        FormatForPeople(yield_->Displacement, 6) + ", base shear " +
+        FormatForPeople(yield_->BaseShear, 6) + "; stiffness " +
+        FormatForPeople(yield_->InitialStiffness, 6) + " then " +
+        FormatForPeople(yield_->PostYieldStiffness, 6) + ".");
 }
 
 void PushoverWindow::Plot()

@@ -68,7 +68,7 @@ QTableWidgetItem* Cell(const QString& text)
 QTableWidgetItem* Number(double value)
 {
     return std::isnan(value) ? Cell(QString())
-                             : Cell(QString::fromStdString(FormatSignificant(value, 6)));
+                             : Cell(QString::fromStdString(FormatForPeople(value, 6)));
 }
 
 QTableWidget* MakeTable(QWidget* parent, const char* name)

@@ -11,7 +11,7 @@ namespace {
 
 void Store(const QStringList& files)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName, kApplicationTitle);
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName, kSettingsName);
     settings.setValue(kRecentFilesKey, files);
 }
 
@@ -20,7 +20,7 @@ void Store(const QStringList& files)
 QStringList RecentFiles()
 {
     const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName,
-                             kApplicationTitle);
+                             kSettingsName);
     QStringList files = settings.value(kRecentFilesKey).toStringList();
     files.removeAll(QString());
     return files.mid(0, kRecentFileCount);

@@ -53,7 +53,7 @@ int RunGui(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(kProductName);
-    QCoreApplication::setApplicationName(kApplicationTitle);
+    QCoreApplication::setApplicationName(kSettingsName);
 
     Workspace workspace;
     MainWindow window(workspace);

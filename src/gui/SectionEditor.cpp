@@ -125,7 +125,7 @@ SectionEditor::SectionEditor(Workspace& workspace, QWidget* parent)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(kDimensionEdits[k]);
         edit->setReadOnly(true);
-        propertyForm->addRow(QStringLiteral("Dimention T%1").arg(k + 1), edit);
+        propertyForm->addRow(QStringLiteral("Dimension T%1").arg(k + 1), edit);
         dimensions_.push_back(edit);
     }
 
@@ -299,7 +299,7 @@ void SectionEditor::ShowSection(int row)
     const double dims[] = {s.Depth,        s.Width,       s.FlangeThickness,
                            s.WebThickness, s.BottomWidth, s.BottomFlangeThickness};
     for (int k = 0; k < 6; ++k)
-        dimensions_[k]->setText(QString::fromStdString(FormatGeneralExact(dims[k])));
+        dimensions_[k]->setText(QString::fromStdString(FormatForPeopleExact(dims[k])));
     Select(secType_, s.SecType);
     for (std::size_t k = 0; k < kFields.size(); ++k)
         fields_[k]->setText(QString::fromStdString(SectionFieldText(s, kFields[k].Field)));

@@ -20,7 +20,7 @@ namespace kelvo {
 // user sets (formulation, colour, transformation, fiber settings) and its
 // picture, which follows every edit before it is stored. The title names
 // the selected section's element type. OK checks every field before it
-// stores any; a bad one is named in the "Tundra" box and nothing is stored.
+// stores any; a bad one is named in the "Kelvo" box and nothing is stored.
 // The list keeps its line after OK. Edits not stored are never dropped
 // without a word: another line, Close, Escape, Export, Import or closing
 // the window (or the program) asks whether to apply them, discard them or

@@ -26,7 +26,7 @@ namespace {
 
 QSettings UserSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, kProductName, kApplicationTitle);
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, kProductName, kSettingsName);
 }
 
 // How long OpenSeesSP gets to return after its script stopped on an error:

@@ -19,14 +19,14 @@ namespace kelvo {
 V14ConverterWindow::V14ConverterWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName("TForm11");
-    setWindowTitle("Transfer Sap2000 V14 s2k file to Sap2000 V16");
+    setWindowTitle(kConverterTitle);
     resize(418, 356);
 
     auto* useFor = new QGroupBox("Use For", this);
     useFor->setObjectName("GroupBox1");
-    auto* line1 = new QLabel("Transfer 3D Solid model buildt in Sap2000 V14", useFor);
+    auto* line1 = new QLabel("A 3D solid model written by version 14 of the modeller", useFor);
     line1->setObjectName("Label1");
-    auto* line2 = new QLabel("to Be Sap2000 V6 S2K Format Which can Import to Kelvo", useFor);
+    auto* line2 = new QLabel("becomes an S2K file in the layout Kelvo imports.", useFor);
     line2->setObjectName("Label2");
     auto* useForLayout = new QVBoxLayout(useFor);
     useForLayout->addWidget(line1);
@@ -46,7 +46,8 @@ V14ConverterWindow::V14ConverterWindow(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(useFor);
     layout->addWidget(report_, 1);
-    layout->addLayout(ButtonRow({open, save_}));
+    QPushButton* closeButton = MakeButton(this, "Close", "CloseButton", [this] { this->close(); });
+    layout->addLayout(ButtonRow({open, save_, closeButton}));
 }
 
 void V14ConverterWindow::ConvertFile(const QString& path)

@@ -9,6 +9,10 @@ class QPushButton;
 
 namespace kelvo {
 
+// The window's title and the menu item that opens it: one text, so that
+// what was chosen is what opens.
+inline constexpr const char* kConverterTitle = "Convert V14 S2K File";
+
 // "Transfer Sap2000 V14 s2k file to Sap2000 V16": opens a table-format solid
 // model, converts it and shows the report; "Save S2k" writes the converted
 // text. It never touches the workspace: the user imports the saved file.

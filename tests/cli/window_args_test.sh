@@ -25,6 +25,8 @@ names=$( { "$kelvo" --help; sed -n '/^## Command line/,/^## /p' "$src/README.md"
   sed -n 's/^[a-z: ]*kelvo \([a-z][a-z0-9-]*\) .*/\1/p' | sort -u)
 [ -z "$names" ] && { echo "no subcommand found in the usage text or the README"; fail=1; }
 for name in $names; do
+  # All it takes is optional: it lists every setting.
+  [ "$name" = settings ] && continue
   err=$("$kelvo" "$name" 2>&1 > /dev/null)
   if ! grep -q "^usage: kelvo $name " <<< "$err"; then
     echo "'kelvo $name' is listed but answers: $err"; fail=1

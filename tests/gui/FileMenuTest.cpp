@@ -114,8 +114,8 @@ private slots:
         QVERIFY(workspace_.Results.SectionDeformations.empty());
         QCOMPARE(workspace_.Results.ModeShown, 0);
         QCOMPARE(workspace_.Settings.ColMax, Settings{}.ColMax);
-        QCOMPARE(deformation->FieldText("Edit3"), QString("0.0001"));
-        QCOMPARE(deformation->FieldText("Edit4"), QString("-0.0001"));
+        QCOMPARE(deformation->FieldText("Edit3"), QString("1e-4"));
+        QCOMPARE(deformation->FieldText("Edit4"), QString("-1e-4"));
         QVERIFY(deformation->Folder().isEmpty());
         QVERIFY(deformation->PeriodText().isEmpty());
         const QImage shown = window_->Surface()->Image().copy();
@@ -244,7 +244,7 @@ private slots:
         };
         for (const auto& c : cases) {
             const auto box = CatchMessageBox([&] { window_->Run(c.Command); });
-            QCOMPARE(box.Title, QString("Tundra"));
+            QCOMPARE(box.Title, QString("Kelvo"));
             QVERIFY2(box.Text.contains(c.File), qPrintable(box.Text));
         }
     }

@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <stdexcept>
@@ -22,7 +24,9 @@
 #include "core/tcl/GenerateScript.h"
 #include "core/view/Navigation.h"
 #include "gui/AnalysisSettingsDialog.h"
+#include "gui/ElidedLabel.h"
 #include "gui/GuiSettings.h"
+#include "gui/HelpBrowser.h"
 #include "gui/LoadDisplayDialog.h"
 #include "gui/MainWindow.h"
 #include "gui/MaterialViewer.h"
@@ -75,6 +79,29 @@ private slots:
     }
 
     void cleanup() { window_.reset(); }
+
+    // A note longer than the status bar keeps its start and its end, elided
+    // in the middle; the tip and MessageText hold all of it; a wider window
+    // shows all of it again.
+    void LongStatusNoteIsElidedInTheMiddle()
+    {
+        auto* note = window_->findChild<ElidedLabel*>("StatusPanel16");
+        QVERIFY(note);
+        const QString longText = "Loaded /a/very/long/folder/" + QString(600, 'x') + "/end.s2k";
+        note->SetFullText(longText);
+        QVERIFY(note->text() != longText);
+        QVERIFY(note->text().contains(QChar(0x2026)));
+        // However narrow the panel, both ends show.
+        QVERIFY2(note->text().startsWith("Lo"), qPrintable(note->text()));
+        QVERIFY2(note->text().endsWith("2k"), qPrintable(note->text()));
+        QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <=
+                note->contentsRect().width());
+        QCOMPARE(note->toolTip(), longText);
+        QCOMPARE(window_->MessageText(), longText);
+
+        note->SetFullText("short");
+        QCOMPARE(note->text(), QString("short"));
+    }
 
     void CaptionAndSize()
     {
@@ -141,9 +168,9 @@ private slots:
     {
         const QStringList expected = {
             "File: Import Sap2000 txt file, Reload, Recent Files, Save Settings, Export View, -, "
-            "Sap2000V14 to Sap2000 v6 (s2k), -, Quit",
+            "Convert V14 S2K File, -, Quit",
             "View: Pan, Zoom All, Zoom Window, Rotate View, Refresh, -, XY View, XZ View, "
-            "YZ View, 3-D View, -, View Option, Show Load",
+            "YZ View, 3-D View, -, View Option, Show Load, -, Preferences",
             "Define: Frame Section, Material, -, Recorder Setting, Analysis Case",
             "Gen_tcl: Check Model, OpenSEES tcl File, -, Run OpenSEES",
             "Post: Deformation, Reactions, Storey Drifts, Force",
@@ -288,7 +315,7 @@ private slots:
             const auto box =
                 CatchMessageBox([&] { ok = window_->Run([&] { window_->ImportFile(path); }); });
             QVERIFY(!ok);
-            QCOMPARE(box.Title, QString("Tundra"));
+            QCOMPARE(box.Title, QString("Kelvo"));
             QVERIFY2(!box.Text.isEmpty(), qPrintable(path));
             QCOMPARE(workspace_.Model.JointCount(), 37);
             QCOMPARE(workspace_.Model.FrameCount(), 65);
@@ -392,7 +419,7 @@ private slots:
             bool ok = true;
             const auto box = CatchMessageBox([&] { ok = window_->Run(c.Command); });
             QVERIFY2(!ok, c.Name);
-            QCOMPARE(box.Title, QString("Tundra"));
+            QCOMPARE(box.Title, QString("Kelvo"));
             QCOMPARE(box.Text, c.Text);
         }
         bool ran = false;
@@ -410,8 +437,7 @@ private slots:
         QCOMPARE(catcher.Opened[0].toLocalFile(), TutorialTarget());
 
         // The target is a setting; a wrong one is reported, not ignored.
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName,
-                           kApplicationTitle);
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, kProductName, kSettingsName);
         settings.setValue(kTutorialKey, folder_.filePath("nowhere.html"));
         settings.sync();
         const auto box = CatchMessageBox([&] { Action("Manuel1")->trigger(); });
@@ -419,6 +445,27 @@ private slots:
         QCOMPARE(catcher.Opened.size(), 1);
         settings.remove(kTutorialKey);
         QDesktopServices::unsetUrlHandler("file");
+    }
+
+    // Without a web browser (no handler, nothing on the PATH to hand the
+    // file to) the guide opens in the program's own help window.
+    void TutorialOpensInsideWithoutABrowser()
+    {
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", folder_.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+        Action("Manuel1")->trigger();
+        qputenv("PATH", path);
+        if (!browser.isNull()) qputenv("BROWSER", browser);
+        HelpBrowser* help = window_->HelpBrowserWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowTitle(), Action("Manuel1")->text().remove('&'));
+        QCOMPARE(help->Browser()->source().toLocalFile(), TutorialTarget());
+        QVERIFY(help->Browser()->toPlainText().contains("Kelvo"));
+        QTest::mouseClick(help->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
     }
 
     // Gen_tcl > Check Model says what the check found; the run refuses a
@@ -436,7 +483,7 @@ private slots:
         const QString error =
             "1 joint belongs to no element and no support holds it: 3 (UX UY UZ RX RY RZ)";
         const auto shown = check();
-        QCOMPARE(shown.Title, QString("Tundra"));
+        QCOMPARE(shown.Title, QString("Kelvo"));
         QCOMPARE(shown.Text, "The model cannot be solved.\n\nerror: " + error);
 
         SetSolverPath(folder_.filePath("no-solver-here"));
@@ -509,7 +556,7 @@ private slots:
     void AboutNamesProductVersionAndLicence()
     {
         const auto box = CatchMessageBox([&] { Action("About1")->trigger(); });
-        QCOMPARE(box.Title, QString("Tundra"));
+        QCOMPARE(box.Title, QString("Kelvo"));
         QVERIFY2(box.Text.contains("Kelvo") && box.Text.contains(kVersion) &&
                      box.Text.contains(LicenceText()),
                  qPrintable(box.Text));

@@ -76,18 +76,26 @@ private slots:
         auto* grid = Properties()->findChild<QTableWidget*>("StringGrid1");
         QCOMPARE(grid->rowCount(), 13);  // 11, and the two more dimensions of an I-shape
         QCOMPARE(grid->columnCount(), 2);
-        QCOMPARE(grid->columnWidth(0), 120);
-        QCOMPARE(grid->columnWidth(1), 110);
+        QVERIFY(grid->columnWidth(0) >= 120);
+        QVERIFY(grid->columnWidth(1) >= 110);
         const QStringList titles = {
             "Label",  "Node i", "Node j", "Angle", "Section",          "Element Type", "Material",
             "Length", "Shape",  "Depth",  "Width", "Flange Thickness", "Web Thickness"};
         const QStringList values = {
-            "63",      "33",  "36",  "0",   "EW310", "Elastic BeamColumn", "STEEL", "5000",
-            "I-Shape", "310", "165", "9.7", "5.8"};
+            "63",    "33",      "36",      "0\u00b0", "EW310",  "Elastic BeamColumn",
+            "STEEL", "5000 mm", "I-Shape", "310 mm",  "165 mm", "9.7 mm",
+            "5.8 mm"};
         for (int row = 0; row < titles.size(); ++row) {
             QCOMPARE(grid->item(row, 0)->text(), titles[row]);
             QCOMPARE(grid->item(row, 1)->text(), values[row]);
+            // Nothing is cut off.
+            for (int column : {0, 1})
+                QVERIFY2(grid->fontMetrics().horizontalAdvance(grid->item(row, column)->text()) <
+                             grid->columnWidth(column),
+                         qPrintable(grid->item(row, column)->text()));
         }
+        // Beside the view, not over the frame that was picked.
+        QVERIFY(!Properties()->frameGeometry().contains(window_->Surface()->mapToGlobal(at)));
 
         // Refresh reads the frame again, after the section was edited.
         workspace_.Model.FrameSections[workspace_.Model.Frames[frame].SecNum].ElemType = 2;

@@ -281,8 +281,7 @@ private slots:
     void RunWindowRunsOnSeveralProcessesThroughMpirun()
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch_.filePath("prefs"));
-        QSettings prefs(QSettings::IniFormat, QSettings::UserScope, kProductName,
-                        kApplicationTitle);
+        QSettings prefs(QSettings::IniFormat, QSettings::UserScope, kProductName, kSettingsName);
         const QString mpirun =
             FakeSolver("mpirun",
                        "echo \"args: $*\" > mpirun.log\n"
@@ -570,8 +569,8 @@ private slots:
         QTableWidget* table = drifts->Table();
         QCOMPARE(table->rowCount(), 4);
         QCOMPARE(table->item(0, 2)->text(), QString("3000"));
-        QCOMPARE(table->item(0, 3)->text(), QString("-1.31676E-7"));  // -0.000395028 / 3000
-        QCOMPARE(table->item(0, 4)->text(), QString("5.85763E-7"));   // 0.00175729 / 3000
+        QCOMPARE(table->item(0, 3)->text(), QString("-1.31676e-7"));  // -0.000395028 / 3000
+        QCOMPARE(table->item(0, 4)->text(), QString("5.85763e-7"));   // 0.00175729 / 3000
         QCOMPARE(table->item(3, 1)->text(), QString("9000"));
         QVERIFY(drifts->StatusText().contains("diaphragms' masters"));
         QVERIFY(window.Run(MainCommand::ClearResults));

@@ -171,8 +171,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Analysis Setting"));
         QCOMPARE(w->objectName(), QString("TForm7"));
         QCOMPARE(Text(w, "Edit1"), QString("100"));
-        QCOMPARE(Text(w, "Edit2"), QString("1.00E+000"));
-        QCOMPARE(Text(w, "Edit4"), QString("1.00E-001"));
+        QCOMPARE(Text(w, "Edit2"), QString("1"));
+        QCOMPARE(Text(w, "Edit4"), QString("0.1"));
         QCOMPARE(Text(w, "Edit6"), QString("100"));
         QCOMPARE(Text(w, "Edit9"), QString("12"));
         QCOMPARE(Child<QComboBox>(w, "ComboBox2")->count(), 2);
@@ -198,13 +198,13 @@ private slots:
         QCOMPARE(s.ModalNum, 4);
         QVERIFY(s.GenAggregator);
         w = Analysis();
-        QCOMPARE(Text(w, "Edit4"), QString("5.00E-002"));
+        QCOMPARE(Text(w, "Edit4"), QString("0.05"));
         QCOMPARE(Text(w, "Edit9"), QString("4"));
 
         // A number shown and confirmed unchanged is stored unchanged.
         workspace_.Settings.LcFactor = 1234.5;
         w = Analysis();
-        QCOMPARE(Text(w, "Edit2"), QString("1.2345E+003"));
+        QCOMPARE(Text(w, "Edit2"), QString("1234.5"));
         Click(w, "Button1");
         QCOMPARE(workspace_.Settings.LcFactor, 1234.5);
 
@@ -307,8 +307,8 @@ private slots:
         list->setCurrentRow(1);
         QCOMPARE(Text(w, "Edit1"), QString("STEEL"));
         QCOMPARE(Text(w, "Edit9"), QString("200000"));
-        QCOMPARE(Text(w, "Edit2"), QString("76923"));
-        QCOMPARE(Text(w, "Edit3"), QString("0.300"));
+        QCOMPARE(Text(w, "Edit2"), QString("76923.1"));
+        QCOMPARE(Text(w, "Edit3"), QString("0.3"));
         // The law its fibers get, with the parameters the script writes.
         QCOMPARE(Child<QComboBox>(w, "ComboBox1")->currentText(), QString("Steel01"));
         QCOMPARE(Child<QLabel>(w, "Label1")->text(),

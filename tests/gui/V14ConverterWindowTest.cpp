@@ -45,7 +45,9 @@ private slots:
         V14ConverterWindow* converter = window.Converter();
         QVERIFY(converter->isVisible());
         QCOMPARE(converter->objectName(), QString("TForm11"));
-        QCOMPARE(converter->windowTitle(), QString("Transfer Sap2000 V14 s2k file to Sap2000 V16"));
+        QCOMPARE(converter->windowTitle(),
+                 window.findChild<QAction*>("Sap2000V14toSap2000v6s2k1")->text().remove('&'));
+        QCOMPARE(converter->windowTitle(), QString("Convert V14 S2K File"));
         auto* open = converter->findChild<QPushButton*>("Button1");
         auto* save = converter->findChild<QPushButton*>("Button2");
         QCOMPARE(open->text(), QString("Open S2k"));
@@ -72,10 +74,14 @@ private slots:
         file.write(broken.toLatin1());
         file.close();
         const auto box = test::CatchMessageBox([&] { QVERIFY(ChooseIn(open, brokenPath)); });
-        QCOMPARE(box.Title, QString("Tundra"));
+        QCOMPARE(box.Title, QString("Kelvo"));
         QCOMPARE(box.Text, brokenPath + ":10: joint '999' is not in JOINT COORDINATES");
         QVERIFY(!save->isEnabled());
         QVERIFY(!converter->CanSave());
+
+        // Close leaves the window the way it came: by a button of its own.
+        QTest::mouseClick(converter->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+        QVERIFY(!converter->isVisible());
     }
 };
 

@@ -1,4 +1,7 @@
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QRubberBand>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -11,7 +14,9 @@
 #include "core/view/Navigation.h"
 #include "core/view/ViewTransform.h"
 #include "gui/FrameProperties.h"
+#include "gui/GuiSettings.h"
 #include "gui/MainWindow.h"
+#include "gui/PreferencesDialog.h"
 #include "gui/ViewSurface.h"
 
 namespace kelvo {
@@ -63,7 +68,7 @@ private slots:
         for (const int joint : {1, 20, 37}) {
             const QPoint at = JointAt(joint), other = JointAt(joint == 1 ? 37 : 1);
             const double scale = workspace_.View.ViewScale;
-            Wheel(at, -3);  // three notches down: larger
+            Wheel(at, 3);  // three notches up: larger, as the desktop has it
             QVERIFY(workspace_.View.ViewScale < scale);
             // To the pixel: the joint lay up to half a pixel off the one it
             // was drawn on, and that grows with the drawing.
@@ -73,10 +78,46 @@ private slots:
             const double f = 1 / (0.9 * 0.9 * 0.9);
             QVERIFY(std::abs(moved.x() - (at.x() + (other.x() - at.x()) * f)) <= 1);
             QVERIFY(std::abs(moved.y() - (at.y() + (other.y() - at.y()) * f)) <= 1);
-            Wheel(at, 3);
+            Wheel(at, -3);
             QCOMPARE(JointAt(joint), at);
             QCOMPARE(JointAt(joint == 1 ? 37 : 1), other);
         }
+    }
+
+    // Preferences reverse the wheel; Cancel keeps what was; the choice is kept
+    // for the next window.
+    void PreferencesReverseTheWheelAndKeepIt()
+    {
+        const QPoint at = JointAt(1);
+        const auto zoomsIn = [&](int notches) {
+            const double scale = workspace_.View.ViewScale;
+            Wheel(at, notches);
+            return workspace_.View.ViewScale < scale;
+        };
+        QVERIFY(zoomsIn(1));
+        window_->findChild<QAction*>("Preferences1")->trigger();
+        PreferencesDialog* prefs = window_->Preferences();
+        QVERIFY(prefs->isVisible());
+        auto* reverse = prefs->findChild<QCheckBox*>("ReverseWheel");
+        QVERIFY(!reverse->isChecked());
+        reverse->setChecked(true);
+        QTest::mouseClick(prefs->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+        QVERIFY(zoomsIn(1));
+
+        window_->findChild<QAction*>("Preferences1")->trigger();
+        reverse = prefs->findChild<QCheckBox*>("ReverseWheel");
+        QVERIFY(!reverse->isChecked());
+        reverse->setChecked(true);
+        QTest::mouseClick(prefs->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
+        QVERIFY(!prefs->isVisible());
+        QVERIFY(zoomsIn(-1));
+        QVERIFY(!zoomsIn(1));
+
+        // A new window reads it back.
+        window_.reset();
+        QVERIFY(test::ShowWindowOnExample(workspace_, window_));
+        QVERIFY(zoomsIn(-1));
+        SetWheelZoomReversed(false);
     }
 
     void MiddleButtonPansInAnyModeAndLeavesItAsItWas()

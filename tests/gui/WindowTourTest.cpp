@@ -121,11 +121,11 @@ private slots:
         Drag(QPoint(200, 200), QPoint(240, 230));
         QCOMPARE(joint1(), before + QPoint(40, 30));
 
-        // Wheel: down enlarges, up shrinks, a notch at a time.
+        // Wheel: up enlarges, down shrinks, a notch at a time.
         const double scale = workspace_.View.ViewScale;
-        Wheel(-1);
-        QCOMPARE(workspace_.View.ViewScale, scale * 0.9);
         Wheel(+1);
+        QCOMPARE(workspace_.View.ViewScale, scale * 0.9);
+        Wheel(-1);
         QCOMPARE(workspace_.View.ViewScale, scale * 0.9 / 0.9);
 
         // A right click ends the mode.

@@ -517,11 +517,26 @@ std::vector<std::string> SettingListing(std::string_view name)
                            : info->Kind == Integer ? "integer"
                            : info->Kind == Real    ? "real"
                                                    : "text";
-        const auto* text = std::get_if<std::string Settings::*>(&info->Member);
-        table.push_back(
-            {std::string(info->Name), kind,
-             text ? defaults.*(*text) : NumberText(*info, ValueOf(*info, defaults, viewDefaults)),
-             RangeText(*info), info->Help});
+        if (const auto* text = std::get_if<std::string Settings::*>(&info->Member)) {
+            table.push_back(
+                {std::string(info->Name), kind, defaults.*(*text), RangeText(*info), info->Help});
+            continue;
+        }
+        const double value = ValueOf(*info, defaults, viewDefaults);
+        if (info->Names.empty()) {
+            table.push_back({std::string(info->Name), kind, NumberText(*info, value),
+                             RangeText(*info), info->Help});
+            continue;
+        }
+        // A choice by its names, which --set takes as well as the numbers.
+        std::string choices;
+        for (const std::string_view n : info->Names) {
+            if (!choices.empty()) choices += '|';
+            choices += n;
+        }
+        table.push_back({std::string(info->Name), "choice",
+                         std::string(info->Names[static_cast<std::size_t>(value)]), choices,
+                         info->Help});
     }
 
     std::size_t widths[4] = {};

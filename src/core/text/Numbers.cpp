@@ -197,7 +197,11 @@ std::string FormatGeneral(double value)
     return FormatSignificant(value, 15);
 }
 
-std::string FormatSignificant(double value, int significant)
+namespace {
+
+// `significant` digits, in exponent form (`mark` before the exponent) below
+// 10^low or from 10^high on.
+std::string Significant(double value, int significant, int low, int high, char mark)
 {
     CheckFinite(value);
     if (value == 0) return "0";
@@ -216,10 +220,10 @@ std::string FormatSignificant(double value, int significant)
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out = value < 0 ? "-" : "";
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= high || exponent < low) {
         out += digits[0];
         if (digits.size() > 1) out.append(".").append(digits, 1);
-        out += 'E';
+        out += mark;
         AppendInt(out, exponent);
     } else if (exponent < 0) {
         out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
@@ -232,6 +236,19 @@ std::string FormatSignificant(double value, int significant)
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string FormatSignificant(double value, int significant)
+{
+    return Significant(value, significant, -5, 15, 'E');
+}
+
+std::string FormatForPeople(double value, int significant)
+{
+    // Beyond these a row of zeros is harder to read than an exponent.
+    return Significant(value, significant, -3, 7, 'e');
 }
 
 namespace {
@@ -252,6 +269,11 @@ std::string ShortestExact(double value, int from, Format format)
 std::string FormatGeneralExact(double value)
 {
     return ShortestExact(value, 15, FormatSignificant);
+}
+
+std::string FormatForPeopleExact(double value)
+{
+    return ShortestExact(value, 1, FormatForPeople);
 }
 
 std::string FormatShortest(double value)

@@ -32,6 +32,15 @@ std::string FormatGeneral(double value);
 // FormatSignificant(0.012345, 3) is "0.0123", (12345, 3) "12300".
 std::string FormatSignificant(double value, int significant);
 
+// What windows and command-line messages show people: `significant` digits
+// at most, trailing zeros dropped, in exponent form (lower-case e, no plus,
+// no padded exponent) below 0.001 or from 10^7 on: "1", "0.02", "2.5e-4",
+// "1.5e7". Scripts and recorder files keep their own exact formats.
+std::string FormatForPeople(double value, int significant = 6);
+// The same form with the fewest digits that read back as the very same
+// value: for a field that stores what it shows ("0.1", "1e-4").
+std::string FormatForPeopleExact(double value);
+
 // The same forms with as many more digits as it takes to read back as the
 // very same value: what a window shows for a number that it stores again on
 // OK. FormatEExact(1234.5, 3) is "1.2345E+003", FormatEExact(1, 3) "1.00E+000".

@@ -36,7 +36,7 @@ bool LoadInShownCase(const Model& m, const Settings& settings, const Load& load)
 
 std::string LoadValueText(double value)
 {
-    return std::fabs(value) >= 1000 ? FormatFixed(value, 0) : FormatSignificant(value, 4);
+    return std::fabs(value) >= 1000 ? FormatFixed(value, 0) : FormatForPeople(value, 4);
 }
 
 std::string ForceText(const Load& load, const FileUnits& units)
@@ -54,24 +54,32 @@ std::string ElementLoadText(const Load& load, const FileUnits& units)
 {
     const bool point = load.LoadType == LoadConcentrated;
     const double factor = point ? units.ForceInKN : units.ForceInKN / units.LengthInM;
-    std::string text;
+    // A real minus sign: a hyphen is easily lost beside the arrow.
+    const auto value = [](double v) {
+        std::string text = LoadValueText(v);
+        if (text.front() == '-') text.replace(0, 1, "\u2212");
+        return text;
+    };
+    std::string text = "U";
     // Local axes by their number, global ones by their letter.
     if (load.Dir >= DirGlobalX && load.Dir <= DirGlobalZ)
         text += static_cast<char>('X' + (load.Dir - DirGlobalX));
     else
         AppendInt(text, load.Dir);
-    text += ',';
+    text += ' ';
     const SpanValues& d = load.Span;
-    text += LoadValueText(d.StartValue * factor);
+    text += value(d.StartValue * factor);
     const bool wholeSpan = !point && d.SpanStart == 0 && d.SpanEnd == 1 && !d.Absolute;
-    if (!point && (d.EndValue != d.StartValue || !wholeSpan))
-        text += ".." + LoadValueText(d.EndValue * factor);
+    if (!point && d.EndValue != d.StartValue) text += ".." + value(d.EndValue * factor);
+    text += point ? " kN" : " kN/m";
     if (!wholeSpan) {
-        // A distance given as a length shows in metres.
+        // A distance given as a length shows in metres; otherwise as the
+        // fraction of the frame's length.
         const double scale = d.Absolute ? units.LengthInM : 1.0;
-        text += d.Absolute ? " at D=" : " at ";
-        text += FormatSignificant(d.SpanStart * scale, 4);
-        if (!point) text += ".." + FormatSignificant(d.SpanEnd * scale, 4);
+        text += " at ";
+        text += FormatForPeople(d.SpanStart * scale, 4);
+        if (!point) text += ".." + FormatForPeople(d.SpanEnd * scale, 4);
+        if (d.Absolute) text += " m";
     }
     return text;
 }

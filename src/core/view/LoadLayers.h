@@ -20,11 +20,11 @@ std::string LoadValueText(double value);
 // whatever the file's units.
 std::string ForceText(const Load& load, const FileUnits& units);
 std::string MomentText(const Load& load, const FileUnits& units);
-// An element load in kN/m after its direction: "2,-12.5" over the whole
-// frame; "2,-10..-20" from one end to the other; "2,-10..-20 at 0.25..0.75"
-// over part of it (relative distances; "at D=1..2" in metres for lengths
-// from the I end); a concentrated load in kN: "Z,-10 at 0.5". Global
-// directions show as X, Y, Z, local ones as 1, 2, 3.
+// An element load with its direction and unit: "U2 −12.5 kN/m" over the
+// whole frame; "U2 −10..−20 kN/m" from one end to the other; "... at
+// 0.25..0.75" over part of it (fractions of the length; "at 1..2 m" for
+// lengths from the I end); a concentrated load in kN: "UZ −10 kN at 0.5".
+// Global directions show as UX, UY, UZ, local ones as U1, U2, U3.
 std::string ElementLoadText(const Load& load, const FileUnits& units);
 
 // Joint forces of the shown case at their joints, forces over moments.

@@ -86,16 +86,17 @@ PropertyRows FramePropertyRows(const Model& model, std::int32_t frame)
         {"Label", std::to_string(frame)},
         {"Node i", std::to_string(f.NodeI)},
         {"Node j", std::to_string(f.NodeJ)},
-        {"Angle", FormatGeneral(f.Angle)},
+        {"Angle", FormatForPeople(f.Angle) + "\u00b0"},
         {"Section", s.Name},
         {"Element Type", ElemTypeName(s.ElemType)},
         {"Material", At(model.Materials, s.MatNum).Name},
         // Six digits hide the noise of the square root (6000.00000000001).
-        {"Length", FormatSignificant(length, 6)},
+        {"Length", FormatForPeople(length) + " " + model.Units.Length},
         {"Shape", ShapeName(s.Shape)},
     };
-    const auto add = [&rows](const char* title, double value) {
-        rows.emplace_back(title, FormatGeneral(value));
+    // Every dimension is a length, in the file's unit.
+    const auto add = [&rows, &model](const char* title, double value) {
+        rows.emplace_back(title, FormatForPeople(value) + " " + model.Units.Length);
     };
     switch (s.Shape) {
         case ShapeRect:

@@ -57,8 +57,8 @@ void DrawDeformationColorBar(const Scene& scene, Canvas& canvas, int height)
     canvas.SetFontName(LabelFontName);
     canvas.SetFontSize(8);
     canvas.SetFontColor(Rgb(0, 0, 0));
-    canvas.TextOut(left, top - 16, "min " + FormatSignificant(s.ColMin, 4));
-    canvas.TextOut(left + 6 * Band + 6, top, "max " + FormatSignificant(s.ColMax, 4));
+    canvas.TextOut(left, top - 16, "min " + FormatForPeople(s.ColMin, 4));
+    canvas.TextOut(left + 6 * Band + 6, top, "max " + FormatForPeople(s.ColMax, 4));
 }
 
 }  // namespace kelvo

@@ -124,14 +124,14 @@ void ZoomAbout(ViewState& view, double scale, double x, double y, int width, int
     view.ViewScale = scale;
 }
 
-void WheelZoom(ViewState& view, bool wheelDown, double x, double y, int width, int height)
+void WheelZoom(ViewState& view, bool zoomIn, double x, double y, int width, int height)
 {
-    ZoomAbout(view, wheelDown ? view.ViewScale * 0.9 : view.ViewScale / 0.9, x, y, width, height);
+    ZoomAbout(view, zoomIn ? view.ViewScale * 0.9 : view.ViewScale / 0.9, x, y, width, height);
 }
 
-void WheelZoom(ViewState& view, bool wheelDown)
+void WheelZoom(ViewState& view, bool zoomIn)
 {
-    WheelZoom(view, wheelDown, 0, 0, 0, 0);
+    WheelZoom(view, zoomIn, 0, 0, 0, 0);
 }
 
 bool ZoomToWindow(ViewState& view, int x1, int y1, int x2, int y2, int width, int height)

@@ -57,10 +57,11 @@ void SetPlaneView(ViewState& view, PlaneView plane);
 // with it. A scale that is not a positive finite number changes nothing.
 void ZoomAbout(ViewState& view, double scale, double x, double y, int width, int height);
 
-// One wheel step: down enlarges the drawing (scale x 0.9), up shrinks it,
-// about the pixel (x, y) under the pointer; without one, about the centre.
-void WheelZoom(ViewState& view, bool wheelDown, double x, double y, int width, int height);
-void WheelZoom(ViewState& view, bool wheelDown);
+// One wheel step: zooming in enlarges the drawing (scale x 0.9), out shrinks
+// it, about the pixel (x, y) under the pointer; without one, about the
+// centre. Which way of the wheel zooms in is the window's business.
+void WheelZoom(ViewState& view, bool zoomIn, double x, double y, int width, int height);
+void WheelZoom(ViewState& view, bool zoomIn);
 
 // A zoom window smaller than this many pixels both ways is taken for a click.
 inline constexpr int kMinZoomWindow = 4;

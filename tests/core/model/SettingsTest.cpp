@@ -179,6 +179,7 @@ TEST(SettingListing, OneLinePerSettingWithKindDefaultRangeAndHelp)
     ASSERT_EQ(all.size(), SettingTable().size() + 1);
     EXPECT_EQ(all[0].rfind("NAME ", 0), 0u) << all[0];
     for (std::size_t k = 1; k < all.size(); ++k) {
+        EXPECT_FALSE(SettingTable()[k - 1].Help.empty()) << all[k];
         EXPECT_EQ(all[k].rfind(std::string(SettingTable()[k - 1].Name) + " ", 0), 0u) << all[k];
         EXPECT_EQ(all[k].size() - all[k].find(SettingTable()[k - 1].Help),
                   SettingTable()[k - 1].Help.size())
@@ -198,6 +199,10 @@ TEST(SettingListing, OneLinePerSettingWithKindDefaultRangeAndHelp)
         {"GenAggregator", {"flag", "0", "0 or 1"}, "section aggregator"},
         {"DcDisp", {"real", "0.1", "any number"}, "per step"},
         {"ViewScale", {"real", "5", "greater than 0"}, "per pixel"},
+        // A choice shows its names, the default by its name.
+        {"SystemSolver",
+         {"choice", "auto", "auto|BandGeneral|UmfPack|ProfileSPD|SparseGeneral"},
+         "equation solver"},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> one = SettingListing(c.Name);

@@ -185,6 +185,45 @@ TEST(FormatExact, AddsDigitsUntilTheTextReadsBackTheSameValue)
     }
 }
 
+// People read "2.5e-4", not "2.50E-004" nor "0.00025000": digits rounded,
+// trailing zeros dropped, an exponent only where zeros would pile up.
+TEST(FormatForPeople, RoundsTrimsAndUsesShortExponentsOnlyAtTheEnds)
+{
+    const struct {
+        double value;
+        int significant;
+        const char* text;
+    } cases[] = {
+        {1.0, 6, "1"},
+        {0.02, 6, "0.02"},
+        {2.5e-4, 6, "2.5e-4"},
+        {0.001, 6, "0.001"},
+        {-0.00099951, 3, "-0.001"},
+        {1234567.0, 6, "1234570"},
+        {999999.0, 6, "999999"},
+        {12345678.0, 6, "1.23457e7"},
+        {-25000.0, 6, "-25000"},
+        {-0.0, 6, "0"},
+        {2.0 / 3, 4, "0.6667"},
+        {1e-12, 6, "1e-12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatForPeople(c.value, c.significant), c.text) << c.value;
+    EXPECT_THROW(FormatForPeople(std::nan("")), Error);
+}
+
+TEST(FormatForPeopleExact, TakesTheFewestDigitsThatReadBackTheSameValue)
+{
+    for (const double v : {0.1, 1e-4, 0.1 + 0.2, -2.0 / 3, 200000.0, 1.5e-9, 123456789.0}) {
+        const std::string text = FormatForPeopleExact(v);
+        EXPECT_EQ(ParseDouble(text), v) << text;
+        EXPECT_EQ(text.find('E'), std::string::npos) << text;
+    }
+    EXPECT_EQ(FormatForPeopleExact(0.1), "0.1");
+    EXPECT_EQ(FormatForPeopleExact(1e-4), "1e-4");
+    EXPECT_EQ(FormatForPeopleExact(0.1 + 0.2), "0.30000000000000004");
+}
+
 // Integers are written digit pair by digit pair after counting their digits:
 // every count and both sides of each power of ten.
 TEST(AppendInt, AgreesWithToCharsAtEveryDigitCount)

@@ -60,10 +60,10 @@ TEST(LoadTexts, ForcesInKilonewtonsMomentsInKilonewtonMetresWhateverTheFile)
         // Nothing that is not zero shows as 0; thousands show whole.
         {nMm,
          {-1500.7, 0.4, 250000, -20000000, 0.4, 1234567890},
-         "-1.501,0.0004,250",
-         "-20,4E-7,1235"},
+         "-1.501,4e-4,250",
+         "-20,4e-7,1235"},
         {kNm, {12, -0.5, 0, 5, 0, -2500.4}, "12,-0.5,0", "5,0,-2500"},
-        {kNm, {1e-9, 0, 0, 0, 0, 0}, "1E-9,0,0", "0,0,0"},
+        {kNm, {1e-9, 0, 0, 0, 0, 0}, "1e-9,0,0", "0,0,0"},
         {kipFt, {1, 0, 0, 1, 0, 0}, "4.448,0,0", "1.356,0,0"},
     };
     for (const Case& c : cases) {
@@ -84,19 +84,20 @@ TEST(LoadTexts, ElementLoadsInKilonewtonsPerMetreWithTheirEnds)
         const char* Text;
     };
     const Case cases[] = {
-        {nMm, Distributed(2, 0, 1, -25, -25), "2,-25"},
-        {kNm, Distributed(2, 0, 1, -12.5, -12.5), "2,-12.5"},
-        {nM, Distributed(3, 0, 1, 4, 4), "3,0.004"},
-        {kNm, Distributed(2, 0, 1, -10, -20), "2,-10..-20"},
-        {kNm, Distributed(1, 0.25, 0.75, -10, -10), "1,-10..-10 at 0.25..0.75"},
-        {nMm, Distributed(2, 0, 0.5, 0, -4), "2,0..-4 at 0..0.5"},
+        {nMm, Distributed(2, 0, 1, -25, -25), "U2 \u221225 kN/m"},
+        {kNm, Distributed(2, 0, 1, -12.5, -12.5), "U2 \u221212.5 kN/m"},
+        {nM, Distributed(3, 0, 1, 4, 4), "U3 0.004 kN/m"},
+        {nM, Distributed(3, 0, 1, 0.04, 0.04), "U3 4e-5 kN/m"},
+        {kNm, Distributed(2, 0, 1, -10, -20), "U2 \u221210..\u221220 kN/m"},
+        {kNm, Distributed(1, 0.25, 0.75, -10, -10), "U1 \u221210 kN/m at 0.25..0.75"},
+        {nMm, Distributed(2, 0, 0.5, 0, -4), "U2 0..\u22124 kN/m at 0..0.5"},
         // Global directions by their letter; lengths from the I end in metres.
-        {nMm, Distributed(DirGlobalZ, 0, 1, -25, -25), "Z,-25"},
-        {kNm, Distributed(DirGlobalX, 1.5, 4.5, 2, 2, true), "X,2..2 at D=1.5..4.5"},
-        {nMm, Distributed(DirGlobalY, 1500, 4500, 2, 2, true), "Y,2..2 at D=1.5..4.5"},
+        {nMm, Distributed(DirGlobalZ, 0, 1, -25, -25), "UZ \u221225 kN/m"},
+        {kNm, Distributed(DirGlobalX, 1.5, 4.5, 2, 2, true), "UX 2 kN/m at 1.5..4.5 m"},
+        {nMm, Distributed(DirGlobalY, 1500, 4500, 2, 2, true), "UY 2 kN/m at 1.5..4.5 m"},
         // A concentrated load is a force, in kN.
-        {nMm, Concentrated(DirGlobalZ, 0.5, -10000), "Z,-10 at 0.5"},
-        {kNm, Concentrated(3, 2, 7, true), "3,7 at D=2"},
+        {nMm, Concentrated(DirGlobalZ, 0.5, -10000), "UZ \u221210 kN at 0.5"},
+        {kNm, Concentrated(3, 2, 7, true), "U3 7 kN at 2 m"},
     };
     for (const Case& c : cases) EXPECT_EQ(ElementLoadText(c.Value, c.In), c.Text);
 }
@@ -157,7 +158,7 @@ TEST_F(LoadLayers, ElementLoadsAtTheFrameMidpoint)
 {
     auto calls = Draw(1, DrawElementLoads);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Text, "2,-12.5");
+    EXPECT_EQ(calls[0].Text, "U2 \u221212.5 kN/m");
     EXPECT_EQ(calls[0].X1, 120);
     EXPECT_EQ(calls[0].Y1, 40);
     EXPECT_EQ(calls[0].State.BrushColor, Rgb(255, 255, 0));
@@ -172,7 +173,7 @@ TEST_F(LoadLayers, ALoadOnPartOfAFrameStandsAtTheMiddleOfThatPart)
     point.Case = fx.CaseNumber("LIVE"), point.Target = 1;
     auto calls = Draw(2, DrawElementLoads);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Text, "Z,-5 at 0.25");
+    EXPECT_EQ(calls[0].Text, "UZ \u22125 kN at 0.25");
     EXPECT_EQ(calls[0].X1, 110);
     EXPECT_EQ(calls[0].Y1, 45);
     // Over the second half given as lengths: at three quarters of the way.
@@ -209,7 +210,7 @@ TEST_F(LoadLayers, OnlyTextsThatFitAreWrittenTheLaterOnTop)
     second.Case = fx.CaseNumber("DEAD"), second.Target = 1;
     calls = Draw(1, DrawElementLoads);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Text, "1,4");
+    EXPECT_EQ(calls[0].Text, "U1 4 kN/m");
 
     // A load on a joint off the surface writes nothing.
     fx.AddLoad(LoadForce, "LIVE", fx.AddNode(-500, 0)).Force.UX = 1000;

@@ -120,26 +120,26 @@ TEST(FramePropertyRows, RowsOfTheTableByShape)
     m.Frames[1].Angle = 30.5;
 
     const PropertyRows common1 = {
-        {"Label", "1"},       {"Node i", "1"},       {"Node j", "2"},
-        {"Angle", "30.5"},    {"Section", "C40X40"}, {"Element Type", "Disp BeamColumn"},
-        {"Material", "CONC"}, {"Length", "5000"},    {"Shape", "Rectangle"},
-        {"Depth", "400"},     {"Width", "400.5"}};
+        {"Label", "1"},          {"Node i", "1"},       {"Node j", "2"},
+        {"Angle", "30.5\u00b0"}, {"Section", "C40X40"}, {"Element Type", "Disp BeamColumn"},
+        {"Material", "CONC"},    {"Length", "5000 mm"}, {"Shape", "Rectangle"},
+        {"Depth", "400 mm"},     {"Width", "400.5 mm"}};
     EXPECT_EQ(FramePropertyRows(m, 1), common1);
 
     PropertyRows rows = FramePropertyRows(m, 2);
     ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows[5].second, "Beam with Hinge");
-    EXPECT_EQ(rows[7].second, "3500");
+    EXPECT_EQ(rows[7].second, "3500 mm");
     EXPECT_EQ(rows[8].second, "I-Shape");
-    EXPECT_EQ(rows[11], (std::pair<std::string, std::string>{"Flange Thickness", "9.7"}));
-    EXPECT_EQ(rows[12], (std::pair<std::string, std::string>{"Web Thickness", "5.8"}));
+    EXPECT_EQ(rows[11], (std::pair<std::string, std::string>{"Flange Thickness", "9.7 mm"}));
+    EXPECT_EQ(rows[12], (std::pair<std::string, std::string>{"Web Thickness", "5.8 mm"}));
 
     rows = FramePropertyRows(m, 3);
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows[5].second, "corotTruss");
-    EXPECT_EQ(rows[7].second, "6103.28");  // sqrt(5000^2 + 3500^2), six digits
-    EXPECT_EQ(rows[9], (std::pair<std::string, std::string>{"Diameter", "100"}));
-    EXPECT_EQ(rows[10], (std::pair<std::string, std::string>{"Wall Thickness", "4"}));
+    EXPECT_EQ(rows[7].second, "6103.28 mm");  // sqrt(5000^2 + 3500^2), six digits
+    EXPECT_EQ(rows[9], (std::pair<std::string, std::string>{"Diameter", "100 mm"}));
+    EXPECT_EQ(rows[10], (std::pair<std::string, std::string>{"Wall Thickness", "4 mm"}));
 
     rows = FramePropertyRows(m, 4);
     ASSERT_EQ(rows.size(), 9u);
@@ -147,6 +147,11 @@ TEST(FramePropertyRows, RowsOfTheTableByShape)
     EXPECT_EQ(rows[5].second, "0");
     EXPECT_EQ(rows[6].second, "");
     EXPECT_EQ(rows[8].second, "Other");
+
+    // The unit is the file's.
+    m.Units.Length = "m";
+    EXPECT_EQ(FramePropertyRows(m, 1)[7].second, "5000 m");
+    EXPECT_EQ(FramePropertyRows(m, 1)[10].second, "400.5 m");
 
     EXPECT_THROW(FramePropertyRows(m, 5), Error);
     EXPECT_THROW(FramePropertyRows(m, 0), Error);

@@ -73,7 +73,7 @@ TEST(DrawDeformationColorBar, SixBandsInTheCornerWithTheRange)
     const std::vector<RgbColor> expected(fx.ws.Settings.ResultColors.begin() + 1,
                                          fx.ws.Settings.ResultColors.end());
     EXPECT_EQ(bands, expected);
-    EXPECT_EQ(texts, (std::vector<std::string>{"min -0.00025", "max 0.01235"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"min -2.5e-4", "max 0.01235"}));
 }
 
 TEST(DrawSectionDeformation, DiscsFollowTheDisplacedChordAndClearResultsBringsThemBack)
