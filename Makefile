@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libbenchmark-dev \
-                fonts-dejavu-core tcl xvfb xauth clang-format python3-vtk9 openmpi-bin
+                fonts-dejavu-core tcl xvfb xauth clang-format python3-vtk9 openmpi-bin ffmpeg
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 

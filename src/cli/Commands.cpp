@@ -37,7 +37,10 @@ constexpr OptionHelp kRenderOptions[] = {
     {"--scale S", "scale of the deformed shape"},
     {"--dots axial|kz|ky", "colour the section-deformation dots by that component"},
     {"--forces P|V2|V3|T|M2|M3", "draw that member force along the frames"},
-    {"--force-scale F", "scale of the force diagram"}};
+    {"--force-scale F", "scale of the force diagram"},
+    {"--animate", "every step (or a swing of --mode M) into OUT.gif, OUT.mp4, DIR/ or OUT%04d.png"},
+    {"--every K", "with --animate: every K-th step only (the last always)"},
+    {"--fps N", "with --animate: frames per second of a .gif or .mp4 (default 10)"}};
 constexpr OptionHelp kForcesOptions[] = {
     {"--results DIR", "the results folder of a run (required)"},
     {"--step N", "the recorded step (default the last)"},
@@ -92,7 +95,8 @@ const CommandInfo kCommands[] = {
     {"render", nullptr, true,
      "MODEL.s2k -o OUT.png [--view xy|xz|yz] [--size WxH] [--set NAME=VALUE]...\n"
      "    [--results DIR [--step N | --mode M] [--scale S] [--dots axial|kz|ky]\n"
-     "    [--forces P|V2|V3|T|M2|M3 [--force-scale F]]]",
+     "    [--forces P|V2|V3|T|M2|M3 [--force-scale F]]\n"
+     "    [--animate [--every K] [--fps N]]]",
      "draw a model, or its deformed shape, into a PNG picture", kRenderOptions,
      "render house.s2k -o house.png --view xz --results house_out --scale 50"},
     {"run", nullptr, true,

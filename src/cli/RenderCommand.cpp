@@ -1,3 +1,17 @@
+#include <QDir>
+#include <QFont>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -75,6 +89,29 @@ SectionComponent ParseDots(const std::string& text)
     throw UsageError("--dots takes axial, kz or ky, not '" + text + "'");
 }
 
+// Loads step `n` of the --results folder: the joints (unless a mode is
+// drawn), and the section dots and member forces when asked for. The colour
+// range of the dots follows the step only when `newRange`; an animation
+// keeps the one of its still picture so that colours compare across frames.
+void LoadStep(Workspace& ws, const CommandArgs& parsed, std::int64_t n, bool newRange)
+{
+    const std::string folder = parsed.Value("--results");
+    const std::string dots = parsed.Value("--dots");
+    if (parsed.Value("--mode").empty()) LoadJointStep(folder, ws.Model, n, ws.Results);
+    if (!dots.empty()) {
+        const ValueRange range =
+            LoadSectionDeformations(folder, ws.Model, ws.Settings, n, ParseDots(dots), ws.Results);
+        if (newRange) {
+            ws.Settings.ColMin = range.Min;
+            ws.Settings.ColMax = range.Max;
+        }
+        ws.Settings.ShowHinge = true;
+    }
+    if (!parsed.Value("--forces").empty())
+        LoadFrameForces(folder, ws.Model, ws.Settings, n, ws.Results);
+    ws.Settings.ResultStep = static_cast<std::int32_t>(n);
+}
+
 // Loads what --results asks for as the deformation window would: a step
 // (the last one unless --step says otherwise) or a mode, the scale, and the
 // section dots with their range.
@@ -126,21 +163,199 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
     }
     const std::int64_t n =
         step.empty() ? CountRecordedSteps(folder) : ParsePositive("--step", step);
-    if (mode.empty()) LoadJointStep(folder, ws.Model, n, ws.Results);
-    if (!dots.empty()) {
-        const ValueRange range =
-            LoadSectionDeformations(folder, ws.Model, ws.Settings, n, ParseDots(dots), ws.Results);
-        ws.Settings.ColMin = range.Min;
-        ws.Settings.ColMax = range.Max;
-        ws.Settings.ShowHinge = true;
-    }
+    LoadStep(ws, parsed, n, true);
     if (component) {
-        LoadFrameForces(folder, ws.Model, ws.Settings, n, ws.Results);
         ws.Settings.ShowForce = static_cast<std::int32_t>(*component);
         // The diagrams read best over the shape they were recorded on.
         if (scale.empty()) ws.Settings.DefScale = 0;
     }
-    ws.Settings.ResultStep = static_cast<std::int32_t>(n);
+}
+
+// Frames of a mode shape: one sine cycle, so that the shape swings through
+// both signs and back to rest.
+constexpr int ModeFrames = 24;
+constexpr int DefaultFps = 10;
+
+// The first column of every line of node0.out: the time of each recorded
+// step (the load factor of a static run). Shorter when a line holds none.
+std::vector<double> ReadStepTimes(const std::string& folder)
+{
+    std::vector<double> times;
+    std::ifstream in(std::filesystem::path(folder) / "node0.out");
+    std::string line;
+    while (std::getline(in, line)) {
+        double t = 0;
+        if (std::sscanf(line.c_str(), "%lf", &t) != 1) break;
+        times.push_back(t);
+    }
+    return times;
+}
+
+// Where the frames go, told by the name given to -o.
+enum class FrameSink { Gif, Mp4, Folder, Numbered };
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The name of picture `index` for a pattern holding one %d or %0Nd.
+std::optional<std::string> NumberedName(const std::string& pattern, int index)
+{
+    const std::size_t percent = pattern.find('%');
+    if (percent == std::string::npos) return std::nullopt;
+    std::size_t end = percent + 1;
+    while (end < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[end]))) ++end;
+    if (end >= pattern.size() || pattern[end] != 'd' ||
+        pattern.find('%', end) != std::string::npos || end - percent > 4)
+        return std::nullopt;
+    const std::string digits = pattern.substr(percent + 1, end - percent - 1);
+    const int width = digits.empty() ? 0 : std::stoi(digits);
+    std::string number = std::to_string(index);
+    if (static_cast<int>(number.size()) < width)
+        number.insert(0, static_cast<std::size_t>(width) - number.size(), '0');
+    return pattern.substr(0, percent) + number + pattern.substr(end + 1);
+}
+
+FrameSink SinkFor(const std::string& output)
+{
+    if (EndsWith(output, ".gif")) return FrameSink::Gif;
+    if (EndsWith(output, ".mp4")) return FrameSink::Mp4;
+    if (EndsWith(output, "/") || std::filesystem::is_directory(output)) return FrameSink::Folder;
+    if (EndsWith(output, ".png") && NumberedName(output, 1)) return FrameSink::Numbered;
+    throw UsageError(
+        "--animate writes OUT.gif, OUT.mp4, a folder (DIR/) or numbered pictures "
+        "(OUT%04d.png), not '" +
+        SafeText(output) + "'");
+}
+
+// The step or mode and the time in the bottom-left corner, clear of the
+// title at the top and the axes at the right; dark text on a light box reads
+// over any drawing.
+void DrawCaption(QImage& image, const std::string& text)
+{
+    QPainter painter(&image);
+    QFont font(ResolveFontFamily(QStringLiteral("DejaVu Sans")));
+    font.setPixelSize(std::max(10, image.height() / 40));
+    painter.setFont(font);
+    const QString caption = QString::fromStdString(text);
+    const QRect box = painter.fontMetrics().boundingRect(caption).adjusted(-4, -2, 4, 2);
+    const QRect placed =
+        box.translated(8 - box.left(), image.height() - 8 - box.height() - box.top());
+    painter.fillRect(placed, QColor(255, 255, 255, 220));
+    painter.setPen(Qt::black);
+    painter.drawText(placed, Qt::AlignCenter, caption);
+}
+
+// Runs ffmpeg on the numbered pictures in `folder` (frame00001.png ...).
+void EncodeFrames(const QString& folder, const std::string& output, FrameSink sink, int fps)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (ffmpeg.isEmpty())
+        throw Error(
+            "ffmpeg was not found on the PATH; it writes the .gif and .mp4 animations "
+            "(install it, e.g. apt install ffmpeg), or write numbered pictures with "
+            "-o DIR/");
+    QStringList args{
+        QStringLiteral("-y"),         QStringLiteral("-nostdin"),
+        QStringLiteral("-loglevel"),  QStringLiteral("error"),
+        QStringLiteral("-framerate"), QString::number(fps),
+        QStringLiteral("-i"),         QDir(folder).filePath(QStringLiteral("frame%05d.png"))};
+    if (sink == FrameSink::Gif) {
+        // A palette made from the frames themselves keeps the colours true.
+        args << QStringLiteral("-vf")
+             << QStringLiteral("split[a][b];[a]palettegen[p];[b][p]paletteuse")
+             << QStringLiteral("-loop") << QStringLiteral("0");
+    } else {
+        // Players want even sides and 4:2:0 colour.
+        args << QStringLiteral("-vf") << QStringLiteral("pad=ceil(iw/2)*2:ceil(ih/2)*2:color=white")
+             << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-pix_fmt")
+             << QStringLiteral("yuv420p");
+    }
+    args << QString::fromStdString(output);
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(ffmpeg, args);
+    if (!process.waitForStarted(-1))
+        throw Error("Cannot start " + ffmpeg.toStdString() + ": " +
+                    process.errorString().toStdString());
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::error_code ignored;
+        std::filesystem::remove(output, ignored);
+        throw Error(
+            "ffmpeg could not write " + SafeText(output) + ": " +
+            SafeText(
+                QString::fromLocal8Bit(process.readAllStandardError()).trimmed().toStdString()));
+    }
+}
+
+// Every recorded step (every K-th, and always the last) or one swing of a
+// mode, each drawn at the one scale and view of the still picture.
+void Animate(Workspace& ws, const CommandArgs& parsed, const PictureSize& size,
+             const std::string& output)
+{
+    const FrameSink sink = SinkFor(output);
+    const std::string every = parsed.Value("--every"), fpsText = parsed.Value("--fps");
+    const std::int32_t stride = every.empty() ? 1 : ParsePositive("--every", every);
+    const int fps = fpsText.empty() ? DefaultFps : ParsePositive("--fps", fpsText);
+    const std::string folder = parsed.Value("--results");
+    const std::string mode = parsed.Value("--mode");
+    const double scale = ws.Settings.DefScale;
+
+    std::vector<std::int64_t> steps;
+    if (mode.empty()) {
+        const std::int64_t count = CountRecordedSteps(folder);
+        for (std::int64_t n = 1; n <= count; n += stride) steps.push_back(n);
+        if (!steps.empty() && steps.back() != count) steps.push_back(count);
+        if (steps.empty()) throw Error("The results folder holds no recorded step");
+    }
+    const std::vector<double> times = mode.empty() ? ReadStepTimes(folder) : std::vector<double>{};
+    const int frames = mode.empty() ? static_cast<int>(steps.size()) : ModeFrames;
+
+    std::optional<QTemporaryDir> scratch;
+    QString frameFolder;
+    if (sink == FrameSink::Gif || sink == FrameSink::Mp4) {
+        scratch.emplace();
+        if (!scratch->isValid()) throw Error("Cannot create a temporary folder for the frames");
+        frameFolder = scratch->path();
+    } else if (sink == FrameSink::Folder) {
+        std::filesystem::create_directories(output);
+    }
+    for (int i = 0; i < frames; ++i) {
+        std::string caption;
+        if (mode.empty()) {
+            const std::int64_t n = steps[static_cast<std::size_t>(i)];
+            LoadStep(ws, parsed, n, false);
+            caption = "Step " + std::to_string(n) + " of " + std::to_string(steps.back());
+            if (static_cast<std::size_t>(n) <= times.size())
+                caption += "   time " + FormatForPeople(times[static_cast<std::size_t>(n - 1)]);
+        } else {
+            ws.Settings.DefScale = scale * std::sin(2 * std::numbers::pi * i / ModeFrames);
+            caption = "Mode " + mode + "   frame " + std::to_string(i + 1) + " of " +
+                      std::to_string(ModeFrames);
+        }
+        QImage image = RenderView(ws, size.Width, size.Height);
+        if (image.isNull())
+            throw Error("Cannot create a picture of " + std::to_string(size.Width) + "x" +
+                        std::to_string(size.Height) + " pixels");
+        DrawCaption(image, caption);
+        std::string name;
+        if (sink == FrameSink::Gif || sink == FrameSink::Mp4) {
+            char file[32];
+            std::snprintf(file, sizeof file, "frame%05d.png", i + 1);
+            name = QDir(frameFolder).filePath(QString::fromLatin1(file)).toStdString();
+        } else if (sink == FrameSink::Folder) {
+            char file[32];
+            std::snprintf(file, sizeof file, "frame%04d.png", i + 1);
+            name = (std::filesystem::path(output) / file).string();
+        } else {
+            name = *NumberedName(output, i + 1);
+        }
+        SavePng(image, name);
+    }
+    if (!frameFolder.isEmpty()) EncodeFrames(frameFolder, output, sink, fps);
 }
 
 }  // namespace
@@ -159,9 +374,21 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
                                                            {"--scale"},
                                                            {"--dots"},
                                                            {"--forces"},
-                                                           {"--force-scale"}});
+                                                           {"--force-scale"},
+                                                           {"--animate", false, true},
+                                                           {"--every"},
+                                                           {"--fps"}});
         const std::string output = parsed.Value("-o");
         if (output.empty()) throw UsageError("no output file (-o OUT.png)");
+        const bool animate = parsed.Has("--animate");
+        if (animate && parsed.Value("--results").empty())
+            throw UsageError("--animate needs --results DIR");
+        if (animate && !parsed.Value("--step").empty())
+            throw UsageError("--animate draws every step; --step picks one");
+        if (!animate && (!parsed.Value("--every").empty() || !parsed.Value("--fps").empty()))
+            throw UsageError("--every and --fps need --animate");
+        if (animate && !parsed.Value("--mode").empty() && !parsed.Value("--every").empty())
+            throw UsageError("--every thins the steps of a run, not the frames of a mode");
         CheckNotInput(output, parsed.Model);
         const PictureSize size = ParseSize(parsed.Value("--size"));
         const std::string view = parsed.Value("--view");
@@ -177,6 +404,10 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
         // As after an import in the window: fit the model, then draw it.
         ZoomAll(ws, size.Width, size.Height);
+        if (animate) {
+            Animate(ws, parsed, size, output);
+            return 0;
+        }
         const QImage image = RenderView(ws, size.Width, size.Height);
         if (image.isNull())
             throw Error("Cannot create a picture of " + std::to_string(size.Width) + "x" +
