@@ -1,5 +1,6 @@
 #include "gui/DeformationDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -84,12 +87,33 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     slider_->setObjectName("StepSlider");
     slider_->setRange(1, 1);
     slider_->setEnabled(false);
-    connect(slider_, &QSlider::valueChanged, this,
-            [this](int v) { RunCommand(this, [this, v] { ShowStep(v); }); });
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        // One error box, not one a tick.
+        if (!RunCommand(this, [this, v] { ShowStep(v); })) Pause();
+    });
+    timer_ = new QTimer(this);
+    connect(timer_, &QTimer::timeout, this, [this] { AdvanceStep(); });
+    play_ = MakeButton(this, "Play", "PlayButton", [this] { IsPlaying() ? Pause() : Play(); });
+    play_->setEnabled(false);
+    speed_ = new QSpinBox(this);
+    speed_->setObjectName("SpeedBox");
+    speed_->setRange(1, 60);
+    speed_->setValue(5);
+    speed_->setSuffix(" steps/s");
+    connect(speed_, &QSpinBox::valueChanged, this,
+            [this](int v) { timer_->setInterval(1000 / v); });
+    timer_->setInterval(1000 / speed_->value());
+    loop_ = new QCheckBox("Loop", this);
+    loop_->setObjectName("LoopBox");
+    auto* playRow = new QHBoxLayout;
+    playRow->addWidget(play_);
+    playRow->addWidget(speed_);
+    playRow->addWidget(loop_);
     auto* stepBox = new QGroupBox("Load Step", this);
     auto* stepForm = new QFormLayout(stepBox);
     stepForm->addRow("Load Step", step_);
     stepForm->addRow("Step", slider_);
+    stepForm->addRow(playRow);
 
     scale_ = edit("Edit1", "1");
     auto* scaleBox = new QGroupBox("Disp Scaling", this);
@@ -182,6 +206,54 @@ void DeformationDialog::ReadSteps()
     slider_->setRange(
         1, static_cast<int>(std::max<std::int64_t>(1, std::min<std::int64_t>(steps, 1 << 30))));
     slider_->setEnabled(steps > 1);
+    play_->setEnabled(steps > 1);
+    if (steps <= 1) Pause();
+}
+
+void DeformationDialog::Play()
+{
+    if (!slider_->isEnabled()) return;
+    // Played from the end, a run starts again from its first step.
+    if (slider_->value() == slider_->maximum()) slider_->setValue(slider_->minimum());
+    timer_->start();
+    play_->setText("Pause");
+}
+
+void DeformationDialog::Pause()
+{
+    timer_->stop();
+    play_->setText("Play");
+}
+
+bool DeformationDialog::IsPlaying() const
+{
+    return timer_->isActive();
+}
+
+void DeformationDialog::AdvanceStep()
+{
+    if (slider_->value() < slider_->maximum())
+        slider_->setValue(slider_->value() + 1);
+    else if (loop_->isChecked())
+        slider_->setValue(slider_->minimum());
+    else
+        Pause();
+}
+
+void DeformationDialog::hideEvent(QHideEvent* event)
+{
+    Pause();
+    QDialog::hideEvent(event);
+}
+
+void DeformationDialog::SetSpeed(int stepsPerSecond)
+{
+    speed_->setValue(stepsPerSecond);
+}
+
+void DeformationDialog::SetLoop(bool loop)
+{
+    loop_->setChecked(loop);
 }
 
 void DeformationDialog::ApplyScale()

@@ -6,8 +6,12 @@
 
 #include "core/model/Workspace.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTimer;
 class QLineEdit;
 class QSlider;
 
@@ -19,7 +23,8 @@ class PushoverWindow;
 // "Deformation Shape" ("TForm10"): loads joint displacements, section
 // deformations or a mode shape from a result folder, and sets the scale and
 // the colour range of the dots. A slider walks through the recorded steps
-// and redraws as it moves; a mode shape shows the mode's period beside it.
+// and redraws as it moves, by hand or played at a speed (steps a second),
+// once or in a loop; a mode shape shows the mode's period beside it.
 class DeformationDialog : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +47,16 @@ public:
     // `keepFolder` (the same file read again).
     void ForgetResults(bool keepFolder);
 
+    // Playing moves the slider one step a tick; at the last step it starts
+    // again from the first when Loop is ticked, else it stops there. A step
+    // that cannot be loaded stops it.
+    void Play();
+    void Pause();
+    bool IsPlaying() const;
+    void AdvanceStep();
+    void SetSpeed(int stepsPerSecond);
+    void SetLoop(bool loop);
+
     QSlider* StepSlider() const { return slider_; }
     QString PeriodText() const;
     QString FieldText(const char* objectName) const;
@@ -51,6 +66,10 @@ signals:
     void RedrawRequested();
     // Joint results of another step or mode are in the workspace.
     void ResultsLoaded();
+
+protected:
+    // A hidden window plays on to nobody.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool EnsureFolder();
@@ -73,6 +92,10 @@ private:
     QLineEdit* mode_;
     QLabel* period_;
     QSlider* slider_;
+    QPushButton* play_;
+    QSpinBox* speed_;
+    QCheckBox* loop_;
+    QTimer* timer_;
     bool sectionsLoaded_ = false;
     HistoryWindow* history_ = nullptr;
     PushoverWindow* pushover_ = nullptr;

@@ -357,6 +357,46 @@ private slots:
         QCOMPARE(::kill(pid, 0), -1);  // gone, and reaped
     }
 
+    void DeformationWindowPlaysTheSteps()
+    {
+        Workspace ws;
+        OpenModel(ws, (results_ + "building.s2k").toStdString());
+        DeformationDialog dialog(ws);
+        QVERIFY(!dialog.findChild<QPushButton*>("PlayButton")->isEnabled());  // no folder yet
+        dialog.SetFolder(results_ + "building-static");
+        QSlider* slider = dialog.StepSlider();
+        QCOMPARE(slider->maximum(), 3);
+        dialog.SetSpeed(5);  // ticks slower than QTRY looks
+
+        // Without Loop it plays to the last step and stops there.
+        slider->setValue(1);
+        dialog.Play();
+        QVERIFY(dialog.IsPlaying());
+        QTRY_COMPARE(slider->value(), 2);
+        QCOMPARE(ws.Settings.ResultStep, 2);
+        QCOMPARE(ws.Results.JointDisplacement(180).X, -0.000589075);
+        QTRY_VERIFY(!dialog.IsPlaying());
+        QCOMPARE(slider->value(), 3);
+        QCOMPARE(dialog.findChild<QPushButton*>("PlayButton")->text(), QString("Play"));
+
+        // With Loop, the step after the last is the first again.
+        dialog.SetLoop(true);
+        dialog.Play();  // from the end: starts over at step 1
+        QCOMPARE(slider->value(), 1);
+        QTRY_COMPARE(slider->value(), 3);
+        QTRY_COMPARE(slider->value(), 1);
+        QVERIFY(dialog.IsPlaying());
+        dialog.Pause();
+        const int paused = slider->value();
+        QTest::qWait(400);
+        QCOMPARE(slider->value(), paused);
+
+        // Another folder with one step stops the play and disables it.
+        dialog.Play();
+        dialog.SetFolder(results_ + "building-modal");
+        QVERIFY(!dialog.IsPlaying());
+    }
+
     void DeformationWindowLoadsStepsAndModes()
     {
         Workspace ws;
