@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -63,6 +64,40 @@ QLineEdit* PathRow(QDialog* dialog, QVBoxLayout* layout, const QString& label, c
 
 }  // namespace
 
+SolverProbe ProbeSolver(const QString& path, int timeoutMs)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return {{}, QStringLiteral("%1 does not exist").arg(path)};
+    if (!info.isFile() || !info.isExecutable())
+        return {{}, QStringLiteral("%1 is not a program that can be run").arg(path)};
+    QProcess process;
+    process.setProgram(path);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setWorkingDirectory(QDir::tempPath());
+    process.start();
+    if (!process.waitForStarted(timeoutMs))
+        return {{}, QStringLiteral("%1 could not be started: %2").arg(path, process.errorString())};
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {{},
+                QStringLiteral("%1 did not end within %2 s on an empty script; is it OpenSees?")
+                    .arg(path)
+                    .arg(timeoutMs / 1000.0)};
+    }
+    SolverOutput output;
+    const auto feed = [&output](SolverOutput::Stream stream, const QByteArray& bytes) {
+        output.Feed(stream, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    };
+    feed(SolverOutput::StandardError, process.readAllStandardError());
+    feed(SolverOutput::StandardOutput, process.readAllStandardOutput());
+    output.Judge(process.exitCode(), process.exitStatus() == QProcess::CrashExit);
+    if (output.SolverVersion().empty())
+        return {{},
+                QStringLiteral("%1 ran but printed no OpenSees banner with a version").arg(path)};
+    return {QString::fromStdString(output.SolverVersion()), {}};
+}
+
 QString SolverPath()
 {
     const QString set = UserSettings().value(kSolverPathKey).toString();
@@ -104,16 +139,38 @@ SolverPathDialog::SolverPathDialog(QWidget* parent) : QDialog(parent)
     mpirun_ = PathRow(this, layout, "mpirun (2 or more processes)", kMpirunPathKey, "Edit3",
                       "Button5", MpirunPath());
     auto* note = new QLabel("Empty: beside Kelvo, else on the PATH.", this);
+    refusal_ = new QLabel(this);
+    refusal_->setObjectName("RefusalLabel");
+    refusal_->setWordWrap(true);
+    refusal_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* ok = MakeButton(this, "OK", "Button1", [this] { Accept(); });
     ok->setDefault(true);
     QPushButton* cancel = MakeButton(this, "Cancel", "Button2", [this] { reject(); });
     layout->addWidget(note);
+    layout->addWidget(refusal_);
     layout->addLayout(ButtonRow({ok, cancel}));
+}
+
+QString SolverPathDialog::Refusal() const
+{
+    return refusal_->text();
 }
 
 void SolverPathDialog::Accept()
 {
-    SetSolverPath(path_->text().trimmed());
+    const QString path = path_->text().trimmed();
+    refusal_->clear();
+    version_.clear();
+    // Only a path the user changed is tried: one saved earlier was tried then.
+    if (!path.isEmpty() && path != UserSettings().value(kSolverPathKey).toString()) {
+        const SolverProbe probe = ProbeSolver(path);
+        if (!probe.Error.isEmpty()) {
+            refusal_->setText("Not set: " + probe.Error);
+            return;
+        }
+        version_ = probe.Version;
+    }
+    SetSolverPath(path);
     SetOrRemove(kParallelSolverPathKey, parallel_->text().trimmed());
     SetOrRemove(kMpirunPathKey, mpirun_->text().trimmed());
     accept();
@@ -135,6 +192,8 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     verdictLabel_->setObjectName("VerdictLabel");
     verdictLabel_->setWordWrap(true);
     verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    version_ = new QLabel(this);
+    version_->setObjectName("SolverVersionLabel");
 
     stop_ = MakeButton(this, "Stop", "StopButton", [this] { Stop(); });
     showResults_ = MakeButton(this, "Show results", "ShowResultsButton",
@@ -142,7 +201,8 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     showResults_->setEnabled(false);
     QPushButton* path = MakeButton(this, "Solver Path...", "SolverPathButton", [this] {
         SolverPathDialog dialog(this);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted && !dialog.Version().isEmpty())
+            version_->setText("Solver: " + dialog.Version());
     });
     QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { this->close(); });
     processes_ = new QSpinBox(this);
@@ -160,6 +220,7 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(output_, 1);
     auto* status = new QHBoxLayout;
     status->addWidget(elapsed_, 1);
+    status->addWidget(version_);
     status->addWidget(processesLabel);
     status->addWidget(processes_);
     layout->addLayout(status);
@@ -345,6 +406,11 @@ QString SolverRunWindow::Output() const
     return output_->toPlainText();
 }
 
+QString SolverRunWindow::SolverVersionText() const
+{
+    return version_->text();
+}
+
 QString SolverRunWindow::VerdictText() const
 {
     return verdictLabel_->text();
@@ -386,6 +452,8 @@ void SolverRunWindow::End(SolverVerdict verdict)
         record_.reset();
     }
     lock_.Release();
+    if (!solverOutput_.SolverVersion().empty())
+        version_->setText("Solver: " + QString::fromStdString(solverOutput_.SolverVersion()));
     verdict_ = verdict;
     verdictLabel_->setText(QString::fromStdString(verdict.Text()));
     stop_->setEnabled(false);
