@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/model/Workspace.h"
+#include "core/post/DeformationScale.h"
 #include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
 #include "core/solver/RunFolder.h"
@@ -122,6 +123,7 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
     }
     if (!mode.empty()) {
         LoadModeShape(folder, ws.Model, ParsePositive("--mode", mode), ws.Results);
+        if (scale.empty()) ws.Settings.DefScale = AutomaticDeformationScale(ws.Model, ws.Results);
         if (dots.empty()) return;
     }
     const std::int64_t n =
@@ -141,6 +143,9 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
         if (scale.empty()) ws.Settings.DefScale = 0;
     }
     ws.Settings.ResultStep = static_cast<std::int32_t>(n);
+    // No scale given: the largest displacement drawn as a tenth of the model.
+    if (scale.empty() && !component && mode.empty())
+        ws.Settings.DefScale = AutomaticDeformationScale(ws.Model, ws.Results);
 }
 
 }  // namespace

@@ -199,6 +199,9 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     showResults_ = MakeButton(this, "Show results", "ShowResultsButton",
                               [this] { emit ShowResultsRequested(folder_); });
     showResults_->setEnabled(false);
+    runAgain_ = MakeButton(this, "Run Again", "RunAgainButton",
+                           [this] { emit RunAgainRequested(script_); });
+    runAgain_->setEnabled(false);
     QPushButton* path = MakeButton(this, "Solver Path...", "SolverPathButton", [this] {
         SolverPathDialog dialog(this);
         if (dialog.exec() == QDialog::Accepted && !dialog.Version().isEmpty())
@@ -225,7 +228,7 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     status->addWidget(processes_);
     layout->addLayout(status);
     layout->addWidget(verdictLabel_);
-    layout->addLayout(ButtonRow({path, stop_, showResults_, close}));
+    layout->addLayout(ButtonRow({path, runAgain_, stop_, showResults_, close}));
 
     ticker_.setInterval(200);
     connect(&ticker_, &QTimer::timeout, this, [this] { Tick(); });
@@ -316,6 +319,8 @@ void SolverRunWindow::Start(const QString& solver, const QString& script, int ti
     const QFileInfo info(script);
     folder_ = info.absolutePath();
     solver_ = solver;
+    script_ = info.absoluteFilePath();
+    runAgain_->setEnabled(false);
     solverOutput_ = SolverOutput();
     output_->clear();
     verdict_.reset();
@@ -457,6 +462,7 @@ void SolverRunWindow::End(SolverVerdict verdict)
     verdict_ = verdict;
     verdictLabel_->setText(QString::fromStdString(verdict.Text()));
     stop_->setEnabled(false);
+    runAgain_->setEnabled(true);
     // Only a finished run's results are drawn (the deformation window
     // refuses the others).
     showResults_->setEnabled(verdict.Outcome == RunOutcome::Finished ||

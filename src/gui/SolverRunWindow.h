@@ -98,12 +98,16 @@ public:
     QString Output() const;
     QString VerdictText() const;
     QString Folder() const { return folder_; }
+    QString Script() const { return script_; }
     // The solver's version as its banner gave it (from the path check or the
     // last run), shown in the window.
     QString SolverVersionText() const;
 
 signals:
     void ShowResultsRequested(const QString& folder);
+    // "Run Again": the script is to be written anew from the model and run
+    // in the same folder (with the solver path and settings as they are now).
+    void RunAgainRequested(const QString& script);
     // The user changed the "Processes" field (0: the ordinary run).
     void ProcessesChanged(int processes);
     void Finished();
@@ -129,9 +133,10 @@ private:
     QLabel* version_;
     QPushButton* stop_;
     QPushButton* showResults_;
+    QPushButton* runAgain_;
     QSpinBox* processes_;
     int running_ = 0;  // the processes of the run going on, 0: the ordinary run
-    QString folder_, solver_;
+    QString folder_, solver_, script_;
     SolverOutput solverOutput_;
     bool stopping_ = false, timedOut_ = false, scriptStopped_ = false;
     QTimer stoppedScript_;
