@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -207,6 +208,16 @@ private slots:
         run.Start(good, Script("v"));
         WaitForEnd(run);
         QCOMPARE(run.SolverVersionText(), QString("Solver: Version 3.8.0 64-Bit (abc)"));
+    }
+
+    void RealSolverPassesThePathCheck()
+    {
+        const QString solver = qEnvironmentVariable("KELVO_OPENSEES");
+        if (solver.isEmpty() || !QFileInfo(solver).isExecutable())
+            QSKIP("no OpenSees (KELVO_OPENSEES) to try");
+        const SolverProbe probe = ProbeSolver(solver);
+        QVERIFY2(probe.Error.isEmpty(), qPrintable(probe.Error));
+        QVERIFY2(probe.Version.startsWith("Version "), qPrintable(probe.Version));
     }
 
     void RunWindowRecordsItsRunAndLocksTheFolder()
