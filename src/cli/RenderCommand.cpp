@@ -21,6 +21,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/model/Workspace.h"
+#include "core/post/DeformationScale.h"
 #include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
 #include "core/solver/RunFolder.h"
@@ -159,6 +160,7 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
     }
     if (!mode.empty()) {
         LoadModeShape(folder, ws.Model, ParsePositive("--mode", mode), ws.Results);
+        if (scale.empty()) ws.Settings.DefScale = AutomaticDeformationScale(ws.Model, ws.Results);
         if (dots.empty()) return;
     }
     const std::int64_t n =
@@ -169,6 +171,9 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
         // The diagrams read best over the shape they were recorded on.
         if (scale.empty()) ws.Settings.DefScale = 0;
     }
+    // No scale given: the largest displacement drawn as a tenth of the model.
+    if (scale.empty() && !component && mode.empty())
+        ws.Settings.DefScale = AutomaticDeformationScale(ws.Model, ws.Results);
 }
 
 // Frames of a mode shape: one sine cycle, so that the shape swings through

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "core/Error.h"
+#include "core/post/DeformationScale.h"
 #include "core/post/ResultFiles.h"
 #include "core/solver/RunFolder.h"
 #include "core/text/Numbers.h"
@@ -259,6 +260,22 @@ void DeformationDialog::SetLoop(bool loop)
 void DeformationDialog::ApplyScale()
 {
     workspace_.Settings.DefScale = ParseDouble(Std(scale_->text()));
+}
+
+void DeformationDialog::OpenFinishedRun(const QString& folder)
+{
+    SetFolder(folder);
+    if (workspace_.Settings.AnalysisType == AnalysisModal) {
+        mode_->setText("1");
+        LoadModeShape();
+    } else {
+        step_->setText(QString::number(slider_->maximum()));
+        LoadNodeDeformation();
+    }
+    scale_->setText(
+        QString::number(AutomaticDeformationScale(workspace_.Model, workspace_.Results), 'g', 3));
+    ApplyScale();
+    emit RedrawRequested();
 }
 
 void DeformationDialog::LoadNodeDeformation()

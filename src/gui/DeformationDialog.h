@@ -36,6 +36,10 @@ public:
     // The folder as shown, with the warning of its run record when it has one.
     QString FolderText() const;
 
+    // A run has just finished in `folder`: shows the last step (mode 1 and
+    // its period after a modal analysis) at the automatic scale, which the
+    // Scaling Factor field then holds for the user to change.
+    void OpenFinishedRun(const QString& folder);
     void LoadNodeDeformation();
     void LoadSectionDeformation();
     void LoadModeShape();

@@ -253,6 +253,21 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     connect(forces_, &ForceWindow::RedrawRequested, this, redraw);
     drifts_ = new DriftWindow(workspace_, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, drifts_, &DriftWindow::Fill);
+    // A finished run of the open model shows its results at once.
+    connect(solverRun_, &SolverRunWindow::Finished, this, [this] {
+        const std::optional<SolverVerdict> verdict = solverRun_->Verdict();
+        if (!verdict || workspace_.Model.JointCount() == 0) return;
+        if (verdict->Outcome != RunOutcome::Finished &&
+            verdict->Outcome != RunOutcome::FinishedWithWarnings)
+            return;
+        const QString folder = solverRun_->Folder();
+        Run([this, folder] {
+            deformation_->OpenFinishedRun(folder);
+            BringUp(deformation_);
+        });
+    });
+    connect(solverRun_, &SolverRunWindow::RunAgainRequested, this,
+            [this](const QString& script) { Run([this, script] { RunAgain(script); }); });
     connect(solverRun_, &SolverRunWindow::ShowResultsRequested, this, [this](const QString& dir) {
         deformation_->SetFolder(dir);
         BringUp(deformation_);
@@ -897,6 +912,17 @@ void MainWindow::RunSolverOn(const QString& script)
     solverRun_->Start(processes > 0 ? ParallelSolverPath() : SolverPath(), script,
                       workspace_.Settings.RunTimeout,
                       workspace_.ModelPath.empty() ? nullptr : &workspace_, processes);
+}
+
+void MainWindow::RunAgain(const QString& script)
+{
+    // The model may have changed since: the script is written anew, unless
+    // there is no model to write it from (a script chosen by itself).
+    if (workspace_.Model.JointCount() > 0) {
+        script_->Generate();
+        script_->SaveTo(script);
+    }
+    RunSolverOn(script);
 }
 
 void MainWindow::ShowDeformation()

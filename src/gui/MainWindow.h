@@ -142,6 +142,9 @@ public:
     // fails the model check, asks first (the "CheckRefusalBox", which names
     // what the check found) and runs only if told to go on anyway.
     void RunSolverOn(const QString& script);
+    // "Run Again" in the run window: writes the script anew from the open
+    // model into `script` and runs it (in the same folder).
+    void RunAgain(const QString& script);
     // Checks the open model under its settings and shows what the check
     // found in the "ModelCheckBox".
     void ShowModelCheck();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -63,6 +64,40 @@ QLineEdit* PathRow(QDialog* dialog, QVBoxLayout* layout, const QString& label, c
 
 }  // namespace
 
+SolverProbe ProbeSolver(const QString& path, int timeoutMs)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) return {{}, QStringLiteral("%1 does not exist").arg(path)};
+    if (!info.isFile() || !info.isExecutable())
+        return {{}, QStringLiteral("%1 is not a program that can be run").arg(path)};
+    QProcess process;
+    process.setProgram(path);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setWorkingDirectory(QDir::tempPath());
+    process.start();
+    if (!process.waitForStarted(timeoutMs))
+        return {{}, QStringLiteral("%1 could not be started: %2").arg(path, process.errorString())};
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {{},
+                QStringLiteral("%1 did not end within %2 s on an empty script; is it OpenSees?")
+                    .arg(path)
+                    .arg(timeoutMs / 1000.0)};
+    }
+    SolverOutput output;
+    const auto feed = [&output](SolverOutput::Stream stream, const QByteArray& bytes) {
+        output.Feed(stream, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    };
+    feed(SolverOutput::StandardError, process.readAllStandardError());
+    feed(SolverOutput::StandardOutput, process.readAllStandardOutput());
+    output.Judge(process.exitCode(), process.exitStatus() == QProcess::CrashExit);
+    if (output.SolverVersion().empty())
+        return {{},
+                QStringLiteral("%1 ran but printed no OpenSees banner with a version").arg(path)};
+    return {QString::fromStdString(output.SolverVersion()), {}};
+}
+
 QString SolverPath()
 {
     const QString set = UserSettings().value(kSolverPathKey).toString();
@@ -104,16 +139,38 @@ SolverPathDialog::SolverPathDialog(QWidget* parent) : QDialog(parent)
     mpirun_ = PathRow(this, layout, "mpirun (2 or more processes)", kMpirunPathKey, "Edit3",
                       "Button5", MpirunPath());
     auto* note = new QLabel("Empty: beside Kelvo, else on the PATH.", this);
+    refusal_ = new QLabel(this);
+    refusal_->setObjectName("RefusalLabel");
+    refusal_->setWordWrap(true);
+    refusal_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* ok = MakeButton(this, "OK", "Button1", [this] { Accept(); });
     ok->setDefault(true);
     QPushButton* cancel = MakeButton(this, "Cancel", "Button2", [this] { reject(); });
     layout->addWidget(note);
+    layout->addWidget(refusal_);
     layout->addLayout(ButtonRow({ok, cancel}));
+}
+
+QString SolverPathDialog::Refusal() const
+{
+    return refusal_->text();
 }
 
 void SolverPathDialog::Accept()
 {
-    SetSolverPath(path_->text().trimmed());
+    const QString path = path_->text().trimmed();
+    refusal_->clear();
+    version_.clear();
+    // Only a path the user changed is tried: one saved earlier was tried then.
+    if (!path.isEmpty() && path != UserSettings().value(kSolverPathKey).toString()) {
+        const SolverProbe probe = ProbeSolver(path);
+        if (!probe.Error.isEmpty()) {
+            refusal_->setText("Not set: " + probe.Error);
+            return;
+        }
+        version_ = probe.Version;
+    }
+    SetSolverPath(path);
     SetOrRemove(kParallelSolverPathKey, parallel_->text().trimmed());
     SetOrRemove(kMpirunPathKey, mpirun_->text().trimmed());
     accept();
@@ -135,14 +192,20 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     verdictLabel_->setObjectName("VerdictLabel");
     verdictLabel_->setWordWrap(true);
     verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    version_ = new QLabel(this);
+    version_->setObjectName("SolverVersionLabel");
 
     stop_ = MakeButton(this, "Stop", "StopButton", [this] { Stop(); });
     showResults_ = MakeButton(this, "Show results", "ShowResultsButton",
                               [this] { emit ShowResultsRequested(folder_); });
     showResults_->setEnabled(false);
+    runAgain_ = MakeButton(this, "Run Again", "RunAgainButton",
+                           [this] { emit RunAgainRequested(script_); });
+    runAgain_->setEnabled(false);
     QPushButton* path = MakeButton(this, "Solver Path...", "SolverPathButton", [this] {
         SolverPathDialog dialog(this);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted && !dialog.Version().isEmpty())
+            version_->setText("Solver: " + dialog.Version());
     });
     QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { this->close(); });
     processes_ = new QSpinBox(this);
@@ -160,11 +223,12 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(output_, 1);
     auto* status = new QHBoxLayout;
     status->addWidget(elapsed_, 1);
+    status->addWidget(version_);
     status->addWidget(processesLabel);
     status->addWidget(processes_);
     layout->addLayout(status);
     layout->addWidget(verdictLabel_);
-    layout->addLayout(ButtonRow({path, stop_, showResults_, close}));
+    layout->addLayout(ButtonRow({path, runAgain_, stop_, showResults_, close}));
 
     ticker_.setInterval(200);
     connect(&ticker_, &QTimer::timeout, this, [this] { Tick(); });
@@ -255,6 +319,8 @@ void SolverRunWindow::Start(const QString& solver, const QString& script, int ti
     const QFileInfo info(script);
     folder_ = info.absolutePath();
     solver_ = solver;
+    script_ = info.absoluteFilePath();
+    runAgain_->setEnabled(false);
     solverOutput_ = SolverOutput();
     output_->clear();
     verdict_.reset();
@@ -345,6 +411,11 @@ QString SolverRunWindow::Output() const
     return output_->toPlainText();
 }
 
+QString SolverRunWindow::SolverVersionText() const
+{
+    return version_->text();
+}
+
 QString SolverRunWindow::VerdictText() const
 {
     return verdictLabel_->text();
@@ -386,9 +457,12 @@ void SolverRunWindow::End(SolverVerdict verdict)
         record_.reset();
     }
     lock_.Release();
+    if (!solverOutput_.SolverVersion().empty())
+        version_->setText("Solver: " + QString::fromStdString(solverOutput_.SolverVersion()));
     verdict_ = verdict;
     verdictLabel_->setText(QString::fromStdString(verdict.Text()));
     stop_->setEnabled(false);
+    runAgain_->setEnabled(true);
     // Only a finished run's results are drawn (the deformation window
     // refuses the others).
     showResults_->setEnabled(verdict.Outcome == RunOutcome::Finished ||

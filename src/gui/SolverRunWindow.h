@@ -34,18 +34,35 @@ inline constexpr const char* kMpirunPathKey = "Solver/MpirunPath";
 QString ParallelSolverPath();
 QString MpirunPath();
 
+// What a solver path gives when run briefly on an empty script: the version
+// line of its banner, or why it is no solver (Error not empty).
+struct SolverProbe {
+    QString Version;
+    QString Error;
+};
+// Runs `path` with its standard input closed for at most `timeoutMs`.
+SolverProbe ProbeSolver(const QString& path, int timeoutMs = 5000);
+
 // A small window to set the solver paths (OpenSees; OpenSeesSP and mpirun
 // for a run on several processes), each with a Browse button; OK saves them
 // with the user's other preferences, an empty path goes back to the search.
+// A changed OpenSees path is tried first and refused with the reason when it
+// does not run as OpenSees.
 class SolverPathDialog : public QDialog {
     Q_OBJECT
 public:
     explicit SolverPathDialog(QWidget* parent = nullptr);
     QLineEdit* PathEdit() const { return path_; }
     void Accept();
+    // Why the last Accept was refused, empty when it was not.
+    QString Refusal() const;
+    // The version of the OpenSees path accepted last, empty when not tried.
+    QString Version() const { return version_; }
 
 private:
     QLineEdit* path_;
+    QLabel* refusal_;
+    QString version_;
     QLineEdit* parallel_;
     QLineEdit* mpirun_;
 };
@@ -81,9 +98,16 @@ public:
     QString Output() const;
     QString VerdictText() const;
     QString Folder() const { return folder_; }
+    QString Script() const { return script_; }
+    // The solver's version as its banner gave it (from the path check or the
+    // last run), shown in the window.
+    QString SolverVersionText() const;
 
 signals:
     void ShowResultsRequested(const QString& folder);
+    // "Run Again": the script is to be written anew from the model and run
+    // in the same folder (with the solver path and settings as they are now).
+    void RunAgainRequested(const QString& script);
     // The user changed the "Processes" field (0: the ordinary run).
     void ProcessesChanged(int processes);
     void Finished();
@@ -106,11 +130,13 @@ private:
     QPlainTextEdit* output_;
     QLabel* elapsed_;
     QLabel* verdictLabel_;
+    QLabel* version_;
     QPushButton* stop_;
     QPushButton* showResults_;
+    QPushButton* runAgain_;
     QSpinBox* processes_;
     int running_ = 0;  // the processes of the run going on, 0: the ordinary run
-    QString folder_, solver_;
+    QString folder_, solver_, script_;
     SolverOutput solverOutput_;
     bool stopping_ = false, timedOut_ = false, scriptStopped_ = false;
     QTimer stoppedScript_;

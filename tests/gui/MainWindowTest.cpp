@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -16,6 +19,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "GuiTestSupport.h"
@@ -24,6 +29,7 @@
 #include "core/tcl/GenerateScript.h"
 #include "core/view/Navigation.h"
 #include "gui/AnalysisSettingsDialog.h"
+#include "gui/DeformationDialog.h"
 #include "gui/ElidedLabel.h"
 #include "gui/GuiSettings.h"
 #include "gui/HelpBrowser.h"
@@ -63,6 +69,44 @@ class MainWindowTest : public QObject {
         return texts;
     }
     QAction* Action(const char* name) const { return window_->findChild<QAction*>(name); }
+
+    // A stand-in solver that prints the banner, counts its runs in the run
+    // folder and leaves there the recorder files of `results`.
+    QString FakeSolver(const QString& results)
+    {
+        const QString path = folder_.filePath("fake-opensees");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(
+            "#!/bin/sh\necho '        Version 3.8.0 64-Bit (abc)' >&2\n"
+            "echo '  (Copyright and Disclaimer @ http://x/copyright.html)' >&2\n"
+            "echo run >> runs.txt\ncp '" +
+            results.toLocal8Bit() + "'/* .\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    static int Lines(const QString& path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return int(file.readAll().count('\n'));
+    }
+
+    double ModelSize() const
+    {
+        double low[3] = {}, high[3] = {};
+        for (std::int32_t j = 1; j <= workspace_.Model.JointCount(); ++j) {
+            const Joint& p = workspace_.Model.Joints[std::size_t(j)];
+            const double at[3] = {p.X, p.Y, p.Z};
+            for (int d = 0; d < 3; ++d) {
+                low[d] = j == 1 ? at[d] : std::min(low[d], at[d]);
+                high[d] = j == 1 ? at[d] : std::max(high[d], at[d]);
+            }
+        }
+        return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    }
 
 private slots:
     void initTestCase()
@@ -550,6 +594,80 @@ private slots:
         again.Accept();
         QVERIFY(!ParallelSolverPath().contains("/opt/os"));
         QVERIFY(!MpirunPath().contains("/opt/mpi"));
+        SetSolverPath({});
+    }
+
+    // A finished run shows its last step at once, at the scale that draws
+    // the largest displacement as a tenth of the model; Run Again writes
+    // the script anew and runs it in the same folder.
+    void FinishedRunOpensItsResultsAndRunsAgain()
+    {
+        const QString results = KELVO_SOURCE_DIR "/tests/data/results/";
+        QVERIFY(window_->Run([&] { window_->ImportFile(results + "building.s2k"); }));
+        workspace_.Settings.LcSteps = 3;
+        workspace_.Settings.RecReaction = false;
+        workspace_.Settings.RecNodeRot = false;
+        workspace_.Settings.RecSecDeform = true;
+        SetSolverPath(FakeSolver(results + "building-static"));
+        QDir(folder_.path()).mkpath("run");
+        const QString script = folder_.filePath("run/building.tcl");
+        SolverRunWindow* run = window_->SolverRun();
+        QSignalSpy finished(run, &SolverRunWindow::Finished);
+        window_->RunAgain(script);
+        QVERIFY(finished.wait(10000));
+        QVERIFY2(run->Verdict()->Outcome == RunOutcome::Finished, qPrintable(run->VerdictText()));
+        auto* deformation = window_->findChild<DeformationDialog*>();
+        QVERIFY(deformation->isVisible());
+        QCOMPARE(deformation->Folder(), folder_.filePath("run"));
+        QCOMPARE(workspace_.Settings.ResultStep, 3);
+        QCOMPARE(workspace_.Results.ModeShown, 0);
+        // The building is 20 m tall; the largest displacement of step 3 is
+        // a few millimetres, so the shape is drawn hundreds of times larger.
+        const double scale = deformation->FieldText("Edit1").toDouble();
+        QCOMPARE(workspace_.Settings.DefScale, scale);
+        double largest = 0;
+        for (std::int32_t j = 1; j <= workspace_.Model.JointCount(); ++j) {
+            const Displacement u = workspace_.Results.JointDisplacement(j);
+            largest = std::max(largest, std::hypot(u.X, u.Y, u.Z));
+        }
+        QVERIFY(largest > 0);
+        QVERIFY(scale > 1);
+        // The drawn share of the model, to the 3 digits the field shows.
+        QVERIFY2(std::abs(scale * largest / ModelSize() - 0.1) < 0.001,
+                 qPrintable(QString::number(scale * largest / ModelSize())));
+        // The user's own scale stays until the next run.
+        deformation->SetFieldText("Edit1", "7");
+        deformation->Accept();
+        QCOMPARE(workspace_.Settings.DefScale, 7.0);
+
+        // Run Again: the script is written anew (a hand edit is gone) and
+        // runs in the same folder.
+        QFile edited(script);
+        QVERIFY(edited.open(QIODevice::WriteOnly));
+        edited.write("# hand edit\n");
+        edited.close();
+        auto* again = run->findChild<QPushButton*>("RunAgainButton");
+        QVERIFY(again->isEnabled());
+        QTest::mouseClick(again, Qt::LeftButton);
+        QVERIFY(!again->isEnabled() || run->Verdict());
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 2, 10000);
+        QCOMPARE(Lines(folder_.filePath("run/runs.txt")), 2);
+        QVERIFY(Lines(script) > 10);
+        QCOMPARE(run->SolverVersionText(), QString("Solver: Version 3.8.0 64-Bit (abc)"));
+
+        // A modal run shows mode 1 and its period.
+        workspace_.Settings.AnalysisType = AnalysisModal;
+        workspace_.Settings.ModalNum = 2;
+        workspace_.Settings.RecSecDeform = false;
+        workspace_.Settings.RecNodeDisp = false;
+        workspace_.Settings.RecModalShape = true;
+        SetSolverPath(FakeSolver(results + "building-modal"));
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 3, 10000);
+        QVERIFY2(run->Verdict()->Outcome == RunOutcome::Finished, qPrintable(run->VerdictText()));
+        QCOMPARE(workspace_.Results.ModeShown, 1);
+        QCOMPARE(deformation->PeriodText(), QString("Mode 1: T = 0.1795 s"));
+        QVERIFY(deformation->FieldText("Edit1").toDouble() > 1);
         SetSolverPath({});
     }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,6 +161,65 @@ private slots:
     // With the model it was made of, a run locks its folder, records itself
     // there, and fails when its files fall short; the deformation window
     // draws only a finished run's results.
+    void SolverPathIsTriedBeforeItIsSet()
+    {
+        const QByteArray banner =
+            "echo '         OpenSees -- Open System For Earthquake Engineering Simulation' >&2\n"
+            "echo '        Version 3.8.0 64-Bit (abc)' >&2\n"
+            "echo '  (Copyright and Disclaimer @ http://x/copyright.html)' >&2\n";
+        const QString good = FakeSolver("opensees-good", banner + "exit 0\n");
+        QFile plain(scratch_.filePath("not-a-program"));
+        plain.open(QIODevice::WriteOnly);
+        plain.write("text");
+        plain.close();
+        const struct {
+            QString Path;
+            const char* Reason;
+        } refused[] = {
+            {scratch_.filePath("no-solver"), "does not exist"},
+            {plain.fileName(), "is not a program"},
+            {FakeSolver("silent", "exit 0\n"), "no OpenSees banner"},
+            {scratch_.path(), "is not a program"},
+        };
+        SetSolverPath({});
+        for (const auto& c : refused) {
+            SolverPathDialog dialog;
+            dialog.PathEdit()->setText(c.Path);
+            dialog.Accept();
+            QVERIFY2(dialog.Refusal().contains(c.Reason), qPrintable(dialog.Refusal()));
+            QVERIFY(dialog.Refusal().contains(c.Path));
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QVERIFY(SolverPath() != c.Path);
+        }
+        // A program that waits for ever is cut short and refused.
+        const SolverProbe hangs = ProbeSolver(FakeSolver("hangs", "exec sleep 60\n"), 300);
+        QVERIFY2(hangs.Error.contains("did not end"), qPrintable(hangs.Error));
+
+        SolverPathDialog dialog;
+        dialog.PathEdit()->setText(good);
+        dialog.Accept();
+        QCOMPARE(dialog.Refusal(), QString());
+        QCOMPARE(dialog.Version(), QString("Version 3.8.0 64-Bit (abc)"));
+        QCOMPARE(SolverPath(), good);
+        SetSolverPath({});
+
+        // The run window names the version its solver printed.
+        SolverRunWindow run;
+        run.Start(good, Script("v"));
+        WaitForEnd(run);
+        QCOMPARE(run.SolverVersionText(), QString("Solver: Version 3.8.0 64-Bit (abc)"));
+    }
+
+    void RealSolverPassesThePathCheck()
+    {
+        const QString solver = qEnvironmentVariable("KELVO_OPENSEES");
+        if (solver.isEmpty() || !QFileInfo(solver).isExecutable())
+            QSKIP("no OpenSees (KELVO_OPENSEES) to try");
+        const SolverProbe probe = ProbeSolver(solver);
+        QVERIFY2(probe.Error.isEmpty(), qPrintable(probe.Error));
+        QVERIFY2(probe.Version.startsWith("Version "), qPrintable(probe.Version));
+    }
+
     void RunWindowRecordsItsRunAndLocksTheFolder()
     {
         Workspace ws;

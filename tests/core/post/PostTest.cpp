@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Error.h"
+#include "core/post/DeformationScale.h"
 #include "core/post/Drifts.h"
 #include "core/post/Pushover.h"
 #include "core/post/ResultFiles.h"
@@ -336,6 +337,33 @@ Results WithDisplacements(const std::vector<Displacement>& d)
     r.JointDisplacements.push_back({});
     r.JointDisplacements.insert(r.JointDisplacements.end(), d.begin(), d.end());
     return r;
+}
+
+// The two-storey frame is 5000 wide and 7000 high: its size is 7000.
+TEST(AutomaticDeformationScale, DrawsTheLargestDisplacementAsAShareOfTheModelSize)
+{
+    Scratch s;
+    const Workspace ws = s.Open(std::string(kTwoStoreys) + "\nEND\n");
+    const struct {
+        std::vector<Displacement> Moves;
+        double Fraction, Scale;
+    } cases[] = {
+        {{{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {3, 4, 0}}, 0.1, 0.1 * 7000 / 5},
+        {{{0, 0, 0}, {0, 0, 0}, {0, 0, -12}, {2, 0, 0}}, 0.1, 0.1 * 7000 / 12},
+        {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {3, 4, 0}}, 0.2, 0.2 * 7000 / 5},
+        {{{0, 0, 0}, {0, 0, 0}}, 0.1, 1},  // nothing moved: no scale to find
+        {{}, 0.1, 1},                      // nothing loaded
+    };
+    for (const auto& c : cases) {
+        const double scale =
+            AutomaticDeformationScale(ws.Model, WithDisplacements(c.Moves), c.Fraction);
+        EXPECT_NEAR(scale, c.Scale, 1e-9 * c.Scale) << c.Moves.size() << " joints moved";
+    }
+    EXPECT_EQ(kDeformedShapeFraction, 0.1);
+    // All joints at one point: no size to go by.
+    Model point;
+    point.Joints.resize(3);
+    EXPECT_EQ(AutomaticDeformationScale(point, WithDisplacements({{1, 0, 0}, {2, 0, 0}})), 1);
 }
 
 TEST(StoreyDrifts, LevelsMoveAsTheMeanOfTheirJoints)
