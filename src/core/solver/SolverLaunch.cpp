@@ -8,6 +8,8 @@
 #include <sstream>
 #include <thread>
 
+#include "core/solver/SolverVerdict.h"
+
 #ifndef _WIN32
 #include <sched.h>
 #include <sys/types.h>
@@ -173,20 +175,11 @@ std::string FindProgram(const std::string& name, const std::string& programFolde
                         const std::string& pathList)
 {
 #ifdef _WIN32
-    const char separator = ';';
     const std::string file = name + ".exe";
 #else
-    const char separator = ':';
     const std::string& file = name;
 #endif
-    std::vector<std::string> folders{programFolder};
-    for (std::string_view rest = pathList; !rest.empty();) {
-        const std::size_t end = rest.find(separator);
-        if (end != 0) folders.emplace_back(rest.substr(0, end));
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    for (const std::string& folder : folders) {
+    for (const std::string& folder : SearchFolders(programFolder, pathList)) {
         if (folder.empty()) continue;
         std::error_code ec;
         const fs::path candidate = fs::path(folder) / file;

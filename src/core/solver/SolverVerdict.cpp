@@ -198,14 +198,11 @@ SolverVerdict Interrupted(const std::string& why)
     return {RunOutcome::Interrupted, {why}};
 }
 
-std::string FindSolver(const std::string& programFolder, const std::string& pathList)
+std::vector<std::string> SearchFolders(const std::string& programFolder, std::string_view pathList)
 {
-    namespace fs = std::filesystem;
 #ifdef _WIN32
-    const char* const names[] = {"OpenSees.exe", "opensees.exe"};
     const char separator = ';';
 #else
-    const char* const names[] = {"OpenSees"};
     const char separator = ':';
 #endif
     std::vector<std::string> folders{programFolder};
@@ -215,7 +212,18 @@ std::string FindSolver(const std::string& programFolder, const std::string& path
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    for (const std::string& folder : folders) {
+    return folders;
+}
+
+std::string FindSolver(const std::string& programFolder, const std::string& pathList)
+{
+    namespace fs = std::filesystem;
+#ifdef _WIN32
+    const char* const names[] = {"OpenSees.exe", "opensees.exe"};
+#else
+    const char* const names[] = {"OpenSees"};
+#endif
+    for (const std::string& folder : SearchFolders(programFolder, pathList)) {
         if (folder.empty()) continue;
         for (const char* name : names) {
             std::error_code ec;

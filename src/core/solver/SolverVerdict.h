@@ -98,6 +98,9 @@ SolverVerdict Interrupted(const std::string& why);
 // (the PATH, folders separated by ':' or ';' on Windows). Empty when none
 // exists.
 std::string FindSolver(const std::string& programFolder, const std::string& pathList);
+// The folders those searches walk: `programFolder`, then the folders of
+// `pathList` in order (empty entries skipped by the callers).
+std::vector<std::string> SearchFolders(const std::string& programFolder, std::string_view pathList);
 
 // The ground-motion files ("GMX.txt", "DM1X.txt") that a script reads from
 // its own folder.
