@@ -6,12 +6,15 @@
 #   (KELVO_BENCH_LIMIT: seconds a variant may run, default 180)
 #   SIZES: storeys:bays pairs, default "4:9 7:24" (500 and 5,000 joints);
 #   add 11:49 for 30,000 joints (minutes per variant).
+#   KELVO_BENCH_ONLY: an extended regular expression; only the runs whose
+#   "case/commands" matches it are made (e.g. 'elastic/|modal/(auto|Arn)').
 # Prints one Markdown row per run: joints, case, commands, seconds, peak MB,
 # and the ratio to the quickest variant of that case.
 set -u
 kelvo=$1 solver=$2 make_building=$3
 sizes=${4:-"4:9 7:24"}
 limit=${KELVO_BENCH_LIMIT:-180}  # seconds a variant may take
+only=${KELVO_BENCH_ONLY:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -45,6 +48,7 @@ for size in $sizes; do
     rows=() best=
     for variant in "${variants[@]}"; do
       vname=${variant%%|*} vargs=${variant#*|}
+      if [ -n "$only" ] && ! grep -Eq -- "$only" <<< "$name/$vname"; then continue; fi
       dir=$tmp/run && rm -rf "$dir" && mkdir -p "$dir"
       # shellcheck disable=SC2086
       "$kelvo" tcl "$model" $args $vargs --no-check -o "$dir/b.tcl" 2> /dev/null ||
