@@ -15,8 +15,8 @@
 #include <utility>
 
 #include "BenchBuildings.h"
-#include "core/model/Workspace.h"
 #include "core/s2k/ImportModel.h"
+#include "core/session/Workspace.h"
 #include "core/tcl/GenerateScript.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "FuzzInput.h"
 #include "core/Error.h"
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/text/Numbers.h"
 #include "core/view/RecordingCanvas.h"
 #include "core/view/Redraw.h"

@@ -6,7 +6,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/check/ModelCheck.h"
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 namespace kelvo {
 

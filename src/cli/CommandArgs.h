@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 namespace kelvo {
 

@@ -16,7 +16,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/model/SettingsFile.h"
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/solver/RunFolder.h"
 #include "core/solver/RunOutputs.h"
 #include "core/solver/SolverLaunch.h"

@@ -7,7 +7,7 @@
 #include "cli/Commands.h"
 #include "core/Error.h"
 #include "core/model/SettingsFile.h"
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/tcl/GenerateScript.h"
 #include "core/text/AtomicWrite.h"
 #include "core/text/LineFile.h"

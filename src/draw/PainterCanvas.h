@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/view/Canvas.h"
 #include "core/view/Projection.h"
 #include "core/view/Redraw.h"

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "core/sections/SectionPicture.h"
+#include "core/view/SectionPicture.h"
 #include "draw/PainterCanvas.h"
 
 namespace kelvo {

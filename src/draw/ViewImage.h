@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/view/Projection.h"
 #include "core/view/Redraw.h"
 

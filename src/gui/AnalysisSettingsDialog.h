@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 class QLineEdit;
 class QTableWidget;

@@ -4,8 +4,8 @@
 #include <QString>
 #include <vector>
 
-#include "core/model/Workspace.h"
 #include "core/post/ResultFiles.h"
+#include "core/session/Workspace.h"
 
 class QChart;
 class QChartView;

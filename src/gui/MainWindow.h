@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/view/Navigation.h"
 #include "core/view/ViewTransform.h"
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/model/Workspace.h"
 #include "core/post/Pushover.h"
+#include "core/session/Workspace.h"
 
 class QChart;
 class QChartView;

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 class QCheckBox;
 class QLabel;

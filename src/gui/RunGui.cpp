@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "gui/GuiSettings.h"
 #include "gui/MainWindow.h"
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 class QPlainTextEdit;
 

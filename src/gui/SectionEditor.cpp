@@ -25,6 +25,7 @@
 #include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
 #include "core/model/SettingsFile.h"
+#include "core/s2k/OpenModel.h"
 #include "core/sections/MaterialLaw.h"
 #include "core/text/Numbers.h"
 #include "core/view/Picking.h"

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 class QComboBox;
 class QLabel;

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/solver/RunFolder.h"
 #include "core/solver/RunOutputs.h"
 #include "core/solver/SolverVerdict.h"

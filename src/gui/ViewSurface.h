@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/view/Projection.h"
 #include "draw/ViewImage.h"
 

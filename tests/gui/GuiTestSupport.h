@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "gui/MainWindow.h"
 
 namespace kelvo::test {

@@ -137,15 +137,6 @@ LocalSpanLoad LocalLoadOf(const Model&, const Load& load, const FrameAxes& axes)
     return local;
 }
 
-double SelfWeightOf(const Model& model, std::string_view name)
-{
-    double factor = 0;
-    for (std::size_t k = 0; k < model.LoadCaseNames.size(); ++k)
-        if (model.LoadCaseNames[k] == name && k < model.LoadCaseSelfWeight.size())
-            factor += model.LoadCaseSelfWeight[k];
-    return factor;
-}
-
 std::vector<double> SectionWeightsPerLength(const Model& model)
 {
     std::vector<double> weights(static_cast<std::size_t>(model.FrameSectionCount()) + 1, 0.0);

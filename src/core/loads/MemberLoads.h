@@ -39,10 +39,6 @@ LocalSpanLoad LocalLoadOf(const Model& model, const Load& load, const FrameAxes&
 // The unit vector, in global axes, of a load's direction on a frame.
 Vec3 LoadDirectionOf(const Load& load, const FrameAxes& axes);
 
-// The self-weight multiplier of the load case named `name`: the sum of its
-// NAME rows' SW=.
-double SelfWeightOf(const Model& model, std::string_view name);
-
 // Weight per unit length of the frames of each section (its material's unit
 // weight times its area, given or of its shape, times the file's weight
 // modifier), in slot s for section s; 0 for a zero-length spring, which the

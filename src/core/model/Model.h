@@ -53,6 +53,12 @@ enum ElemTypeCode : std::int32_t {
     ElemCorotTruss = 6,
     ElemZeroLengthSpring = 7
 };
+// True for the formulations that take a fiber section.
+inline bool UsesFiberSection(std::int32_t elemType)
+{
+    return elemType == ElemNonlinearBeamColumn || elemType == ElemDispBeamColumn ||
+           elemType == ElemBeamWithHinge || elemType == ElemTruss || elemType == ElemCorotTruss;
+}
 enum ShapeCode : std::int32_t {
     ShapeOther = 0,
     ShapeRect = 1,
@@ -338,6 +344,17 @@ private:
         return array.empty() ? 0 : static_cast<std::int32_t>(array.size() - 1);
     }
 };
+
+// The self-weight multiplier of the load case named `name`: the sum of its
+// NAME rows' SW=.
+inline double SelfWeightOf(const Model& model, std::string_view name)
+{
+    double factor = 0;
+    for (std::size_t k = 0; k < model.LoadCaseNames.size(); ++k)
+        if (model.LoadCaseNames[k] == name && k < model.LoadCaseSelfWeight.size())
+            factor += model.LoadCaseSelfWeight[k];
+    return factor;
+}
 
 // Replaces `array` with n + 1 zeroed records. A negative n is the "Range
 // check error".

@@ -6,9 +6,7 @@
 #include <limits>
 
 #include "core/Error.h"
-#include "core/loads/MemberLoads.h"
 #include "core/model/Model.h"
-#include "core/sections/FiberMesh.h"
 #include "core/text/Numbers.h"
 #include "core/text/SafeText.h"
 

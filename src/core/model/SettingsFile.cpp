@@ -7,8 +7,6 @@
 #include "core/Error.h"
 #include "core/model/JointPlaces.h"
 #include "core/model/SectionFields.h"
-#include "core/s2k/OpenModel.h"
-#include "core/text/InputFile.h"
 #include "core/text/Numbers.h"
 #include "core/text/SafeText.h"
 
@@ -18,8 +16,6 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kSettingsHeading = "[settings]";
 constexpr std::string_view kSectionHeading = "[section ";
-// A settings file is a few kilobytes; a larger one is not what it seems.
-constexpr std::uint64_t kMaxSettingsBytes = std::uint64_t{16} << 20;
 // Enough for a message that quotes a name and a value.
 constexpr std::size_t kMessageBytes = 400;
 
@@ -240,16 +236,6 @@ void ApplySettingsLines(const TextLines& lines, const std::string& name, Setting
     model.FrameSections = std::move(reader.ReadSections());
 }
 
-void ApplySettingsFile(const std::string& path, Settings& settings, Model& model, SettingsPart part)
-{
-    FileRead read;
-    read.Settings = &settings;
-    read.Model = &model;
-    read.Part = part;
-    ReadAs(FileKind::Settings, SplitLines(ReadRegularFile(path, kMaxSettingsBytes)),
-           SafeText(path, QuotedPathBytes), read);
-}
-
 void ResetModelSettings(Settings& settings)
 {
     const Settings defaults;
@@ -266,25 +252,6 @@ void ResetModelSettings(Settings& settings)
             },
             info.Member);
     }
-}
-
-std::string ReadModelSettings(Workspace& ws, std::vector<std::string>& warnings)
-{
-    if (ws.ModelPath.empty()) return {};
-    const std::string path = SettingsPathFor(ws.ModelPath);
-    std::error_code ec;
-    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
-        return {};
-    // A link whose target went away is most likely a mistake the user
-    // wants to hear of, but the model is fine without it.
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) &&
-        std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) {
-        warnings.push_back("the settings file \"" + SafeText(path, QuotedPathBytes) +
-                           "\" is a link to nothing; the model is read without it");
-        return {};
-    }
-    ApplySettingsFile(path, ws.Settings, ws.Model, SettingsPart::All);
-    return path;
 }
 
 }  // namespace kelvo

@@ -6,7 +6,6 @@
 
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
-#include "core/model/Workspace.h"
 #include "core/text/LineFile.h"
 
 namespace kelvo {
@@ -54,19 +53,11 @@ void SaveSettingsFile(const std::string& path, const Settings& settings, const M
 // written as \xNN.
 void ApplySettingsLines(const TextLines& lines, const std::string& name, Settings& settings,
                         Model& model, SettingsPart part = SettingsPart::All);
-void ApplySettingsFile(const std::string& path, Settings& settings, Model& model,
-                       SettingsPart part = SettingsPart::All);
 
 // Puts the settings that a settings file keeps (the script's) back to
 // their defaults, leaving the view's: what a model opened without a
 // settings file starts from, so that nothing of the last model's analysis
 // carries over to it.
 void ResetModelSettings(Settings& settings);
-
-// Applies the settings file of the workspace's model when there is one and
-// gives its path; "" when there is none. A link there that leads nowhere
-// adds a warning and applies nothing. Throws as ApplySettingsLines, and
-// when the file is not a regular file or is over 16 MiB.
-std::string ReadModelSettings(Workspace& ws, std::vector<std::string>& warnings);
 
 }  // namespace kelvo

@@ -1,11 +1,14 @@
 #include "core/s2k/OpenModel.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <utility>
 
 #include "core/Error.h"
 #include "core/s2k/ConvertV14.h"
 #include "core/s2k/ImportModel.h"
 #include "core/s2k/TableModel.h"
+#include "core/text/InputFile.h"
 #include "core/text/LineFile.h"
 #include "core/text/SafeText.h"
 
@@ -40,6 +43,9 @@ void ReadConversion(const TextLines& lines, const std::string&, FileRead& into)
     *into.Conversion = ConvertV14(lines);
     into.Report = into.Conversion->Report;
 }
+
+// A settings file is a few kilobytes; a larger one is not what it seems.
+constexpr std::uint64_t kMaxSettingsBytes = std::uint64_t{16} << 20;
 
 bool Anything(const TextLines&)
 {
@@ -80,6 +86,35 @@ const FileFormat& ReadAs(FileKind kind, const TextLines& lines, const std::strin
         throw ImportError(e.Line(), e.Message(), name);
     }
     return format;
+}
+
+void ApplySettingsFile(const std::string& path, Settings& settings, Model& model, SettingsPart part)
+{
+    FileRead read;
+    read.Settings = &settings;
+    read.Model = &model;
+    read.Part = part;
+    ReadAs(FileKind::Settings, SplitLines(ReadRegularFile(path, kMaxSettingsBytes)),
+           SafeText(path, QuotedPathBytes), read);
+}
+
+std::string ReadModelSettings(Workspace& ws, std::vector<std::string>& warnings)
+{
+    if (ws.ModelPath.empty()) return {};
+    const std::string path = SettingsPathFor(ws.ModelPath);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+        return {};
+    // A link whose target went away is most likely a mistake the user
+    // wants to hear of, but the model is fine without it.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) &&
+        std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) {
+        warnings.push_back("the settings file \"" + SafeText(path, QuotedPathBytes) +
+                           "\" is a link to nothing; the model is read without it");
+        return {};
+    }
+    ApplySettingsFile(path, ws.Settings, ws.Model, SettingsPart::All);
+    return path;
 }
 
 OpenedModel ReadModelFile(const std::string& path)

@@ -5,8 +5,8 @@
 
 #include "core/model/Settings.h"
 #include "core/model/SettingsFile.h"
-#include "core/model/Workspace.h"
 #include "core/s2k/ConvertV14.h"
+#include "core/session/Workspace.h"
 #include "core/text/LineFile.h"
 
 namespace kelvo {
@@ -48,6 +48,18 @@ const FileFormat& FormatOf(FileKind kind, const TextLines& lines);
 // A fault on a line is an ImportError "NAME:LINE: MESSAGE".
 const FileFormat& ReadAs(FileKind kind, const TextLines& lines, const std::string& name,
                          FileRead& into);
+
+// Reads the settings file at `path` through the table of formats and applies
+// it as ApplySettingsLines does (all of it, or nothing). Only a regular
+// file of at most 16 MiB is read.
+void ApplySettingsFile(const std::string& path, Settings& settings, Model& model,
+                       SettingsPart part = SettingsPart::All);
+
+// Applies the settings file of the workspace's model when there is one and
+// gives its path; "" when there is none. A link there that leads nowhere
+// adds a warning and applies nothing. Throws as ApplySettingsLines, and
+// when the file is not a regular file or is over 16 MiB.
+std::string ReadModelSettings(Workspace& ws, std::vector<std::string>& warnings);
 
 // A model file read and imported, not yet the workspace's: what a
 // background import hands back to the window.

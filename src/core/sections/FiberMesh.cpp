@@ -151,12 +151,6 @@ void Circle(const FrameSection& s, std::vector<Fiber>& fibers)
 
 }  // namespace
 
-bool UsesFiberSection(std::int32_t elemType)
-{
-    return elemType == ElemNonlinearBeamColumn || elemType == ElemDispBeamColumn ||
-           elemType == ElemBeamWithHinge || elemType == ElemTruss || elemType == ElemCorotTruss;
-}
-
 std::vector<Fiber> DiscretizeFiberSection(const FrameSection& section, std::int32_t rebarMatNum)
 {
     if (!UsesFiberSection(section.ElemType)) return {};

@@ -36,9 +36,6 @@ std::vector<Fiber> DiscretizeFiberSection(const FrameSection& section, std::int3
 // and what the section picture draws and counts.
 std::vector<Fiber> MeshFiberSection(const FrameSection& section, std::int32_t rebarMatNum);
 
-// True for the formulations that take a fiber section.
-bool UsesFiberSection(std::int32_t elemType);
-
 // A section that the file gives by its properties alone (a shape Kelvo does
 // not know, such as "General"): nothing to mesh, so it stays elastic, and a
 // truss of it takes its area (element truss) instead of a fiber section.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/solver/SolverVerdict.h"
 
 namespace kelvo {

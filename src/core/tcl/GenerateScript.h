@@ -8,7 +8,7 @@
 
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/tcl/ScriptText.h"
 
 namespace kelvo {

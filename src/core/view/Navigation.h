@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/view/Projection.h"
 
 namespace kelvo {

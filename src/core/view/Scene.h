@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/view/Projection.h"
 
 namespace kelvo {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 namespace kelvo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ScriptTestModel.h"
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 
 namespace kelvo {
 namespace {

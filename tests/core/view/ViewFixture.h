@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/Workspace.h"
+#include "core/session/Workspace.h"
 #include "core/view/Scene.h"
 #include "core/view/ViewFlags.h"
 

@@ -1,4 +1,4 @@
-#include "core/sections/SectionPicture.h"
+#include "core/view/SectionPicture.h"
 
 #include <algorithm>
 #include <cmath>

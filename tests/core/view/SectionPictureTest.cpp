@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/sections/FiberMesh.h"
-#include "core/sections/SectionPicture.h"
 #include "core/view/RecordingCanvas.h"
+#include "core/view/SectionPicture.h"
 
 namespace kelvo {
 namespace {
