@@ -20,7 +20,6 @@
 #include "cli/CommandArgs.h"
 #include "cli/Commands.h"
 #include "core/Error.h"
-#include "core/post/DeformationScale.h"
 #include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
 #include "core/session/Workspace.h"
@@ -28,6 +27,7 @@
 #include "core/text/AtomicWrite.h"
 #include "core/text/Numbers.h"
 #include "core/text/SafeText.h"
+#include "core/view/ResultPicture.h"
 #include "core/view/ViewTransform.h"
 #include "draw/HeadlessApplication.h"
 #include "draw/PainterCanvas.h"
@@ -90,33 +90,10 @@ SectionComponent ParseDots(const std::string& text)
     throw UsageError("--dots takes axial, kz or ky, not '" + text + "'");
 }
 
-// Loads step `n` of the --results folder: the joints (unless a mode is
-// drawn), and the section dots and member forces when asked for. The colour
-// range of the dots follows the step only when `newRange`; an animation
-// keeps the one of its still picture so that colours compare across frames.
-void LoadStep(Workspace& ws, const CommandArgs& parsed, std::int64_t n, bool newRange)
-{
-    const std::string folder = parsed.Value("--results");
-    const std::string dots = parsed.Value("--dots");
-    if (parsed.Value("--mode").empty()) LoadJointStep(folder, ws.Model, n, ws.Results);
-    if (!dots.empty()) {
-        const ValueRange range =
-            LoadSectionDeformations(folder, ws.Model, ws.Settings, n, ParseDots(dots), ws.Results);
-        if (newRange) {
-            ws.Settings.ColMin = range.Min;
-            ws.Settings.ColMax = range.Max;
-        }
-        ws.Settings.ShowHinge = true;
-    }
-    if (!parsed.Value("--forces").empty())
-        LoadFrameForces(folder, ws.Model, ws.Settings, n, ws.Results);
-    ws.Settings.ResultStep = static_cast<std::int32_t>(n);
-}
-
-// Loads what --results asks for as the deformation window would: a step
-// (the last one unless --step says otherwise) or a mode, the scale, and the
-// section dots with their range.
-void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& err)
+// The view value of the --results options, checked: which step or mode,
+// the scale (automatic unless --scale), the section dots and the force
+// diagram. Nothing is read here.
+ResultView ParseResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& err)
 {
     const std::string folder = parsed.Value("--results");
     const std::string step = parsed.Value("--step"), mode = parsed.Value("--mode");
@@ -127,15 +104,15 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
             !forceScale.empty())
             throw UsageError(
                 "--step, --mode, --scale, --dots, --forces and --force-scale need --results DIR");
-        return;
+        return {};
     }
     if (!forceScale.empty() && forces.empty()) throw UsageError("--force-scale needs --forces");
     if (!forces.empty() && !mode.empty())
         throw UsageError("--forces draws the forces of a step, not of a mode");
-    std::optional<ForceComponent> component;
+    ResultView view;
     if (!forces.empty()) {
-        component = ForceComponentNamed(forces);
-        if (!component)
+        view.Force = ForceComponentNamed(forces);
+        if (!view.Force)
             throw UsageError("--forces takes P, V2, V3, T, M2 or M3, not '" + SafeText(forces) +
                              "'");
         double factor = 1;
@@ -147,33 +124,21 @@ void LoadResultOptions(Workspace& ws, const CommandArgs& parsed, std::ostream& e
         if (!(factor > 0))
             throw UsageError("--force-scale takes a number greater than 0, not '" +
                              SafeText(forceScale) + "'");
-        ws.Settings.ForceScale = factor;
+        view.ForceScale = factor;
     }
     if (!step.empty() && !mode.empty()) throw UsageError("give --step or --mode, not both");
     // Results of a failed or running run, or of another model, are refused.
     for (const std::string& warning : CheckResultsFolder(folder, ws))
         err << "kelvo: warning: " << warning << '\n';
     try {
-        ws.Settings.DefScale = scale.empty() ? 1 : ParseDouble(scale);
+        if (!scale.empty()) view.Scale = ParseDouble(scale);
     } catch (const Error&) {
         throw UsageError("--scale takes a number, not '" + scale + "'");
     }
-    if (!mode.empty()) {
-        LoadModeShape(folder, ws.Model, ParsePositive("--mode", mode), ws.Results);
-        if (scale.empty()) ws.Settings.DefScale = AutomaticDeformationScale(ws.Model, ws.Results);
-        if (dots.empty()) return;
-    }
-    const std::int64_t n =
-        step.empty() ? CountRecordedSteps(folder) : ParsePositive("--step", step);
-    LoadStep(ws, parsed, n, true);
-    if (component) {
-        ws.Settings.ShowForce = static_cast<std::int32_t>(*component);
-        // The diagrams read best over the shape they were recorded on.
-        if (scale.empty()) ws.Settings.DefScale = 0;
-    }
-    // No scale given: the largest displacement drawn as a tenth of the model.
-    if (scale.empty() && !component && mode.empty())
-        ws.Settings.DefScale = AutomaticDeformationScale(ws.Model, ws.Results);
+    if (!mode.empty()) view.Mode = ParsePositive("--mode", mode);
+    if (!dots.empty()) view.Dots = ParseDots(dots);
+    if (!step.empty()) view.Step = ParsePositive("--step", step);
+    return view;
 }
 
 // Frames of a mode shape: one sine cycle, so that the shape swings through
@@ -297,27 +262,30 @@ void EncodeFrames(const QString& folder, const std::string& output, FrameSink si
 }
 
 // Every recorded step (every K-th, and always the last) or one swing of a
-// mode, each drawn at the one scale and view of the still picture.
+// mode, each drawn at the one scale, colour range and view of the still
+// picture `still`, so that frames compare.
 void Animate(Workspace& ws, const CommandArgs& parsed, const PictureSize& size,
-             const std::string& output)
+             const std::string& output, const ResultPicture& still)
 {
     const FrameSink sink = SinkFor(output);
     const std::string every = parsed.Value("--every"), fpsText = parsed.Value("--fps");
     const std::int32_t stride = every.empty() ? 1 : ParsePositive("--every", every);
     const int fps = fpsText.empty() ? DefaultFps : ParsePositive("--fps", fpsText);
     const std::string folder = parsed.Value("--results");
-    const std::string mode = parsed.Value("--mode");
-    const double scale = ws.Settings.DefScale;
+    ResultView& view = ws.ResultShown;
+    const bool mode = view.Mode != 0;
+    view.Scale = still.DeformScale;
+    if (still.Dots) view.ColourRange = still.ColourRange;
 
     std::vector<std::int64_t> steps;
-    if (mode.empty()) {
+    if (!mode) {
         const std::int64_t count = CountRecordedSteps(folder);
         for (std::int64_t n = 1; n <= count; n += stride) steps.push_back(n);
         if (!steps.empty() && steps.back() != count) steps.push_back(count);
         if (steps.empty()) throw Error("The results folder holds no recorded step");
     }
-    const std::vector<double> times = mode.empty() ? ReadStepTimes(folder) : std::vector<double>{};
-    const int frames = mode.empty() ? static_cast<int>(steps.size()) : ModeFrames;
+    const std::vector<double> times = mode ? std::vector<double>{} : ReadStepTimes(folder);
+    const int frames = mode ? ModeFrames : static_cast<int>(steps.size());
 
     std::optional<QTemporaryDir> scratch;
     QString frameFolder;
@@ -330,16 +298,13 @@ void Animate(Workspace& ws, const CommandArgs& parsed, const PictureSize& size,
     }
     for (int i = 0; i < frames; ++i) {
         std::string caption;
-        if (mode.empty()) {
-            const std::int64_t n = steps[static_cast<std::size_t>(i)];
-            LoadStep(ws, parsed, n, false);
-            caption = "Step " + std::to_string(n) + " of " + std::to_string(steps.back());
-            if (static_cast<std::size_t>(n) <= times.size())
-                caption += "   time " + FormatForPeople(times[static_cast<std::size_t>(n - 1)]);
+        if (!mode) {
+            view.Step = steps[static_cast<std::size_t>(i)];
+            caption = ShowResults(folder, ws, steps.back(), times).Caption;
         } else {
-            ws.Settings.DefScale = scale * std::sin(2 * std::numbers::pi * i / ModeFrames);
-            caption = "Mode " + mode + "   frame " + std::to_string(i + 1) + " of " +
-                      std::to_string(ModeFrames);
+            view.Scale = still.DeformScale * std::sin(2 * std::numbers::pi * i / ModeFrames);
+            caption = ShowResults(folder, ws).Caption + "   frame " + std::to_string(i + 1) +
+                      " of " + std::to_string(ModeFrames);
         }
         QImage image = RenderView(ws, size.Width, size.Height);
         if (image.isNull())
@@ -403,14 +368,17 @@ int RunRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         LoadWorkspace(ws, parsed, err);
         CheckViewSettings(ws.Settings, ws.View, ws.Model);
         if (!view.empty()) SetPlaneView(ws.View, plane);
-        LoadResultOptions(ws, parsed, err);
+        ws.ResultShown = ParseResultOptions(ws, parsed, err);
+        const std::string folder = parsed.Value("--results");
+        ResultPicture still;
+        if (!folder.empty()) still = ShowResults(folder, ws);
 
         const HeadlessApplication app;
 
         // As after an import in the window: fit the model, then draw it.
         ZoomAll(ws, size.Width, size.Height);
         if (animate) {
-            Animate(ws, parsed, size, output);
+            Animate(ws, parsed, size, output, still);
             return 0;
         }
         const QImage image = RenderView(ws, size.Width, size.Height);

@@ -19,7 +19,6 @@
 #include <cmath>
 
 #include "core/Error.h"
-#include "core/post/DeformationScale.h"
 #include "core/post/ResultFiles.h"
 #include "core/solver/RunFolder.h"
 #include "core/text/Numbers.h"
@@ -117,6 +116,8 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     stepForm->addRow(playRow);
 
     scale_ = edit("Edit1", "1");
+    // A figure typed is the scale from then on.
+    connect(scale_, &QLineEdit::textChanged, this, [this] { scaleAutomatic_ = false; });
     auto* scaleBox = new QGroupBox("Disp Scaling", this);
     (new QFormLayout(scaleBox))->addRow("Scaling Factor", scale_);
 
@@ -169,7 +170,9 @@ void DeformationDialog::SetFolder(const QString& folder)
 {
     folder_ = folder;
     folderLabel_->setText(folder);
-    sectionsLoaded_ = false;
+    // Another run need not have recorded what the last one showed.
+    workspace_.ResultShown.Dots.reset();
+    workspace_.ResultShown.Force.reset();
     ReadSteps();
 }
 
@@ -257,24 +260,49 @@ void DeformationDialog::SetLoop(bool loop)
     loop_->setChecked(loop);
 }
 
-void DeformationDialog::ApplyScale()
+double DeformationDialog::FieldScale() const
 {
-    workspace_.Settings.DefScale = ParseDouble(Std(scale_->text()));
+    if (scaleAutomatic_ && workspace_.ResultShown.Scale) return *workspace_.ResultShown.Scale;
+    return ParseDouble(Std(scale_->text()));
+}
+
+ResultPicture DeformationDialog::ShowView(const ResultView& view, bool read)
+{
+    Workspace& ws = workspace_;
+    if (read) loaded_ = LoadResultView(Std(folder_), ws.Model, ws.Settings, view, ws.Results);
+    const ResultPicture picture = PictureOfResults(ws.Model, ws.Results, view, loaded_);
+    ShowResultPicture(picture, ws.Settings);
+    ws.ResultShown = view;
+    return picture;
 }
 
 void DeformationDialog::OpenFinishedRun(const QString& folder)
 {
     SetFolder(folder);
+    ResultView view = workspace_.ResultShown;
+    view.Scale.reset();  // automatic
     if (workspace_.Settings.AnalysisType == AnalysisModal) {
         mode_->setText("1");
-        LoadModeShape();
+        view.Mode = 1;
     } else {
-        step_->setText(QString::number(slider_->maximum()));
-        LoadNodeDeformation();
+        view.Mode = 0;
+        view.Step = slider_->maximum();
+        step_->setText(QString::number(view.Step));
     }
-    scale_->setText(
-        QString::number(AutomaticDeformationScale(workspace_.Model, workspace_.Results), 'g', 3));
-    ApplyScale();
+    CheckFolder();
+    const ResultPicture picture = ShowView(view);
+    // The later steps keep the scale of this one; the field shows it rounded.
+    workspace_.ResultShown.Scale = picture.DeformScale;
+    scale_->setText(QString::number(picture.DeformScale, 'g', 3));
+    scaleAutomatic_ = true;
+    if (view.Mode != 0) {
+        ShowPeriod(view.Mode);
+    } else {
+        period_->clear();
+        const QSignalBlocker block(slider_);
+        slider_->setValue(static_cast<int>(view.Step));
+    }
+    emit ResultsLoaded();
     emit RedrawRequested();
 }
 
@@ -283,8 +311,11 @@ void DeformationDialog::LoadNodeDeformation()
     const std::int32_t step = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
     CheckFolder();
-    LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
-    workspace_.Settings.ResultStep = step;
+    ResultView view = workspace_.ResultShown;
+    view.Step = step;
+    view.Mode = 0;
+    view.Scale = FieldScale();
+    ShowView(view);
     period_->clear();
     {
         const QSignalBlocker block(slider_);
@@ -299,15 +330,16 @@ void DeformationDialog::LoadSectionDeformation()
     const std::int32_t step = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
     CheckFolder();
-    const ValueRange range = LoadSectionDeformations(
-        Std(folder_), workspace_.Model, workspace_.Settings, step, component, workspace_.Results);
-    Settings& s = workspace_.Settings;
-    s.ColMax = range.Max;
-    s.ColMin = range.Min;
-    s.ResultStep = step;
-    max_->setText(QString::fromStdString(FormatForPeopleExact(range.Max)));
-    min_->setText(QString::fromStdString(FormatForPeopleExact(range.Min)));
-    sectionsLoaded_ = true;
+    ResultView view = workspace_.ResultShown;
+    view.Step = step;
+    view.Dots = component;
+    view.ColourRange.reset();  // that of the values read
+    view.Scale = FieldScale();
+    const ResultPicture picture = ShowView(view);
+    // The steps that follow keep this range, so that colours compare.
+    workspace_.ResultShown.ColourRange = picture.ColourRange;
+    max_->setText(QString::fromStdString(FormatForPeopleExact(picture.ColourRange->Max)));
+    min_->setText(QString::fromStdString(FormatForPeopleExact(picture.ColourRange->Min)));
     emit RedrawRequested();
 }
 
@@ -316,8 +348,16 @@ void DeformationDialog::LoadModeShape()
     const std::int32_t mode = ParseInt(Std(mode_->text()));
     if (!EnsureFolder()) return;
     CheckFolder();
-    kelvo::LoadModeShape(Std(folder_), workspace_.Model, mode, workspace_.Results);
+    ResultView view = workspace_.ResultShown;
+    view.Mode = mode;
+    view.Scale = FieldScale();
+    ShowView(view);
     emit ResultsLoaded();
+    ShowPeriod(mode);
+}
+
+void DeformationDialog::ShowPeriod(std::int32_t mode)
+{
     // Periods.txt holds eigenvalues; a missing or odd one costs only the period.
     period_->clear();
     try {
@@ -338,22 +378,19 @@ void DeformationDialog::ShowStep(int step)
     if (folder_.isEmpty()) return;
     CheckFolder();
     step_->setText(QString::number(step));
-    LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
-    if (sectionsLoaded_) {
-        const auto component = static_cast<SectionComponent>(component_->currentIndex());
-        LoadSectionDeformations(Std(folder_), workspace_.Model, workspace_.Settings, step,
-                                component, workspace_.Results);
-    }
-    workspace_.Settings.ResultStep = step;
+    ResultView view = workspace_.ResultShown;
+    view.Step = step;
+    view.Mode = 0;
+    view.Scale = FieldScale();
+    ShowView(view);
     period_->clear();
-    ApplyScale();
     emit ResultsLoaded();
     emit RedrawRequested();
 }
 
 void DeformationDialog::ForgetResults(bool keepFolder)
 {
-    sectionsLoaded_ = false;
+    loaded_ = {};
     period_->clear();
     const Settings& s = workspace_.Settings;
     max_->setText(QString::fromStdString(FormatForPeopleExact(s.ColMax)));
@@ -366,10 +403,10 @@ void DeformationDialog::ForgetResults(bool keepFolder)
 
 void DeformationDialog::Accept()
 {
-    Settings& s = workspace_.Settings;
-    s.ColMax = ParseDouble(Std(max_->text()));
-    s.ColMin = ParseDouble(Std(min_->text()));
-    ApplyScale();
+    ResultView view = workspace_.ResultShown;
+    view.ColourRange = ValueRange{ParseDouble(Std(min_->text())), ParseDouble(Std(max_->text()))};
+    view.Scale = FieldScale();
+    ShowView(view, false);
     emit RedrawRequested();
     close();
 }

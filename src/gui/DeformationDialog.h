@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/session/Workspace.h"
+#include "core/view/ResultPicture.h"
 
 class QCheckBox;
 class QComboBox;
@@ -81,7 +83,14 @@ private:
     // Throws when the folder's run record refuses its results for this
     // model; shows its warnings under the folder.
     void CheckFolder();
-    void ApplyScale();
+    // The scale the field stands for: while it shows the rounded figure of
+    // the automatic scale of a finished run, that scale itself.
+    double FieldScale() const;
+    // Reads what `view` shows when `read` (else draws the results loaded),
+    // sets its picture where the view draws from, and keeps it as the
+    // workspace's view value. On an error nothing of the value changes.
+    ResultPicture ShowView(const ResultView& view, bool read = true);
+    void ShowPeriod(std::int32_t mode);
     void ShowHistory();
     void ShowPushover();
 
@@ -100,7 +109,8 @@ private:
     QSpinBox* speed_;
     QCheckBox* loop_;
     QTimer* timer_;
-    bool sectionsLoaded_ = false;
+    LoadedResults loaded_;  // what the last read of the view value read
+    bool scaleAutomatic_ = false;
     HistoryWindow* history_ = nullptr;
     PushoverWindow* pushover_ = nullptr;
 };

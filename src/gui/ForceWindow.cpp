@@ -14,6 +14,7 @@
 #include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
 #include "core/text/Numbers.h"
+#include "core/view/ResultPicture.h"
 #include "gui/CommandHandler.h"
 #include "gui/DialogButtons.h"
 
@@ -106,8 +107,9 @@ void ForceWindow::ShowForces()
                     "'");
     LoadFrameForces(folder.toStdString(), workspace_.Model, workspace_.Settings, step_->value(),
                     workspace_.Results);
-    workspace_.Settings.ShowForce = component_->currentIndex() + 1;
-    workspace_.Settings.ForceScale = scale;
+    workspace_.ResultShown.Force = static_cast<ForceComponent>(component_->currentIndex() + 1);
+    workspace_.ResultShown.ForceScale = scale;
+    ShowPicture();
     Describe();
     emit RedrawRequested();
 }
@@ -115,13 +117,24 @@ void ForceWindow::ShowForces()
 void ForceWindow::HideForces()
 {
     if (workspace_.Settings.ShowForce == 0) return;
-    workspace_.Settings.ShowForce = 0;
+    workspace_.ResultShown.Force.reset();
+    ShowPicture();
     Describe();
     emit RedrawRequested();
 }
 
+// The forces are read here at this window's step; what is drawn of them
+// follows the workspace's view value, as everywhere.
+void ForceWindow::ShowPicture()
+{
+    Workspace& ws = workspace_;
+    ShowResultPicture(PictureOfResults(ws.Model, ws.Results, ws.ResultShown, LoadedResults{}),
+                      ws.Settings);
+}
+
 void ForceWindow::Forget()
 {
+    workspace_.ResultShown.Force.reset();
     workspace_.Settings.ShowForce = 0;
     step_->setMaximum(std::numeric_limits<int>::max());
     Describe();

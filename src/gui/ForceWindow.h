@@ -42,6 +42,7 @@ protected:
 
 private:
     void ReadStepRange();
+    void ShowPicture();
     void Describe();
 
     Workspace& workspace_;

@@ -144,6 +144,7 @@ void InstallModel(Workspace& ws, OpenedModel&& opened)
     // Results belong to the model they were recorded on, and so does the
     // colour range of the dots taken from them.
     ws.Results.Clear();
+    ws.ResultShown = ResultView{};
     const Settings defaults;
     ws.Settings.ColMax = defaults.ColMax;
     ws.Settings.ColMin = defaults.ColMin;

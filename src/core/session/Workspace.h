@@ -5,6 +5,7 @@
 
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
+#include "core/post/ResultView.h"
 #include "core/post/Results.h"
 #include "core/text/LineFile.h"
 
@@ -17,6 +18,7 @@ struct Workspace {
     kelvo::Settings Settings;
     ViewState View;
     kelvo::Results Results;  // what the last solver run brought back
+    ResultView ResultShown;  // which of them the view draws, and how
     TextLines S2kLines;      // the last file opened
     std::string ModelPath;   // where S2kLines came from
     // What the import of a table-format model did not carry, one line a

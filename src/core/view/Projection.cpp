@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/view/ResultPicture.h"
+
 namespace kelvo {
 namespace {
 
@@ -41,7 +43,8 @@ void Project(const Model& model, const Results& results, const Settings& setting
     for (std::int32_t n = 1; n <= model.JointCount(); ++n) {
         const Joint& joint = At(model.Joints, n);
         const Displacement d = displaced ? results.JointDisplacement(n) : Displacement{};
-        At(screen.Joints, n) = project(joint.X + k * d.X, joint.Y + k * d.Y, joint.Z + k * d.Z);
+        const auto [x, y, z] = DeformedPlace(joint, d, k);
+        At(screen.Joints, n) = project(x, y, z);
     }
 
     if (points == ProjectedPoints::JointsOnly) {

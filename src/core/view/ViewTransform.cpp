@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/view/Projection.h"
+#include "core/view/ResultPicture.h"
 
 namespace kelvo {
 
@@ -20,8 +21,8 @@ void ForEachDrawnJoint(const Model& m, const Results& results, const Settings& s
         const Joint& joint = At(m.Joints, n);
         fn(joint.X, joint.Y, joint.Z);
         if (!displaced) continue;
-        const Displacement d = results.JointDisplacement(n);
-        fn(joint.X + k * d.X, joint.Y + k * d.Y, joint.Z + k * d.Z);
+        const auto [x, y, z] = DeformedPlace(joint, results.JointDisplacement(n), k);
+        fn(x, y, z);
     }
 }
 
