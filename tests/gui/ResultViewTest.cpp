@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("a step") << "building-static"
                                 << "3"
                                 << ""
-                                << "100"
+                                << "2e6"
                                 << "";
         QTest::newRow("a step with dots") << "building-static"
                                           << "2"

@@ -478,6 +478,8 @@ private slots:
         dialog.SetFieldText("Edit2", "3");
         dialog.LoadSectionDeformation();
         QCOMPARE(ws.Results.SectionDeformation(1).I, -3.29803e-06);
+        // The joints of that step come with the dots: one step is drawn.
+        QCOMPARE(ws.Results.JointDisplacement(180).X, -0.000883612);
         QCOMPARE(dialog.FieldText("Edit4").toDouble(), ws.Settings.ColMin);
         QVERIFY(ws.Settings.ColMin < ws.Settings.ColMax);
 
@@ -486,7 +488,8 @@ private slots:
         const test::ShownBox box = test::CatchMessageBox(
             [&] { RunCommand(&dialog, [&] { dialog.LoadNodeDeformation(); }); });
         QCOMPARE(box.Text, QString("node0.out holds 3 steps; step 12 was asked"));
-        QCOMPARE(ws.Results.JointDisplacement(180).X, -0.000589075);
+        QCOMPARE(ws.Results.JointDisplacement(180).X, -0.000883612);
+        QCOMPARE(ws.Settings.ResultStep, 3);
 
         dialog.SetFolder(results_ + "building-modal");
         dialog.SetFieldText("Edit5", "1");
