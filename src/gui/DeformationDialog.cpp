@@ -171,6 +171,7 @@ void DeformationDialog::SetFolder(const QString& folder)
     folder_ = folder;
     folderLabel_->setText(folder);
     // Another run need not have recorded what the last one showed.
+    workspace_.ResultShown.Mode = 0;
     workspace_.ResultShown.Dots.reset();
     workspace_.ResultShown.Force.reset();
     ReadSteps();

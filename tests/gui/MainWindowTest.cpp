@@ -623,8 +623,9 @@ private slots:
         QCOMPARE(workspace_.Results.ModeShown, 0);
         // The building is 20 m tall; the largest displacement of step 3 is
         // a few millimetres, so the shape is drawn hundreds of times larger.
-        const double scale = deformation->FieldText("Edit1").toDouble();
-        QCOMPARE(workspace_.Settings.DefScale, scale);
+        // The field shows the automatic scale rounded; the drawing keeps it exact.
+        const double scale = workspace_.Settings.DefScale;
+        QCOMPARE(deformation->FieldText("Edit1"), QString::number(scale, 'g', 3));
         double largest = 0;
         for (std::int32_t j = 1; j <= workspace_.Model.JointCount(); ++j) {
             const Displacement u = workspace_.Results.JointDisplacement(j);
