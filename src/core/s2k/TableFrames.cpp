@@ -402,6 +402,11 @@ void ReadTableFrames(TableModelReader& r)
         f.NodeJ = r.JointOf(row, "JointJ");
     });
     r.Frames.Finish("frame");
+}
+
+void ReadTableFrameAssignments(TableModelReader& r)
+{
+    Model& m = r.Target;
     r.ForEachRow("FRAME SECTION ASSIGNMENTS", [&](const V14Row& row) {
         Frame& f = At(m.Frames, r.Frames.Require(row.Require("Frame"), "frame"));
         f.SecNum = r.FrameSections.Require(row.Require("AnalSect"), "frame section",
