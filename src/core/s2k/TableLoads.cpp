@@ -153,12 +153,16 @@ void ReadSpan(const Model& m, const V14Row& row, std::int32_t frame, bool point,
     span.Absolute = type && *type == "AbsDist";
     if (type && !span.Absolute && *type != "RelDist")
         throw Error("DistType=" + SafeText(*type) + " is neither RelDist nor AbsDist");
-    const std::string prefix = span.Absolute ? "AbsDist" : "RelDist";
+    // The keys as constants: a string built for each of millions of rows
+    // costs more than the lookup.
+    static constexpr std::string_view kAbsolute[] = {"AbsDist", "AbsDistA", "AbsDistB"};
+    static constexpr std::string_view kRelative[] = {"RelDist", "RelDistA", "RelDistB"};
+    const std::string_view(&keys)[3] = span.Absolute ? kAbsolute : kRelative;
     if (point) {
-        span.SpanStart = span.SpanEnd = TableModelReader::Number(row, prefix);
+        span.SpanStart = span.SpanEnd = TableModelReader::Number(row, keys[0]);
     } else {
-        span.SpanStart = TableModelReader::Number(row, prefix + "A");
-        span.SpanEnd = TableModelReader::Number(row, prefix + "B");
+        span.SpanStart = TableModelReader::Number(row, keys[1]);
+        span.SpanEnd = TableModelReader::Number(row, keys[2]);
     }
     const double length = span.Absolute ? FrameLength(m, frame) : 1.0;
     // A place given as a length may miss the frame's end by its rounding.
