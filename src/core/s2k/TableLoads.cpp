@@ -364,8 +364,12 @@ void ReadTableLoads(TableModelReader& r)
             for (const CaseTerm& term : lc.Terms)
                 total += firstOf[static_cast<std::size_t>(term.Pattern) + 1] -
                          firstOf[static_cast<std::size_t>(term.Pattern)];
-    SizeArray(m.Loads, static_cast<long long>(total));
-    std::size_t filled = 0;
+    // The array fills as the loads are copied in: zeroing it first would
+    // write its hundred megabytes twice.
+    if (total > 0x7FFFFFFE) throw Error("Range check error");
+    RecordArray<Load> loads;
+    loads.reserve(total + 1);
+    loads.emplace_back();  // slot 0 stands for none
     for (const LoadCase& lc : cases) {
         if (lc.Name.empty()) continue;
         m.LoadCaseNames.emplace_back(lc.Name);
@@ -374,14 +378,12 @@ void ReadTableLoads(TableModelReader& r)
         for (const CaseTerm& term : lc.Terms) {
             const auto p = static_cast<std::size_t>(term.Pattern);
             weight += term.Factor * selfWeight[p - 1];
-            for (std::size_t k = firstOf[p]; k < firstOf[p + 1]; ++k) {
-                Load& load = m.Loads[++filled];
-                load = Scaled(*patternLoads[byPattern[k]], term.Factor);
-                load.Case = number;
-            }
+            for (std::size_t k = firstOf[p]; k < firstOf[p + 1]; ++k)
+                loads.emplace_back(Scaled(*patternLoads[byPattern[k]], term.Factor)).Case = number;
         }
         m.LoadCaseSelfWeight.push_back(weight);
     }
+    m.Loads = std::move(loads);
 }
 
 }  // namespace kelvo
