@@ -337,6 +337,55 @@ std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& histor
     return lines;
 }
 
+std::string DofName(int dof)
+{
+    if (dof < 1 || dof > 6) throw Error("a joint has directions 1 to 6, not " + Str(dof));
+    return std::string(1, dof > 3 ? 'R' : 'U') + Str(dof > 3 ? dof - 3 : dof);
+}
+
+std::string DofUnit(const Model& model, int dof)
+{
+    return dof > 3 ? "rad" : model.Units.Length;
+}
+
+std::string HistoryTimeName(const Settings& settings)
+{
+    switch (settings.AnalysisType) {
+        case AnalysisTimeHistory:
+        case AnalysisGravityTimeHistory:
+        case AnalysisMultipleSupport: return "time (s)";
+        default: return "load factor";
+    }
+}
+
+std::string HistoryCurveName(const Model& model, std::int32_t joint, int dof)
+{
+    return "joint " + Str(joint) + " " + DofName(dof) + " (" + DofUnit(model, dof) + ")";
+}
+
+std::vector<std::string> HistoryTableCsvLines(const Model& model, const Settings& settings,
+                                              const std::vector<HistoryCurve>& curves)
+{
+    std::string heading = "step," + HistoryTimeName(settings);
+    std::size_t rows = 0;
+    for (const HistoryCurve& c : curves) {
+        heading += "," + HistoryCurveName(model, c.Joint, c.Dof);
+        rows = std::max(rows, c.Points.size());
+    }
+    std::vector<std::string> lines{heading};
+    for (std::size_t i = 0; i < rows; ++i) {
+        std::string time, values;
+        for (const HistoryCurve& c : curves) {
+            values += ',';
+            if (i >= c.Points.size()) continue;
+            if (time.empty()) time = FormatGeneral(c.Points[i].Time);
+            values += FormatGeneral(c.Points[i].Value);
+        }
+        lines.push_back(Str(static_cast<long long>(i + 1)) + "," + time + values);
+    }
+    return lines;
+}
+
 std::array<double, 6> SumOfReactions(const Model& model, const Results& results)
 {
     std::array<double, 6> sum{};
