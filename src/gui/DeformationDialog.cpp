@@ -113,6 +113,7 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     slider_->setRange(1, 1);
     slider_->setEnabled(false);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        stepNote_->clear();  // a step the slider reaches was recorded
         // One error box, not one a tick.
         if (!RunCommand(this, [this, v] { ShowStep(v); })) Pause();
     });
@@ -420,11 +421,11 @@ void DeformationDialog::OpenFinishedRun(const QString& folder)
 
 void DeformationDialog::LoadNodeDeformation()
 {
-    ParseInt(Std(step_->text()));  // a bad step is named before a folder is asked for
+    const std::int32_t typed = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
     CheckFolder();
     ReadSteps();  // the run may have been made again since
-    const auto step = static_cast<std::int32_t>(ClampStep(ParseInt(Std(step_->text()))));
+    const auto step = static_cast<std::int32_t>(ClampStep(typed));
     LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
     workspace_.Settings.ResultStep = step;
     period_->clear();
@@ -434,11 +435,11 @@ void DeformationDialog::LoadNodeDeformation()
 void DeformationDialog::LoadSectionDeformation()
 {
     const auto component = static_cast<SectionComponent>(component_->currentIndex());
-    ParseInt(Std(step_->text()));
+    const std::int32_t typed = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
     CheckFolder();
     ReadSteps();
-    const auto step = static_cast<std::int32_t>(ClampStep(ParseInt(Std(step_->text()))));
+    const auto step = static_cast<std::int32_t>(ClampStep(typed));
     const ValueRange range = LoadSectionDeformations(
         Std(folder_), workspace_.Model, workspace_.Settings, step, component, workspace_.Results);
     Settings& s = workspace_.Settings;
@@ -479,7 +480,6 @@ void DeformationDialog::ShowStep(int step)
     CheckFolder();
     step_->setText(QString::number(step));
     step_->setModified(false);
-    stepNote_->clear();
     LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
     if (sectionsLoaded_) {
         const auto component = static_cast<SectionComponent>(component_->currentIndex());

@@ -188,7 +188,10 @@ void HistoryWindow::FillList()
 void HistoryWindow::Draw()
 {
     chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes()) chart_->removeAxis(axis);
+    for (QAbstractAxis* axis : chart_->axes()) {
+        chart_->removeAxis(axis);
+        delete axis;
+    }
     chart_->setTitle({});
     if (curves_.empty()) return;
     const bool steps = xAxis_->currentIndex() == 1;

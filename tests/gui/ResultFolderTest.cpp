@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -316,7 +317,10 @@ private slots:
         QCOMPARE(title(Qt::AlignLeft), QString("Displacement (mm)"));
         QCOMPARE(title(Qt::AlignRight), QString("Rotation (rad)"));
         // The rotation is read on its own axis.
-        QCOMPARE(series[2]->attachedAxes().at(1)->titleText(), QString("Rotation (rad)"));
+        QStringList attached;
+        for (const QAbstractAxis* a : series[2]->attachedAxes()) attached << a->titleText();
+        QCOMPARE(attached.size(), 2);
+        QVERIFY2(attached.contains("Rotation (rad)"), qPrintable(attached.join(", ")));
 
         window.SetStepAxis(true);
         QCOMPARE(title(Qt::AlignBottom), QString("Step"));
