@@ -369,7 +369,8 @@ std::vector<std::string> HistoryTableCsvLines(const Model& model, const Settings
     std::string heading = "step," + HistoryTimeName(settings);
     std::size_t rows = 0;
     for (const HistoryCurve& c : curves) {
-        heading += "," + HistoryCurveName(model, c.Joint, c.Dof);
+        heading += ',';
+        heading += HistoryCurveName(model, c.Joint, c.Dof);
         rows = std::max(rows, c.Points.size());
     }
     std::vector<std::string> lines{heading};
