@@ -114,6 +114,7 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     slider_->setEnabled(false);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) {
         stepNote_->clear();  // a step the slider reaches was recorded
+        notedStep_ = 0;
         // One error box, not one a tick.
         if (!RunCommand(this, [this, v] { ShowStep(v); })) Pause();
     });
@@ -311,10 +312,14 @@ void DeformationDialog::ReadSteps()
     slider_->setEnabled(steps > 1);
     play_->setEnabled(steps > 1);
     if (steps <= 1) Pause();
-    stepNote_->clear();
     bool number = false;
     const qlonglong typed = step_->text().trimmed().toLongLong(&number);
-    if (number && recordedSteps_ > 0) ClampStep(typed);
+    if (number && recordedSteps_ > 0) {
+        ClampStep(typed);
+    } else {
+        stepNote_->clear();
+        notedStep_ = 0;
+    }
 }
 
 std::int64_t DeformationDialog::ClampStep(std::int64_t step)
@@ -327,7 +332,15 @@ std::int64_t DeformationDialog::ClampStep(std::int64_t step)
         step = 1;
         note = "showing step 1, the first recorded";
     }
-    stepNote_->setText(note);
+    // The note stays while its step is shown: a load after a clamp reads
+    // the clamped step back from the box.
+    if (!note.isEmpty()) {
+        stepNote_->setText(note);
+        notedStep_ = step;
+    } else if (step != notedStep_) {
+        stepNote_->clear();
+        notedStep_ = 0;
+    }
     step_->setText(QString::number(step));
     step_->setModified(false);
     const QSignalBlocker block(slider_);
@@ -337,6 +350,8 @@ std::int64_t DeformationDialog::ClampStep(std::int64_t step)
 
 void DeformationDialog::ApplyStepField()
 {
+    stepNote_->clear();  // a step typed anew
+    notedStep_ = 0;
     const std::int64_t step = ClampStep(ParseInt(Std(step_->text())));
     // Shown at once when a run's steps are there to show.
     if (!folder_.isEmpty() && recordedSteps_ > 0) ShowStep(static_cast<int>(step));

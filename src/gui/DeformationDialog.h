@@ -115,6 +115,8 @@ private:
     QLabel* stepNote_;
     // The lines of node0.out at the last look; 0 when unknown.
     std::int64_t recordedSteps_ = 0;
+    // The step the note beside the step box speaks of; 0 when none.
+    std::int64_t notedStep_ = 0;
     QLineEdit* scale_;
     QComboBox* component_;
     QLineEdit* max_;

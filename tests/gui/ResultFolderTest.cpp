@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,10 +18,12 @@
 #include "core/post/ResultFiles.h"
 #include "core/s2k/OpenModel.h"
 #include "core/solver/RunFolder.h"
+#include "core/tcl/GenerateScript.h"
 #include "core/text/LineFile.h"
 #include "gui/CommandHandler.h"
 #include "gui/DeformationDialog.h"
 #include "gui/HistoryWindow.h"
+#include "gui/SolverRunWindow.h"
 
 namespace kelvo {
 
@@ -358,6 +362,71 @@ private slots:
         QCOMPARE(title(Qt::AlignBottom), QString("Time (s)"));
         window.SaveCsv(csv);
         QVERIFY(ReadAll(csv).startsWith("step,time (s),joint 37 R2 (rad)\r\n1,0.1,"));
+    }
+
+    // The whole loop with the real solver: a run of the example in the run
+    // window, its folder typed into the deformation window, a step beyond
+    // the run clamped, two curves of the top joint plotted and saved, and
+    // the folder refused for another model.
+    void RealRunThroughTheWindows()
+    {
+        const QString solver = qEnvironmentVariable("KELVO_OPENSEES");
+        if (solver.isEmpty() || !QFileInfo(solver).isExecutable())
+            QSKIP("no OpenSees (KELVO_OPENSEES) to try");
+        Workspace ws;
+        OpenModel(ws, KELVO_SOURCE_DIR "/examples/frame3d.s2k");
+        ws.Settings.AnalysisType = AnalysisLoadControl;
+        ws.Settings.LcSteps = 4;
+        GenerateScript(ws);
+        QDir(scratch_.path()).mkpath("real");
+        const QString script = scratch_.filePath("real/frame3d.tcl");
+        SaveLinesCrLf(script.toStdString(), ws.TclLines);
+        SolverRunWindow run;
+        QSignalSpy finished(&run, &SolverRunWindow::Finished);
+        run.Start(solver, script, 120, &ws);
+        if (!run.Verdict()) QVERIFY(finished.wait(130000));
+        QVERIFY2(run.Verdict()->Outcome == RunOutcome::Finished, qPrintable(run.VerdictText()));
+
+        DeformationDialog dialog(ws);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.SetFieldText("Edit2", "50");
+        QCOMPARE(TypeFolder(dialog, scratch_.filePath("real")), QString());
+        QCOMPARE(dialog.FolderNote(), QString());  // a finished run of this model
+        QCOMPARE(dialog.StepSlider()->maximum(), 4);
+        QCOMPARE(dialog.FieldText("Edit2"), QString("4"));
+        QCOMPARE(dialog.StepNote(), QString("showing step 4, the last recorded"));
+        const std::int32_t top = ws.Model.JointCount();
+        const Displacement last = ws.Results.JointDisplacement(top);
+        QVERIFY(last.X != 0 || last.Y != 0);
+
+        HistoryWindow history(ws);
+        history.SetFolder(scratch_.filePath("real"));
+        history.AddCurve(top, 1);
+        history.AddCurve(top, 2);
+        const std::vector<HistoryCurve>& curves = history.Curves();
+        QCOMPARE(curves.size(), std::size_t(2));
+        QCOMPARE(curves[0].Points.size(), std::size_t(4));
+        // Load control in 4 steps: the load factor goes 0.25 a step up to 1.
+        QCOMPARE(curves[0].Points.front().Time, 0.25);
+        QCOMPARE(curves[0].Points.back().Time, 1.0);
+        QCOMPARE(curves[0].Points.back().Value, last.X);
+        QCOMPARE(curves[1].Points.back().Value, last.Y);
+        const QString csv = scratch_.filePath("real.csv");
+        history.SaveCsv(csv);
+        const QList<QByteArray> lines = ReadAll(csv).split('\n');
+        QCOMPARE(lines.at(0), QStringLiteral("step,load factor,joint %1 U1 (mm),joint %1 U2 (mm)\r")
+                                  .arg(top)
+                                  .toUtf8());
+        QVERIFY(lines.at(4).startsWith("4,1,"));
+
+        Workspace storey;
+        OpenModel(storey, KELVO_SOURCE_DIR "/tests/data/one_storey.s2k");
+        DeformationDialog refused(storey);
+        refused.SetFolder(scratch_.filePath("real"));
+        QVERIFY2(refused.FolderNote().contains(
+                     QStringLiteral("it had %1 joints").arg(ws.Model.JointCount())),
+                 qPrintable(refused.FolderNote()));
     }
 };
 
