@@ -18,6 +18,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "core/Error.h"
 #include "core/solver/RunFolder.h"
@@ -215,19 +216,47 @@ void HistoryWindow::Draw()
         angle->setTitleText("Rotation (rad)");
         chart_->addAxis(angle, translations ? Qt::AlignRight : Qt::AlignLeft);
     }
+    // Each axis spans every curve read on it: left alone, an axis keeps the
+    // range of the first curve attached and cuts the others off.
+    struct Span {
+        double Min = 0, Max = 0;
+        bool Any = false;
+        void Take(double v)
+        {
+            Min = Any ? std::min(Min, v) : v;
+            Max = Any ? std::max(Max, v) : v;
+            Any = true;
+        }
+        void Apply(QValueAxis* axis) const
+        {
+            if (!axis || !Any) return;
+            const double pad =
+                Max > Min ? 0.05 * (Max - Min) : (Min != 0 ? 0.05 * std::abs(Min) : 1.0);
+            axis->setRange(Min - pad, Max + pad);
+        }
+    };
+    Span xSpan, lengthSpan, angleSpan;
     std::size_t most = 0;
     for (std::size_t i = 0; i < curves_.size(); ++i) {
         const HistoryCurve& c = curves_[i];
         auto* series = new QLineSeries;
         series->setName(QString::fromStdString(HistoryCurveName(workspace_.Model, c.Joint, c.Dof)));
         series->setPen(QPen(CurveColor(int(i)), 2));
-        for (std::size_t k = 0; k < c.Points.size(); ++k)
-            series->append(steps ? double(k + 1) : c.Points[k].Time, c.Points[k].Value);
+        Span& ySpan = c.Dof > 3 ? angleSpan : lengthSpan;
+        for (std::size_t k = 0; k < c.Points.size(); ++k) {
+            const double at = steps ? double(k + 1) : c.Points[k].Time;
+            series->append(at, c.Points[k].Value);
+            xSpan.Take(at);
+            ySpan.Take(c.Points[k].Value);
+        }
         most = std::max(most, c.Points.size());
         chart_->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(c.Dof > 3 ? angle : length);
     }
+    if (xSpan.Any) x->setRange(xSpan.Min, xSpan.Max > xSpan.Min ? xSpan.Max : xSpan.Min + 1);
+    lengthSpan.Apply(length);
+    angleSpan.Apply(angle);
     chart_->legend()->show();
     chart_->setTitle(QStringLiteral("%1 %2, %3 steps")
                          .arg(curves_.size())

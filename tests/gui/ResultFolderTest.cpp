@@ -320,6 +320,19 @@ private slots:
         QCOMPARE(title(Qt::AlignBottom), QString("Load factor"));
         QCOMPARE(title(Qt::AlignLeft), QString("Displacement (mm)"));
         QCOMPARE(title(Qt::AlignRight), QString("Rotation (rad)"));
+        // The left axis spans both translations, not only the first drawn.
+        const QValueAxis* left = nullptr;
+        for (QAbstractAxis* a : chart->axes(Qt::Vertical))
+            if (a->alignment() == Qt::AlignLeft) left = static_cast<QValueAxis*>(a);
+        QVERIFY(left);
+        for (const HistoryCurve& c : window.Curves())
+            for (const HistoryPoint& p : c.Points)
+                if (c.Dof <= 3)
+                    QVERIFY2(left->min() <= p.Value && p.Value <= left->max(),
+                             qPrintable(QStringLiteral("%1 outside %2 .. %3")
+                                            .arg(p.Value)
+                                            .arg(left->min())
+                                            .arg(left->max())));
         // The rotation is read on its own axis.
         QStringList attached;
         for (const QAbstractAxis* a : series[2]->attachedAxes()) attached << a->titleText();
