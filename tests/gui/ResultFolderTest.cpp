@@ -134,7 +134,9 @@ private slots:
             {other, "were made from another model ("},
             {other, QStringLiteral("it had %1 joints").arg(frame.Model.JointCount())},
             {failed, "did not finish (stopped-on-error: analyze failed)"},
-            {unrecorded, "node0.out line "},
+            {unrecorded,
+             "node0.out line 1 holds 111 values after the time; the model asks for 300 "
+             "(37 joints, where this model has 100"},
         };
         DeformationDialog dialog(ws);
         dialog.show();

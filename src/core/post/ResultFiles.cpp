@@ -37,25 +37,31 @@ std::string Str(long long v)
     return std::to_string(v);
 }
 
-// A line of another model, or one cut short, is refused whole.
+// A line of another model, or one cut short, is refused whole. With three
+// values a joint, a whole number of joints is named as such: the line of a
+// model with other joints.
 void CheckValueCount(const std::string& name, std::int64_t lineNumber,
-                     const std::vector<double>& values, std::size_t expected)
+                     const std::vector<double>& values, std::size_t expected, bool joints = false)
 {
     if (values.size() == expected + 1) return;
     const long long held = values.empty() ? 0 : static_cast<long long>(values.size()) - 1;
-    throw Error(name + " line " + Str(lineNumber) + " holds " + Str(held) +
-                " values after the time; the model asks for " +
-                Str(static_cast<long long>(expected)));
+    std::string message = name + " line " + Str(lineNumber) + " holds " + Str(held) +
+                          " values after the time; the model asks for " +
+                          Str(static_cast<long long>(expected));
+    if (joints && held > 0 && held % 3 == 0)
+        message += " (" + Str(held / 3) + " joints, where this model has " +
+                   Str(static_cast<long long>(expected / 3)) + ": the results of another model?)";
+    throw Error(message);
 }
 
 // Line `step` of one file, parsed, with exactly `expected` values after the
 // time column.
 void ReadGroupLine(const std::string& folder, const std::string& name, std::int64_t step,
-                   std::size_t expected, std::vector<double>& values)
+                   std::size_t expected, std::vector<double>& values, bool joints = false)
 {
     RecordedLineReader reader(InFolder(folder, name), name);
     ParseRecordedLine(reader.Line(step), name, step, values);
-    CheckValueCount(name, step, values, expected);
+    CheckValueCount(name, step, values, expected, joints);
 }
 
 // Joint values of every group file at one line: displacements or a mode.
@@ -69,7 +75,8 @@ std::vector<Displacement> ReadJointGroups(const std::string& folder, const Model
     std::vector<double> values;
     for (std::int32_t g = 0; g < GroupCount(n); ++g) {
         const std::int32_t first = GroupFirst(g), last = GroupLast(g, n);
-        ReadGroupLine(folder, fileName(mode, g), step, 3 * std::size_t(last - first + 1), values);
+        ReadGroupLine(folder, fileName(mode, g), step, 3 * std::size_t(last - first + 1), values,
+                      true);
         for (std::int32_t j = first; j <= last; ++j) {
             const std::size_t k = 1 + 3 * std::size_t(j - first);
             out[std::size_t(j)] = {values[k], values[k + 1], values[k + 2]};
@@ -321,7 +328,7 @@ std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Mode
     const std::size_t expected = 3 * std::size_t(last - first + 1);
     while (reader.Next(line)) {
         ParseRecordedLine(line, name, reader.LineNumber(), values);
-        CheckValueCount(name, reader.LineNumber(), values, expected);
+        CheckValueCount(name, reader.LineNumber(), values, expected, true);
         out.push_back(
             {values[0], values[1 + 3 * std::size_t(joint - first) + std::size_t(dof - 1)]});
     }

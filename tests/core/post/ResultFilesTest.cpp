@@ -184,6 +184,18 @@ TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
          "node1.out line 1 holds 0 values after the time; the model asks for 240"},
         {"short line", firstLine.substr(0, firstLine.rfind(' ')) + "\n", 1,
          "node1.out line 1 holds 239 values after the time; the model asks for 240"},
+        // Whole joints fewer: the file of a model with other joints.
+        {"other joints",
+         "0.1" +
+             [] {
+                 std::string v;
+                 for (int i = 0; i < 3 * 70; ++i) v += " 0";
+                 return v;
+             }() +
+             "\n",
+         1,
+         "node1.out line 1 holds 210 values after the time; the model asks for 240 (70 joints, "
+         "where this model has 80: the results of another model?)"},
         {"bad number", "0.1 abc" + firstLine.substr(firstLine.find(' ', 4)) + "\n", 1,
          "node1.out line 1: 'abc' is not a valid floating point value"},
         {"comma decimal", "0,1" + firstLine.substr(firstLine.find(' ')) + "\n", 1,
