@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <numbers>
 
-#include "core/Error.h"
+#include "../ErrorOf.h"
+#include "ResultFolder.h"
 #include "core/post/RecordedLines.h"
 #include "core/post/ResultFiles.h"
 #include "core/s2k/OpenModel.h"
@@ -16,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the real solver wrote for the 4-storey building (180 joints, 384
-// frames: nonlinear columns, elastic beams) and for frame3d (nonlinear,
-// displacement-based, elastic, truss and zero-length frames), cut to their
-// first lines.
-const std::string kResults = std::string(KELVO_TEST_DATA) + "/results/";
-
 Workspace Building(bool aggregator = false)
 {
     Workspace ws;
@@ -29,42 +22,6 @@ Workspace Building(bool aggregator = false)
     ws.Settings.GenAggregator = aggregator;
     return ws;
 }
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// A copy of a result folder whose files a test may break.
-struct ScratchFolder {
-    fs::path dir;
-    explicit ScratchFolder(const std::string& from)
-        : dir(fs::temp_directory_path() /
-              (std::string("kelvo-results-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        for (const auto& e : fs::directory_iterator(kResults + from))
-            fs::copy_file(e.path(), dir / e.path().filename());
-    }
-    ~ScratchFolder() { fs::remove_all(dir); }
-    void Write(const char* name, const std::string& bytes)
-    {
-        std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << bytes;
-    }
-    std::string Read(const char* name)
-    {
-        std::ifstream in(dir / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::string Path() const { return dir.string(); }
-};
 
 TEST(ResultFileNames, FramesNumberFullGroupsFromOneAndThePartialGroupZero)
 {
@@ -164,7 +121,7 @@ TEST(Periods, AreTwoPiOverTheRootOfTheEigenvalues)
 
 TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
 {
-    ScratchFolder folder("building-static");
+    const ResultFolder folder("building-static");
     Workspace ws = Building();
     LoadJointDisplacements(folder.Path(), ws.Model, 1, ws.Results);
     const Displacement before = ws.Results.JointDisplacement(180);
@@ -267,7 +224,7 @@ TEST(LoadJointStep, ARunWithoutRotationsOrReactionsStillLoads)
 
 TEST(LoadJointStep, AFaultInAnyFileLeavesEverything)
 {
-    ScratchFolder folder("building-reactions");
+    const ResultFolder folder("building-reactions");
     Workspace ws = Building();
     LoadJointStep(folder.Path(), ws.Model, 1, ws.Results);
     const Results before = ws.Results;
@@ -335,7 +292,7 @@ TEST(RecordedLineReader, LineEndsAndSteps)
 
 TEST(RecordedLineReader, LongLinesAcrossBlocksFromAFile)
 {
-    ScratchFolder folder("frame3d-static");
+    const ResultFolder folder("frame3d-static");
     std::string bytes;
     for (int step = 1; step <= 3; ++step) {
         bytes += std::to_string(step);
@@ -357,7 +314,7 @@ TEST(RecordedLineReader, LongLinesAcrossBlocksFromAFile)
 // and from memory alike; one just under the limit still reads.
 TEST(RecordedLineReader, ALineLongerThanAnyRecorderWritesIsAnError)
 {
-    ScratchFolder folder("frame3d-static");
+    const ResultFolder folder("frame3d-static");
     const std::string first = "1 2 3\n";
     const std::string endless = first + std::string(kMaxRecordedLineBytes + 1, '7');
     const std::string fits = first + std::string(kMaxRecordedLineBytes, '7') + "\n";
