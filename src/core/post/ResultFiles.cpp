@@ -39,7 +39,7 @@ std::string Str(long long v)
 
 // A line of another model, or one cut short, is refused whole.
 void CheckValueCount(const std::string& name, std::int64_t lineNumber,
-                     const std::vector<double>& values, std::size_t expected)
+                     std::span<const double> values, std::size_t expected)
 {
     if (values.size() == expected + 1) return;
     const long long held = values.empty() ? 0 : static_cast<long long>(values.size()) - 1;
@@ -291,15 +291,24 @@ double ReadFrameLine(
     const std::function<void(std::int32_t frame, std::span<const double> columns)>& take)
 {
     std::vector<double> values;
-    ReadGroupLine(folder, r.File, step, r.ValueCount(), values);
+    RecordedLineReader reader(InFolder(folder, r.File), r.File);
+    ParseRecordedLine(reader.Line(step), r.File, step, values);
+    EachFrameOnLine(r, values, step, take);
+    return values[0];
+}
+
+void EachFrameOnLine(
+    const PlannedRecorder& r, std::span<const double> values, std::int64_t lineNumber,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take)
+{
+    CheckValueCount(r.File, lineNumber, values, r.ValueCount());
     std::size_t k = 1;
     for (long long f = r.First; f <= r.Last; ++f) {
         const auto width = static_cast<std::size_t>(r.WidthOf(f));
         if (width == 0) continue;
-        take(static_cast<std::int32_t>(f), std::span<const double>(values).subspan(k, width));
+        take(static_cast<std::int32_t>(f), values.subspan(k, width));
         k += width;
     }
-    return values[0];
 }
 
 std::int64_t CountRecordedSteps(const std::string& folder)

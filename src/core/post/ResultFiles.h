@@ -78,9 +78,14 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
                                    const Settings& settings, std::int64_t step,
                                    SectionComponent component, Results& results);
 
-// Line `step` of the frame recorder `r`'s file in `folder`, its number of
-// values checked against the plan: hands `take` every frame that writes
-// values there with its columns, and returns the time column.
+// One line of the frame recorder `r`'s file, parsed (the time first): checks
+// its number of values against the plan and hands `take` every frame that
+// writes values there, with its columns.
+void EachFrameOnLine(
+    const PlannedRecorder& r, std::span<const double> values, std::int64_t lineNumber,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take);
+// Line `step` of `r`'s file in `folder`, through EachFrameOnLine; returns
+// the time column.
 double ReadFrameLine(
     const std::string& folder, const PlannedRecorder& r, std::int64_t step,
     const std::function<void(std::int32_t frame, std::span<const double> columns)>& take);

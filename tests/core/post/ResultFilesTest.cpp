@@ -6,6 +6,7 @@
 
 #include "../ErrorOf.h"
 #include "ResultFolder.h"
+#include "core/post/MemberForces.h"
 #include "core/post/RecordedLines.h"
 #include "core/post/ResultFiles.h"
 #include "core/s2k/OpenModel.h"
@@ -92,6 +93,67 @@ TEST(LoadSectionDeformations, MixedFormulationsOfFrame3d)
                             SectionComponent::AxialStrain, ws.Results);
     EXPECT_DOUBLE_EQ(ws.Results.SectionDeformation(64).I, -3.99191e-09);
     EXPECT_EQ(ws.Results.SectionDeformation(64).J, 0);
+}
+
+TEST(FrameResultLoads, ABrokenFileNamesFileAndLineAndLeavesTheEarlierResults)
+{
+    Workspace ws;
+    OpenModel(ws, std::string(KELVO_SOURCE_DIR) + "/examples/frame3d.s2k");
+    const ResultFolder sections("frame3d-static"), forces("frame3d-forces");
+    LoadSectionDeformations(sections.Path(), ws.Model, ws.Settings, 2,
+                            SectionComponent::AxialStrain, ws.Results);
+    LoadFrameForces(forces.Path(), ws.Model, ws.Settings, 2, ws.Results);
+    const double section64 = ws.Results.SectionDeformation(64).I;
+    const double force1 = ws.Results.FrameForces.EndForces[1][0];
+
+    const auto firstLine = [](const ResultFolder& f, const char* name) {
+        const std::string bytes = f.Read(name);
+        return bytes.substr(0, bytes.find('\n'));
+    };
+    const std::string secs = firstLine(sections, "ele0_secs.out");
+    const std::string ele = firstLine(forces, "ele0.out");
+    struct Case {
+        bool Forces;  // LoadFrameForces, else LoadSectionDeformations
+        const char* File;
+        std::string Bytes;  // what the file becomes; empty: removed
+        std::int64_t Step;
+        std::string Message;
+    };
+    const Case cases[] = {
+        // 46 frames of 4 values; the elastic ones and the spring write none.
+        {false, "ele0_secs.out", secs.substr(0, secs.rfind(' ')) + "\n", 1,
+         "ele0_secs.out line 1 holds 183 values after the time; the model asks for 184"},
+        {false, "ele0_secs.out", secs + "\n", 2, "ele0_secs.out holds 1 steps; step 2 was asked"},
+        {false, "ele0_secn.out", "0.1 abc\n", 1,
+         "ele0_secn.out line 1: 'abc' is not a valid floating point value"},
+        {false, "ele0_secs.out", "", 1, "Cannot open file"},
+        // 64 members of 12 values, the spring's 3.
+        {true, "ele0.out", ele + " 7\n", 1,
+         "ele0.out line 1 holds 772 values after the time; the model asks for 771"},
+        {true, "ele0.out", ele + "\n", 2, "ele0.out holds 1 steps; step 2 was asked"},
+        {true, "ele0.out", "", 1, "ele0.out is not in the run's folder"},
+    };
+    for (const Case& c : cases) {
+        const ResultFolder& folder = c.Forces ? forces : sections;
+        const std::string kept = folder.Read(c.File);
+        if (c.Bytes.empty())
+            fs::remove(folder.dir / c.File);
+        else
+            folder.Write(c.File, c.Bytes);
+        const std::string message = ErrorOf([&] {
+            if (c.Forces)
+                LoadFrameForces(folder.Path(), ws.Model, ws.Settings, c.Step, ws.Results);
+            else
+                LoadSectionDeformations(folder.Path(), ws.Model, ws.Settings, c.Step,
+                                        SectionComponent::AxialStrain, ws.Results);
+        });
+        EXPECT_EQ(message.substr(0, c.Message.size()), c.Message)
+            << c.File << " " << c.Bytes.size();
+        EXPECT_EQ(ws.Results.SectionDeformation(64).I, section64);
+        EXPECT_EQ(ws.Results.FrameForces.EndForces[1][0], force1);
+        EXPECT_EQ(ws.Results.FrameForces.Step, 2);
+        folder.Write(c.File, kept);
+    }
 }
 
 TEST(LoadModeShape, ReadsTheFirstLineOfEachGroupOfTheMode)
