@@ -6,7 +6,6 @@
 
 #include "core/Error.h"
 #include "core/model/JointPlaces.h"
-#include "core/post/RecordedLines.h"
 #include "core/post/ResultFiles.h"
 #include "core/tcl/ScriptBlocks.h"
 
@@ -161,7 +160,6 @@ void LoadFrameForces(const std::string& folder, const Model& model, const Settin
     // or not the settings at hand still ask for them.
     Settings recorded = settings;
     recorded.RecFrameForce = true;
-    std::vector<double> values;
     bool timeRead = false;
     for (const PlannedRecorder& r : PlanRecorders(model, recorded)) {
         if (r.Quantity != RecordedQuantity::FrameForce) continue;
@@ -171,25 +169,14 @@ void LoadFrameForces(const std::string& folder, const Model& model, const Settin
             throw Error(r.File +
                         " is not in the run's folder: record the element forces "
                         "(RecFrameForce, \"Element Force of All Frames\") and run again");
-        RecordedLineReader reader(path, r.File);
-        ParseRecordedLine(reader.Line(step), r.File, step, values);
-        const std::size_t expected = r.ValueCount();
-        if (values.size() != expected + 1)
-            throw Error(r.File + " line " + std::to_string(step) + " holds " +
-                        std::to_string(values.empty() ? 0 : values.size() - 1) +
-                        " values after the time; the model asks for " + std::to_string(expected));
-        if (!timeRead) out.Time = values[0], timeRead = true;
-        std::size_t k = 1;
-        for (long long f = r.First; f <= r.Last; ++f) {
-            const int width = r.WidthOf(f);
-            // Springs answer with their moments alone, which no diagram shows.
-            if (width == 12) {
-                std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(k), 12,
-                            out.EndForces[std::size_t(f)].begin());
+        const double time =
+            ReadFrameLine(folder, r, step, [&](std::int32_t f, std::span<const double> columns) {
+                // Springs answer with their moments alone, which no diagram shows.
+                if (columns.size() != 12) return;
+                std::copy_n(columns.begin(), 12, out.EndForces[std::size_t(f)].begin());
                 out.Recorded[std::size_t(f)] = 1;
-            }
-            k += std::size_t(width);
-        }
+            });
+        if (!timeRead) out.Time = time, timeRead = true;
     }
     // The length the solver's element has: a spring's far end stands where
     // the script puts it, so the member beside it may be longer or shorter

@@ -41,7 +41,7 @@ std::string Str(long long v)
 // values a joint, a whole number of joints is named as such: the line of a
 // model with other joints.
 void CheckValueCount(const std::string& name, std::int64_t lineNumber,
-                     const std::vector<double>& values, std::size_t expected, bool joints = false)
+                     std::span<const double> values, std::size_t expected, bool joints = false)
 {
     if (values.size() == expected + 1) return;
     const long long held = values.empty() ? 0 : static_cast<long long>(values.size()) - 1;
@@ -267,7 +267,6 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
 {
     const std::int32_t n = model.FrameCount();
     std::vector<SectionDeformationPair> out(static_cast<std::size_t>(n) + 1);
-    std::vector<double> values;
     ValueRange range;
     bool any = false;
     const auto take = [&](double v) {
@@ -282,22 +281,41 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
     for (const PlannedRecorder& r : PlanRecorders(model, recorded)) {
         const bool first = r.Quantity == RecordedQuantity::SectionFirst;
         if (!first && r.Quantity != RecordedQuantity::SectionLast) continue;
-        const std::size_t expected = r.ValueCount();
         // A file of elastic members holds only the time column.
-        if (expected == 0) continue;
-        ReadGroupLine(folder, r.File, step, expected, values);
-        std::size_t k = 1;
-        for (long long f = r.First; f <= r.Last; ++f) {
-            const int c = r.WidthOf(f);
-            if (c == 0) continue;
-            const double v = values[k + std::size_t(component)];
+        if (r.ValueCount() == 0) continue;
+        ReadFrameLine(folder, r, step, [&](std::int32_t f, std::span<const double> columns) {
+            const double v = columns[std::size_t(component)];
             (first ? out[std::size_t(f)].I : out[std::size_t(f)].J) = v;
             take(v);
-            k += std::size_t(c);
-        }
+        });
     }
     results.SectionDeformations = std::move(out);
     return range;
+}
+
+double ReadFrameLine(
+    const std::string& folder, const PlannedRecorder& r, std::int64_t step,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take)
+{
+    std::vector<double> values;
+    RecordedLineReader reader(InFolder(folder, r.File), r.File);
+    ParseRecordedLine(reader.Line(step), r.File, step, values);
+    EachFrameOnLine(r, values, step, take);
+    return values[0];
+}
+
+void EachFrameOnLine(
+    const PlannedRecorder& r, std::span<const double> values, std::int64_t lineNumber,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take)
+{
+    CheckValueCount(r.File, lineNumber, values, r.ValueCount());
+    std::size_t k = 1;
+    for (long long f = r.First; f <= r.Last; ++f) {
+        const auto width = static_cast<std::size_t>(r.WidthOf(f));
+        if (width == 0) continue;
+        take(static_cast<std::int32_t>(f), values.subspan(k, width));
+        k += width;
+    }
 }
 
 std::int64_t CountRecordedSteps(const std::string& folder)

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "core/post/Results.h"
 
 namespace kelvo {
+
+struct PlannedRecorder;
 
 // The recorder files that a generated script asks the solver for, by the
 // names it writes them under. Joints come in groups of 100 from group 0
@@ -73,6 +77,18 @@ struct ValueRange {
 ValueRange LoadSectionDeformations(const std::string& folder, const Model& model,
                                    const Settings& settings, std::int64_t step,
                                    SectionComponent component, Results& results);
+
+// One line of the frame recorder `r`'s file, parsed (the time first): checks
+// its number of values against the plan and hands `take` every frame that
+// writes values there, with its columns.
+void EachFrameOnLine(
+    const PlannedRecorder& r, std::span<const double> values, std::int64_t lineNumber,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take);
+// Line `step` of `r`'s file in `folder`, through EachFrameOnLine; returns
+// the time column.
+double ReadFrameLine(
+    const std::string& folder, const PlannedRecorder& r, std::int64_t step,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take);
 
 // How many steps the joint files hold (the lines of node0.out).
 std::int64_t CountRecordedSteps(const std::string& folder);

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
-#include "core/Error.h"
+#include "../ErrorOf.h"
+#include "ResultFolder.h"
 #include "core/post/DeformationScale.h"
 #include "core/post/Drifts.h"
 #include "core/post/Pushover.h"
@@ -19,43 +18,6 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kResults = std::string(KELVO_TEST_DATA) + "/results/";
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// A folder of its own for a test's model and recorder files.
-struct Scratch {
-    fs::path dir;
-    Scratch()
-        : dir(fs::temp_directory_path() /
-              (std::string("kelvo-post-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~Scratch() { fs::remove_all(dir); }
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << bytes;
-        return (dir / name).string();
-    }
-    Workspace Open(const std::string& s2k) const
-    {
-        Workspace ws;
-        OpenModel(ws, Write("model.s2k", s2k));
-        return ws;
-    }
-};
 
 // A cantilever along X, fixed at joint 1, its tip joint 2.
 const char* const kCantilever = R"(A cantilever
@@ -96,7 +58,7 @@ END
 struct PushStep {
     double Time, D, V;
 };
-void WriteCantileverRun(const Scratch& s, const std::vector<PushStep>& steps)
+void WriteCantileverRun(const ResultFolder& s, const std::vector<PushStep>& steps)
 {
     std::string node, react;
     for (const PushStep& p : steps) {
@@ -140,7 +102,7 @@ TEST(JointStepStream, GivesEveryStepAsLoadJointStepDoes)
 
 TEST(JointStepStream, RefusesFilesThatDoNotFitOrEndEarly)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(kCantilever);
     Results r;
     s.Write("node0.out", "1 0 0 0 0 0 1\n2 0 0 0 0 0 2\n");
@@ -249,7 +211,7 @@ TEST(EqualEnergyYield, NoneForACurveThatGivesNone)
 
 TEST(ReadPushoverCurve, TakesThePushStepsOfTheControlJoint)
 {
-    Scratch s;
+    const ResultFolder s;
     Workspace ws = s.Open(kCantilever);
     // Two gravity steps, then the push: the tip goes down, the base holds up.
     WriteCantileverRun(s, {{0.5, -0.1, 0}, {1, -0.2, 0}, {10, -1, 10}, {20, -2, 20}, {25, -3, 25}});
@@ -342,7 +304,7 @@ Results WithDisplacements(const std::vector<Displacement>& d)
 // The two-storey frame is 5000 wide and 7000 high: its size is 7000.
 TEST(AutomaticDeformationScale, DrawsTheLargestDisplacementAsAShareOfTheModelSize)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(std::string(kTwoStoreys) + "\nEND\n");
     const struct {
         std::vector<Displacement> Moves;
@@ -368,7 +330,7 @@ TEST(AutomaticDeformationScale, DrawsTheLargestDisplacementAsAShareOfTheModelSiz
 
 TEST(StoreyDrifts, LevelsMoveAsTheMeanOfTheirJoints)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(std::string(kTwoStoreys) + "\nEND\n");
     const std::vector<StoreyLevel> levels = BuildingLevels(ws.Model);
     ASSERT_EQ(levels.size(), 3U);
@@ -390,7 +352,7 @@ TEST(StoreyDrifts, LevelsMoveAsTheMeanOfTheirJoints)
 // levels are the base and the roof, which moves as its master.
 TEST(StoreyDrifts, WithDiaphragmsTheLevelsAreTheirMasters)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(std::string(kTwoStoreys) +
                                 "\nCONSTRAINT\n  NAME=1  TYPE=DIAPHRAGM  AXIS=Z\n    ADD=5\n"
                                 "    ADD=6\n\nEND\n");
@@ -407,7 +369,7 @@ TEST(StoreyDrifts, WithDiaphragmsTheLevelsAreTheirMasters)
 
 TEST(StoreyDrifts, NoStoreyInAFlatModel)
 {
-    Scratch s;
+    const ResultFolder s;
     EXPECT_TRUE(BuildingLevels(s.Open(kCantilever).Model).empty());
 }
 
@@ -415,7 +377,7 @@ TEST(StoreyDrifts, NoStoreyInAFlatModel)
 // step, direction by direction.
 TEST(DriftEnvelope, KeepsTheLargestDriftWithItsSignAndStep)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(std::string(kTwoStoreys) + "\nEND\n");
     // x y z of joints 1..6; the second storey's X drift peaks at step 2, its
     // Y drift at step 3 going the other way.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "../ErrorOf.h"
 #include "../text/ScratchFolder.h"
 #include "core/Error.h"
 #include "core/s2k/OpenModel.h"
@@ -14,16 +15,6 @@
 
 namespace kelvo {
 namespace {
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 using RunFolder = ScratchFolder;
 
