@@ -215,8 +215,12 @@ AnalysisSettingsDialog::AnalysisSettingsDialog(Workspace& workspace, QWidget* pa
     }
     forms[0]->addRow("Load Case", lcLoadCase_);
     forms[1]->addRow("Load Vector", dcLoadCase_);
+    // One line each, short enough not to wrap: a wrapped note in a form row
+    // gets the height of one line and loses the rest.
     controlNote_ = NoteLabel(this, "ControlNodeNote");
+    controlNote_->setWordWrap(false);
     rebarNote_ = NoteLabel(this, "RebarNote");
+    rebarNote_->setWordWrap(false);
     for (const Field& f : Fields()) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(f.Name);
