@@ -275,6 +275,7 @@ AnalysisSettingsDialog::AnalysisSettingsDialog(Workspace& workspace, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(ButtonRow({ok, cancel}));
+    ScrollAboveButtons(this);
 
     connect(analysisType_, &QComboBox::currentIndexChanged, this, [this] { ShowUse(); });
     // The control joint's note follows the direction it controls.
@@ -364,7 +365,7 @@ void AnalysisSettingsDialog::ShowUse()
                             ? QStringLiteral("0: the model's first steel material, %1")
                                   .arg(QString::fromLocal8Bit(At(model.Materials, steel).Name))
                             : QStringLiteral("0: the model's first steel material (it has none)"));
-    adjustSize();
+    FitToScreen(this);
 }
 
 void AnalysisSettingsDialog::BrowseRecord()

@@ -331,7 +331,11 @@ private slots:
         QVERIFY2(boxes_->Warnings().isEmpty(), qPrintable(boxes_->Warnings().join('\n')));
         QVERIFY2(clipped_.isEmpty(), qPrintable("\n" + clipped_.join('\n')));
 
-        // A small screen: every window still reads at 640 x 480.
+        // A small screen: every window still reads at 640 x 480, the
+        // setting windows again among them.
+        QVERIFY(window_->Run(MainCommand::FrameSection));
+        QVERIFY(window_->Run(MainCommand::AnalysisCase));
+        QVERIFY(QTest::qWaitForWindowExposed(window_->AnalysisSettingsWindow()));
         for (QWidget* window : test::ProgramWindows()) {
             const QStringList small = test::SmallWindowFaults(window, QSize(640, 480));
             if (qobject_cast<DeformationDialog*>(window))
