@@ -327,7 +327,12 @@ private slots:
                 QVERIFY(panel->width() >= widths[k]);
                 QVERIFY(panel->width() > panel->fontMetrics().horizontalAdvance("no frame here"));
             } else {
-                QCOMPARE(panel->width(), widths[k]);
+                // The others hold their caption, or a count of seven digits.
+                QVERIFY(panel->width() >= widths[k]);
+                const QString text = k % 2 == 1 ? QString("1105379") : panel->text();
+                QVERIFY2(
+                    panel->contentsRect().width() > panel->fontMetrics().horizontalAdvance(text),
+                    qPrintable(text));
             }
         }
         const QStringList blank = {"Operation", "", "Node",  "", "Frame", "",
