@@ -5,9 +5,11 @@
 // deformations, a modal run, a push). The run folders stay in WORK_DIR for
 // the command-line pictures that tools/guide-screenshots.sh takes after it.
 // usage: guide_screenshots OUT_DIR WORK_DIR SOLVER
+//        guide_screenshots --palette PNG... (each file rewritten with a palette)
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include "gui/AnalysisSettingsDialog.h"
@@ -45,11 +48,57 @@ void Fail(const QString& what)
     throw std::runtime_error(what.toStdString());
 }
 
-// Highest compression: the guide carries a dozen of these.
+// The picture with a palette of its 256 most frequent colours, every other
+// colour taken to the nearest of them. A window has a few flat colours and
+// the shades of its smoothed text, so this is hard to tell from the full
+// picture at a third of the file's size, and the guide carries twenty.
+QImage WithPalette(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) ++count[line[x] | 0xff000000u];
+    }
+    QList<QRgb> colours = count.keys();
+    std::sort(colours.begin(), colours.end(),
+              [&](QRgb a, QRgb b) { return count[a] != count[b] ? count[a] > count[b] : a < b; });
+    const QList<QRgb> table = colours.mid(0, 256);
+    QHash<QRgb, uchar> index;
+    for (const QRgb c : colours) {
+        int best = 0, bestDistance = std::numeric_limits<int>::max();
+        for (int k = 0; k < table.size(); ++k) {
+            const int dr = qRed(c) - qRed(table[k]), dg = qGreen(c) - qGreen(table[k]),
+                      db = qBlue(c) - qBlue(table[k]);
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = k;
+            }
+            if (distance == 0) break;
+        }
+        index.insert(c, uchar(best));
+    }
+    QImage result(image.size(), QImage::Format_Indexed8);
+    result.setColorTable(table);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* to = result.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) to[x] = index.value(line[x] | 0xff000000u);
+    }
+    return result;
+}
+
+void SavePng(const QImage& image, const QString& path)
+{
+    // Highest compression.
+    if (!WithPalette(image).save(path, "PNG", 0)) Fail("cannot write " + path);
+}
+
 void SaveImage(const QImage& image, const char* name)
 {
     QApplication::processEvents();
-    if (!image.save(out.filePath(name), "PNG", 0)) Fail(QString("cannot write ") + name);
+    SavePng(image, out.filePath(name));
     std::printf("wrote %s %dx%d\n", name, image.width(), image.height());
 }
 
@@ -321,6 +370,16 @@ void Shoot(const QString& work, const QString& solver)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc >= 2 && QByteArray(argv[1]) == "--palette") {
+        // The pictures of the command line, made smaller the same way.
+        try {
+            for (int k = 2; k < argc; ++k) SavePng(QImage(argv[k]), argv[k]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "guide_screenshots: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 4) {
         std::fprintf(stderr, "usage: guide_screenshots OUT_DIR WORK_DIR SOLVER\n");
         return 2;
