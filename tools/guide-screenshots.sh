@@ -4,18 +4,23 @@
 # runs the solver for the result windows, then the pictures of the command
 # line on the same runs. `make screenshots` builds what it needs and runs it.
 # usage: tools/guide-screenshots.sh [BUILD_DIR [SOLVER]]
-# SOLVER defaults to the build's KELVO_OPENSEES. Needs xvfb-run and VTK's
-# Python module (python3-vtk9) for the ParaView picture.
+# SOLVER defaults to the build's KELVO_OPENSEES; without one it exits 77.
+# GUIDE_PICTURES names another folder for the pictures than docs/. Needs
+# xvfb-run and VTK's Python module (python3-vtk9) for the ParaView picture.
+# Fails unless every picture that docs/guide.html shows was taken anew.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 solver=${2:-$(sed -n 's/^KELVO_OPENSEES:[A-Z]*=//p' "$build/CMakeCache.txt")}
-[ -x "$solver" ] || { echo "no OpenSees at '$solver': give it as the second argument" >&2; exit 1; }
+[ -x "$solver" ] || { echo "no OpenSees at '$solver': give it as the second argument" >&2; exit 77; }
 kelvo=$build/kelvo
 shots=$build/tests/gui/guide_screenshots
-docs=$root/docs
+docs=${GUIDE_PICTURES:-$root/docs}
+mkdir -p "$docs"
+docs=$(cd "$docs" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+touch "$work/start"
 cp "$root"/examples/*.s2k "$root"/tests/validation/models/steel_i_pushover.s2k "$work"/
 # The time history's record: one second of a sine of period 0.4 s, then
 # two seconds of rest, every 0.01 s.
@@ -24,10 +29,11 @@ awk 'BEGIN { for (i = 0; i < 300; i++) printf "%.6f\n", i < 100 ? sin(6.28318530
 
 # Settings (Recent Files) in the scratch folder, not the user's; the
 # offscreen platform's notes on raise() and size hints are no news.
+status=0
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$work/config \
-    "$shots" "$docs" "$work" "$solver" 2>&1 | grep -v "does not support\|XDG_RUNTIME_DIR" || true
-[ -s "$docs/pushover-window.png" ] && [ "$docs/pushover-window.png" -nt "$work/GMX.txt" ] ||
-    { echo "guide_screenshots did not take every picture" >&2; exit 1; }
+    "$shots" "$docs" "$work" "$solver" > "$work/shots.log" 2>&1 || status=$?
+grep -v "does not support\|XDG_RUNTIME_DIR" "$work/shots.log" || true
+[ "$status" = 0 ] || { echo "guide_screenshots failed ($status)" >&2; exit 1; }
 
 for model in frame3d wall block; do
     "$kelvo" render "$root/examples/$model.s2k" -o "$docs/$model.png"
@@ -55,4 +61,12 @@ xvfb-run -a /usr/bin/python3 "$root/tools/vtk-picture.py" "$work/vtk/frame3d_033
 
 QT_QPA_PLATFORM=offscreen "$shots" --palette "$docs/frame3d.png" "$docs/wall.png" "$docs/block.png" \
     "$docs/animate-frame.png" "$docs/export-vtk.png"
+stale=0
+for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$root/docs/guide.html"); do
+    if [ -z "$(find "$docs" -maxdepth 1 -name "$picture" -newer "$work/start")" ]; then
+        echo "not taken: $picture" >&2
+        stale=1
+    fi
+done
+[ "$stale" = 0 ] || exit 1
 ls -l "$docs"/*.png | awk '{ s += $5 } END { print "pictures:", NR, "files,", int(s / 1024), "KB" }'
