@@ -52,8 +52,8 @@ shake="--set AnalysisType=5 --set ThSteps=300 --set ThDt=0.01 --set GmDt=0.01 --
 cp "$work/swing/frame0007.png" "$docs/animate-frame.png"
 
 # The shaken frame in VTK files; step 33 (0.33 s) is its largest sway.
-# shellcheck disable=SC2086
 mkdir "$work/vtk"
+# shellcheck disable=SC2086
 "$kelvo" export-vtk "$work/frame3d.s2k" --results "$work/frame3d-shake" $shake \
     -o "$work/vtk/frame3d.pvd"
 # The Debian python that python3-vtk9 installs into.
@@ -61,12 +61,12 @@ xvfb-run -a /usr/bin/python3 "$root/tools/vtk-picture.py" "$work/vtk/frame3d_033
 
 QT_QPA_PLATFORM=offscreen "$shots" --palette "$docs/frame3d.png" "$docs/wall.png" "$docs/block.png" \
     "$docs/animate-frame.png" "$docs/export-vtk.png"
-stale=0
-for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$root/docs/guide.html"); do
+sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$root/docs/guide.html" > "$work/shown"
+while read -r picture; do
     if [ -z "$(find "$docs" -maxdepth 1 -name "$picture" -newer "$work/start")" ]; then
         echo "not taken: $picture" >&2
-        stale=1
+        echo "$picture" >> "$work/stale"
     fi
-done
-[ "$stale" = 0 ] || exit 1
-ls -l "$docs"/*.png | awk '{ s += $5 } END { print "pictures:", NR, "files,", int(s / 1024), "KB" }'
+done < "$work/shown"
+[ ! -e "$work/stale" ] || exit 1
+echo "pictures: $(wc -l < "$work/shown") shown in the guide, $(($(cat "$docs"/*.png | wc -c) / 1024)) KB"
