@@ -167,6 +167,10 @@ QPushButton* Button(QWidget* parent, const QString& text)
     return nullptr;
 }
 
+// A message box or any other modal window waits for a click that never
+// comes offscreen: close it at once, and fail with its text afterwards.
+QString modalSeen;
+
 // Writes the script of the model open into WORK_DIR/FOLDER and runs the
 // solver there as Run OpenSEES does; the finished run opens its results.
 void RunSolver(MainWindow& window, const QString& folder, const QString& script)
@@ -177,16 +181,13 @@ void RunSolver(MainWindow& window, const QString& folder, const QString& script)
     window.Script()->SaveTo(path);
     QSignalSpy done(window.SolverRun(), &SolverRunWindow::Finished);
     window.RunSolverOn(path);
-    Require(done.count() > 0 || done.wait(600000), "the solver run did not finish");
+    Require(modalSeen.isEmpty(), "a window came up instead of the run: " + modalSeen);
+    Require(done.count() > 0 || done.wait(300000), "the solver run did not finish");
     const std::optional<SolverVerdict> verdict = window.SolverRun()->Verdict();
     Require(verdict && verdict->Outcome == RunOutcome::Finished,
             "the run in " + folder + " failed: " + window.SolverRun()->VerdictText());
     QApplication::processEvents();
 }
-
-// A message box or any other modal window waits for a click that never
-// comes offscreen: close it at once, and fail with its text afterwards.
-QString modalSeen;
 
 void WatchForModals(QTimer& poll)
 {
