@@ -305,8 +305,8 @@ void Shoot(const QString& work, const QString& solver)
     Require(window.Run(MainCommand::View3D), "3-D View");
     SaveBeside(window.centralWidget(), deformation, "mode-shape.png");
 
-    // Shaken along X by a sine pulse of 0.1 g (GMX.txt beside the model): the roof's
-    // history over the run.
+    // Shaken along X by a sine pulse of 0.1 g (GMX.txt beside the model): the
+    // roof's and the second floor's history over the run.
     ws.Settings.AnalysisType = AnalysisTimeHistory;
     ws.Settings.RecModalShape = false;
     ws.Settings.ThSteps = 300;
@@ -326,8 +326,11 @@ void Shoot(const QString& work, const QString& solver)
     Button(deformation, "History Plot...")->click();
     auto* history = Child<HistoryWindow>(deformation);
     history->resize(560, 380);
-    history->SetJoint(32, 1);
-    Require(window.Run([&] { history->Plot(); }), "the history plot");
+    Require(window.Run([&] {
+        history->AddCurve(32, 1);
+        history->AddCurve(23, 1);
+    }),
+            "the history plot");
     Save(history, "history-plot.png");
     history->hide();
     deformation->hide();
