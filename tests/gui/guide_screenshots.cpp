@@ -325,7 +325,7 @@ void Shoot(const QString& work, const QString& solver)
     deformation->SetFolder("frame3d-shake");
     Button(deformation, "History Plot...")->click();
     auto* history = Child<HistoryWindow>(deformation);
-    history->resize(560, 380);
+    history->resize(760, 420);
     Require(window.Run([&] {
         history->AddCurve(32, 1);
         history->AddCurve(23, 1);
