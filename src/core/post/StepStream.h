@@ -38,6 +38,7 @@ private:
     struct GroupFile {
         RecordedLineReader Reader;
         std::int32_t First = 0, Last = 0;
+        int Width = 3;  // values a joint
     };
     const Model& model_;
     std::vector<GroupFile> displacements_, rotations_, reactions_;
