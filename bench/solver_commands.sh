@@ -8,8 +8,10 @@
 #   add 11:49 for 30,000 joints (minutes per variant).
 #   KELVO_BENCH_ONLY: an extended regular expression; only the runs whose
 #   "case/commands" matches it are made (e.g. 'elastic/|modal/(auto|Arn)').
-# Prints one Markdown row per run: joints, case, commands, seconds, peak MB,
-# and the ratio to the quickest variant of that case.
+# Prints one Markdown row per run: joints, case, commands, wall and CPU
+# seconds, peak MB, and the ratio of CPU seconds to the quickest variant of
+# that case (CPU time, so that a busy machine changes the ratio little; run it
+# under `nice -n -10` there so that the limit, which is wall time, still holds).
 set -u
 kelvo=$1 solver=$2 make_building=$3
 sizes=${4:-"4:9 7:24"}
@@ -33,8 +35,8 @@ modal_variants=(
 # Elastic members make the model linear: the static case then factorises once.
 elastic="--section NC60X60.ElemType=1 --section DB30X60.ElemType=1"
 
-echo "| joints | case | commands | solver s | peak MB | / quickest | answer |"
-echo "|---|---|---|---|---|---|---|"
+echo "| joints | case | commands | solver s | CPU s | peak MB | / quickest | answer |"
+echo "|---|---|---|---|---|---|---|---|"
 for size in $sizes; do
   storeys=${size%%:*} bays=${size##*:}
   model=$tmp/building-$storeys-$bays.s2k
@@ -53,11 +55,12 @@ for size in $sizes; do
       # shellcheck disable=SC2086
       "$kelvo" tcl "$model" $args $vargs --no-check -o "$dir/b.tcl" 2> /dev/null ||
         "$kelvo" tcl "$model" $args $vargs -o "$dir/b.tcl" 2> "$dir/err" || {
-          rows+=("| $joints | $name | $vname | - | - | - | kelvo: $(tail -1 "$dir/err") |"); continue; }
-      ( cd "$dir" && /usr/bin/time -f "%e %M" -o time.txt timeout "$limit" "$solver" b.tcl > out.txt 2> err.txt )
+          rows+=("| $joints | $name | $vname | - | - | - | - | kelvo: $(tail -1 "$dir/err") |"); continue; }
+      ( cd "$dir" && /usr/bin/time -f "%e %M %U %S" -o time.txt timeout "$limit" "$solver" b.tcl > out.txt 2> err.txt )
       status=$?
       # time(1) puts "Command exited with non-zero status N" before the figures.
-      read -r secs kb < <(tail -1 "$dir/time.txt") || { secs=- kb=0; }
+      read -r secs kb user sys < <(tail -1 "$dir/time.txt") || { secs=- kb=0 user=0 sys=0; }
+      cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
       if [ "$status" = 124 ]; then
         answer="no answer within $limit s"
       elif grep -q "WARNING\|failed" "$dir/err.txt" || [ ! -s "$dir/node0.out" ] && [ ! -s "$dir/Periods.txt" ]; then
@@ -71,16 +74,16 @@ for size in $sizes; do
         answer=$(for f in "$dir"/node*.out; do tail -1 "$f"; done |
           awk '{ for (i = 2; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > m) m = v } } END { printf "max u %.6g", m }')
       fi
-      case $answer in fails* | no*) ;; *) if [ -z "$best" ] || awk -v a="$secs" -v b="$best" 'BEGIN{exit !(a<b)}'; then best=$secs; fi ;; esac
-      rows+=("$joints|$name|$vname|$secs|$((kb / 1024))|$answer")
+      case $answer in fails* | no*) ;; *) if [ -z "$best" ] || awk -v a="$cpu" -v b="$best" 'BEGIN{exit !(a<b)}'; then best=$cpu; fi ;; esac
+      rows+=("$joints|$name|$vname|$secs|$cpu|$((kb / 1024))|$answer")
     done
     for row in "${rows[@]}"; do
       case $row in "| "*) echo "$row"; continue ;; esac
-      IFS='|' read -r j n v s mb a <<< "$row"
+      IFS='|' read -r j n v s c mb a <<< "$row"
       case $a in fails* | no*) ratio=- ;;
-        *) ratio=$(awk -v s="$s" -v b="$best" 'BEGIN{ if (b > 0) printf "%.2f", s / b; else print "-" }') ;;
+        *) ratio=$(awk -v s="$c" -v b="$best" 'BEGIN{ if (b > 0) printf "%.2f", s / b; else print "-" }') ;;
       esac
-      echo "| $j | $n | $v | $s | $mb | $ratio | $a |"
+      echo "| $j | $n | $v | $s | $c | $mb | $ratio | $a |"
     done
   done
 done
