@@ -21,6 +21,7 @@
 #include "core/Error.h"
 #include "core/post/DeformationScale.h"
 #include "core/post/ResultFiles.h"
+#include "core/post/StepStream.h"
 #include "core/solver/RunFolder.h"
 #include "core/text/Numbers.h"
 #include "gui/CommandHandler.h"
@@ -167,6 +168,8 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
 
 void DeformationDialog::SetFolder(const QString& folder)
 {
+    // A run written again into the same folder has new files.
+    cursor_.Reset();
     folder_ = folder;
     folderLabel_->setText(folder);
     sectionsLoaded_ = false;
@@ -338,7 +341,7 @@ void DeformationDialog::ShowStep(int step)
     if (folder_.isEmpty()) return;
     CheckFolder();
     step_->setText(QString::number(step));
-    LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
+    cursor_.Load(Std(folder_), workspace_.Model, step, workspace_.Results);
     if (sectionsLoaded_) {
         const auto component = static_cast<SectionComponent>(component_->currentIndex());
         LoadSectionDeformations(Std(folder_), workspace_.Model, workspace_.Settings, step,
@@ -353,6 +356,7 @@ void DeformationDialog::ShowStep(int step)
 
 void DeformationDialog::ForgetResults(bool keepFolder)
 {
+    cursor_.Reset();
     sectionsLoaded_ = false;
     period_->clear();
     const Settings& s = workspace_.Settings;

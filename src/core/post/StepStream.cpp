@@ -118,6 +118,42 @@ bool JointStepStream::Next(Results& results)
     return true;
 }
 
+void JointStepCursor::Reset()
+{
+    stream_.reset();
+    model_ = nullptr;
+    last_ = 0;
+}
+
+void JointStepCursor::Load(const std::string& folder, const Model& model, std::int64_t step,
+                           Results& results)
+{
+    const bool same =
+        last_ > 0 && folder == folder_ && &model == model_ && model.JointCount() == joints_;
+    if (same && step > last_) {
+        try {
+            // Playing has begun: open the files once and pass the steps
+            // already shown, and any that a stride leaves out.
+            if (!stream_) stream_.emplace(folder, model);
+            Results passed;
+            while (stream_->Step() < step - 1 && stream_->Next(passed)) {
+            }
+            if (stream_->Step() == step - 1 && stream_->Next(results)) {
+                last_ = step;
+                return;
+            }
+        } catch (const Error&) {
+            // LoadJointStep below names the fault as a load of the step alone.
+        }
+    }
+    Reset();
+    LoadJointStep(folder, model, step, results);
+    folder_ = folder;
+    model_ = &model;
+    joints_ = model.JointCount();
+    last_ = step;
+}
+
 SectionStepStream::SectionStepStream(const std::string& folder, const Model& model,
                                      const Settings& settings)
     : frames_(model.FrameCount())
