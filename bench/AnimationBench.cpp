@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "BuildingGenerator.h"
@@ -96,12 +95,11 @@ void Count(benchmark::State& state, int steps, std::chrono::steady_clock::time_p
     state.counters["fps_wall"] = seconds > 0 ? double(state.iterations()) / seconds : 0;
 }
 
-// What Play in the deformation window does for each step: the step's
-// joint values loaded (LoadJointStep, as the slider's move does), the view
+// One frame of the animation: step `step` loaded by `load`, the view
 // rendered at the window's size and copied onto a window-sized image as a
-// paint event does. The steps run 1 .. steps and round again, so the time
-// is the mean over the whole animation. Argument: the number of steps.
-void BM_PlayStep(benchmark::State& state)
+// paint event does.
+template <class Load>
+void PlayFrames(benchmark::State& state, const Load& load)
 {
     const int steps = static_cast<int>(state.range(0));
     kelvo::Workspace& ws = Building();
@@ -113,7 +111,7 @@ void BM_PlayStep(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         step = step % steps + 1;
-        kelvo::LoadJointStep(folder, ws.Model, step, ws.Results);
+        load(folder, ws, step);
         ws.Settings.ResultStep = step;
         view.Render(ws);
         QPainter painter(&backingStore);
@@ -125,32 +123,26 @@ void BM_PlayStep(benchmark::State& state)
     Count(state, steps, start);
 }
 
-// The same frames with the steps read in one pass (JointStepStream), as a
-// reader that keeps its files open would: what the loading costs apart
-// from the drawing.
-void BM_PlayStream(benchmark::State& state)
+// What Play in the deformation window does for each step: the slider's
+// move loads the step through the window's JointStepCursor, which keeps the
+// joint files open while the steps come in order. The steps run 1 .. steps,
+// so the time is the mean over the whole animation. Argument: the number of
+// steps.
+void BM_PlayStep(benchmark::State& state)
 {
-    const int steps = static_cast<int>(state.range(0));
-    kelvo::Workspace& ws = Building();
-    const std::string folder = Folder(steps);
-    kelvo::ViewImage view;
-    view.Resize(QSize(Width, Height));
-    QImage backingStore(Width, Height, QImage::Format_RGB32);
-    std::optional<kelvo::JointStepStream> stream;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (!stream || !stream->Next(ws.Results)) {
-            stream.emplace(folder, ws.Model);
-            stream->Next(ws.Results);
-        }
-        view.Render(ws);
-        QPainter painter(&backingStore);
-        view.PaintOn(painter, QRect(0, 0, Width, Height));
-        painter.end();
-        benchmark::DoNotOptimize(backingStore.constBits());
-    }
-    ws.Results.Clear();
-    Count(state, steps, start);
+    kelvo::JointStepCursor cursor;
+    PlayFrames(state, [&](const std::string& folder, kelvo::Workspace& ws, int step) {
+        cursor.Load(folder, ws.Model, step, ws.Results);
+    });
+}
+
+// The same frames with each step loaded on its own (LoadJointStep), which
+// reads step n's first n lines of every file: what the cursor saves.
+void BM_PlayEachStepAlone(benchmark::State& state)
+{
+    PlayFrames(state, [](const std::string& folder, kelvo::Workspace& ws, int step) {
+        kelvo::LoadJointStep(folder, ws.Model, step, ws.Results);
+    });
 }
 
 // Baseline: the render alone of one deformed step.
@@ -179,7 +171,7 @@ void Timed(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_PlayStep)->Apply(Timed);
-BENCHMARK(BM_PlayStream)->Apply(Timed);
+BENCHMARK(BM_PlayEachStepAlone)->Apply(Timed);
 BENCHMARK(BM_RenderOnly)->Apply(Timed);
 
 }  // namespace
