@@ -285,6 +285,7 @@ private slots:
         deformation.SetFolder(scratch_.filePath("whole"));
         QVERIFY(RunCommand(&deformation, [&] { deformation.LoadNodeDeformation(); }));
         QCOMPARE(deformation.FolderText(), scratch_.filePath("whole"));
+        QCOMPARE(deformation.FolderNote(), QString());
         QCOMPARE(ws.Results.JointDisplacements.size(), std::size_t(ws.Model.JointCount()) + 1);
 
         ws.Results.Clear();
@@ -300,7 +301,7 @@ private slots:
         DeformationDialog older(building);
         older.SetFolder(results_ + "building-static");
         QVERIFY(RunCommand(&older, [&] { older.LoadNodeDeformation(); }));
-        QVERIFY(older.FolderText().contains(
+        QVERIFY(older.FolderNote().contains(
             "has no run record (kelvo-run.txt): its results cannot be matched to the model"));
         QVERIFY(!building.Results.JointDisplacements.empty());
     }
@@ -482,12 +483,13 @@ private slots:
         QCOMPARE(dialog.FieldText("Edit4").toDouble(), ws.Settings.ColMin);
         QVERIFY(ws.Settings.ColMin < ws.Settings.ColMax);
 
-        // A step the files do not hold changes nothing and says so.
+        // A step the files do not hold is the last one, and said to be.
         dialog.SetFieldText("Edit2", "12");
         const test::ShownBox box = test::CatchMessageBox(
             [&] { RunCommand(&dialog, [&] { dialog.LoadNodeDeformation(); }); });
-        QCOMPARE(box.Text, QString("node0.out holds 3 steps; step 12 was asked"));
-        QCOMPARE(ws.Results.JointDisplacement(180).X, -0.000589075);
+        QCOMPARE(box.Text, QString());
+        QCOMPARE(dialog.StepNote(), QString("showing step 3, the last recorded"));
+        QCOMPARE(ws.Settings.ResultStep, 3);
 
         dialog.SetFolder(results_ + "building-modal");
         dialog.SetFieldText("Edit5", "1");
@@ -647,21 +649,23 @@ private slots:
         window.SetJoint(180, 1);
         window.resize(400, 300);
         window.Plot();
-        QCOMPARE(window.Points().size(), std::size_t(3));
+        QCOMPARE(window.Curves().at(0).Points.size(), std::size_t(3));
         const QString csv = scratch_.filePath("h.csv");
         window.SaveCsv(csv);
-        QVERIFY(ReadAll(csv).startsWith("time,U1 of joint 180\r\n0.1,-0.000294537\r\n"));
+        QVERIFY(ReadAll(csv).startsWith(
+            "step,load factor,joint 180 U1 (mm)\r\n1,0.1,-0.000294537\r\n"));
         const QString png = scratch_.filePath("h.png");
         window.SavePng(png);
         QVERIFY(ReadAll(png).startsWith("\x89PNG"));
 
         // A rotation, from the rot files of a run that recorded them.
         window.SetFolder(results_ + "building-reactions");
-        window.SetJoint(37, 4);
-        window.Plot();
+        window.RemoveCurve(0);
+        window.AddCurve(37, 4);
         window.SaveCsv(csv);
-        QCOMPARE(ReadAll(csv).split('\n').at(0), QByteArray("time,R1 of joint 37\r"));
-        QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,8.02879E-7\r"));
+        QCOMPARE(ReadAll(csv).split('\n').at(0),
+                 QByteArray("step,load factor,joint 37 R1 (rad)\r"));
+        QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("3,0.3,8.02879E-7\r"));
     }
 
     // Post > Storey Drifts follows the step loaded: the building's four

@@ -77,8 +77,8 @@ int main(int argc, char** argv)
     history.resize(640, 420);
     history.show();
     history.SetFolder(data + "building-static");
-    history.SetJoint(180, 1);
-    history.Plot();
+    history.AddCurve(180, 1);
+    history.AddCurve(180, 2);
     save(&history, "history-plot.png");
     return 0;
 }

@@ -32,25 +32,31 @@ std::string Str(long long v)
     return std::to_string(v);
 }
 
-// A line of another model, or one cut short, is refused whole.
+// A line of another model, or one cut short, is refused whole. With three
+// values a joint, a whole number of joints is named as such: the line of a
+// model with other joints.
 void CheckValueCount(const std::string& name, std::int64_t lineNumber,
-                     const std::vector<double>& values, std::size_t expected)
+                     const std::vector<double>& values, std::size_t expected, bool joints = false)
 {
     if (values.size() == expected + 1) return;
     const long long held = values.empty() ? 0 : static_cast<long long>(values.size()) - 1;
-    throw Error(name + " line " + Str(lineNumber) + " holds " + Str(held) +
-                " values after the time; the model asks for " +
-                Str(static_cast<long long>(expected)));
+    std::string message = name + " line " + Str(lineNumber) + " holds " + Str(held) +
+                          " values after the time; the model asks for " +
+                          Str(static_cast<long long>(expected));
+    if (joints && held > 0 && held % 3 == 0)
+        message += " (" + Str(held / 3) + " joints, where this model has " +
+                   Str(static_cast<long long>(expected / 3)) + ": the results of another model?)";
+    throw Error(message);
 }
 
 // Line `step` of one file, parsed, with exactly `expected` values after the
 // time column.
 void ReadGroupLine(const std::string& folder, const std::string& name, std::int64_t step,
-                   std::size_t expected, std::vector<double>& values)
+                   std::size_t expected, std::vector<double>& values, bool joints = false)
 {
     RecordedLineReader reader(InFolder(folder, name), name);
     ParseRecordedLine(reader.Line(step), name, step, values);
-    CheckValueCount(name, step, values, expected);
+    CheckValueCount(name, step, values, expected, joints);
 }
 
 // Joint values of every file of a joint quantity at one line: displacements,
@@ -62,7 +68,7 @@ std::vector<Displacement> ReadJointFiles(const std::string& folder, const Model&
     std::vector<Displacement> out(static_cast<std::size_t>(model.JointCount()) + 1);
     std::vector<double> values;
     for (const PlannedRecorder& r : files) {
-        ReadGroupLine(folder, r.File, step, r.ValueCount(), values);
+        ReadGroupLine(folder, r.File, step, r.ValueCount(), values, true);
         for (long long j = r.First; j <= r.Last; ++j) {
             const std::size_t k = 1 + std::size_t(r.Width) * std::size_t(j - r.First);
             out[std::size_t(j)] = {values[k], values[k + 1], values[k + 2]};
@@ -322,7 +328,7 @@ std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Mode
         1 + std::size_t(file->Width) * std::size_t(joint - file->First) + std::size_t(dof - 1);
     while (reader.Next(line)) {
         ParseRecordedLine(line, name, reader.LineNumber(), values);
-        CheckValueCount(name, reader.LineNumber(), values, expected);
+        CheckValueCount(name, reader.LineNumber(), values, expected, true);
         out.push_back({values[0], values[column]});
     }
     return out;
@@ -334,6 +340,56 @@ std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& histor
     std::vector<std::string> lines{timeName + "," + valueName};
     for (const HistoryPoint& p : history)
         lines.push_back(FormatGeneral(p.Time) + "," + FormatGeneral(p.Value));
+    return lines;
+}
+
+std::string DofName(int dof)
+{
+    if (dof < 1 || dof > 6) throw Error("a joint has directions 1 to 6, not " + Str(dof));
+    return std::string(1, dof > 3 ? 'R' : 'U') + Str(dof > 3 ? dof - 3 : dof);
+}
+
+std::string DofUnit(const Model& model, int dof)
+{
+    return dof > 3 ? "rad" : model.Units.Length;
+}
+
+std::string HistoryTimeName(const Settings& settings)
+{
+    switch (settings.AnalysisType) {
+        case AnalysisTimeHistory:
+        case AnalysisGravityTimeHistory:
+        case AnalysisMultipleSupport: return "time (s)";
+        default: return "load factor";
+    }
+}
+
+std::string HistoryCurveName(const Model& model, std::int32_t joint, int dof)
+{
+    return "joint " + Str(joint) + " " + DofName(dof) + " (" + DofUnit(model, dof) + ")";
+}
+
+std::vector<std::string> HistoryTableCsvLines(const Model& model, const Settings& settings,
+                                              const std::vector<HistoryCurve>& curves)
+{
+    std::string heading = "step," + HistoryTimeName(settings);
+    std::size_t rows = 0;
+    for (const HistoryCurve& c : curves) {
+        heading += ',';
+        heading += HistoryCurveName(model, c.Joint, c.Dof);
+        rows = std::max(rows, c.Points.size());
+    }
+    std::vector<std::string> lines{heading};
+    for (std::size_t i = 0; i < rows; ++i) {
+        std::string time, values;
+        for (const HistoryCurve& c : curves) {
+            values += ',';
+            if (i >= c.Points.size()) continue;
+            if (time.empty()) time = FormatGeneral(c.Points[i].Time);
+            values += FormatGeneral(c.Points[i].Value);
+        }
+        lines.push_back(Str(static_cast<long long>(i + 1)) + "," + time + values);
+    }
     return lines;
 }
 

@@ -91,6 +91,29 @@ std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Mode
 std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& history,
                                          const std::string& timeName, const std::string& valueName);
 
+// A joint direction by its number 1..6: "U1" .. "U3", "R1" .. "R3".
+std::string DofName(int dof);
+// The unit of a joint's value along `dof`: the model's length for a
+// translation, rad for a rotation.
+std::string DofUnit(const Model& model, int dof);
+// What the time column of the recorded steps is: seconds in a transient
+// analysis, the load factor (the pseudo-time) of a static one.
+std::string HistoryTimeName(const Settings& settings);
+
+// One curve of the history plot: a joint's value along one direction.
+struct HistoryCurve {
+    std::int32_t Joint = 0;
+    int Dof = 1;
+    std::vector<HistoryPoint> Points;
+};
+// "joint 180 U1 (mm)".
+std::string HistoryCurveName(const Model& model, std::int32_t joint, int dof);
+// A heading of "step", the time column's name and each curve's name, then
+// one line a recorded step; a curve shorter than another leaves its cells
+// empty, and the time is the first curve's that has the step.
+std::vector<std::string> HistoryTableCsvLines(const Model& model, const Settings& settings,
+                                              const std::vector<HistoryCurve>& curves);
+
 // The sum of the loaded reactions per direction: the forces along X, Y and
 // Z, and the moments about the axes through the origin (each joint's own
 // moment plus its place times its force), as the loads must balance them.

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "core/Error.h"
 #include "core/model/SettingsFile.h"
@@ -182,6 +183,37 @@ std::string SettingsFingerprint(const Workspace& ws)
 
 }  // namespace
 
+std::string ModelCountsOf(const Model& model)
+{
+    return std::to_string(model.JointCount()) + " " + std::to_string(model.FrameCount()) + " " +
+           std::to_string(model.ShellCount()) + " " + std::to_string(model.SolidCount());
+}
+
+namespace {
+
+// What tells the record's model from this one, for the refusal: the counts
+// that differ ("12 joints, 20 frames; this model has 10 joints, 18 frames"),
+// else the size and content of the file.
+std::string ModelDifference(const RunRecord& r, const Model& model, std::string_view bytes)
+{
+    static constexpr const char* kNames[] = {"joints", "frames", "shells", "solids"};
+    std::istringstream recorded(r.ModelCounts), current(ModelCountsOf(model));
+    std::string then, now;
+    for (const char* name : kNames) {
+        std::string a, b;
+        recorded >> a;
+        current >> b;
+        if (a.empty() || a == b) continue;
+        then += (then.empty() ? "" : ", ") + SafeText(a) + " " + name;
+        now += (now.empty() ? "" : ", ") + b + " " + name;
+    }
+    if (!then.empty()) return "it had " + then + "; this model has " + now;
+    return SafeText(r.ModelSize) + " bytes, hash " + SafeText(r.ModelHash) + "; this model has " +
+           std::to_string(bytes.size()) + " bytes, hash " + FingerprintBytes(bytes);
+}
+
+}  // namespace
+
 RunRecord StartRunRecord(const Workspace& ws, const std::string& solver)
 {
     RunRecord r;
@@ -189,6 +221,7 @@ RunRecord StartRunRecord(const Workspace& ws, const std::string& solver)
     const std::string_view bytes = ws.S2kLines.Bytes();
     r.ModelSize = std::to_string(bytes.size());
     r.ModelHash = FingerprintBytes(bytes);
+    r.ModelCounts = ModelCountsOf(ws.Model);
     r.SettingsHash = SettingsFingerprint(ws);
     r.Solver = solver;
     r.Processes = std::to_string(ws.Settings.Processes);
@@ -278,8 +311,8 @@ std::vector<std::string> CheckResultsFolder(const std::string& folder, const Wor
     const std::string_view bytes = ws.S2kLines.Bytes();
     if (r.ModelSize != std::to_string(bytes.size()) || r.ModelHash != FingerprintBytes(bytes))
         throw Error("the results in " + folder + " were made from another model (" +
-                    SafeText(r.Model) + " of " + SafeText(r.ModelSize) + " bytes, hash " +
-                    SafeText(r.ModelHash) + "); run this model again");
+                    SafeText(r.Model) + "): " + ModelDifference(r, ws.Model, bytes) +
+                    "; run this model again");
     std::vector<std::string> warnings;
     if (r.SettingsHash != SettingsFingerprint(ws))
         warnings.push_back("the results in " + folder +

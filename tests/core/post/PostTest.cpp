@@ -205,8 +205,12 @@ TEST(JointStepCursor, ReadsTheNewFilesAfterAReset)
     s.Write("node0.out", "1 0 0 0 0 0 10\n2 0 0 0\n");
     cursor.Reset();
     cursor.Load(s.dir.string(), ws.Model, 1, r);
-    EXPECT_EQ(ErrorOf([&] { cursor.Load(s.dir.string(), ws.Model, 2, r); }),
-              "node0.out line 2 holds 3 values after the time; the model asks for 6");
+    Results alone;
+    const std::string error = ErrorOf([&] { cursor.Load(s.dir.string(), ws.Model, 2, r); });
+    EXPECT_EQ(
+        error.rfind("node0.out line 2 holds 3 values after the time; the model asks for 6", 0), 0u)
+        << error;
+    EXPECT_EQ(error, ErrorOf([&] { LoadJointStep(s.dir.string(), ws.Model, 2, alone); }));
     EXPECT_EQ(r.JointDisplacement(2).Z, 10);
 }
 

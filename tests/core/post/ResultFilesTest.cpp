@@ -184,6 +184,18 @@ TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
          "node1.out line 1 holds 0 values after the time; the model asks for 240"},
         {"short line", firstLine.substr(0, firstLine.rfind(' ')) + "\n", 1,
          "node1.out line 1 holds 239 values after the time; the model asks for 240"},
+        // Whole joints fewer: the file of a model with other joints.
+        {"other joints",
+         "0.1" +
+             [] {
+                 std::string v;
+                 for (int i = 0; i < 3 * 70; ++i) v += " 0";
+                 return v;
+             }() +
+             "\n",
+         1,
+         "node1.out line 1 holds 210 values after the time; the model asks for 240 (70 joints, "
+         "where this model has 80: the results of another model?)"},
         {"bad number", "0.1 abc" + firstLine.substr(firstLine.find(' ', 4)) + "\n", 1,
          "node1.out line 1: 'abc' is not a valid floating point value"},
         {"comma decimal", "0,1" + firstLine.substr(firstLine.find(' ')) + "\n", 1,
@@ -404,6 +416,44 @@ TEST(ReadJointHistory, EveryStepOfOneJointAndDirection)
     EXPECT_DOUBLE_EQ(r[2].Value, 1.19166e-06);
     EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-reactions", ws.Model, 1, 7); }),
               "the joint files hold directions 1 to 6, not 7");
+}
+
+// The history table: a column a curve, headed by joint, direction and unit,
+// under the step and the time the analysis records.
+TEST(HistoryTable, OneColumnACurveNamedWithItsUnit)
+{
+    Workspace ws = Building();
+    const std::string folder = kResults + "building-reactions";
+    std::vector<HistoryCurve> curves = {
+        {180, 1, ReadJointHistory(folder, ws.Model, 180, 1)},
+        {37, 5, ReadJointHistory(folder, ws.Model, 37, 5)},
+    };
+    // A curve cut short (as from a file of fewer lines) leaves its cells empty.
+    curves[0].Points.resize(2);
+    const std::vector<std::string> lines = HistoryTableCsvLines(ws.Model, ws.Settings, curves);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0],
+              "step,load factor,joint 180 U1 (" + ws.Model.Units.Length + "),joint 37 R2 (rad)");
+    EXPECT_EQ(lines[1].substr(0, 6), "1,0.1,");
+    EXPECT_EQ(lines[3], "3,0.3,,1.19166E-6");
+
+    struct Case {
+        std::int32_t Analysis;
+        const char* Time;
+    };
+    for (const Case c : {Case{AnalysisLoadControl, "load factor"},
+                         {AnalysisDispControl, "load factor"},
+                         {AnalysisPushover, "load factor"},
+                         {AnalysisTimeHistory, "time (s)"},
+                         {AnalysisGravityTimeHistory, "time (s)"},
+                         {AnalysisMultipleSupport, "time (s)"}}) {
+        ws.Settings.AnalysisType = c.Analysis;
+        EXPECT_EQ(HistoryTimeName(ws.Settings), c.Time) << c.Analysis;
+    }
+    ws.Model.Units.Length = "m";
+    EXPECT_EQ(HistoryCurveName(ws.Model, 3, 2), "joint 3 U2 (m)");
+    EXPECT_EQ(HistoryCurveName(ws.Model, 3, 6), "joint 3 R3 (rad)");
+    EXPECT_EQ(ErrorOf([&] { DofName(0); }), "a joint has directions 1 to 6, not 0");
 }
 
 }  // namespace
