@@ -24,6 +24,7 @@
 #include "core/post/DeformationScale.h"
 #include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
+#include "core/post/StepStream.h"
 #include "core/solver/RunFolder.h"
 #include "core/text/AtomicWrite.h"
 #include "core/text/Numbers.h"
@@ -94,11 +95,17 @@ SectionComponent ParseDots(const std::string& text)
 // drawn), and the section dots and member forces when asked for. The colour
 // range of the dots follows the step only when `newRange`; an animation
 // keeps the one of its still picture so that colours compare across frames.
-void LoadStep(Workspace& ws, const CommandArgs& parsed, std::int64_t n, bool newRange)
+void LoadStep(Workspace& ws, const CommandArgs& parsed, std::int64_t n, bool newRange,
+              JointStepCursor* cursor = nullptr)
 {
     const std::string folder = parsed.Value("--results");
     const std::string dots = parsed.Value("--dots");
-    if (parsed.Value("--mode").empty()) LoadJointStep(folder, ws.Model, n, ws.Results);
+    if (parsed.Value("--mode").empty()) {
+        if (cursor)
+            cursor->Load(folder, ws.Model, n, ws.Results);
+        else
+            LoadJointStep(folder, ws.Model, n, ws.Results);
+    }
     if (!dots.empty()) {
         const ValueRange range =
             LoadSectionDeformations(folder, ws.Model, ws.Settings, n, ParseDots(dots), ws.Results);
@@ -328,11 +335,12 @@ void Animate(Workspace& ws, const CommandArgs& parsed, const PictureSize& size,
     } else if (sink == FrameSink::Folder) {
         std::filesystem::create_directories(output);
     }
+    JointStepCursor cursor;  // the steps in order: each line read once
     for (int i = 0; i < frames; ++i) {
         std::string caption;
         if (mode.empty()) {
             const std::int64_t n = steps[static_cast<std::size_t>(i)];
-            LoadStep(ws, parsed, n, false);
+            LoadStep(ws, parsed, n, false, &cursor);
             caption = "Step " + std::to_string(n) + " of " + std::to_string(steps.back());
             if (static_cast<std::size_t>(n) <= times.size())
                 caption += "   time " + FormatForPeople(times[static_cast<std::size_t>(n - 1)]);

@@ -24,6 +24,7 @@
 #include "core/Error.h"
 #include "core/post/DeformationScale.h"
 #include "core/post/ResultFiles.h"
+#include "core/post/StepStream.h"
 #include "core/solver/RunFolder.h"
 #include "core/text/Numbers.h"
 #include "gui/CommandHandler.h"
@@ -210,6 +211,8 @@ void DeformationDialog::SetFolderNote(const QString& text, bool problem)
 bool DeformationDialog::AdoptFolder()
 {
     folderEdit_->setModified(false);
+    // A run written again into the same folder has new files.
+    cursor_.Reset();
     folder_ = folderEdit_->text().trimmed();
     sectionsLoaded_ = false;
     QString problem;
@@ -495,7 +498,7 @@ void DeformationDialog::ShowStep(int step)
     CheckFolder();
     step_->setText(QString::number(step));
     step_->setModified(false);
-    LoadJointStep(Std(folder_), workspace_.Model, step, workspace_.Results);
+    cursor_.Load(Std(folder_), workspace_.Model, step, workspace_.Results);
     if (sectionsLoaded_) {
         const auto component = static_cast<SectionComponent>(component_->currentIndex());
         LoadSectionDeformations(Std(folder_), workspace_.Model, workspace_.Settings, step,
@@ -510,6 +513,7 @@ void DeformationDialog::ShowStep(int step)
 
 void DeformationDialog::ForgetResults(bool keepFolder)
 {
+    cursor_.Reset();
     sectionsLoaded_ = false;
     period_->clear();
     const Settings& s = workspace_.Settings;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/Workspace.h"
+#include "core/post/StepStream.h"
 
 class QCheckBox;
 class QComboBox;
@@ -129,6 +130,8 @@ private:
     QCheckBox* loop_;
     QTimer* timer_;
     bool sectionsLoaded_ = false;
+    // Keeps the joint files open while the steps play in order.
+    JointStepCursor cursor_;
     HistoryWindow* history_ = nullptr;
     PushoverWindow* pushover_ = nullptr;
 };

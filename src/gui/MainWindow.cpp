@@ -261,7 +261,8 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     forces_ = new ForceWindow(
         workspace_, [this] { return deformation_->Folder(); }, this);
     connect(forces_, &ForceWindow::RedrawRequested, this, redraw);
-    drifts_ = new DriftWindow(workspace_, this);
+    drifts_ = new DriftWindow(
+        workspace_, [this] { return deformation_->Folder(); }, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, drifts_, &DriftWindow::Fill);
     // A finished run of the open model shows its results at once.
     connect(solverRun_, &SolverRunWindow::Finished, this, [this] {

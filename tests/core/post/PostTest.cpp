@@ -117,6 +117,65 @@ TEST(JointStepStream, RefusesFilesThatDoNotFitOrEndEarly)
               "react0.out line 2 holds 6 values after the time; the model asks for 12");
 }
 
+// The cursor gives what LoadJointStep gives, whatever the order the steps
+// are asked in: forward one at a time (playing), by a stride, back, again.
+TEST(JointStepCursor, GivesEachStepAsLoadJointStepDoes)
+{
+    Workspace ws;
+    OpenModel(ws, kResults + "building.s2k");
+    const std::string folder = kResults + "building-reactions";
+    JointStepCursor cursor;
+    Results got, want;
+    got.SectionDeformations.assign(3, {1, 2});  // not the cursor's to touch
+    for (const std::int64_t step : {1, 2, 3, 1, 3, 2, 3, 1, 2}) {
+        cursor.Load(folder, ws.Model, step, got);
+        LoadJointStep(folder, ws.Model, step, want);
+        for (const std::int32_t j : {1, 100, 101, ws.Model.JointCount()}) {
+            EXPECT_EQ(got.JointDisplacement(j).X, want.JointDisplacement(j).X) << step << " " << j;
+            EXPECT_EQ(got.JointRotation(j).Y, want.JointRotation(j).Y) << step << " " << j;
+        }
+        ASSERT_EQ(got.Reactions.size(), want.Reactions.size());
+        EXPECT_EQ(got.Reactions.back().Values, want.Reactions.back().Values) << step;
+        EXPECT_EQ(got.ReactionStep, step);
+        EXPECT_EQ(got.ReactionTime, want.ReactionTime);
+    }
+    EXPECT_EQ(got.SectionDeformations.size(), 3u);
+    // Past the last step: LoadJointStep's error, and the step before stays.
+    const Displacement before = got.JointDisplacement(101);
+    EXPECT_EQ(ErrorOf([&] { cursor.Load(folder, ws.Model, 4, got); }),
+              ErrorOf([&] { LoadJointStep(folder, ws.Model, 4, want); }));
+    EXPECT_EQ(got.JointDisplacement(101).Y, before.Y);
+    EXPECT_EQ(got.ReactionStep, 2);
+}
+
+// Files written again under the cursor: after Reset it reads the new ones.
+TEST(JointStepCursor, ReadsTheNewFilesAfterAReset)
+{
+    Scratch s;
+    const Workspace ws = s.Open(kCantilever);
+    s.Write("node0.out", "1 0 0 0 0 0 1\n2 0 0 0 0 0 2\n3 0 0 0 0 0 3\n");
+    JointStepCursor cursor;
+    Results r;
+    cursor.Load(s.dir.string(), ws.Model, 1, r);
+    cursor.Load(s.dir.string(), ws.Model, 2, r);
+    EXPECT_EQ(r.JointDisplacement(2).Z, 2);
+    s.Write("node0.out", "1 0 0 0 0 0 10\n2 0 0 0 0 0 20\n3 0 0 0 0 0 30\n");
+    cursor.Reset();
+    cursor.Load(s.dir.string(), ws.Model, 3, r);
+    EXPECT_EQ(r.JointDisplacement(2).Z, 30);
+    // A line cut short under an open cursor names itself as a load would.
+    s.Write("node0.out", "1 0 0 0 0 0 10\n2 0 0 0\n");
+    cursor.Reset();
+    cursor.Load(s.dir.string(), ws.Model, 1, r);
+    Results alone;
+    const std::string error = ErrorOf([&] { cursor.Load(s.dir.string(), ws.Model, 2, r); });
+    EXPECT_EQ(
+        error.rfind("node0.out line 2 holds 3 values after the time; the model asks for 6", 0), 0u)
+        << error;
+    EXPECT_EQ(error, ErrorOf([&] { LoadJointStep(s.dir.string(), ws.Model, 2, alone); }));
+    EXPECT_EQ(r.JointDisplacement(2).Z, 10);
+}
+
 TEST(SectionStepStream, GivesEveryStepAsLoadSectionDeformationsDoes)
 {
     Workspace ws;
