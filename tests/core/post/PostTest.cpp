@@ -151,7 +151,7 @@ TEST(JointStepCursor, GivesEachStepAsLoadJointStepDoes)
 // Files written again under the cursor: after Reset it reads the new ones.
 TEST(JointStepCursor, ReadsTheNewFilesAfterAReset)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(kCantilever);
     s.Write("node0.out", "1 0 0 0 0 0 1\n2 0 0 0 0 0 2\n3 0 0 0 0 0 3\n");
     JointStepCursor cursor;
