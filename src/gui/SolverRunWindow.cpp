@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "core/model/Settings.h"
 #include "core/solver/SolverLaunch.h"
@@ -377,6 +378,17 @@ void SolverRunWindow::Start(const QString& solver, const QString& script, int ti
             WriteRunRecord(folder_.toStdString(), *record_);
             expected_ = ExpectedRunOutputs(model->Model, model->Settings);
             RemoveRunOutputs(folder_.toStdString(), expected_);
+            // The ground motion the script reads beside it, as `kelvo run`
+            // copies it: a script saved away from the model would otherwise
+            // run with the ground still.
+            if (!model->ModelPath.empty()) {
+                const TextLines text = LoadLines(script.toStdString());
+                std::vector<std::string> lines;
+                lines.reserve(text.size());
+                for (std::size_t i = 0; i < text.size(); ++i) lines.emplace_back(text[i]);
+                ProvideInputFiles(lines, folder_.toStdString(),
+                                  std::filesystem::path(model->ModelPath).parent_path().string());
+            }
         }
     } catch (const std::exception& e) {
         End(CouldNotStart(solver.toStdString(), e.what()));

@@ -676,6 +676,44 @@ private slots:
         SetSolverPath({});
     }
 
+    // The run window puts the ground motion the script reads beside it, as
+    // `kelvo run` does: a script saved away from the model ran with the
+    // ground still.
+    void RunWindowCopiesTheGroundMotionBesideTheModel()
+    {
+        const QString results = KELVO_SOURCE_DIR "/tests/data/results/";
+        QDir(folder_.path()).mkpath("model");
+        QDir(folder_.path()).mkpath("away");
+        const QString model = folder_.filePath("model/building.s2k");
+        QVERIFY(QFile::copy(results + "building.s2k", model));
+        QFile record(folder_.filePath("model/GMX.txt"));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write("0 0.1 0.2\n");
+        record.close();
+        QVERIFY(window_->Run([&] { window_->ImportFile(model); }));
+        const QString script = folder_.filePath("away/building.tcl");
+        QFile tcl(script);
+        QVERIFY(tcl.open(QIODevice::WriteOnly));
+        tcl.write("set iGMfile \"GMX.txt\";\n");
+        tcl.close();
+        SolverRunWindow* run = window_->SolverRun();
+        QSignalSpy finished(run, &SolverRunWindow::Finished);
+        run->Start(FakeSolver(results + "building-static"), script, 0, &workspace_, 0);
+        QVERIFY(finished.wait(10000));
+        QFile copied(folder_.filePath("away/GMX.txt"));
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray("0 0.1 0.2\n"));
+
+        // Neither beside the model nor in the run's folder: the run does not
+        // start, and says which file is missing.
+        QVERIFY(QFile::remove(folder_.filePath("model/GMX.txt")));
+        QVERIFY(QFile::remove(folder_.filePath("away/GMX.txt")));
+        run->Start(FakeSolver(results + "building-static"), script, 0, &workspace_, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 2, 10000);
+        QCOMPARE(run->Verdict()->Outcome, RunOutcome::CouldNotStart);
+        QVERIFY2(run->VerdictText().contains("GMX.txt"), qPrintable(run->VerdictText()));
+    }
+
     void AboutNamesProductVersionAndLicence()
     {
         const auto box = CatchMessageBox([&] { Action("About1")->trigger(); });

@@ -16,6 +16,7 @@
 #include "core/Error.h"
 #include "core/model/SettingsFile.h"
 #include "core/post/ResultFiles.h"
+#include "core/solver/SolverVerdict.h"
 #include "core/text/AtomicWrite.h"
 #include "core/text/SafeText.h"
 
@@ -318,6 +319,28 @@ std::vector<std::string> CheckResultsFolder(const std::string& folder, const Wor
         warnings.push_back("the results in " + folder +
                            " were made with other analysis settings or sections than these");
     return warnings;
+}
+
+void ProvideInputFiles(const std::vector<std::string>& script, const std::string& dir,
+                       const std::string& modelDir)
+{
+    namespace fs = std::filesystem;
+    for (const std::string& name : ScriptInputFiles(script)) {
+        const fs::path from = fs::path(modelDir) / name, to = fs::path(dir) / name;
+        std::error_code ec;
+        if (!fs::exists(from, ec)) {
+            if (fs::exists(to, ec)) continue;
+            throw Error("the script reads " + name + ", which is neither in " + dir +
+                        " nor beside the model");
+        }
+        if (fs::equivalent(from, to, ec)) continue;
+        std::ifstream in(from, std::ios::binary);
+        std::ostringstream bytes;
+        if (in) bytes << in.rdbuf();
+        if (!in || in.bad())
+            throw Error("cannot read " + from.string() + ": " + std::strerror(errno));
+        WriteFileAtomically(to.string(), std::move(bytes).str());
+    }
 }
 
 }  // namespace kelvo

@@ -112,4 +112,12 @@ std::optional<RunRecord> ReadRunRecord(const std::string& folder);
 // returns the warnings (no record to match the model with, other settings).
 std::vector<std::string> CheckResultsFolder(const std::string& folder, const Workspace& ws);
 
+// The ground motions the script reads beside it (ScriptInputFiles) put into
+// the run's folder `dir`: the ones beside the model (in `modelDir`), copied
+// whole on every run so that an edit there is never missed and a copy cut
+// short is never reused; the run folder's own only when the model's folder
+// has none. Throws kelvo::Error naming the file when neither has it.
+void ProvideInputFiles(const std::vector<std::string>& script, const std::string& dir,
+                       const std::string& modelDir);
+
 }  // namespace kelvo
