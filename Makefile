@@ -6,7 +6,7 @@ DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-charts-dev li
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench fuzz clean
+.PHONY: deps configure build test run bench fuzz clean screenshots
 
 deps:
 	@missing=$$(for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -38,6 +38,11 @@ run: build
 	  $(BUILD_DIR)/kelvo tcl examples/frame3d.s2k -o out/frame3d.tcl && \
 	  echo "Outputs: out/frame3d.png (the model view), out/frame3d.tcl (the OpenSees script)"; \
 	fi
+
+# The user guide's pictures (docs/*.png), taken anew without a display from
+# the real windows and commands on the examples, after real solver runs.
+screenshots: build
+	tools/guide-screenshots.sh $(BUILD_DIR)
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BENCH=ON -DBUILD_TESTING=OFF

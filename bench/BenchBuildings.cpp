@@ -7,9 +7,22 @@
 #include <utility>
 
 #include "BuildingGenerator.h"
+#include "core/s2k/ImportModel.h"
 #include "core/text/LineFile.h"
+#include "core/view/ViewTransform.h"
 
 namespace kelvo {
+
+int BenchEnvInt(const char* name, int fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? std::atoi(v) : fallback;
+}
+
+void BenchAggregated(benchmark::internal::Benchmark* bench)
+{
+    bench->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
 
 void BenchBuildingSizes(benchmark::internal::Benchmark* bench)
 {
@@ -20,6 +33,12 @@ void BenchBuildingSizes(benchmark::internal::Benchmark* bench)
         return;
     }
     bench->Args({20, 44})->Args({10, 316});
+}
+
+void OnBenchBuildings(benchmark::internal::Benchmark* bench)
+{
+    BenchBuildingSizes(bench);
+    bench->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 }
 
 namespace {
@@ -50,6 +69,16 @@ const std::string& BenchBuildingFile(int storeys, int bays)
 const std::string& BenchTableBuildingFile(int storeys, int bays)
 {
     return BuildingFile(storeys, bays, "tables-", GenerateTableBuilding);
+}
+
+Workspace AngledBuilding(int storeys, int baysX, int baysY, int width, int height)
+{
+    Workspace ws;
+    ws.Model = ImportModel(SplitLines(GenerateBuilding(storeys, baysX, baysY)));
+    ws.View.PlanAngle = 30;
+    ws.View.TiltAngle = -60;
+    ZoomAll(ws, width, height);
+    return ws;
 }
 
 }  // namespace kelvo

@@ -19,16 +19,67 @@ struct Writer {
     }
 };
 
+// The building's one numbering of its joints, frames and floor shells, which
+// both formats write: joints level by level, row by row along X; frames the
+// columns, then the beams of each floor along X and along Y; one shell a bay.
+struct Grid {
+    long long Storeys, Nx, Ny, PerLevel;
+
+    Grid(int storeys, int baysX, int baysY)
+        : Storeys(storeys), Nx(baysX + 1), Ny(baysY + 1), PerLevel(Nx * Ny)
+    {
+    }
+    long long Joint(long long level, long long i, long long j) const
+    {
+        return level * PerLevel + j * Nx + i + 1;
+    }
+    long long FirstBeam() const { return Storeys * PerLevel + 1; }
+    long long LastFrame() const { return Storeys * (PerLevel + Ny * (Nx - 1) + Nx * (Ny - 1)); }
+
+    // f(joint, x, y, z) in mm, bays of 6 x 5 m, storeys of 3.5 m.
+    template <class F>
+    void EachJoint(F&& f) const
+    {
+        for (long long l = 0; l <= Storeys; ++l)
+            for (long long j = 0; j < Ny; ++j)
+                for (long long i = 0; i < Nx; ++i) f(Joint(l, i, j), i * 6000, j * 5000, l * 3500);
+    }
+    // f(frame, jointI, jointJ); the columns are the frames before FirstBeam().
+    template <class F>
+    void EachFrame(F&& f) const
+    {
+        long long frame = 0;
+        for (long long l = 0; l < Storeys; ++l)
+            for (long long k = 1; k <= PerLevel; ++k)
+                f(++frame, l * PerLevel + k, (l + 1) * PerLevel + k);
+        for (long long l = 1; l <= Storeys; ++l) {
+            for (long long j = 0; j < Ny; ++j)
+                for (long long i = 0; i + 1 < Nx; ++i)
+                    f(++frame, Joint(l, i, j), Joint(l, i + 1, j));
+            for (long long i = 0; i < Nx; ++i)
+                for (long long j = 0; j + 1 < Ny; ++j)
+                    f(++frame, Joint(l, i, j), Joint(l, i, j + 1));
+        }
+    }
+    // f(shell, corners (i, j), (i + 1, j), (i, j + 1), (i + 1, j + 1)).
+    template <class F>
+    void EachShell(F&& f) const
+    {
+        long long shell = 0;
+        for (long long l = 1; l <= Storeys; ++l)
+            for (long long j = 0; j + 1 < Ny; ++j)
+                for (long long i = 0; i + 1 < Nx; ++i)
+                    f(++shell, Joint(l, i, j), Joint(l, i + 1, j), Joint(l, i, j + 1),
+                      Joint(l, i + 1, j + 1));
+    }
+};
+
 }  // namespace
 
 std::string GenerateBuilding(int storeys, int baysX, int baysY)
 {
-    const long long nx = baysX + 1;
-    const long long ny = baysY + 1;
-    const long long perLevel = nx * ny;
-    auto joint = [&](long long level, long long i, long long j) {
-        return level * perLevel + j * nx + i + 1;
-    };
+    const Grid grid(storeys, baysX, baysY);
+    const long long perLevel = grid.PerLevel;
 
     std::string text;
     text.reserve(static_cast<std::size_t>(perLevel * (storeys + 1) * 330));
@@ -37,11 +88,9 @@ std::string GenerateBuilding(int storeys, int baysX, int baysY)
     w << "SYSTEM\r\n  DOF=UX,UY,UZ,RX,RY,RZ  LENGTH=MM  FORCE=N  PAGE=SECTIONS\r\n\r\n";
 
     w << "JOINT\r\n";
-    for (long long l = 0; l <= storeys; ++l)
-        for (long long j = 0; j < ny; ++j)
-            for (long long i = 0; i < nx; ++i)
-                w << "  " << joint(l, i, j) << "  X=" << i * 6000 << "  Y=" << j * 5000
-                  << "  Z=" << l * 3500 << "\r\n";
+    grid.EachJoint([&](long long k, long long x, long long y, long long z) {
+        w << "  " << k << "  X=" << x << "  Y=" << y << "  Z=" << z << "\r\n";
+    });
 
     w << "\r\nRESTRAINT\r\n";
     for (long long k = 1; k <= perLevel; ++k) w << "  ADD=" << k << "  DOF=U1,U2,U3,R1,R2,R3\r\n";
@@ -66,34 +115,20 @@ std::string GenerateBuilding(int storeys, int baysX, int baysY)
 
     w << "\r\nSHELL SECTION\r\n  NAME=SLAB  MAT=CONC  TYPE=\"Shell\"  TH=200\r\n";
 
-    long long frame = 0;
     w << "\r\nFRAME\r\n";
-    for (long long l = 0; l < storeys; ++l)
-        for (long long k = 1; k <= perLevel; ++k)
-            w << "  " << ++frame << "  J=" << l * perLevel + k << "," << (l + 1) * perLevel + k
-              << "  SEC=NC60X60  NSEG=2  ANG=0\r\n";
-    const long long firstBeam = frame + 1;
-    for (long long l = 1; l <= storeys; ++l) {
-        for (long long j = 0; j < ny; ++j)
-            for (long long i = 0; i + 1 < nx; ++i)
-                w << "  " << ++frame << "  J=" << joint(l, i, j) << "," << joint(l, i + 1, j)
-                  << "  SEC=DB30X60  NSEG=4  ANG=0\r\n";
-        for (long long i = 0; i < nx; ++i)
-            for (long long j = 0; j + 1 < ny; ++j)
-                w << "  " << ++frame << "  J=" << joint(l, i, j) << "," << joint(l, i, j + 1)
-                  << "  SEC=DB30X60  NSEG=4  ANG=0\r\n";
-    }
+    grid.EachFrame([&](long long f, long long i, long long j) {
+        w << "  " << f << "  J=" << i << "," << j
+          << (f < grid.FirstBeam() ? "  SEC=NC60X60  NSEG=2" : "  SEC=DB30X60  NSEG=4")
+          << "  ANG=0\r\n";
+    });
 
-    long long shell = 0;
     w << "\r\nSHELL\r\n";
-    for (long long l = 1; l <= storeys; ++l)
-        for (long long j = 0; j + 1 < ny; ++j)
-            for (long long i = 0; i + 1 < nx; ++i)
-                w << "  " << ++shell << "  J=" << joint(l, i, j) << "," << joint(l, i + 1, j) << ","
-                  << joint(l, i, j + 1) << "," << joint(l, i + 1, j + 1) << "  SEC=SLAB\r\n";
+    grid.EachShell([&](long long k, long long a, long long b, long long c, long long d) {
+        w << "  " << k << "  J=" << a << "," << b << "," << c << "," << d << "  SEC=SLAB\r\n";
+    });
 
     w << "\r\nLOAD\r\n  NAME=DEAD  SW=1\r\n    TYPE=DISTRIBUTED  SPAN\r\n";
-    for (long long f = firstBeam; f <= frame; ++f)
+    for (long long f = grid.FirstBeam(); f <= grid.LastFrame(); ++f)
         w << "      ADD=" << f << "  RD=0,1  UZ=-25,-25\r\n";
     w << "  NAME=LIVE  SW=0\r\n    TYPE=FORCE\r\n";
     for (long long k = storeys * perLevel + 1; k <= (storeys + 1) * perLevel; ++k)
@@ -104,12 +139,8 @@ std::string GenerateBuilding(int storeys, int baysX, int baysY)
 
 std::string GenerateTableBuilding(int storeys, int baysX, int baysY)
 {
-    const long long nx = baysX + 1;
-    const long long ny = baysY + 1;
-    const long long perLevel = nx * ny;
-    auto joint = [&](long long level, long long i, long long j) {
-        return level * perLevel + j * nx + i + 1;
-    };
+    const Grid grid(storeys, baysX, baysY);
+    const long long perLevel = grid.PerLevel;
     std::string text;
     text.reserve(static_cast<std::size_t>(perLevel * (storeys + 1) * 700));
     Writer w{text};
@@ -120,12 +151,10 @@ std::string GenerateTableBuilding(int storeys, int baysX, int baysY)
     w << "   ProgramName=Generated   Version=1   CurrUnits=\"N, mm, C\"\r\n" << end;
 
     table("JOINT COORDINATES");
-    for (long long l = 0; l <= storeys; ++l)
-        for (long long j = 0; j < ny; ++j)
-            for (long long i = 0; i < nx; ++i)
-                w << "   Joint=" << joint(l, i, j)
-                  << "   CoordSys=GLOBAL   CoordType=Cartesian   XorR=" << i * 6000
-                  << "   Y=" << j * 5000 << "   Z=" << l * 3500 << "   SpecialJt=No\r\n";
+    grid.EachJoint([&](long long k, long long x, long long y, long long z) {
+        w << "   Joint=" << k << "   CoordSys=GLOBAL   CoordType=Cartesian   XorR=" << x
+          << "   Y=" << y << "   Z=" << z << "   SpecialJt=No\r\n";
+    });
     w << end;
 
     table("JOINT RESTRAINT ASSIGNMENTS");
@@ -169,49 +198,29 @@ std::string GenerateTableBuilding(int storeys, int baysX, int baysY)
          "BendThick=200\r\n"
       << end;
 
-    // The frames as the version-6 building numbers them: columns, then the
-    // beams of each floor along X and along Y.
+    // The connectivity and the section assignments in one walk.
     std::string sections;
     Writer s{sections};
-    long long frame = 0;
     table("CONNECTIVITY - FRAME");
-    for (long long l = 0; l < storeys; ++l)
-        for (long long k = 1; k <= perLevel; ++k) {
-            w << "   Frame=" << ++frame << "   JointI=" << l * perLevel + k
-              << "   JointJ=" << (l + 1) * perLevel + k << "   IsCurved=No\r\n";
-            s << "   Frame=" << frame << "   AutoSelect=N.A.   AnalSect=NC60X60\r\n";
-        }
-    const long long firstBeam = frame + 1;
-    for (long long l = 1; l <= storeys; ++l) {
-        for (long long j = 0; j < ny; ++j)
-            for (long long i = 0; i + 1 < nx; ++i) {
-                w << "   Frame=" << ++frame << "   JointI=" << joint(l, i, j)
-                  << "   JointJ=" << joint(l, i + 1, j) << "   IsCurved=No\r\n";
-                s << "   Frame=" << frame << "   AutoSelect=N.A.   AnalSect=DB30X60\r\n";
-            }
-        for (long long i = 0; i < nx; ++i)
-            for (long long j = 0; j + 1 < ny; ++j) {
-                w << "   Frame=" << ++frame << "   JointI=" << joint(l, i, j)
-                  << "   JointJ=" << joint(l, i, j + 1) << "   IsCurved=No\r\n";
-                s << "   Frame=" << frame << "   AutoSelect=N.A.   AnalSect=DB30X60\r\n";
-            }
-    }
+    grid.EachFrame([&](long long f, long long i, long long j) {
+        w << "   Frame=" << f << "   JointI=" << i << "   JointJ=" << j << "   IsCurved=No\r\n";
+        s << "   Frame=" << f
+          << "   AutoSelect=N.A.   AnalSect=" << (f < grid.FirstBeam() ? "NC60X60" : "DB30X60")
+          << "\r\n";
+    });
     w << end;
     table("FRAME SECTION ASSIGNMENTS");
     text += sections;
     w << end;
 
     sections.clear();
-    long long area = 0;
     table("CONNECTIVITY - AREA");
-    for (long long l = 1; l <= storeys; ++l)
-        for (long long j = 0; j + 1 < ny; ++j)
-            for (long long i = 0; i + 1 < nx; ++i) {
-                w << "   Area=" << ++area << "   NumJoints=4   Joint1=" << joint(l, i, j)
-                  << "   Joint2=" << joint(l, i + 1, j) << "   Joint3=" << joint(l, i + 1, j + 1)
-                  << "   Joint4=" << joint(l, i, j + 1) << "\r\n";
-                s << "   Area=" << area << "   Section=SLAB   MatProp=Default\r\n";
-            }
+    // Round the bay: the table lists the corners in order.
+    grid.EachShell([&](long long k, long long a, long long b, long long c, long long d) {
+        w << "   Area=" << k << "   NumJoints=4   Joint1=" << a << "   Joint2=" << b
+          << "   Joint3=" << d << "   Joint4=" << c << "\r\n";
+        s << "   Area=" << k << "   Section=SLAB   MatProp=Default\r\n";
+    });
     w << end;
     table("AREA SECTION ASSIGNMENTS");
     text += sections;
@@ -222,7 +231,7 @@ std::string GenerateTableBuilding(int storeys, int baysX, int baysY)
       << "   LoadPat=LIVE   DesignType=Live   SelfWtMult=0\r\n"
       << end;
     table("FRAME LOADS - DISTRIBUTED");
-    for (long long f = firstBeam; f <= frame; ++f)
+    for (long long f = grid.FirstBeam(); f <= grid.LastFrame(); ++f)
         w << "   Frame=" << f
           << "   LoadPat=DEAD   CoordSys=GLOBAL   Type=Force   Dir=Gravity   DistType=RelDist   "
              "RelDistA=0   RelDistB=1   FOverLA=25   FOverLB=25\r\n";

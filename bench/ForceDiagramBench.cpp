@@ -1,45 +1,26 @@
 #include <benchmark/benchmark.h>
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
-#include "BuildingGenerator.h"
+#include "BenchBuildings.h"
+#include "BenchDrawing.h"
 #include "core/loads/MemberLoads.h"
 #include "core/post/MemberForces.h"
-#include "core/s2k/ImportModel.h"
-#include "core/view/ViewTransform.h"
-#include "draw/HeadlessApplication.h"
-#include "draw/PainterCanvas.h"
 
 namespace {
 
-constexpr int Width = 1116;
-constexpr int Height = 739;
-
-int EnvInt(const char* name, int fallback)
-{
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-
-// 13 storeys of 50 x 50 bays: 100,113 frames, seen from an angle, fitted to
-// the window, with the element forces of one step loaded: every frame's end
-// forces and the DEAD case's loads on the beams' spans, so that every beam
-// draws a curve. KELVO_BENCH_STOREYS and KELVO_BENCH_REDRAW_BAYS make it smaller (CI runs a tiny
-// one).
+// 13 storeys of 50 x 50 bays: 100,113 frames, with the element forces of one
+// step loaded: every frame's end forces and the DEAD case's loads on the
+// beams' spans, so that every beam draws a curve. KELVO_BENCH_STOREYS and
+// KELVO_BENCH_REDRAW_BAYS make it smaller (CI runs a tiny one).
 kelvo::Workspace& Building()
 {
     static kelvo::Workspace ws = [] {
-        kelvo::Workspace w;
-        const int storeys = EnvInt("KELVO_BENCH_STOREYS", 13);
-        const int bays = EnvInt("KELVO_BENCH_REDRAW_BAYS", 50);
-        w.Model =
-            kelvo::ImportModel(kelvo::SplitLines(kelvo::GenerateBuilding(storeys, bays, bays)));
-        w.View.PlanAngle = 30;
-        w.View.TiltAngle = -60;
-        kelvo::ZoomAll(w, Width, Height);
+        const int bays = kelvo::BenchEnvInt("KELVO_BENCH_REDRAW_BAYS", 50);
+        kelvo::Workspace w =
+            kelvo::AngledBuilding(kelvo::BenchEnvInt("KELVO_BENCH_STOREYS", 13), bays, bays,
+                                  kelvo::kBenchWidth, kelvo::kBenchHeight);
         kelvo::FrameForceResults& f = w.Results.FrameForces;
         const auto n = static_cast<std::size_t>(w.Model.FrameCount()) + 1;
         f.EndForces.assign(n, {});
@@ -68,12 +49,7 @@ void BM_ForceRedraw(benchmark::State& state)
 {
     kelvo::Workspace& ws = Building();
     ws.Settings.ShowForce = static_cast<std::int32_t>(state.range(0));
-    kelvo::ScreenPositions screen;
-    QImage image(Width, Height, QImage::Format_RGB32);
-    for (auto _ : state) {
-        kelvo::RenderView(ws, screen, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    kelvo::RedrawEach(state, ws);
     ws.Settings.ShowForce = 0;
     state.counters["frames"] = ws.Model.FrameCount();
     state.counters["span_loads"] = static_cast<double>(ws.Results.FrameForces.Loads.size());
@@ -95,23 +71,15 @@ void BM_DiagramValues(benchmark::State& state)
     state.counters["frames"] = f.FrameCount();
 }
 
-void Aggregated(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-}
+using kelvo::BenchAggregated;
 
 // 0: plain; 6: M3 (curves on the loaded beams); 1: P (straight lines).
-BENCHMARK(BM_ForceRedraw)->Arg(0)->Arg(6)->Arg(1)->Apply(Aggregated);
-BENCHMARK(BM_DiagramValues)->Apply(Aggregated);
+BENCHMARK(BM_ForceRedraw)->Arg(0)->Arg(6)->Arg(1)->Apply(BenchAggregated);
+BENCHMARK(BM_DiagramValues)->Apply(BenchAggregated);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const kelvo::HeadlessApplication app;  // fonts need it
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvo::RunDrawingBenchmarks(argc, argv);
 }

@@ -132,31 +132,11 @@ void BM_CopyBytes(benchmark::State& state)
     Report(state, b);
 }
 
-BENCHMARK(BM_GenerateScript)
-    ->Apply(kelvo::BenchBuildingSizes)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(BM_GenerateScriptFresh)
-    ->Apply(kelvo::BenchBuildingSizes)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(BM_GenerateScriptIntoFile)
-    ->Apply(kelvo::BenchBuildingSizes)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(BM_PlainWrite)
-    ->Apply(kelvo::BenchBuildingSizes)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(BM_CopyBytes)
-    ->Apply(kelvo::BenchBuildingSizes)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
+BENCHMARK(BM_GenerateScript)->Apply(kelvo::OnBenchBuildings);
+BENCHMARK(BM_GenerateScriptFresh)->Apply(kelvo::OnBenchBuildings);
+BENCHMARK(BM_GenerateScriptIntoFile)->Apply(kelvo::OnBenchBuildings);
+BENCHMARK(BM_PlainWrite)->Apply(kelvo::OnBenchBuildings);
+BENCHMARK(BM_CopyBytes)->Apply(kelvo::OnBenchBuildings);
 
 }  // namespace
 

@@ -62,21 +62,9 @@ void BM_ImportModel(benchmark::State& state)
     state.counters["joints"] = joints;
 }
 
-BENCHMARK(BM_CountLines)
-    ->Apply(kelvo::BenchBuildingSizes)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(BM_LoadLines)
-    ->Apply(kelvo::BenchBuildingSizes)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(BM_ImportModel)
-    ->Apply(kelvo::BenchBuildingSizes)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
+BENCHMARK(BM_CountLines)->Apply(kelvo::OnBenchBuildings);
+BENCHMARK(BM_LoadLines)->Apply(kelvo::OnBenchBuildings);
+BENCHMARK(BM_ImportModel)->Apply(kelvo::OnBenchBuildings);
 
 }  // namespace
 

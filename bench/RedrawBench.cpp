@@ -3,45 +3,28 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
-#include <cstdlib>
 #include <vector>
 
-#include "BuildingGenerator.h"
-#include "core/s2k/ImportModel.h"
+#include "BenchBuildings.h"
+#include "BenchDrawing.h"
 #include "core/view/Navigation.h"
 #include "core/view/ViewTransform.h"
-#include "draw/HeadlessApplication.h"
 #include "draw/PainterCanvas.h"
 #include "draw/ViewImage.h"
 
 namespace {
 
-constexpr int Width = 1116;
-constexpr int Height = 739;
-
-int EnvInt(const char* name, int fallback)
-{
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
+constexpr int Width = kelvo::kBenchWidth;
+constexpr int Height = kelvo::kBenchHeight;
 
 // 24 storeys of 38 x 103 bays: 101,400 joints, 288,600 frames, 93,936
-// shells, seen from an angle as while rotating, fitted to the window.
-// KELVO_BENCH_REDRAW_BAYS makes it square (CI runs a tiny one).
+// shells. KELVO_BENCH_REDRAW_BAYS makes it square (CI runs a tiny one).
 kelvo::Workspace& Building()
 {
-    static kelvo::Workspace ws = [] {
-        kelvo::Workspace w;
-        const int storeys = EnvInt("KELVO_BENCH_STOREYS", 24);
-        const int baysX = EnvInt("KELVO_BENCH_REDRAW_BAYS", 38);
-        const int baysY = EnvInt("KELVO_BENCH_REDRAW_BAYS", 103);
-        w.Model =
-            kelvo::ImportModel(kelvo::SplitLines(kelvo::GenerateBuilding(storeys, baysX, baysY)));
-        w.View.PlanAngle = 30;
-        w.View.TiltAngle = -60;
-        kelvo::ZoomAll(w, Width, Height);
-        return w;
-    }();
+    static kelvo::Workspace ws =
+        kelvo::AngledBuilding(kelvo::BenchEnvInt("KELVO_BENCH_STOREYS", 24),
+                              kelvo::BenchEnvInt("KELVO_BENCH_REDRAW_BAYS", 38),
+                              kelvo::BenchEnvInt("KELVO_BENCH_REDRAW_BAYS", 103), Width, Height);
     return ws;
 }
 
@@ -88,13 +71,7 @@ private:
 void BM_Redraw(benchmark::State& state, Shown shown, kelvo::RedrawDetail detail)
 {
     const ShowFor show(shown);
-    kelvo::Workspace& ws = Building();
-    kelvo::ScreenPositions screen;
-    QImage image(Width, Height, QImage::Format_RGB32);
-    for (auto _ : state) {
-        kelvo::RenderView(ws, screen, image, detail);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    kelvo::RedrawEach(state, Building(), detail);
     Count(state);
 }
 
@@ -108,12 +85,7 @@ void BM_RedrawDeformed(benchmark::State& state)
         ws.Results.JointDisplacements[std::size_t(j)] = {1e-3 * ws.Model.Joints[std::size_t(j)].Z,
                                                          0, 0};
     ws.Settings.DefScale = 10;
-    kelvo::ScreenPositions screen;
-    QImage image(Width, Height, QImage::Format_RGB32);
-    for (auto _ : state) {
-        kelvo::RenderView(ws, screen, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    kelvo::RedrawEach(state, ws);
     Count(state);
 }
 
@@ -239,31 +211,25 @@ void BM_BareQPainter(benchmark::State& state)
     Count(state);
 }
 
-void Aggregated(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-}
+using kelvo::BenchAggregated;
 
-BENCHMARK_CAPTURE(BM_Redraw, plain, Shown::Plain, kelvo::RedrawDetail::Full)->Apply(Aggregated);
+BENCHMARK_CAPTURE(BM_Redraw, plain, Shown::Plain, kelvo::RedrawDetail::Full)
+    ->Apply(BenchAggregated);
 BENCHMARK_CAPTURE(BM_Redraw, point_loads, Shown::PointLoads, kelvo::RedrawDetail::Full)
-    ->Apply(Aggregated);
+    ->Apply(BenchAggregated);
 BENCHMARK_CAPTURE(BM_Redraw, element_loads, Shown::ElementLoads, kelvo::RedrawDetail::Full)
-    ->Apply(Aggregated);
-BENCHMARK_CAPTURE(BM_Redraw, labels, Shown::Labels, kelvo::RedrawDetail::Full)->Apply(Aggregated);
+    ->Apply(BenchAggregated);
+BENCHMARK_CAPTURE(BM_Redraw, labels, Shown::Labels, kelvo::RedrawDetail::Full)
+    ->Apply(BenchAggregated);
 BENCHMARK_CAPTURE(BM_Redraw, light, Shown::ElementLoads, kelvo::RedrawDetail::Light)
-    ->Apply(Aggregated);
-BENCHMARK(BM_RedrawDeformed)->Apply(Aggregated);
-BENCHMARK(BM_WindowStep)->Arg(0)->Arg(1)->Apply(Aggregated);
-BENCHMARK(BM_BareQPainter)->Arg(0)->Arg(1)->Apply(Aggregated);
+    ->Apply(BenchAggregated);
+BENCHMARK(BM_RedrawDeformed)->Apply(BenchAggregated);
+BENCHMARK(BM_WindowStep)->Arg(0)->Arg(1)->Apply(BenchAggregated);
+BENCHMARK(BM_BareQPainter)->Arg(0)->Arg(1)->Apply(BenchAggregated);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const kelvo::HeadlessApplication app;  // fonts need it
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvo::RunDrawingBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchBuildings.h"
 #include "core/post/ResultFiles.h"
 #include "core/text/LineFile.h"
 
@@ -14,27 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// KELVO_BENCH_JOINTS joints (default 1,000,000) recorded over
-// KELVO_BENCH_STEPS steps (default 100), in groups of 100 as the recorders
-// write them: 10,000 files of 100 lines of 301 numbers for the default.
-int EnvInt(const char* name, int fallback)
-{
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-
 struct Recorded {
     kelvo::Model Model;
     std::string Folder;
     int Steps = 0;
 };
 
+// KELVO_BENCH_JOINTS joints (default 1,000,000) recorded over
+// KELVO_BENCH_STEPS steps (default 100), in groups of 100 as the recorders
+// write them: 10,000 files of 100 lines of 301 numbers for the default.
 const Recorded& Files()
 {
     static const Recorded recorded = [] {
         Recorded r;
-        const int joints = EnvInt("KELVO_BENCH_JOINTS", 1000000);
-        r.Steps = EnvInt("KELVO_BENCH_STEPS", 100);
+        const int joints = kelvo::BenchEnvInt("KELVO_BENCH_JOINTS", 1000000);
+        r.Steps = kelvo::BenchEnvInt("KELVO_BENCH_STEPS", 100);
         r.Model.Joints.resize(static_cast<std::size_t>(joints) + 1);
         r.Folder = (fs::temp_directory_path() / ("kelvo-bench-results-" + std::to_string(joints) +
                                                  "x" + std::to_string(r.Steps)))

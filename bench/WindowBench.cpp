@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBuildings.h"
 #include "BuildingGenerator.h"
 #include "core/text/LineFile.h"
 #include "draw/PainterCanvas.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr int WindowWidth = 1200;
 constexpr int WindowHeight = 860;
-
-int EnvInt(const char* name, int fallback)
-{
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
 
 // One window per building size, opened on the file once and kept.
 struct OpenWindow {
@@ -62,7 +57,7 @@ OpenWindow& WindowOn(int bays)
 {
     std::unique_ptr<OpenWindow>& slot = Windows()[bays];
     if (slot) return *slot;
-    const int storeys = EnvInt("KELVO_BENCH_STOREYS", 10);
+    const int storeys = kelvo::BenchEnvInt("KELVO_BENCH_STOREYS", 10);
     const QString path = QDir(Folder().path()).filePath(QString("building-%1.s2k").arg(bays));
     kelvo::WriteFileAtomically(path.toStdString(), kelvo::GenerateBuilding(storeys, bays, bays));
     slot = std::make_unique<OpenWindow>();
@@ -189,7 +184,7 @@ void BM_HeadlessRender(benchmark::State& state)
 // threads of its own.
 std::vector<int> BaySizes()
 {
-    const int only = EnvInt("KELVO_BENCH_WINDOW_BAYS", 0);
+    const int only = kelvo::BenchEnvInt("KELVO_BENCH_WINDOW_BAYS", 0);
     return only > 0 ? std::vector<int>{only} : std::vector<int>{58, 100};
 }
 

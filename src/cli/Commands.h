@@ -64,6 +64,9 @@ std::string VersionText();
 // rest and gives its status. Anything else gives no status.
 std::optional<int> RunSubcommandIfAny(int argc, char** argv,
                                       const std::function<Subcommand(const std::string&)>& find);
+// The same over every subcommand, those that draw among them: what
+// `kelvo-draw` and `kelvo-qt` do first.
+std::optional<int> RunAnySubcommandIfAny(int argc, char** argv);
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunTcl(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -4,18 +4,12 @@
 // drawing on a small model.
 #include <iostream>
 #include <optional>
-#include <string>
 
 #include "cli/Commands.h"
 
 int main(int argc, char** argv)
 {
-    const auto find = [](const std::string& name) {
-        const kelvo::Subcommand drawing = kelvo::FindDrawingSubcommand(name);
-        return drawing ? drawing : kelvo::FindSubcommand(name);
-    };
-    if (const std::optional<int> status = kelvo::RunSubcommandIfAny(argc, argv, find))
-        return *status;
+    if (const std::optional<int> status = kelvo::RunAnySubcommandIfAny(argc, argv)) return *status;
     std::cerr << kelvo::UsageText();
     return 2;
 }

@@ -13,4 +13,12 @@ Subcommand FindDrawingSubcommand(const std::string& name)
     return nullptr;
 }
 
+std::optional<int> RunAnySubcommandIfAny(int argc, char** argv)
+{
+    return RunSubcommandIfAny(argc, argv, [](const std::string& name) {
+        const Subcommand drawing = FindDrawingSubcommand(name);
+        return drawing ? drawing : FindSubcommand(name);
+    });
+}
+
 }  // namespace kelvo

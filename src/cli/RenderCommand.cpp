@@ -22,6 +22,7 @@
 #include "core/Error.h"
 #include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
+#include "core/post/StepStream.h"
 #include "core/session/Workspace.h"
 #include "core/solver/RunFolder.h"
 #include "core/text/AtomicWrite.h"
@@ -296,11 +297,12 @@ void Animate(Workspace& ws, const CommandArgs& parsed, const PictureSize& size,
     } else if (sink == FrameSink::Folder) {
         std::filesystem::create_directories(output);
     }
+    JointStepCursor cursor;  // the steps in order: each line read once
     for (int i = 0; i < frames; ++i) {
         std::string caption;
         if (!mode) {
             view.Step = steps[static_cast<std::size_t>(i)];
-            caption = ShowResults(folder, ws, steps.back(), times).Caption;
+            caption = ShowResults(folder, ws, steps.back(), times, &cursor).Caption;
         } else {
             view.Scale = still.DeformScale * std::sin(2 * std::numbers::pi * i / ModeFrames);
             caption = ShowResults(folder, ws).Caption + "   frame " + std::to_string(i + 1) +

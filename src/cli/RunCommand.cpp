@@ -30,35 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadWhole(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in || in.bad()) throw Error("cannot read " + path.string() + ": " + std::strerror(errno));
-    return std::move(bytes).str();
-}
-
-// The ground motions that the script reads beside it: the ones beside the
-// model, copied whole on every run so that an edit there is never missed
-// and a copy cut short is never reused; the run folder's own only when the
-// model's folder has none.
-void ProvideInputFiles(const std::vector<std::string>& script, const fs::path& dir,
-                       const fs::path& modelDir)
-{
-    for (const std::string& name : ScriptInputFiles(script)) {
-        std::error_code ec;
-        const bool beside = fs::exists(modelDir / name, ec);
-        if (!beside) {
-            if (fs::exists(dir / name, ec)) continue;
-            throw Error("the script reads " + name + ", which is neither in " + dir.string() +
-                        " nor beside the model");
-        }
-        if (fs::equivalent(modelDir / name, dir / name, ec)) continue;
-        WriteFileAtomically((dir / name).string(), ReadWhole(modelDir / name));
-    }
-}
-
 // Set by SIGINT or SIGTERM while the solver runs, so that kelvo stops it
 // before it goes: a solver left behind goes on writing into the run folder.
 volatile std::sig_atomic_t g_signal = 0;
@@ -307,7 +278,7 @@ int RunRun(const std::vector<std::string>& args, std::ostream& out, std::ostream
         std::string version;
         SolverVerdict verdict;
         try {
-            ProvideInputFiles(ws.TclLines, dir, model.parent_path());
+            ProvideInputFiles(ws.TclLines, dir.string(), model.parent_path().string());
             SaveLinesCrLf(script.string(), ws.TclLines);
             RemoveRunOutputs(dir.string(), expected);
         } catch (const std::exception& e) {

@@ -215,8 +215,12 @@ AnalysisSettingsDialog::AnalysisSettingsDialog(Workspace& workspace, QWidget* pa
     }
     forms[0]->addRow("Load Case", lcLoadCase_);
     forms[1]->addRow("Load Vector", dcLoadCase_);
+    // One line each, short enough not to wrap: a wrapped note in a form row
+    // gets the height of one line and loses the rest.
     controlNote_ = NoteLabel(this, "ControlNodeNote");
+    controlNote_->setWordWrap(false);
     rebarNote_ = NoteLabel(this, "RebarNote");
+    rebarNote_->setWordWrap(false);
     for (const Field& f : Fields()) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(f.Name);
@@ -271,6 +275,7 @@ AnalysisSettingsDialog::AnalysisSettingsDialog(Workspace& workspace, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(ButtonRow({ok, cancel}));
+    ScrollAboveButtons(this);
 
     connect(analysisType_, &QComboBox::currentIndexChanged, this, [this] { ShowUse(); });
     // The control joint's note follows the direction it controls.
@@ -360,7 +365,7 @@ void AnalysisSettingsDialog::ShowUse()
                             ? QStringLiteral("0: the model's first steel material, %1")
                                   .arg(QString::fromLocal8Bit(At(model.Materials, steel).Name))
                             : QStringLiteral("0: the model's first steel material (it has none)"));
-    adjustSize();
+    FitToScreen(this);
 }
 
 void AnalysisSettingsDialog::BrowseRecord()

@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +23,7 @@
 
 #include "core/Error.h"
 #include "core/post/ResultFiles.h"
+#include "core/post/StepStream.h"
 #include "core/solver/RunFolder.h"
 #include "core/text/Numbers.h"
 #include "gui/CommandHandler.h"
@@ -65,14 +69,29 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
         e->setObjectName(name);
         return e;
     };
-    folderLabel_ = new QLabel("(no result folder)", this);
-    folderLabel_->setObjectName("FolderLabel");
+    folderEdit_ = new QLineEdit(this);
+    folderEdit_->setObjectName("FolderEdit");
+    folderEdit_->setPlaceholderText("Result folder: type, paste or pick one");
+    // Enter takes the field even when unchanged (a run made again since);
+    // leaving it only when it was edited.
+    connect(folderEdit_, &QLineEdit::returnPressed, this,
+            [this] { RunCommand(this, [this] { ApplyFolderField(); }); });
+    connect(folderEdit_, &QLineEdit::editingFinished, this, [this] {
+        if (folderEdit_->isModified()) RunCommand(this, [this] { ApplyFolderField(); });
+    });
+    folderNote_ = new QLabel(this);
+    folderNote_->setObjectName("FolderNote");
+    folderNote_->setWordWrap(true);
+    folderNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPushButton* browse = MakeButton(this, "Folder...", "FolderButton", [this] {
         const QString file = QFileDialog::getOpenFileName(this, "Result folder", folder_);
-        if (!file.isEmpty()) SetFolder(QFileInfo(file).absolutePath());
+        if (file.isEmpty()) return;
+        folderEdit_->setText(QFileInfo(file).absolutePath());
+        ApplyFolderField();
     });
     auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(folderLabel_, 1);
+    folderRow->addWidget(new QLabel("Results", this));
+    folderRow->addWidget(folderEdit_, 1);
     folderRow->addWidget(browse);
 
     QPushButton* loadNodes =
@@ -83,11 +102,19 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
         MakeButton(this, "Load Model Shape", "Button5", [this] { LoadModeShape(); });
 
     step_ = edit("Edit2", "1");
+    step_->setValidator(new QIntValidator(1, 1 << 30, step_));
+    connect(step_, &QLineEdit::editingFinished, this, [this] {
+        if (step_->isModified()) RunCommand(this, [this] { ApplyStepField(); });
+    });
+    stepNote_ = new QLabel(this);
+    stepNote_->setObjectName("StepNote");
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setObjectName("StepSlider");
     slider_->setRange(1, 1);
     slider_->setEnabled(false);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        stepNote_->clear();  // a step the slider reaches was recorded
+        notedStep_ = 0;
         // One error box, not one a tick.
         if (!RunCommand(this, [this, v] { ShowStep(v); })) Pause();
     });
@@ -111,7 +138,10 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     playRow->addWidget(loop_);
     auto* stepBox = new QGroupBox("Load Step", this);
     auto* stepForm = new QFormLayout(stepBox);
-    stepForm->addRow("Load Step", step_);
+    auto* stepRow = new QHBoxLayout;
+    stepRow->addWidget(step_);
+    stepRow->addWidget(stepNote_, 1);
+    stepForm->addRow("Load Step", stepRow);
     stepForm->addRow("Step", slider_);
     stepForm->addRow(playRow);
 
@@ -158,6 +188,7 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     loads->addWidget(loadMode);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(folderRow);
+    layout->addWidget(folderNote_);
     layout->addLayout(loads);
     layout->addWidget(stepBox);
     layout->addWidget(scaleBox);
@@ -168,26 +199,98 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
 
 void DeformationDialog::SetFolder(const QString& folder)
 {
-    folder_ = folder;
-    folderLabel_->setText(folder);
+    folderEdit_->setText(folder);
+    AdoptFolder();
+}
+
+void DeformationDialog::SetFolderNote(const QString& text, bool problem)
+{
+    folderNote_->setText(text);
+    folderNote_->setStyleSheet(problem ? "color: #b00000" : "color: #8a5a00");
+}
+
+bool DeformationDialog::AdoptFolder()
+{
+    folderEdit_->setModified(false);
+    // A run written again into the same folder has new files.
+    cursor_.Reset();
+    folder_ = folderEdit_->text().trimmed();
     // Another run need not have recorded what the last one showed.
     workspace_.ResultShown.Mode = 0;
     workspace_.ResultShown.Dots.reset();
     workspace_.ResultShown.Force.reset();
+    QString problem;
+    QStringList warnings;
+    const QFileInfo info(folder_);
+    if (folder_.isEmpty()) {
+    } else if (!info.exists()) {
+        problem = "No such folder.";
+    } else if (!info.isDir()) {
+        problem = "This is a file, not a folder.";
+    } else {
+        try {
+            for (const std::string& warning : CheckResultsFolder(Std(folder_), workspace_))
+                warnings << "Warning: " + QString::fromStdString(warning);
+        } catch (const Error& e) {
+            problem = QString::fromStdString(e.what());
+        }
+        const QDir dir(folder_);
+        if (problem.isEmpty() && !dir.exists(QString::fromStdString(JointResultFile(0))) &&
+            !dir.exists(QString::fromStdString(ModeShapeFile(1, 0))))
+            problem = QStringLiteral("No results here: neither %1 nor %2.")
+                          .arg(QString::fromStdString(JointResultFile(0)),
+                               QString::fromStdString(ModeShapeFile(1, 0)));
+    }
+    SetFolderNote(problem.isEmpty() ? warnings.join('\n') : problem, !problem.isEmpty());
     ReadSteps();
+    return !folder_.isEmpty() && problem.isEmpty();
+}
+
+void DeformationDialog::ApplyFolderField()
+{
+    if (!AdoptFolder()) return;
+    const QString note = FolderNote();
+    // What the files themselves refuse (a run of another model without a
+    // record, a step cut short) is said beside the field as well.
+    try {
+        if (QDir(folder_).exists(QString::fromStdString(JointResultFile(0))))
+            LoadNodeDeformation();
+        else
+            LoadModeShape();
+        emit RedrawRequested();
+    } catch (const Error& e) {
+        SetFolderNote(QString::fromStdString(e.what()), true);
+        return;
+    }
+    SetFolderNote(note, false);
 }
 
 void DeformationDialog::CheckFolder()
 {
-    QString text = folder_;
-    for (const std::string& warning : CheckResultsFolder(Std(folder_), workspace_))
-        text += "\nWarning: " + QString::fromStdString(warning);
-    folderLabel_->setText(text);
+    QStringList warnings;
+    try {
+        for (const std::string& warning : CheckResultsFolder(Std(folder_), workspace_))
+            warnings << "Warning: " + QString::fromStdString(warning);
+    } catch (const Error& e) {
+        SetFolderNote(QString::fromStdString(e.what()), true);
+        throw;
+    }
+    SetFolderNote(warnings.join('\n'), false);
 }
 
 QString DeformationDialog::FolderText() const
 {
-    return folderLabel_->text();
+    return folderEdit_->text();
+}
+
+QString DeformationDialog::FolderNote() const
+{
+    return folderNote_->text();
+}
+
+QString DeformationDialog::StepNote() const
+{
+    return stepNote_->text();
 }
 
 bool DeformationDialog::EnsureFolder()
@@ -199,7 +302,8 @@ bool DeformationDialog::EnsureFolder()
     return true;
 }
 
-// The slider spans the steps of the joint files, when there are any.
+// The slider spans the steps of the joint files, when there are any; a step
+// beyond them, kept from a longer run, moves to the last.
 void DeformationDialog::ReadSteps()
 {
     std::int64_t steps = 0;
@@ -207,12 +311,67 @@ void DeformationDialog::ReadSteps()
         if (!folder_.isEmpty()) steps = CountRecordedSteps(Std(folder_));
     } catch (const Error&) {
     }
-    const QSignalBlocker block(slider_);
-    slider_->setRange(
-        1, static_cast<int>(std::max<std::int64_t>(1, std::min<std::int64_t>(steps, 1 << 30))));
+    recordedSteps_ = std::min<std::int64_t>(steps, 1 << 30);
+    {
+        const QSignalBlocker block(slider_);
+        slider_->setRange(1, static_cast<int>(std::max<std::int64_t>(1, recordedSteps_)));
+    }
     slider_->setEnabled(steps > 1);
     play_->setEnabled(steps > 1);
     if (steps <= 1) Pause();
+    bool number = false;
+    const qlonglong typed = step_->text().trimmed().toLongLong(&number);
+    if (number && recordedSteps_ > 0) {
+        ClampStep(typed);
+    } else {
+        stepNote_->clear();
+        notedStep_ = 0;
+    }
+}
+
+std::int64_t DeformationDialog::ClampStep(std::int64_t step)
+{
+    QString note;
+    if (recordedSteps_ > 0 && step > recordedSteps_) {
+        step = recordedSteps_;
+        note = QStringLiteral("showing step %1, the last recorded").arg(step);
+    } else if (step < 1) {
+        step = 1;
+        note = "showing step 1, the first recorded";
+    }
+    // The note stays while its step is shown: a load after a clamp reads
+    // the clamped step back from the box.
+    if (!note.isEmpty()) {
+        stepNote_->setText(note);
+        notedStep_ = step;
+    } else if (step != notedStep_) {
+        stepNote_->clear();
+        notedStep_ = 0;
+    }
+    step_->setText(QString::number(step));
+    step_->setModified(false);
+    const QSignalBlocker block(slider_);
+    slider_->setValue(static_cast<int>(std::min<std::int64_t>(step, slider_->maximum())));
+    return step;
+}
+
+void DeformationDialog::ApplyStepField()
+{
+    stepNote_->clear();  // a step typed anew
+    notedStep_ = 0;
+    const std::int64_t step = ClampStep(ParseInt(Std(step_->text())));
+    // Shown at once when a run's steps are there to show.
+    if (!folder_.isEmpty() && recordedSteps_ > 0) ShowStep(static_cast<int>(step));
+}
+
+void DeformationDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (folderEdit_->hasFocus() || step_->hasFocus())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DeformationDialog::Play()
@@ -267,10 +426,12 @@ double DeformationDialog::FieldScale() const
     return ParseDouble(Std(scale_->text()));
 }
 
-ResultPicture DeformationDialog::ShowView(const ResultView& view, bool read)
+ResultPicture DeformationDialog::ShowView(const ResultView& view, bool read,
+                                          JointStepCursor* cursor)
 {
     Workspace& ws = workspace_;
-    if (read) loaded_ = LoadResultView(Std(folder_), ws.Model, ws.Settings, view, ws.Results);
+    if (read)
+        loaded_ = LoadResultView(Std(folder_), ws.Model, ws.Settings, view, ws.Results, cursor);
     const ResultPicture picture = PictureOfResults(ws.Model, ws.Results, view, loaded_);
     ShowResultPicture(picture, ws.Settings);
     ws.ResultShown = view;
@@ -287,8 +448,7 @@ void DeformationDialog::OpenFinishedRun(const QString& folder)
         view.Mode = 1;
     } else {
         view.Mode = 0;
-        view.Step = slider_->maximum();
-        step_->setText(QString::number(view.Step));
+        view.Step = ClampStep(slider_->maximum());
     }
     CheckFolder();
     const ResultPicture picture = ShowView(view);
@@ -300,8 +460,6 @@ void DeformationDialog::OpenFinishedRun(const QString& folder)
         ShowPeriod(view.Mode);
     } else {
         period_->clear();
-        const QSignalBlocker block(slider_);
-        slider_->setValue(static_cast<int>(view.Step));
     }
     emit ResultsLoaded();
     emit RedrawRequested();
@@ -309,30 +467,28 @@ void DeformationDialog::OpenFinishedRun(const QString& folder)
 
 void DeformationDialog::LoadNodeDeformation()
 {
-    const std::int32_t step = ParseInt(Std(step_->text()));
+    const std::int32_t typed = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
     CheckFolder();
+    ReadSteps();  // the run may have been made again since
     ResultView view = workspace_.ResultShown;
-    view.Step = step;
+    view.Step = ClampStep(typed);
     view.Mode = 0;
     view.Scale = FieldScale();
     ShowView(view);
     period_->clear();
-    {
-        const QSignalBlocker block(slider_);
-        slider_->setValue(step);
-    }
     emit ResultsLoaded();
 }
 
 void DeformationDialog::LoadSectionDeformation()
 {
     const auto component = static_cast<SectionComponent>(component_->currentIndex());
-    const std::int32_t step = ParseInt(Std(step_->text()));
+    const std::int32_t typed = ParseInt(Std(step_->text()));
     if (!EnsureFolder()) return;
     CheckFolder();
+    ReadSteps();
     ResultView view = workspace_.ResultShown;
-    view.Step = step;
+    view.Step = ClampStep(typed);
     view.Dots = component;
     view.ColourRange.reset();  // that of the values read
     view.Scale = FieldScale();
@@ -379,11 +535,12 @@ void DeformationDialog::ShowStep(int step)
     if (folder_.isEmpty()) return;
     CheckFolder();
     step_->setText(QString::number(step));
+    step_->setModified(false);
     ResultView view = workspace_.ResultShown;
     view.Step = step;
     view.Mode = 0;
     view.Scale = FieldScale();
-    ShowView(view);
+    ShowView(view, true, &cursor_);
     period_->clear();
     emit ResultsLoaded();
     emit RedrawRequested();
@@ -392,13 +549,15 @@ void DeformationDialog::ShowStep(int step)
 void DeformationDialog::ForgetResults(bool keepFolder)
 {
     loaded_ = {};
+    cursor_.Reset();
     period_->clear();
     const Settings& s = workspace_.Settings;
     max_->setText(QString::fromStdString(FormatForPeopleExact(s.ColMax)));
     min_->setText(QString::fromStdString(FormatForPeopleExact(s.ColMin)));
     if (keepFolder) return;
     folder_.clear();
-    folderLabel_->setText("(no result folder)");
+    folderEdit_->clear();
+    SetFolderNote({}, false);
     ReadSteps();
 }
 

@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "core/post/StepStream.h"
 #include "core/session/Workspace.h"
 #include "core/view/ResultPicture.h"
 
@@ -33,10 +35,22 @@ public:
     DeformationDialog(Workspace& workspace, QWidget* parent = nullptr);
 
     // The folder the loads read from; a load asks for one while there is none.
+    // Shows it in the folder field and says beside it what is wrong with it
+    // (or the warnings of its run record), without loading anything.
     void SetFolder(const QString& folder);
     QString Folder() const { return folder_; }
-    // The folder as shown, with the warning of its run record when it has one.
+    // The folder field, and what is said beside it.
     QString FolderText() const;
+    QString FolderNote() const;
+    // The folder typed or pasted into the field (Enter or leaving it): taken
+    // and its results shown (the step in the box, or mode 1 of a modal run);
+    // a bad folder is only named beside the field.
+    void ApplyFolderField();
+    // The step typed into the box (Enter or leaving it): clamped to the
+    // steps recorded and shown.
+    void ApplyStepField();
+    // What is said beside the step box when a step was clamped.
+    QString StepNote() const;
 
     // A run has just finished in `folder`: shows the last step (mode 1 and
     // its period after a modal analysis) at the automatic scale, which the
@@ -76,10 +90,19 @@ signals:
 protected:
     // A hidden window plays on to nobody.
     void hideEvent(QHideEvent* event) override;
+    // Enter in the folder or the step field takes the field, not OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool EnsureFolder();
+    // Takes the field's folder; false, with the reason beside the field,
+    // when it is none or holds no results this model can draw.
+    bool AdoptFolder();
+    void SetFolderNote(const QString& text, bool problem);
     void ReadSteps();
+    // `step` within the steps recorded (when known), shown in the box and
+    // the slider alike, with a note beside the box when it had to move.
+    std::int64_t ClampStep(std::int64_t step);
     // Throws when the folder's run record refuses its results for this
     // model; shows its warnings under the folder.
     void CheckFolder();
@@ -87,17 +110,25 @@ private:
     // the automatic scale of a finished run, that scale itself.
     double FieldScale() const;
     // Reads what `view` shows when `read` (else draws the results loaded),
-    // sets its picture where the view draws from, and keeps it as the
-    // workspace's view value. On an error nothing of the value changes.
-    ResultPicture ShowView(const ResultView& view, bool read = true);
+    // a step's joints through `cursor` when given, sets its picture where
+    // the view draws from, and keeps it as the workspace's view value. On an
+    // error nothing of the value changes.
+    ResultPicture ShowView(const ResultView& view, bool read = true,
+                           JointStepCursor* cursor = nullptr);
     void ShowPeriod(std::int32_t mode);
     void ShowHistory();
     void ShowPushover();
 
     Workspace& workspace_;
     QString folder_;
-    QLabel* folderLabel_;
+    QLineEdit* folderEdit_;
+    QLabel* folderNote_;
     QLineEdit* step_;
+    QLabel* stepNote_;
+    // The lines of node0.out at the last look; 0 when unknown.
+    std::int64_t recordedSteps_ = 0;
+    // The step the note beside the step box speaks of; 0 when none.
+    std::int64_t notedStep_ = 0;
     QLineEdit* scale_;
     QComboBox* component_;
     QLineEdit* max_;
@@ -111,6 +142,8 @@ private:
     QTimer* timer_;
     LoadedResults loaded_;  // what the last read of the view value read
     bool scaleAutomatic_ = false;
+    // Keeps the joint files open while the steps play in order.
+    JointStepCursor cursor_;
     HistoryWindow* history_ = nullptr;
     PushoverWindow* pushover_ = nullptr;
 };

@@ -5,11 +5,28 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "gui/CommandHandler.h"
 
 namespace kelvo {
+
+namespace {
+
+// A scroll area that asks for the size of its contents.
+class ContentsScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
+}  // namespace
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, const char* name,
                         const std::function<void()>& command)
@@ -49,6 +66,36 @@ void LayOutCheckBoxDialog(QDialog* dialog, const char* groupTitle, std::span<QCh
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(group);
     layout->addLayout(ButtonRow({ok, cancel}));
+}
+
+void ScrollAboveButtons(QDialog* dialog)
+{
+    auto* top = qobject_cast<QBoxLayout*>(dialog->layout());
+    if (!top || top->count() < 2) return;
+    QLayoutItem* buttons = top->takeAt(top->count() - 1);
+    auto* contents = new QWidget;
+    contents->setObjectName("ScrolledContents");
+    top->setContentsMargins(0, 0, 0, 0);
+    contents->setLayout(top);  // taken over from the dialog
+    auto* area = new ContentsScrollArea(dialog);
+    area->setObjectName("ScrollArea");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    auto* outer = new QVBoxLayout(dialog);
+    outer->addWidget(area, 1);
+    if (QLayout* row = buttons->layout())
+        outer->addLayout(row);
+    else
+        outer->addItem(buttons);
+}
+
+void FitToScreen(QWidget* window)
+{
+    QSize size = window->sizeHint();
+    if (const QScreen* screen = window->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    window->resize(size);
 }
 
 }  // namespace kelvo

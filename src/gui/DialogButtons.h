@@ -27,4 +27,14 @@ void LayOutCheckBoxDialog(QDialog* dialog, const char* groupTitle, std::span<QCh
                           const std::function<const char*(std::size_t)>& caption,
                           const std::function<void()>& accept);
 
+// Moves everything above a dialog's foot row of buttons (the last item of its
+// top box layout) into a scroll area, so that on a small screen the window
+// still narrows and shortens and its panels scroll; the buttons stay in
+// sight. The area asks for the whole of its contents, so a window with room
+// shows them without scroll bars.
+void ScrollAboveButtons(QDialog* dialog);
+
+// Resizes a window to what its layout asks for, but no larger than its screen.
+void FitToScreen(QWidget* window);
+
 }  // namespace kelvo

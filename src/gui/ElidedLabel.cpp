@@ -27,7 +27,12 @@ void ElidedLabel::resizeEvent(QResizeEvent* event)
 
 void ElidedLabel::Elide()
 {
-    const int room = contentsRect().width() - 2 * margin() - 2 * indent();
+    // The room QLabel leaves its text: an indent of -1 is half an 'x' in a
+    // framed label and none in a bare one.
+    int shift = indent();
+    if (shift < 0)
+        shift = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const int room = contentsRect().width() - 2 * margin() - shift;
     setText(fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(room, 0)));
 }
 

@@ -14,6 +14,7 @@
 #include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
 #include "core/text/Numbers.h"
+#include "core/view/ForceDiagrams.h"
 #include "core/view/ResultPicture.h"
 #include "gui/CommandHandler.h"
 #include "gui/DialogButtons.h"
@@ -149,12 +150,14 @@ void ForceWindow::Describe()
     }
     std::int32_t recorded = 0;
     for (const char r : f.Recorded) recorded += r ? 1 : 0;
-    status_->setText(QStringLiteral("%1 of step %2 (time %3) on %4 frames.")
-                         .arg(QString::fromUtf8(
-                             NameOf(static_cast<ForceComponent>(workspace_.Settings.ShowForce))))
-                         .arg(f.Step)
-                         .arg(QString::fromStdString(FormatGeneral(f.Time)))
-                         .arg(recorded));
+    const auto component = static_cast<ForceComponent>(workspace_.Settings.ShowForce);
+    status_->setText(
+        QStringLiteral("%1 of step %2 (time %3) on %4 frames, in %5.")
+            .arg(QString::fromUtf8(NameOf(component)))
+            .arg(f.Step)
+            .arg(QString::fromStdString(FormatGeneral(f.Time)))
+            .arg(recorded)
+            .arg(QString::fromStdString(ForceUnitShown(workspace_.Model.Units, component).Name)));
 }
 
 }  // namespace kelvo

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRubberBand>
 #include <QShowEvent>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -98,6 +99,15 @@ const std::array<std::pair<const char*, int>, MainWindow::kPanelCount> kPanels =
     {"", 50},
     {"", 50},
 }};
+
+// The width a framed status panel needs for `text`: the text, the frame, the
+// margin and the indent that a framed label keeps, and a little air.
+int PanelWidth(const QLabel* label, const QString& text)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    return fm.horizontalAdvance(text) + 2 * label->frameWidth() + 2 * label->margin() +
+           fm.horizontalAdvance(QLatin1Char('x')) / 2 + 4;
+}
 
 MouseButton ButtonOf(Qt::MouseButton button)
 {
@@ -251,7 +261,8 @@ MainWindow::MainWindow(Workspace& workspace, QWidget* parent)
     forces_ = new ForceWindow(
         workspace_, [this] { return deformation_->Folder(); }, this);
     connect(forces_, &ForceWindow::RedrawRequested, this, redraw);
-    drifts_ = new DriftWindow(workspace_, this);
+    drifts_ = new DriftWindow(
+        workspace_, [this] { return deformation_->Folder(); }, this);
     connect(deformation_, &DeformationDialog::ResultsLoaded, drifts_, &DriftWindow::Fill);
     // A finished run of the open model shows its results at once.
     connect(solverRun_, &SolverRunWindow::Finished, this, [this] {
@@ -418,7 +429,12 @@ void MainWindow::CreateStatusBar()
                                            : new QLabel(kPanels[k].first, bar);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(k));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(kPanels[k].second);
+        // Room for the caption, or for a count of seven digits, in the font
+        // in use, however large.
+        const bool count = k >= 3 && k % 2 == 1 && k < kPanelCount - 1;
+        label->setFixedWidth(std::max(
+            kPanels[k].second,
+            PanelWidth(label, count ? QStringLiteral("0000000") : QString(kPanels[k].first))));
         panels_[k] = label;
         // The last panel takes what room is left.
         bar->addWidget(label, k == kPanelCount - 1 ? 1 : 0);
@@ -428,18 +444,39 @@ void MainWindow::CreateStatusBar()
     int modeWidth = mode->width();
     for (const char* text :
          {"Pan", "Rotate View", "Zoom Window", "Select Elem", "No Mouse Action", "None"}) {
-        const int needed = mode->fontMetrics().horizontalAdvance(text) + 2 * mode->frameWidth() +
-                           2 * mode->margin() + 4;
-        modeWidth = std::max(modeWidth, needed);
+        modeWidth = std::max(modeWidth, PanelWidth(mode, text));
     }
     mode->setFixedWidth(modeWidth);
     // The last panel says what happened last: what a pick found, what was
     // loaded or exported. A long note is elided in the middle rather than
     // widening the window; its tip holds all of it.
     QLabel* note = panels_[kPanelCount - 1];
-    note->setMinimumWidth(
-        std::max(note->width(), note->fontMetrics().horizontalAdvance(kNoFrameHere) +
-                                    2 * note->frameWidth() + 2 * note->margin() + 4));
+    note->setMinimumWidth(std::max(note->width(), PanelWidth(note, kNoFrameHere)));
+    // A narrow window drops counts rather than growing past the screen.
+    bar->setMinimumWidth(1);
+}
+
+void MainWindow::FitStatusPanels()
+{
+    // The operation, the mouse mode and the note always show; the pairs of
+    // caption and count go from the right, as many as the bar has no room for.
+    QStatusBar* bar = statusBar();
+    const int spacing = std::max(0, bar->layout() ? bar->layout()->spacing() : 0) + 4;
+    const QSize grip = bar->isSizeGripEnabled() ? QSizeGrip(nullptr).sizeHint() : QSize();
+    int used = panels_[0]->width() + panels_[1]->width() +
+               panels_[kPanelCount - 1]->minimumWidth() + 3 * spacing + grip.width() + 8;
+    for (int k = 2; k + 1 < kPanelCount - 1; k += 2) {
+        used += panels_[k]->width() + panels_[k + 1]->width() + 2 * spacing;
+        const bool fits = used <= bar->width();
+        panels_[k]->setVisible(fits);
+        panels_[k + 1]->setVisible(fits);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitStatusPanels();
 }
 
 ElidedLabel* MainWindow::Note() const

@@ -161,6 +161,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The wheel zooms about the model point under the pointer.
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Handler = void (MainWindow::*)();
@@ -170,6 +171,8 @@ private:
     void CreateToolBar();
     void CreateMenus();
     void CreateStatusBar();
+    // Shows the status panels that the bar's width has room for.
+    void FitStatusPanels();
     // The action of one menu item or tool button, named `name`.
     QAction* MakeAction(MainCommand command, const char* name);
     void SetEnabled(MainCommand command, bool enabled);

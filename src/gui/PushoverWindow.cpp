@@ -1,8 +1,5 @@
 #include "gui/PushoverWindow.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,10 +11,9 @@
 
 #include "core/Error.h"
 #include "core/solver/RunFolder.h"
-#include "core/text/AtomicWrite.h"
-#include "core/text/LineFile.h"
 #include "core/text/Numbers.h"
 #include "gui/DialogButtons.h"
+#include "gui/ResultExport.h"
 
 namespace kelvo {
 
@@ -35,14 +31,8 @@ PushoverWindow::PushoverWindow(const Workspace& workspace, QWidget* parent)
     yieldLabel_->setObjectName("YieldLabel");
     yieldLabel_->setWordWrap(true);
 
-    QPushButton* png = MakeButton(this, "Save PNG...", "SavePngButton", [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Save PNG", {}, "PNG (*.png)");
-        if (!path.isEmpty()) SavePng(path);
-    });
-    QPushButton* csv = MakeButton(this, "Save CSV...", "SaveCsvButton", [this] {
-        const QString path = QFileDialog::getSaveFileName(this, "Save CSV", {}, "CSV (*.csv)");
-        if (!path.isEmpty()) SaveCsv(path);
-    });
+    QPushButton* png = SavePngButton(this, [this](const QString& path) { SavePng(path); });
+    QPushButton* csv = SaveCsvButton(this, [this](const QString& path) { SaveCsv(path); });
     QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { hide(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -116,17 +106,12 @@ void PushoverWindow::Plot()
 
 void PushoverWindow::SavePng(const QString& path)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!view_->grab().save(&buffer, "PNG")) throw Error("Cannot make the PNG picture");
-    WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                        std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    SaveWidgetPng(view_, path);
 }
 
 void PushoverWindow::SaveCsv(const QString& path)
 {
-    SaveLinesCrLf(QFile::encodeName(path).toStdString(), PushoverCsvLines(curve_, yield_));
+    SaveCsvLines(path, PushoverCsvLines(curve_, yield_));
 }
 
 }  // namespace kelvo

@@ -1,20 +1,18 @@
 #include "gui/ReactionWindow.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <array>
-#include <cmath>
 #include <limits>
 
 #include "core/post/AppliedLoad.h"
 #include "core/post/ResultFiles.h"
-#include "core/text/Numbers.h"
 #include "gui/DialogButtons.h"
+#include "gui/ResultExport.h"
+#include "gui/ResultTable.h"
 
 namespace kelvo {
 namespace {
@@ -57,30 +55,6 @@ const SumColumn kSumColumns[] = {
     {"Applied load", &AppliedLoad},
 };
 
-QTableWidgetItem* Cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-QTableWidgetItem* Number(double value)
-{
-    return std::isnan(value) ? Cell(QString())
-                             : Cell(QString::fromStdString(FormatForPeople(value, 6)));
-}
-
-QTableWidget* MakeTable(QWidget* parent, const char* name)
-{
-    auto* table = new QTableWidget(parent);
-    table->setObjectName(name);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return table;
-}
-
 }  // namespace
 
 ReactionWindow::ReactionWindow(Workspace& workspace, QWidget* parent)
@@ -92,8 +66,8 @@ ReactionWindow::ReactionWindow(Workspace& workspace, QWidget* parent)
     status_ = new QLabel(this);
     status_->setObjectName("ReactionStatus");
     status_->setWordWrap(true);
-    joints_ = MakeTable(this, "ReactionTable");
-    sums_ = MakeTable(this, "ReactionSums");
+    joints_ = new ResultTable(this, "ReactionTable");
+    sums_ = new ResultTable(this, "ReactionSums");
     auto* sumsNote = new QLabel(
         "Sums of the forces along the global axes and of the moments about the axes through "
         "the origin (each joint's moment plus its place times its force), beside the load "
@@ -107,6 +81,7 @@ ReactionWindow::ReactionWindow(Workspace& workspace, QWidget* parent)
         workspace_.Settings.ShowReaction = on;
         emit RedrawRequested();
     });
+    QPushButton* csv = SaveCsvButton(this, [this](const QString& path) { SaveCsv(path); });
     QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { hide(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -115,7 +90,7 @@ ReactionWindow::ReactionWindow(Workspace& workspace, QWidget* parent)
     layout->addWidget(sumsNote);
     layout->addWidget(sums_, 2);
     layout->addWidget(arrows_);
-    layout->addLayout(ButtonRow({close}));
+    layout->addLayout(ButtonRow({csv, close}));
     Fill();
 }
 
@@ -134,37 +109,27 @@ void ReactionWindow::Fill()
 
     QStringList headings{"Joint"};
     for (int d = 0; d < 6; ++d) headings << Heading(model, d);
-    joints_->clear();
-    joints_->setColumnCount(static_cast<int>(headings.size()));
-    joints_->setHorizontalHeaderLabels(headings);
-    joints_->setRowCount(static_cast<int>(reactions.size()));
+    joints_->Reset(headings, static_cast<int>(reactions.size()));
     for (std::size_t r = 0; r < reactions.size(); ++r) {
         const int row = static_cast<int>(r);
-        joints_->setItem(row, 0, Cell(QString::number(reactions[r].Joint)));
+        joints_->SetText(row, 0, QString::number(reactions[r].Joint));
         // A direction the joint is free in has no reaction.
         for (int d = 0; d < 6; ++d)
-            joints_->setItem(row, d + 1,
-                             reactions[r].Fixed[std::size_t(d)]
-                                 ? Number(reactions[r].Values[std::size_t(d)])
-                                 : Cell(QString()));
+            joints_->SetNumber(
+                row, d + 1,
+                reactions[r].Fixed[std::size_t(d)] ? reactions[r].Values[std::size_t(d)] : kBlank);
     }
 
     QStringList sumHeadings{"Direction"};
     for (const SumColumn& column : kSumColumns) sumHeadings << column.Title;
-    sums_->clear();
-    sums_->setColumnCount(static_cast<int>(sumHeadings.size()));
-    sums_->setHorizontalHeaderLabels(sumHeadings);
-    sums_->setRowCount(reactions.empty() ? 0 : 6);
+    sums_->Reset(sumHeadings, reactions.empty() ? 0 : 6);
     if (!reactions.empty()) {
-        for (int d = 0; d < 6; ++d) {
-            auto* direction = Cell(Heading(model, d));
-            direction->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            sums_->setItem(d, 0, direction);
-        }
+        for (int d = 0; d < 6; ++d)
+            sums_->SetText(d, 0, Heading(model, d), Qt::AlignLeft | Qt::AlignVCenter);
         int c = 1;
         for (const SumColumn& column : kSumColumns) {
             const std::array<double, 6> values = column.Values(workspace_);
-            for (int d = 0; d < 6; ++d) sums_->setItem(d, c, Number(values[std::size_t(d)]));
+            for (int d = 0; d < 6; ++d) sums_->SetNumber(d, c, values[std::size_t(d)]);
             ++c;
         }
     }
@@ -176,6 +141,16 @@ void ReactionWindow::Fill()
             : QStringLiteral("Step %1: the reactions of %2 fixed joints.")
                   .arg(results.ReactionStep)
                   .arg(reactions.size()));
+}
+
+void ReactionWindow::SaveCsv(const QString& path)
+{
+    // The joints' table, then the sums under a blank line.
+    std::vector<std::string> lines = joints_->CsvLines();
+    lines.emplace_back();
+    const std::vector<std::string> sums = sums_->CsvLines();
+    lines.insert(lines.end(), sums.begin(), sums.end());
+    SaveCsvLines(path, lines);
 }
 
 QString ReactionWindow::StatusText() const

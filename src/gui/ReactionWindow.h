@@ -3,10 +3,10 @@
 #include <QDialog>
 
 #include "core/session/Workspace.h"
+#include "gui/ResultTable.h"
 
 class QCheckBox;
 class QLabel;
-class QTableWidget;
 
 namespace kelvo {
 
@@ -23,8 +23,10 @@ public:
     // Fills both tables from the workspace's results; empty when none are loaded.
     void Fill();
 
-    QTableWidget* JointTable() const { return joints_; }
-    QTableWidget* SumTable() const { return sums_; }
+    ResultTable* JointTable() const { return joints_; }
+    ResultTable* SumTable() const { return sums_; }
+    // Both tables as CSV ("Save CSV...").
+    void SaveCsv(const QString& path);
     QString StatusText() const;
     QCheckBox* ArrowsBox() const { return arrows_; }
 
@@ -37,8 +39,8 @@ protected:
 private:
     Workspace& workspace_;
     QLabel* status_;
-    QTableWidget* joints_;
-    QTableWidget* sums_;
+    ResultTable* joints_;
+    ResultTable* sums_;
     QCheckBox* arrows_;
 };
 

@@ -164,6 +164,7 @@ SectionEditor::SectionEditor(Workspace& workspace, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(ButtonRow({exportButton, importButton, ok, close}));
+    ScrollAboveButtons(this);
 
     // The picture and the title follow every edit.
     for (QLineEdit* edit : fields_)

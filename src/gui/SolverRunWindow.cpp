@@ -15,11 +15,13 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "core/model/Settings.h"
 #include "core/solver/SolverLaunch.h"
 #include "core/text/LineFile.h"
 #include "gui/DialogButtons.h"
+#include "gui/ElidedLabel.h"
 #include "gui/GuiSettings.h"
 
 namespace kelvo {
@@ -192,7 +194,8 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     verdictLabel_->setObjectName("VerdictLabel");
     verdictLabel_->setWordWrap(true);
     verdictLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    version_ = new QLabel(this);
+    // The banner's version line runs long (a commit hash): elided, whole in the tip.
+    version_ = new ElidedLabel(QString(), this);
     version_->setObjectName("SolverVersionLabel");
 
     stop_ = MakeButton(this, "Stop", "StopButton", [this] { Stop(); });
@@ -205,7 +208,7 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     QPushButton* path = MakeButton(this, "Solver Path...", "SolverPathButton", [this] {
         SolverPathDialog dialog(this);
         if (dialog.exec() == QDialog::Accepted && !dialog.Version().isEmpty())
-            version_->setText("Solver: " + dialog.Version());
+            version_->SetFullText("Solver: " + dialog.Version());
     });
     QPushButton* close = MakeButton(this, "Close", "CloseButton", [this] { this->close(); });
     processes_ = new QSpinBox(this);
@@ -223,7 +226,7 @@ SolverRunWindow::SolverRunWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(output_, 1);
     auto* status = new QHBoxLayout;
     status->addWidget(elapsed_, 1);
-    status->addWidget(version_);
+    status->addWidget(version_, 2);
     status->addWidget(processesLabel);
     status->addWidget(processes_);
     layout->addLayout(status);
@@ -375,6 +378,17 @@ void SolverRunWindow::Start(const QString& solver, const QString& script, int ti
             WriteRunRecord(folder_.toStdString(), *record_);
             expected_ = ExpectedRunOutputs(model->Model, model->Settings);
             RemoveRunOutputs(folder_.toStdString(), expected_);
+            // The ground motion the script reads beside it, as `kelvo run`
+            // copies it: a script saved away from the model would otherwise
+            // run with the ground still.
+            if (!model->ModelPath.empty()) {
+                const TextLines text = LoadLines(script.toStdString());
+                std::vector<std::string> lines;
+                lines.reserve(text.size());
+                for (std::size_t i = 0; i < text.size(); ++i) lines.emplace_back(text[i]);
+                ProvideInputFiles(lines, folder_.toStdString(),
+                                  std::filesystem::path(model->ModelPath).parent_path().string());
+            }
         }
     } catch (const std::exception& e) {
         End(CouldNotStart(solver.toStdString(), e.what()));
@@ -413,7 +427,7 @@ QString SolverRunWindow::Output() const
 
 QString SolverRunWindow::SolverVersionText() const
 {
-    return version_->text();
+    return version_->FullText();
 }
 
 QString SolverRunWindow::VerdictText() const
@@ -458,7 +472,7 @@ void SolverRunWindow::End(SolverVerdict verdict)
     }
     lock_.Release();
     if (!solverOutput_.SolverVersion().empty())
-        version_->setText("Solver: " + QString::fromStdString(solverOutput_.SolverVersion()));
+        version_->SetFullText("Solver: " + QString::fromStdString(solverOutput_.SolverVersion()));
     verdict_ = verdict;
     verdictLabel_->setText(QString::fromStdString(verdict.Text()));
     stop_->setEnabled(false);

@@ -20,6 +20,8 @@ class QSpinBox;
 
 namespace kelvo {
 
+class ElidedLabel;
+
 // The solver path: the one the user set (key "Solver/Path" of the user's
 // settings), else OpenSees beside the kelvo executable, else on the PATH;
 // empty when there is none.
@@ -130,7 +132,7 @@ private:
     QPlainTextEdit* output_;
     QLabel* elapsed_;
     QLabel* verdictLabel_;
-    QLabel* version_;
+    ElidedLabel* version_;
     QPushButton* stop_;
     QPushButton* showResults_;
     QPushButton* runAgain_;

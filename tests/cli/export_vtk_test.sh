@@ -83,6 +83,54 @@ if a is None or a.GetNumberOfComponents() != 3 or not any(a.GetTuple3(i)[1] != 0
     print("FAILED: no curvatures in SectionDeformationI")
     sys.exit(1)
 PY
+# The element forces that the run recorded (frame3d, two steps of its dead
+# load): ForceI / ForceJ of each frame, P V2 V3 T M2 M3 as kelvo forces
+# gives them at I and J; zero for the spring (frame 65), which records only
+# its moments. The output's folder is made.
+"$kelvo" forces "$src/examples/frame3d.s2k" --results "$src/tests/data/results/frame3d-forces" \
+  --frame 34 > "$tmp/forces34" 2> /dev/null || { echo "FAILED: kelvo forces"; fail=1; }
+"$kelvo" export-vtk "$src/examples/frame3d.s2k" --results "$src/tests/data/results/frame3d-forces" \
+  -o "$tmp/new/deeper/f.pvd" --binary > "$tmp/out" 2> "$tmp/err" || { echo "export-vtk of forces failed: $(cat "$tmp/err")"; fail=1; }
+grep -q '^Cells 65$' "$tmp/out" || { echo "FAILED: export-vtk of forces said: $(cat "$tmp/out")"; fail=1; }
+"$python" - "$tmp/new/deeper/f_002.vtu" "$tmp/forces34" <<'PY' || fail=1
+import sys, vtk
+r = vtk.vtkXMLUnstructuredGridReader()
+r.SetFileName(sys.argv[1])
+r.Update()
+g = r.GetOutput()
+cd = g.GetCellData()
+bad = []
+if g.GetNumberOfCells() != 65:
+    bad.append("%d cells" % g.GetNumberOfCells())
+listed = {}
+for line in open(sys.argv[2]):
+    w = line.split()
+    if w and w[0] == "34":
+        listed[w[1]] = (float(w[2]), float(w[3]))
+names = ["P", "V2", "V3", "T", "M2", "M3"]
+for end, name in ((0, "ForceI"), (1, "ForceJ")):
+    a = cd.GetArray(name)
+    if a is None or a.GetNumberOfComponents() != 6:
+        bad.append("no six-component %s" % name)
+        continue
+    if [a.GetComponentName(c) for c in range(6)] != names:
+        bad.append("%s components %s" % (name, [a.GetComponentName(c) for c in range(6)]))
+    # Frame 34 is cell 33; kelvo forces prints 6 significant digits.
+    for c, n in enumerate(names):
+        got, want = a.GetComponent(33, c), listed[n][end]
+        if abs(got - want) > 1e-5 * max(abs(want), 1e-9) + 1e-9:
+            bad.append("frame 34 %s at %s: %r, kelvo forces %r" % (n, "IJ"[end], got, want))
+    if any(a.GetComponent(64, c) != 0 for c in range(6)):
+        bad.append("the spring's %s is not zero" % name)
+if not any(abs(v) > 0 for v in listed.values() for v in v):
+    bad.append("kelvo forces listed no value for frame 34")
+for b in bad:
+    print("FAILED:", b)
+sys.exit(1 if bad else 0)
+PY
+# Without the force files, no force arrays.
+grep -q 'Name="ForceI"' "$tmp/s_001.vtu" && { echo "FAILED: forces exported from a run that recorded none"; fail=1; }
+
 # Shells and solids: the wall's frames and quadrilaterals, the block's
 # hexahedra (written in binary), each of positive area or volume (its joints
 # in VTK's order), from one recorded step of zeros.

@@ -327,7 +327,12 @@ private slots:
                 QVERIFY(panel->width() >= widths[k]);
                 QVERIFY(panel->width() > panel->fontMetrics().horizontalAdvance("no frame here"));
             } else {
-                QCOMPARE(panel->width(), widths[k]);
+                // The others hold their caption, or a count of seven digits.
+                QVERIFY(panel->width() >= widths[k]);
+                const QString text = k % 2 == 1 ? QString("1105379") : panel->text();
+                QVERIFY2(
+                    panel->contentsRect().width() > panel->fontMetrics().horizontalAdvance(text),
+                    qPrintable(text));
             }
         }
         const QStringList blank = {"Operation", "", "Node",  "", "Frame", "",
@@ -670,6 +675,44 @@ private slots:
         QCOMPARE(deformation->PeriodText(), QString("Mode 1: T = 0.1795 s"));
         QVERIFY(deformation->FieldText("Edit1").toDouble() > 1);
         SetSolverPath({});
+    }
+
+    // The run window puts the ground motion the script reads beside it, as
+    // `kelvo run` does: a script saved away from the model ran with the
+    // ground still.
+    void RunWindowCopiesTheGroundMotionBesideTheModel()
+    {
+        const QString results = KELVO_SOURCE_DIR "/tests/data/results/";
+        QDir(folder_.path()).mkpath("model");
+        QDir(folder_.path()).mkpath("away");
+        const QString model = folder_.filePath("model/building.s2k");
+        QVERIFY(QFile::copy(results + "building.s2k", model));
+        QFile record(folder_.filePath("model/GMX.txt"));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write("0 0.1 0.2\n");
+        record.close();
+        QVERIFY(window_->Run([&] { window_->ImportFile(model); }));
+        const QString script = folder_.filePath("away/building.tcl");
+        QFile tcl(script);
+        QVERIFY(tcl.open(QIODevice::WriteOnly));
+        tcl.write("set iGMfile \"GMX.txt\";\n");
+        tcl.close();
+        SolverRunWindow* run = window_->SolverRun();
+        QSignalSpy finished(run, &SolverRunWindow::Finished);
+        run->Start(FakeSolver(results + "building-static"), script, 0, &workspace_, 0);
+        QVERIFY(finished.wait(10000));
+        QFile copied(folder_.filePath("away/GMX.txt"));
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray("0 0.1 0.2\n"));
+
+        // Neither beside the model nor in the run's folder: the run does not
+        // start, and says which file is missing.
+        QVERIFY(QFile::remove(folder_.filePath("model/GMX.txt")));
+        QVERIFY(QFile::remove(folder_.filePath("away/GMX.txt")));
+        run->Start(FakeSolver(results + "building-static"), script, 0, &workspace_, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 2, 10000);
+        QCOMPARE(run->Verdict()->Outcome, RunOutcome::CouldNotStart);
+        QVERIFY2(run->VerdictText().contains("GMX.txt"), qPrintable(run->VerdictText()));
     }
 
     void AboutNamesProductVersionAndLicence()

@@ -19,6 +19,7 @@
 #include <csignal>
 
 #include "GuiTestSupport.h"
+#include "core/post/ResultFiles.h"
 #include "core/s2k/OpenModel.h"
 #include "core/solver/RunFolder.h"
 #include "core/solver/SolverLaunch.h"
@@ -284,6 +285,7 @@ private slots:
         deformation.SetFolder(scratch_.filePath("whole"));
         QVERIFY(RunCommand(&deformation, [&] { deformation.LoadNodeDeformation(); }));
         QCOMPARE(deformation.FolderText(), scratch_.filePath("whole"));
+        QCOMPARE(deformation.FolderNote(), QString());
         QCOMPARE(ws.Results.JointDisplacements.size(), std::size_t(ws.Model.JointCount()) + 1);
 
         ws.Results.Clear();
@@ -299,7 +301,7 @@ private slots:
         DeformationDialog older(building);
         older.SetFolder(results_ + "building-static");
         QVERIFY(RunCommand(&older, [&] { older.LoadNodeDeformation(); }));
-        QVERIFY(older.FolderText().contains(
+        QVERIFY(older.FolderNote().contains(
             "has no run record (kelvo-run.txt): its results cannot be matched to the model"));
         QVERIFY(!building.Results.JointDisplacements.empty());
     }
@@ -483,11 +485,12 @@ private slots:
         QCOMPARE(dialog.FieldText("Edit4").toDouble(), ws.Settings.ColMin);
         QVERIFY(ws.Settings.ColMin < ws.Settings.ColMax);
 
-        // A step the files do not hold changes nothing and says so.
+        // A step the files do not hold is the last one, and said to be.
         dialog.SetFieldText("Edit2", "12");
         const test::ShownBox box = test::CatchMessageBox(
             [&] { RunCommand(&dialog, [&] { dialog.LoadNodeDeformation(); }); });
-        QCOMPARE(box.Text, QString("node0.out holds 3 steps; step 12 was asked"));
+        QCOMPARE(box.Text, QString());
+        QCOMPARE(dialog.StepNote(), QString("showing step 3, the last recorded"));
         QCOMPARE(ws.Results.JointDisplacement(180).X, -0.000883612);
         QCOMPARE(ws.Settings.ResultStep, 3);
 
@@ -552,6 +555,21 @@ private slots:
         QCOMPARE(sums->item(0, 2)->text(), QString("3000"));
         QCOMPARE(sums->item(2, 2)->text(), QString("0"));
         QCOMPARE(sums->item(4, 2)->text(), QString());
+        // Save CSV: the joints' table, a blank line, the sums; a direction
+        // without a value stays an empty field.
+        const QString csv = scratch_.filePath("reactions.csv");
+        reactions->SaveCsv(csv);
+        const QList<QByteArray> lines = ReadAll(csv).split('\n');
+        QCOMPARE(lines.at(0), QByteArray("Joint,FX (N),FY (N),FZ (N),MX (N\xc2\xb7mm),"
+                                         "MY (N\xc2\xb7mm),MZ (N\xc2\xb7mm)\r"));
+        QVERIFY(lines.at(1).startsWith("1,-155.994,"));
+        QVERIFY(lines.at(36).startsWith("36,"));
+        QVERIFY(lines.at(36).endsWith(",,,\r"));
+        QCOMPARE(lines.at(37), QByteArray("\r"));
+        QCOMPARE(lines.at(38), QByteArray("Direction,Sum of reactions,Applied load\r"));
+        QVERIFY(lines.at(39).startsWith("FX (N),"));
+        QVERIFY(lines.at(39).endsWith(",3000\r"));
+        QVERIFY(lines.at(42).endsWith(",\r"));
 
         // The forces as arrows in the view, on until turned off here.
         QVERIFY(reactions->ArrowsBox()->isChecked());
@@ -593,7 +611,8 @@ private slots:
         QCOMPARE(ws.Settings.ShowForce, 6);
         QCOMPARE(ws.Settings.ForceScale, 2.0);
         QCOMPARE(ws.Results.FrameForces.Step, std::int64_t{2});
-        QCOMPARE(forces->StatusText(), QString("M3 of step 2 (time 0.02) on 64 frames."));
+        QCOMPARE(forces->StatusText(),
+                 QString::fromUtf8("M3 of step 2 (time 0.02) on 64 frames, in kN\u00b7m."));
         QCOMPARE(redraw.count(), 1);
 
         // Another component redraws at once.
@@ -633,21 +652,23 @@ private slots:
         window.SetJoint(180, 1);
         window.resize(400, 300);
         window.Plot();
-        QCOMPARE(window.Points().size(), std::size_t(3));
+        QCOMPARE(window.Curves().at(0).Points.size(), std::size_t(3));
         const QString csv = scratch_.filePath("h.csv");
         window.SaveCsv(csv);
-        QVERIFY(ReadAll(csv).startsWith("time,U1 of joint 180\r\n0.1,-0.000294537\r\n"));
+        QVERIFY(ReadAll(csv).startsWith(
+            "step,load factor,joint 180 U1 (mm)\r\n1,0.1,-0.000294537\r\n"));
         const QString png = scratch_.filePath("h.png");
         window.SavePng(png);
         QVERIFY(ReadAll(png).startsWith("\x89PNG"));
 
         // A rotation, from the rot files of a run that recorded them.
         window.SetFolder(results_ + "building-reactions");
-        window.SetJoint(37, 4);
-        window.Plot();
+        window.RemoveCurve(0);
+        window.AddCurve(37, 4);
         window.SaveCsv(csv);
-        QCOMPARE(ReadAll(csv).split('\n').at(0), QByteArray("time,R1 of joint 37\r"));
-        QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("0.3,8.02879E-7\r"));
+        QCOMPARE(ReadAll(csv).split('\n').at(0),
+                 QByteArray("step,load factor,joint 37 R1 (rad)\r"));
+        QCOMPARE(ReadAll(csv).split('\n').at(3), QByteArray("3,0.3,8.02879E-7\r"));
     }
 
     // Post > Storey Drifts follows the step loaded: the building's four
@@ -676,8 +697,94 @@ private slots:
         QCOMPARE(table->item(0, 4)->text(), QString("5.85763e-7"));   // 0.00175729 / 3000
         QCOMPARE(table->item(3, 1)->text(), QString("9000"));
         QVERIFY(drifts->StatusText().contains("diaphragms' masters"));
+        // The envelope reads the deformation window's folder: the push grows
+        // step by step, so every extreme is at the last step.
+        drifts->ShowEnvelope(true);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->item(0, 3)->text(), QString("-1.31676e-7"));
+        QCOMPARE(table->item(0, 4)->text(), QString("3"));
+        QCOMPARE(table->item(0, 6)->text(), QString("3"));
+        QVERIFY(drifts->StatusText().startsWith("Envelope over the steps"));
+        drifts->ShowBox()->setCurrentIndex(0);
+        QCOMPARE(table->columnCount(), 5);
         QVERIFY(window.Run(MainCommand::ClearResults));
         QCOMPARE(table->rowCount(), 0);
+        // The envelope comes from the folder's files, not the step cleared.
+        drifts->ShowEnvelope(true);
+        QCOMPARE(table->rowCount(), 4);
+    }
+
+    // The envelope of a time history, as kelvo report gives it: per storey
+    // and direction the drift ratio of largest size with its sign and step.
+    // A column of three joints 3000 apart (no diaphragm: each level moves as
+    // its joint) over three steps whose extremes fall on different steps.
+    void DriftEnvelopeOverTheSteps()
+    {
+        QDir(scratch_.path()).mkpath("drift");
+        const QString folder = scratch_.filePath("drift");
+        const auto write = [&](const char* name, const QByteArray& bytes) {
+            QFile file(QDir(folder).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write("column.s2k",
+              "A column\n\nSYSTEM\n  DOF=UX,UY,UZ,RX,RY,RZ  LENGTH=MM  FORCE=N\n\n"
+              "JOINT\n  1  X=0  Y=0  Z=0\n  2  X=0  Y=0  Z=3000\n"
+              "  3  X=0  Y=0  Z=6000\n\nRESTRAINT\n  ADD=1  DOF=U1,U2,U3,R1,R2,R3\n\n"
+              "MATERIAL\n  NAME=S  IDES=S  M=0  W=0\n    T=0  E=200000  U=0.3  A=0  "
+              "FY=250\n\nFRAME SECTION\n  NAME=R  MAT=S  SH=R  T=100,100\n\n"
+              "FRAME\n  1  J=1,2  SEC=R  NSEG=1  ANG=0\n"
+              "  2  J=2,3  SEC=R  NSEG=1  ANG=0\n\nEND\n");
+        // Storey 1: X 0.001, -0.002, 0.0005; Y 0, 0.0005, 0.
+        // Storey 2: X 0, 0.001, 0;           Y -0.002, 0, 0.003.
+        write("node0.out",
+              "0.1 0 0 0 3 0 0 3 -6 0\n"
+              "0.2 0 0 0 -6 1.5 0 -3 1.5 0\n"
+              "0.3 0 0 0 1.5 0 0 1.5 9 0\n");
+        Workspace ws;
+        OpenModel(ws, QDir(folder).filePath("column.s2k").toStdString());
+        QString shown = folder;
+        DriftWindow window(ws, [&] { return shown; });
+        ResultTable* table = window.Table();
+        window.ShowEnvelope(true);
+        QCOMPARE(window.ShowBox()->currentText(), QString("Envelope over the steps"));
+        QCOMPARE(table->rowCount(), 2);
+        const struct {
+            int Row, Column;
+            const char* Text;
+        } cells[] = {
+            {0, 2, "3000"}, {0, 3, "-0.002"}, {0, 4, "2"}, {0, 5, "5e-4"},  {0, 6, "2"},
+            {1, 1, "3000"}, {1, 3, "0.001"},  {1, 4, "2"}, {1, 5, "0.003"}, {1, 6, "3"},
+        };
+        for (const auto& c : cells) QCOMPARE(table->item(c.Row, c.Column)->text(), QString(c.Text));
+        const QString csv = scratch_.filePath("drift.csv");
+        window.SaveCsv(csv);
+        QCOMPARE(ReadAll(csv), QByteArray("Storey,Bottom,Top,Drift ratio X,Step X,Drift ratio Y,"
+                                          "Step Y\r\n1,0,3000,-0.002,2,0.0005,2\r\n"
+                                          "2,3000,6000,0.001,2,0.003,3\r\n"));
+
+        // The step loaded, when the choice goes back to it.
+        LoadJointStep(folder.toStdString(), ws.Model, 1, ws.Results);
+        window.ShowEnvelope(false);
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->item(0, 3)->text(), QString("0.001"));
+        QCOMPARE(table->item(1, 4)->text(), QString("-0.002"));
+
+        // Files written again (a second run) give their own envelope.
+        write("node0.out", "0.1 0 0 0 30 0 0 30 0 0\n");
+        window.ShowEnvelope(true);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 3)->text(), QString("0.01"));
+        QCOMPARE(table->item(0, 4)->text(), QString("1"));
+        // A file that does not fit the model: the reason, no table.
+        write("node0.out", "0.1 0 0 0 30\n");
+        window.Fill();
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(window.StatusText().startsWith("No envelope: node0.out line 1 holds 4 values"));
+        shown.clear();
+        window.Fill();
+        QVERIFY(window.StatusText().startsWith("No results folder"));
     }
 
     // A cantilever's tip pushed down 2 mm a step under displacement control,

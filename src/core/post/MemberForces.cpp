@@ -6,7 +6,6 @@
 
 #include "core/Error.h"
 #include "core/model/JointPlaces.h"
-#include "core/post/RecordedLines.h"
 #include "core/post/ResultFiles.h"
 #include "core/tcl/ScriptBlocks.h"
 
@@ -59,6 +58,61 @@ LoadSums SumLoads(std::span<const LocalSpanLoad> loads, double length, double x,
         }
     }
     return sums;
+}
+
+std::vector<PlannedRecorder> FrameForceRecorders(const Model& model, const Settings& settings)
+{
+    // The files the script writes when it records element forces, whether
+    // or not the settings at hand still ask for them.
+    Settings recorded = settings;
+    recorded.RecFrameForce = true;
+    std::vector<PlannedRecorder> out;
+    for (PlannedRecorder& r : PlanRecorders(model, recorded))
+        if (r.Quantity == RecordedQuantity::FrameForce) out.push_back(std::move(r));
+    return out;
+}
+
+void StartFrameForces(const Model& model, FrameForceResults& out)
+{
+    const std::size_t frames = static_cast<std::size_t>(model.FrameCount());
+    out.EndForces.assign(frames + 1, {});
+    out.Recorded.assign(frames + 1, 0);
+    out.Lengths.assign(frames + 1, 0);
+    out.Loads.clear();
+    out.LoadStart.clear();
+}
+
+void TakeFrameForceLine(const PlannedRecorder& r, const std::vector<double>& values,
+                        std::int64_t lineNumber, FrameForceResults& out)
+{
+    EachFrameOnLine(r, values, lineNumber, [&](std::int32_t f, std::span<const double> columns) {
+        // Springs answer with their moments alone, which no diagram shows.
+        if (columns.size() != 12) return;
+        std::copy_n(columns.begin(), 12, out.EndForces[std::size_t(f)].begin());
+        out.Recorded[std::size_t(f)] = 1;
+    });
+}
+
+void FinishFrameForces(const Model& model, const Settings& settings, FrameForceResults& out)
+{
+    // The length the solver's element has: a spring's far end stands where
+    // the script puts it, so the member beside it may be longer or shorter
+    // than the file draws it.
+    const JointPlaces places(model);
+    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
+        if (!out.Recorded[std::size_t(f)]) continue;
+        const Frame& frame = At(model.Frames, f);
+        const Joint &i = places.Place(model, frame.NodeI), &j = places.Place(model, frame.NodeJ);
+        out.Lengths[std::size_t(f)] = std::hypot(j.X - i.X, j.Y - i.Y, j.Z - i.Z);
+    }
+    CollectSpanLoads(model, LoadCaseFactorsAtStep(model, settings, out.Step, out.Time), out);
+}
+
+std::string MissingFrameForceFile(const std::string& file)
+{
+    return file +
+           " is not in the run's folder: record the element forces "
+           "(RecFrameForce, \"Element Force of All Frames\") and run again";
 }
 
 }  // namespace
@@ -151,58 +205,60 @@ void CollectSpanLoads(const Model& model, const std::vector<CaseFactor>& factors
 void LoadFrameForces(const std::string& folder, const Model& model, const Settings& settings,
                      std::int64_t step, Results& results)
 {
-    const std::size_t frames = static_cast<std::size_t>(model.FrameCount());
     FrameForceResults out;
-    out.EndForces.assign(frames + 1, {});
-    out.Recorded.assign(frames + 1, 0);
-    out.Lengths.assign(frames + 1, 0);
+    StartFrameForces(model, out);
     out.Step = step;
-    // The files the script writes when it records element forces, whether
-    // or not the settings at hand still ask for them.
-    Settings recorded = settings;
-    recorded.RecFrameForce = true;
     std::vector<double> values;
     bool timeRead = false;
-    for (const PlannedRecorder& r : PlanRecorders(model, recorded)) {
-        if (r.Quantity != RecordedQuantity::FrameForce) continue;
+    for (const PlannedRecorder& r : FrameForceRecorders(model, settings)) {
         const std::string path = InFolder(folder, r.File);
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec))
-            throw Error(r.File +
-                        " is not in the run's folder: record the element forces "
-                        "(RecFrameForce, \"Element Force of All Frames\") and run again");
+        if (!std::filesystem::exists(path, ec)) throw Error(MissingFrameForceFile(r.File));
         RecordedLineReader reader(path, r.File);
         ParseRecordedLine(reader.Line(step), r.File, step, values);
-        const std::size_t expected = r.ValueCount();
-        if (values.size() != expected + 1)
-            throw Error(r.File + " line " + std::to_string(step) + " holds " +
-                        std::to_string(values.empty() ? 0 : values.size() - 1) +
-                        " values after the time; the model asks for " + std::to_string(expected));
+        TakeFrameForceLine(r, values, step, out);
         if (!timeRead) out.Time = values[0], timeRead = true;
-        std::size_t k = 1;
-        for (long long f = r.First; f <= r.Last; ++f) {
-            const int width = r.WidthOf(f);
-            // Springs answer with their moments alone, which no diagram shows.
-            if (width == 12) {
-                std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(k), 12,
-                            out.EndForces[std::size_t(f)].begin());
-                out.Recorded[std::size_t(f)] = 1;
-            }
-            k += std::size_t(width);
-        }
     }
-    // The length the solver's element has: a spring's far end stands where
-    // the script puts it, so the member beside it may be longer or shorter
-    // than the file draws it.
-    const JointPlaces places(model);
-    for (std::int32_t f = 1; f <= model.FrameCount(); ++f) {
-        if (!out.Recorded[std::size_t(f)]) continue;
-        const Frame& frame = At(model.Frames, f);
-        const Joint &i = places.Place(model, frame.NodeI), &j = places.Place(model, frame.NodeJ);
-        out.Lengths[std::size_t(f)] = std::hypot(j.X - i.X, j.Y - i.Y, j.Z - i.Z);
-    }
-    CollectSpanLoads(model, LoadCaseFactorsAtStep(model, settings, step, out.Time), out);
+    FinishFrameForces(model, settings, out);
     results.FrameForces = std::move(out);
+}
+
+FrameForceStepStream::FrameForceStepStream(const std::string& folder, const Model& model,
+                                           const Settings& settings)
+    : model_(model), settings_(settings)
+{
+    for (PlannedRecorder& r : FrameForceRecorders(model, settings)) {
+        const std::string path = InFolder(folder, r.File);
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) throw Error(MissingFrameForceFile(r.File));
+        RecordedLineReader reader(path, r.File);
+        files_.push_back({std::move(r), std::move(reader)});
+    }
+}
+
+bool FrameForceStepStream::Next(FrameForceResults& out)
+{
+    if (files_.empty()) return false;
+    StartFrameForces(model_, out);
+    for (File& file : files_) {
+        if (!file.Reader.Next(line_)) {
+            if (&file == &files_.front()) return false;
+            throw Error(file.Reader.Name() + " ends before " + files_.front().Reader.Name());
+        }
+        ParseRecordedLine(line_, file.Reader.Name(), file.Reader.LineNumber(), values_);
+        TakeFrameForceLine(file.Plan, values_, file.Reader.LineNumber(), out);
+        if (&file == &files_.front()) out.Time = values_[0];
+    }
+    out.Step = ++step_;
+    FinishFrameForces(model_, settings_, out);
+    return true;
+}
+
+bool FrameForcesRecorded(const std::string& folder, const Model& model)
+{
+    const std::vector<PlannedRecorder> files = FrameForceRecorders(model, Settings{});
+    std::error_code ec;
+    return !files.empty() && std::filesystem::exists(InFolder(folder, files.front().File), ec);
 }
 
 MemberForces MemberForcesOf(const FrameForceResults& forces, std::int32_t frame)

@@ -11,7 +11,9 @@
 #include "core/loads/MemberLoads.h"
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
+#include "core/post/RecordedLines.h"
 #include "core/post/Results.h"
+#include "core/tcl/ScriptBlocks.h"
 
 namespace kelvo {
 
@@ -53,6 +55,33 @@ void CollectSpanLoads(const Model& model, const std::vector<CaseFactor>& factors
 // readers do. A missing file says to record the element forces.
 void LoadFrameForces(const std::string& folder, const Model& model, const Settings& settings,
                      std::int64_t step, Results& results);
+
+// The same, step after step, with every localForce file open at once: a
+// pass over all the steps reads each file once. Opening throws the error of
+// LoadFrameForces when a file is missing; Next fills `out` (its Step counts
+// from 1) and returns false after the last step, and throws for a line that
+// does not fit the model or a file that ends before the first.
+class FrameForceStepStream {
+public:
+    FrameForceStepStream(const std::string& folder, const Model& model, const Settings& settings);
+    bool Next(FrameForceResults& out);
+
+private:
+    struct File {
+        PlannedRecorder Plan;
+        RecordedLineReader Reader;
+    };
+    const Model& model_;
+    const Settings& settings_;
+    std::vector<File> files_;
+    std::int64_t step_ = 0;
+    std::string line_;
+    std::vector<double> values_;
+};
+
+// Whether the run in `folder` recorded the element forces: its first
+// localForce file is there (none when the model has no frame).
+bool FrameForcesRecorded(const std::string& folder, const Model& model);
 
 // One frame's end forces and span loads, for the functions below.
 struct MemberForces {

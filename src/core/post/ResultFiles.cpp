@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::int32_t GroupSize = 100;
 
-std::int32_t GroupCount(std::int32_t count)
-{
-    return count <= 0 ? 0 : (count - 1) / GroupSize + 1;
-}
-
 // Objects 100g+1 .. the last of group g.
 std::int32_t GroupFirst(std::int32_t group)
 {
@@ -37,55 +32,57 @@ std::string Str(long long v)
     return std::to_string(v);
 }
 
-// A line of another model, or one cut short, is refused whole.
+// A line of another model, or one cut short, is refused whole. With three
+// values a joint, a whole number of joints is named as such: the line of a
+// model with other joints.
 void CheckValueCount(const std::string& name, std::int64_t lineNumber,
-                     const std::vector<double>& values, std::size_t expected)
+                     std::span<const double> values, std::size_t expected, bool joints = false)
 {
     if (values.size() == expected + 1) return;
     const long long held = values.empty() ? 0 : static_cast<long long>(values.size()) - 1;
-    throw Error(name + " line " + Str(lineNumber) + " holds " + Str(held) +
-                " values after the time; the model asks for " +
-                Str(static_cast<long long>(expected)));
+    std::string message = name + " line " + Str(lineNumber) + " holds " + Str(held) +
+                          " values after the time; the model asks for " +
+                          Str(static_cast<long long>(expected));
+    if (joints && held > 0 && held % 3 == 0)
+        message += " (" + Str(held / 3) + " joints, where this model has " +
+                   Str(static_cast<long long>(expected / 3)) + ": the results of another model?)";
+    throw Error(message);
 }
 
 // Line `step` of one file, parsed, with exactly `expected` values after the
 // time column.
 void ReadGroupLine(const std::string& folder, const std::string& name, std::int64_t step,
-                   std::size_t expected, std::vector<double>& values)
+                   std::size_t expected, std::vector<double>& values, bool joints = false)
 {
     RecordedLineReader reader(InFolder(folder, name), name);
     ParseRecordedLine(reader.Line(step), name, step, values);
-    CheckValueCount(name, step, values, expected);
+    CheckValueCount(name, step, values, expected, joints);
 }
 
-// Joint values of every group file at one line: displacements or a mode.
-std::vector<Displacement> ReadJointGroups(const std::string& folder, const Model& model,
-                                          std::int64_t step,
-                                          std::string (*fileName)(std::int32_t, std::int32_t),
-                                          std::int32_t mode)
+// Joint values of every file of a joint quantity at one line: displacements,
+// rotations or a mode.
+std::vector<Displacement> ReadJointFiles(const std::string& folder, const Model& model,
+                                         std::int64_t step,
+                                         const std::vector<PlannedRecorder>& files)
 {
-    const std::int32_t n = model.JointCount();
-    std::vector<Displacement> out(static_cast<std::size_t>(n) + 1);
+    std::vector<Displacement> out(static_cast<std::size_t>(model.JointCount()) + 1);
     std::vector<double> values;
-    for (std::int32_t g = 0; g < GroupCount(n); ++g) {
-        const std::int32_t first = GroupFirst(g), last = GroupLast(g, n);
-        ReadGroupLine(folder, fileName(mode, g), step, 3 * std::size_t(last - first + 1), values);
-        for (std::int32_t j = first; j <= last; ++j) {
-            const std::size_t k = 1 + 3 * std::size_t(j - first);
+    for (const PlannedRecorder& r : files) {
+        ReadGroupLine(folder, r.File, step, r.ValueCount(), values, true);
+        for (long long j = r.First; j <= r.Last; ++j) {
+            const std::size_t k = 1 + std::size_t(r.Width) * std::size_t(j - r.First);
             out[std::size_t(j)] = {values[k], values[k + 1], values[k + 2]};
         }
     }
     return out;
 }
 
-std::string JointFileOfMode(std::int32_t, std::int32_t group)
+// The recorder of `files` that holds `object`, if any.
+const PlannedRecorder* RecorderOf(const std::vector<PlannedRecorder>& files, long long object)
 {
-    return JointResultFile(group);
-}
-
-std::string RotationFileOfMode(std::int32_t, std::int32_t group)
-{
-    return RotationResultFile(group);
+    for (const PlannedRecorder& r : files)
+        if (r.First <= object && object <= r.Last) return &r;
+    return nullptr;
 }
 
 // What belongs to a step and not to the shape now loaded.
@@ -103,31 +100,33 @@ bool FileThere(const std::string& folder, const std::string& name)
     return std::filesystem::exists(InFolder(folder, name), ec);
 }
 
-// The fixed joints' values of line `step` of their groups' reaction files,
-// in their fixed directions.
-std::vector<JointReaction> ReadReactions(const std::string& folder, const Model& model,
-                                         std::int64_t step, const std::vector<FixedJoint>& fixed,
-                                         double& time)
+// The fixed joints' values of line `step` of their reaction files, in their
+// fixed directions.
+std::vector<JointReaction> ReadReactions(const std::string& folder, std::int64_t step,
+                                         const std::vector<PlannedRecorder>& files,
+                                         const std::vector<FixedJoint>& fixed, double& time)
 {
-    const std::size_t per = static_cast<std::size_t>(NodeDofs(model));
     std::vector<JointReaction> out;
     out.reserve(fixed.size());
     std::vector<double> values;
-    std::int32_t group = -1, first = 0;
+    const PlannedRecorder* file = nullptr;
+    std::size_t next = 0;
     for (const FixedJoint& f : fixed) {
         const std::int32_t j = f.Joint;
-        if ((j - 1) / GroupSize != group) {
-            group = (j - 1) / GroupSize;
-            first = GroupFirst(group);
-            const std::int32_t last = GroupLast(group, model.JointCount());
-            ReadGroupLine(folder, ReactionResultFile(group), step,
-                          per * std::size_t(last - first + 1), values);
+        if (!file || j > file->Last) {
+            // Both lists ascend: the next file that reaches the joint.
+            while (next < files.size() && files[next].Last < j) ++next;
+            if (next == files.size() || files[next].First > j)
+                throw Error("joint " + Str(j) + " is fixed but no reaction file holds it");
+            file = &files[next];
+            ReadGroupLine(folder, file->File, step, file->ValueCount(), values);
             time = values[0];
         }
         JointReaction r;
         r.Joint = j;
         r.Fixed = f.Dofs;
-        const std::size_t k = 1 + per * std::size_t(j - first);
+        const std::size_t per = static_cast<std::size_t>(file->Width);
+        const std::size_t k = 1 + per * std::size_t(j - file->First);
         for (std::size_t d = 0; d < per; ++d)
             if (f.Dofs[d]) r.Values[d] = values[k + d];
         out.push_back(r);
@@ -216,7 +215,8 @@ int FrameForceValueCount(const Model& model, std::int32_t frame)
 void LoadJointDisplacements(const std::string& folder, const Model& model, std::int64_t step,
                             Results& results)
 {
-    std::vector<Displacement> d = ReadJointGroups(folder, model, step, &JointFileOfMode, 0);
+    std::vector<Displacement> d = ReadJointFiles(
+        folder, model, step, PlanJointRecorders(model, RecordedQuantity::Displacement));
     results.JointDisplacements = std::move(d);
     results.ModeShown = 0;
     ForgetStepValues(results);
@@ -226,7 +226,8 @@ void LoadModeShape(const std::string& folder, const Model& model, std::int32_t m
                    Results& results)
 {
     if (mode < 1) throw Error("Mode Num must be 1 or more, not " + Str(mode));
-    std::vector<Displacement> d = ReadJointGroups(folder, model, 1, &ModeShapeFile, mode);
+    std::vector<Displacement> d = ReadJointFiles(
+        folder, model, 1, PlanJointRecorders(model, RecordedQuantity::ModeShape, mode));
     results.JointDisplacements = std::move(d);
     results.ModeShown = mode;
     ForgetStepValues(results);
@@ -235,17 +236,19 @@ void LoadModeShape(const std::string& folder, const Model& model, std::int32_t m
 void LoadJointStep(const std::string& folder, const Model& model, std::int64_t step,
                    Results& results)
 {
-    std::vector<Displacement> displacements =
-        ReadJointGroups(folder, model, step, &JointFileOfMode, 0);
+    std::vector<Displacement> displacements = ReadJointFiles(
+        folder, model, step, PlanJointRecorders(model, RecordedQuantity::Displacement));
     std::vector<Displacement> rotations;
-    if (FileThere(folder, RotationResultFile(0)))
-        rotations = ReadJointGroups(folder, model, step, &RotationFileOfMode, 0);
+    const std::vector<PlannedRecorder> rotationFiles =
+        PlanJointRecorders(model, RecordedQuantity::Rotation);
+    if (!rotationFiles.empty() && FileThere(folder, rotationFiles.front().File))
+        rotations = ReadJointFiles(folder, model, step, rotationFiles);
     std::vector<JointReaction> reactions;
     double time = 0;
-    const std::vector<FixedJoint> fixed = FixedJoints(model);
-    if (!fixed.empty() &&
-        FileThere(folder, ReactionResultFile((fixed.front().Joint - 1) / GroupSize)))
-        reactions = ReadReactions(folder, model, step, fixed, time);
+    const std::vector<PlannedRecorder> reactionFiles =
+        PlanJointRecorders(model, RecordedQuantity::Reaction);
+    if (!reactionFiles.empty() && FileThere(folder, reactionFiles.front().File))
+        reactions = ReadReactions(folder, step, reactionFiles, FixedJoints(model), time);
     results.JointDisplacements = std::move(displacements);
     results.JointRotations = std::move(rotations);
     results.Reactions = std::move(reactions);
@@ -260,7 +263,6 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
 {
     const std::int32_t n = model.FrameCount();
     std::vector<SectionDeformationPair> out(static_cast<std::size_t>(n) + 1);
-    std::vector<double> values;
     ValueRange range;
     bool any = false;
     const auto take = [&](double v) {
@@ -275,22 +277,41 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
     for (const PlannedRecorder& r : PlanRecorders(model, recorded)) {
         const bool first = r.Quantity == RecordedQuantity::SectionFirst;
         if (!first && r.Quantity != RecordedQuantity::SectionLast) continue;
-        const std::size_t expected = r.ValueCount();
         // A file of elastic members holds only the time column.
-        if (expected == 0) continue;
-        ReadGroupLine(folder, r.File, step, expected, values);
-        std::size_t k = 1;
-        for (long long f = r.First; f <= r.Last; ++f) {
-            const int c = r.WidthOf(f);
-            if (c == 0) continue;
-            const double v = values[k + std::size_t(component)];
+        if (r.ValueCount() == 0) continue;
+        ReadFrameLine(folder, r, step, [&](std::int32_t f, std::span<const double> columns) {
+            const double v = columns[std::size_t(component)];
             (first ? out[std::size_t(f)].I : out[std::size_t(f)].J) = v;
             take(v);
-            k += std::size_t(c);
-        }
+        });
     }
     results.SectionDeformations = std::move(out);
     return range;
+}
+
+double ReadFrameLine(
+    const std::string& folder, const PlannedRecorder& r, std::int64_t step,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take)
+{
+    std::vector<double> values;
+    RecordedLineReader reader(InFolder(folder, r.File), r.File);
+    ParseRecordedLine(reader.Line(step), r.File, step, values);
+    EachFrameOnLine(r, values, step, take);
+    return values[0];
+}
+
+void EachFrameOnLine(
+    const PlannedRecorder& r, std::span<const double> values, std::int64_t lineNumber,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take)
+{
+    CheckValueCount(r.File, lineNumber, values, r.ValueCount());
+    std::size_t k = 1;
+    for (long long f = r.First; f <= r.Last; ++f) {
+        const auto width = static_cast<std::size_t>(r.WidthOf(f));
+        if (width == 0) continue;
+        take(static_cast<std::int32_t>(f), values.subspan(k, width));
+        k += width;
+    }
 }
 
 std::int64_t CountRecordedSteps(const std::string& folder)
@@ -309,21 +330,24 @@ std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Mode
     if (joint < 1 || joint > model.JointCount())
         throw Error("joint " + Str(joint) + " is not in the model");
     if (dof < 1 || dof > 6) throw Error("the joint files hold directions 1 to 6, not " + Str(dof));
-    const std::int32_t group = (joint - 1) / GroupSize;
-    const std::int32_t first = GroupFirst(group), last = GroupLast(group, model.JointCount());
     const bool rotation = dof > 3;
     if (rotation) dof -= 3;
-    const std::string name = rotation ? RotationResultFile(group) : JointResultFile(group);
+    const std::vector<PlannedRecorder> plan = PlanJointRecorders(
+        model, rotation ? RecordedQuantity::Rotation : RecordedQuantity::Displacement);
+    const PlannedRecorder* file = RecorderOf(plan, joint);
+    if (!file) throw Error("a model of bricks records no rotations");
+    const std::string name = file->File;
     RecordedLineReader reader(InFolder(folder, name), name);
     std::vector<HistoryPoint> out;
     std::vector<double> values;
     std::string line;
-    const std::size_t expected = 3 * std::size_t(last - first + 1);
+    const std::size_t expected = file->ValueCount();
+    const std::size_t column =
+        1 + std::size_t(file->Width) * std::size_t(joint - file->First) + std::size_t(dof - 1);
     while (reader.Next(line)) {
         ParseRecordedLine(line, name, reader.LineNumber(), values);
-        CheckValueCount(name, reader.LineNumber(), values, expected);
-        out.push_back(
-            {values[0], values[1 + 3 * std::size_t(joint - first) + std::size_t(dof - 1)]});
+        CheckValueCount(name, reader.LineNumber(), values, expected, true);
+        out.push_back({values[0], values[column]});
     }
     return out;
 }
@@ -334,6 +358,56 @@ std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& histor
     std::vector<std::string> lines{timeName + "," + valueName};
     for (const HistoryPoint& p : history)
         lines.push_back(FormatGeneral(p.Time) + "," + FormatGeneral(p.Value));
+    return lines;
+}
+
+std::string DofName(int dof)
+{
+    if (dof < 1 || dof > 6) throw Error("a joint has directions 1 to 6, not " + Str(dof));
+    return std::string(1, dof > 3 ? 'R' : 'U') + Str(dof > 3 ? dof - 3 : dof);
+}
+
+std::string DofUnit(const Model& model, int dof)
+{
+    return dof > 3 ? "rad" : model.Units.Length;
+}
+
+std::string HistoryTimeName(const Settings& settings)
+{
+    switch (settings.AnalysisType) {
+        case AnalysisTimeHistory:
+        case AnalysisGravityTimeHistory:
+        case AnalysisMultipleSupport: return "time (s)";
+        default: return "load factor";
+    }
+}
+
+std::string HistoryCurveName(const Model& model, std::int32_t joint, int dof)
+{
+    return "joint " + Str(joint) + " " + DofName(dof) + " (" + DofUnit(model, dof) + ")";
+}
+
+std::vector<std::string> HistoryTableCsvLines(const Model& model, const Settings& settings,
+                                              const std::vector<HistoryCurve>& curves)
+{
+    std::string heading = "step," + HistoryTimeName(settings);
+    std::size_t rows = 0;
+    for (const HistoryCurve& c : curves) {
+        heading += ',';
+        heading += HistoryCurveName(model, c.Joint, c.Dof);
+        rows = std::max(rows, c.Points.size());
+    }
+    std::vector<std::string> lines{heading};
+    for (std::size_t i = 0; i < rows; ++i) {
+        std::string time, values;
+        for (const HistoryCurve& c : curves) {
+            values += ',';
+            if (i >= c.Points.size()) continue;
+            if (time.empty()) time = FormatGeneral(c.Points[i].Time);
+            values += FormatGeneral(c.Points[i].Value);
+        }
+        lines.push_back(Str(static_cast<long long>(i + 1)) + "," + time + values);
+    }
     return lines;
 }
 

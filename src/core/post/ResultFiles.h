@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "core/post/Results.h"
 
 namespace kelvo {
+
+struct PlannedRecorder;
 
 // The recorder files that a generated script asks the solver for, by the
 // names it writes them under. Joints come in groups of 100 from group 0
@@ -74,6 +78,18 @@ ValueRange LoadSectionDeformations(const std::string& folder, const Model& model
                                    const Settings& settings, std::int64_t step,
                                    SectionComponent component, Results& results);
 
+// One line of the frame recorder `r`'s file, parsed (the time first): checks
+// its number of values against the plan and hands `take` every frame that
+// writes values there, with its columns.
+void EachFrameOnLine(
+    const PlannedRecorder& r, std::span<const double> values, std::int64_t lineNumber,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take);
+// Line `step` of `r`'s file in `folder`, through EachFrameOnLine; returns
+// the time column.
+double ReadFrameLine(
+    const std::string& folder, const PlannedRecorder& r, std::int64_t step,
+    const std::function<void(std::int32_t frame, std::span<const double> columns)>& take);
+
 // How many steps the joint files hold (the lines of node0.out).
 std::int64_t CountRecordedSteps(const std::string& folder);
 
@@ -90,6 +106,29 @@ std::vector<HistoryPoint> ReadJointHistory(const std::string& folder, const Mode
 // names, numbers with '.' and up to 15 significant digits.
 std::vector<std::string> HistoryCsvLines(const std::vector<HistoryPoint>& history,
                                          const std::string& timeName, const std::string& valueName);
+
+// A joint direction by its number 1..6: "U1" .. "U3", "R1" .. "R3".
+std::string DofName(int dof);
+// The unit of a joint's value along `dof`: the model's length for a
+// translation, rad for a rotation.
+std::string DofUnit(const Model& model, int dof);
+// What the time column of the recorded steps is: seconds in a transient
+// analysis, the load factor (the pseudo-time) of a static one.
+std::string HistoryTimeName(const Settings& settings);
+
+// One curve of the history plot: a joint's value along one direction.
+struct HistoryCurve {
+    std::int32_t Joint = 0;
+    int Dof = 1;
+    std::vector<HistoryPoint> Points;
+};
+// "joint 180 U1 (mm)".
+std::string HistoryCurveName(const Model& model, std::int32_t joint, int dof);
+// A heading of "step", the time column's name and each curve's name, then
+// one line a recorded step; a curve shorter than another leaves its cells
+// empty, and the time is the first curve's that has the step.
+std::vector<std::string> HistoryTableCsvLines(const Model& model, const Settings& settings,
+                                              const std::vector<HistoryCurve>& curves);
 
 // The sum of the loaded reactions per direction: the forces along X, Y and
 // Z, and the moments about the axes through the origin (each joint's own

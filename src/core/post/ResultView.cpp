@@ -3,7 +3,8 @@
 namespace kelvo {
 
 LoadedResults LoadResultView(const std::string& folder, const Model& model,
-                             const Settings& settings, const ResultView& view, Results& results)
+                             const Settings& settings, const ResultView& view, Results& results,
+                             JointStepCursor* cursor)
 {
     LoadedResults loaded;
     if (view.Mode != 0) {
@@ -12,7 +13,12 @@ LoadedResults LoadResultView(const std::string& folder, const Model& model,
         if (!view.Dots && !view.Force) return loaded;
     }
     loaded.Step = view.Step != 0 ? view.Step : CountRecordedSteps(folder);
-    if (view.Mode == 0) LoadJointStep(folder, model, loaded.Step, results);
+    if (view.Mode == 0) {
+        if (cursor)
+            cursor->Load(folder, model, loaded.Step, results);
+        else
+            LoadJointStep(folder, model, loaded.Step, results);
+    }
     if (view.Dots)
         loaded.DotRange =
             LoadSectionDeformations(folder, model, settings, loaded.Step, *view.Dots, results);

@@ -9,6 +9,7 @@
 #include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
 #include "core/post/Results.h"
+#include "core/post/StepStream.h"
 
 namespace kelvo {
 
@@ -39,8 +40,11 @@ struct LoadedResults {
 // Reads from `folder` what `view` shows: the joints of its step (the last
 // one when Step is 0) or the shape of its mode, and at that step the
 // section deformations and the element forces when it shows them. Throws
-// as the readers do; what was read before a failing read stays read.
+// as the readers do; what was read before a failing read stays read. With
+// `cursor`, a step's joints are read through it, so that steps loaded in
+// order read each line of the joint files once.
 LoadedResults LoadResultView(const std::string& folder, const Model& model,
-                             const Settings& settings, const ResultView& view, Results& results);
+                             const Settings& settings, const ResultView& view, Results& results,
+                             JointStepCursor* cursor = nullptr);
 
 }  // namespace kelvo

@@ -26,35 +26,30 @@ std::string Str(long long v)
 
 JointStepStream::JointStepStream(const std::string& folder, const Model& model) : model_(model)
 {
-    const std::int32_t n = model.JointCount();
-    const std::int32_t groups = n <= 0 ? 0 : (n - 1) / GroupSize + 1;
-    const auto open = [&](std::vector<GroupFile>& files, std::string (*name)(std::int32_t),
-                          std::int32_t g) {
-        const std::string file = name(g);
-        files.push_back({RecordedLineReader(InFolder(folder, file), file), g * GroupSize + 1,
-                         std::min(n, (g + 1) * GroupSize)});
+    const auto open = [&](std::vector<GroupFile>& files, const std::vector<PlannedRecorder>& plan) {
+        for (const PlannedRecorder& r : plan)
+            files.push_back({RecordedLineReader(InFolder(folder, r.File), r.File),
+                             static_cast<std::int32_t>(r.First), static_cast<std::int32_t>(r.Last),
+                             r.Width});
     };
-    for (std::int32_t g = 0; g < groups; ++g) open(displacements_, &JointResultFile, g);
-    if (groups > 0 && FileThere(folder, RotationResultFile(0)))
-        for (std::int32_t g = 0; g < groups; ++g) open(rotations_, &RotationResultFile, g);
+    open(displacements_, PlanJointRecorders(model, RecordedQuantity::Displacement));
+    const auto there = [&](const std::vector<PlannedRecorder>& plan) {
+        return !plan.empty() && FileThere(folder, plan.front().File);
+    };
+    if (const auto plan = PlanJointRecorders(model, RecordedQuantity::Rotation); there(plan))
+        open(rotations_, plan);
     fixed_ = FixedJoints(model);
-    if (!fixed_.empty() &&
-        FileThere(folder, ReactionResultFile((fixed_.front().Joint - 1) / GroupSize))) {
-        std::int32_t last = -1;
-        for (const FixedJoint& f : fixed_) {
-            const std::int32_t g = (f.Joint - 1) / GroupSize;
-            if (g != last) open(reactions_, &ReactionResultFile, g);
-            last = g;
-        }
-    }
+    if (const auto plan = PlanJointRecorders(model, RecordedQuantity::Reaction); there(plan))
+        open(reactions_, plan);
 }
 
 bool JointStepStream::Next(Results& results)
 {
-    const auto read = [&](GroupFile& file, std::size_t perJoint) {
+    const auto read = [&](GroupFile& file) {
         if (!file.Reader.Next(line_)) return false;
         ParseRecordedLine(line_, file.Reader.Name(), file.Reader.LineNumber(), values_);
-        const std::size_t expected = perJoint * std::size_t(file.Last - file.First + 1);
+        const std::size_t expected =
+            std::size_t(file.Width) * std::size_t(file.Last - file.First + 1);
         if (values_.size() != expected + 1)
             throw Error(file.Reader.Name() + " line " + Str(file.Reader.LineNumber()) + " holds " +
                         Str(values_.empty() ? 0 : static_cast<long long>(values_.size()) - 1) +
@@ -65,14 +60,14 @@ bool JointStepStream::Next(Results& results)
     const auto readTriples = [&](std::vector<GroupFile>& files, std::vector<Displacement>& out) {
         out.assign(std::size_t(model_.JointCount()) + 1, Displacement{});
         for (GroupFile& file : files) {
-            if (!read(file, 3)) {
+            if (!read(file)) {
                 if (&file != &files.front())
                     throw Error(file.Reader.Name() + " ends before " + files.front().Reader.Name());
                 return false;
             }
             if (&file == &files.front()) time_ = values_[0];
             for (std::int32_t j = file.First; j <= file.Last; ++j) {
-                const std::size_t k = 1 + 3 * std::size_t(j - file.First);
+                const std::size_t k = 1 + std::size_t(file.Width) * std::size_t(j - file.First);
                 out[std::size_t(j)] = {values_[k], values_[k + 1], values_[k + 2]};
             }
         }
@@ -91,7 +86,6 @@ bool JointStepStream::Next(Results& results)
     }
     std::vector<JointReaction> reactions;
     if (!reactions_.empty()) {
-        const std::size_t per = static_cast<std::size_t>(NodeDofs(model_));
         reactions.reserve(fixed_.size());
         std::size_t file = 0;
         bool first = true;
@@ -99,7 +93,7 @@ bool JointStepStream::Next(Results& results)
             while (f.Joint > reactions_[file].Last) ++file, first = true;
             GroupFile& group = reactions_[file];
             if (first) {
-                if (!read(group, per))
+                if (!read(group))
                     throw Error(group.Reader.Name() + " ends before " +
                                 displacements_.front().Reader.Name());
                 first = false;
@@ -107,6 +101,7 @@ bool JointStepStream::Next(Results& results)
             JointReaction r;
             r.Joint = f.Joint;
             r.Fixed = f.Dofs;
+            const std::size_t per = static_cast<std::size_t>(group.Width);
             const std::size_t k = 1 + per * std::size_t(f.Joint - group.First);
             for (std::size_t d = 0; d < per; ++d)
                 if (f.Dofs[d]) r.Values[d] = values_[k + d];
@@ -121,6 +116,42 @@ bool JointStepStream::Next(Results& results)
     results.ReactionTime = results.Reactions.empty() ? 0 : time_;
     results.ModeShown = 0;
     return true;
+}
+
+void JointStepCursor::Reset()
+{
+    stream_.reset();
+    model_ = nullptr;
+    last_ = 0;
+}
+
+void JointStepCursor::Load(const std::string& folder, const Model& model, std::int64_t step,
+                           Results& results)
+{
+    const bool same =
+        last_ > 0 && folder == folder_ && &model == model_ && model.JointCount() == joints_;
+    if (same && step > last_) {
+        try {
+            // Playing has begun: open the files once and pass the steps
+            // already shown, and any that a stride leaves out.
+            if (!stream_) stream_.emplace(folder, model);
+            Results passed;
+            while (stream_->Step() < step - 1 && stream_->Next(passed)) {
+            }
+            if (stream_->Step() == step - 1 && stream_->Next(results)) {
+                last_ = step;
+                return;
+            }
+        } catch (const Error&) {
+            // LoadJointStep below names the fault as a load of the step alone.
+        }
+    }
+    Reset();
+    LoadJointStep(folder, model, step, results);
+    folder_ = folder;
+    model_ = &model;
+    joints_ = model.JointCount();
+    last_ = step;
 }
 
 SectionStepStream::SectionStepStream(const std::string& folder, const Model& model,

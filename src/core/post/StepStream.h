@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ private:
     struct GroupFile {
         RecordedLineReader Reader;
         std::int32_t First = 0, Last = 0;
+        int Width = 3;  // values a joint
     };
     const Model& model_;
     std::vector<GroupFile> displacements_, rotations_, reactions_;
@@ -46,6 +48,26 @@ private:
     double time_ = 0;
     std::string line_;
     std::vector<double> values_;
+};
+
+// Loads the joint values of any step as LoadJointStep does, and a step
+// after the one it loaded last from files it keeps open: playing the steps
+// in order (or every k-th) reads each line once, where loading step n on
+// its own reads n lines of every file. Reset it when the files may have changed
+// (another folder, a run written again).
+class JointStepCursor {
+public:
+    // LoadJointStep's result and errors; `results` keeps what it held on an
+    // error.
+    void Load(const std::string& folder, const Model& model, std::int64_t step, Results& results);
+    void Reset();
+
+private:
+    std::optional<JointStepStream> stream_;
+    std::string folder_;
+    const Model* model_ = nullptr;
+    std::int32_t joints_ = 0;
+    std::int64_t last_ = 0;  // the step last loaded, 0 for none
 };
 
 // The section deformations of every frame at both ends, step by step, with

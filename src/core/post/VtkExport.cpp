@@ -6,9 +6,13 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "core/Error.h"
 #include "core/model/JointPlaces.h"
+#include "core/post/MemberForces.h"
 #include "core/post/ResultFiles.h"
 #include "core/post/StepStream.h"
 #include "core/text/AtomicWrite.h"
@@ -91,14 +95,17 @@ void PutLittleEndian(std::vector<unsigned char>& bytes, std::size_t at, T value)
 // count (UInt32) followed by the values.
 template <class T>
 void AppendDataArray(std::string& out, bool binary, const char* type, const char* name,
-                     int components, const std::vector<T>& values)
+                     int components, const std::vector<T>& values,
+                     const std::vector<std::string_view>& componentNames = {})
 {
     out += "        <DataArray type=\"";
     out += type;
     out += "\" Name=\"";
     out += name;
-    out += "\" NumberOfComponents=\"" + std::to_string(components) + "\" format=\"" +
-           (binary ? "binary" : "ascii") + "\">\n          ";
+    out += "\" NumberOfComponents=\"" + std::to_string(components) + "\"";
+    for (std::size_t c = 0; c < componentNames.size(); ++c)
+        out += " ComponentName" + std::to_string(c) + "=\"" + std::string(componentNames[c]) + "\"";
+    out += std::string(" format=\"") + (binary ? "binary" : "ascii") + "\">\n          ";
     if (binary) {
         std::vector<unsigned char> bytes(sizeof(std::uint32_t) + values.size() * sizeof(T));
         PutLittleEndian(bytes, 0, static_cast<std::uint32_t>(values.size() * sizeof(T)));
@@ -114,16 +121,18 @@ void AppendDataArray(std::string& out, bool binary, const char* type, const char
     out += "\n        </DataArray>\n";
 }
 
-// A Float64 array of `count` tuples of 3 from `tuple(i)`.
+// A Float64 array of `count` tuples from `tuple(i)` (a std::array: its size
+// is the number of components).
 template <class Tuple>
 void AppendArray(std::string& out, bool binary, const char* name, std::size_t count,
-                 const Tuple& tuple)
+                 const Tuple& tuple, const std::vector<std::string_view>& componentNames = {})
 {
+    constexpr int components = int(std::tuple_size_v<std::invoke_result_t<Tuple, std::size_t>>);
     std::vector<double> values;
-    values.reserve(3 * count);
+    values.reserve(std::size_t(components) * count);
     for (std::size_t i = 0; i < count; ++i)
         for (const double v : tuple(i)) values.push_back(v);
-    AppendDataArray(out, binary, "Float64", name, 3, values);
+    AppendDataArray(out, binary, "Float64", name, components, values, componentNames);
 }
 
 // A file name inside an attribute of the collection.
@@ -156,6 +165,11 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
 {
     const std::filesystem::path pvd(pvdPath);
     const std::filesystem::path dir = pvd.parent_path();
+    if (!dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) throw Error("cannot make the folder " + dir.string() + ": " + ec.message());
+    }
     const std::string stem = pvd.stem().string();
     const std::int64_t steps = CountRecordedSteps(folder);
     const int width = std::max<int>(3, int(std::to_string(steps).size()));
@@ -203,6 +217,12 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
     std::optional<SectionStepStream> sectionStream;
     if (withSections) sectionStream.emplace(folder, model, settings);
     std::array<std::vector<SectionDeformationPair>, 3> sections;
+    std::optional<FrameForceStepStream> forceStream;
+    if (FrameForcesRecorded(folder, model)) forceStream.emplace(folder, model, settings);
+    FrameForceResults forces;
+    std::vector<std::string_view> forceNames;
+    for (int c = 1; c <= kForceComponentCount; ++c)
+        forceNames.push_back(NameOf(static_cast<ForceComponent>(c)));
     while (stream.Next(results)) {
         const std::int64_t step = stream.Step();
         if (withSections && !sectionStream->Next(sections)) {
@@ -211,6 +231,8 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
             // Elastic members only: no section file, every value zero.
             for (auto& c : sections) c.assign(std::size_t(model.FrameCount()) + 1, {});
         }
+        if (forceStream && !forceStream->Next(forces))
+            throw Error("the element force files end before " + JointResultFile(0));
         std::array<std::vector<double>, 6> reaction;
         for (auto& r : reaction) r.assign(std::size_t(n) + 1, 0.0);
         for (const JointReaction& r : results.Reactions)
@@ -260,6 +282,19 @@ VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const 
                                 }
                                 return v;
                             });
+        if (forceStream)
+            for (const bool first : {true, false})
+                AppendArray(
+                    text, binary, first ? "ForceI" : "ForceJ", cells.size(),
+                    [&](std::size_t i) {
+                        std::array<double, kForceComponentCount> v{};
+                        const std::int32_t f = cells[i].Number;
+                        if (cells[i].Kind != 1 || !At(forces.Recorded, f)) return v;
+                        // The diagram's values at the ends: I, and J
+                        // before a load that stands on it.
+                        return ForcesAt(MemberForcesOf(forces, f), first ? 0.0 : 1.0, first);
+                    },
+                    forceNames);
         text += "      </CellData>\n    </Piece>\n  </UnstructuredGrid>\n</VTKFile>\n";
         const std::string name = StepFileName(stem, step, width);
         const std::string path = (dir / name).string();

@@ -29,9 +29,13 @@ struct VtkExportSummary {
 // ElementNumber (the element's own number), and, when the settings record
 // section deformations, SectionDeformationI / SectionDeformationJ (axial
 // strain, curvature about z, curvature about y at the frame's two ends;
-// zero for elements without sections). The arrays are ASCII, or with
+// zero for elements without sections), and, when the run recorded the
+// element forces, ForceI / ForceJ: the internal forces P, V2, V3, T, M2, M3
+// at each frame's two ends in its local axes, as `kelvo forces` gives them
+// (zero for shells, solids and frames that record none). The arrays are ASCII, or with
 // `binary` base64 (a UInt32 byte count, then the values, little-endian),
-// smaller and quicker to read. Each file is written whole or not at all.
+// smaller and quicker to read. Each file is written whole or not at all;
+// the folder of `pvdPath` is made when it is not there.
 VtkExportSummary ExportVtk(const std::string& folder, const Model& model, const Settings& settings,
                            const std::string& pvdPath, bool binary = false);
 

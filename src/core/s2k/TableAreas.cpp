@@ -13,6 +13,10 @@ namespace {
 
 using Point = std::array<double, 3>;
 
+// The keys of an element's joints: "Joint1" .. "Joint8".
+constexpr std::string_view kJointKeys[] = {"",       "Joint1", "Joint2", "Joint3", "Joint4",
+                                           "Joint5", "Joint6", "Joint7", "Joint8"};
+
 constexpr std::string_view kAreaTable = "CONNECTIVITY - AREA";
 constexpr std::string_view kAreaSectionTable = "AREA SECTION PROPERTIES";
 constexpr std::string_view kSolidTable = "CONNECTIVITY - SOLID";
@@ -266,8 +270,7 @@ void ReadAreas(TableModelReader& r)
         if (corners < 3)
             throw Error("area " + SafeText(row.Require("Area")) + " has NumJoints=" +
                         SafeText(row.Require("NumJoints")) + "; an area has 3 joints or more");
-        for (std::size_t c = 1; c <= 3; ++c)
-            shell.Node[c] = r.JointOf(row, "Joint" + std::to_string(c));
+        for (std::size_t c = 1; c <= 3; ++c) shell.Node[c] = r.JointOf(row, kJointKeys[c]);
         shell.Node[4] = corners == 4 ? r.JointOf(row, "Joint4") : shell.Node[3];
     });
     r.Areas.Finish("area");
@@ -309,7 +312,7 @@ void ReadSolids(TableModelReader& r)
         r.Solids.Add(row.Require("Solid"), row.Line);
         Solid& solid = At(m.Solids, ++k);
         for (std::size_t n = 1; n <= 8; ++n)
-            solid.Node[n] = r.JointOf(row, "Joint" + std::to_string(kJointOfNode[n]));
+            solid.Node[n] = r.JointOf(row, kJointKeys[kJointOfNode[n]]);
     });
     r.Solids.Finish("solid");
     if (m.SolidCount() == 0) return;

@@ -402,6 +402,11 @@ void ReadTableFrames(TableModelReader& r)
         f.NodeJ = r.JointOf(row, "JointJ");
     });
     r.Frames.Finish("frame");
+}
+
+void ReadTableFrameAssignments(TableModelReader& r)
+{
+    Model& m = r.Target;
     r.ForEachRow("FRAME SECTION ASSIGNMENTS", [&](const V14Row& row) {
         Frame& f = At(m.Frames, r.Frames.Require(row.Require("Frame"), "frame"));
         f.SecNum = r.FrameSections.Require(row.Require("AnalSect"), "frame section",
@@ -618,6 +623,9 @@ void ReadTableFrameMeshes(TableModelReader& r)
 {
     constexpr std::string_view kTable = "FRAME AUTO MESH ASSIGNMENTS";
     Model& m = r.Target;
+    // A rule for every frame is tens of megabytes on a large model: none
+    // without the table.
+    if (r.RowCount(kTable) == 0) return;
     const std::int32_t frameCount = m.FrameCount();
     std::vector<MeshRule> rules(static_cast<std::size_t>(frameCount) + 1);
     bool anyAtJoints = false, anyAtFrames = false, any = false;

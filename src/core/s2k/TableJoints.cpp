@@ -17,6 +17,7 @@ std::string_view Trim(std::string_view s)
 }
 
 constexpr std::string_view kDofKeys[] = {"U1", "U2", "U3", "R1", "R2", "R3"};
+constexpr std::string_view kMassKeys[] = {"Mass1", "Mass2", "Mass3"};
 constexpr std::string_view kAxesTable = "JOINT LOCAL AXES ASSIGNMENTS 1 - TYPICAL";
 
 // The joints' own axes as quarter turns about Z, and the labels of the joints
@@ -167,8 +168,7 @@ void ReadTableMasses(TableModelReader& r)
         const std::string_view* system = row.Find("CoordSys");
         const std::int8_t turn = system && *system == "GLOBAL" ? 0 : At(turns, j);
         for (std::size_t d = 0; d < 3; ++d)
-            joint.Mass[GlobalDof(d, turn)] +=
-                TableModelReader::NumberOr(row, "Mass" + std::to_string(d + 1), 0.0);
+            joint.Mass[GlobalDof(d, turn)] += TableModelReader::NumberOr(row, kMassKeys[d], 0.0);
     });
 }
 

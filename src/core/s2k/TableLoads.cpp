@@ -153,12 +153,16 @@ void ReadSpan(const Model& m, const V14Row& row, std::int32_t frame, bool point,
     span.Absolute = type && *type == "AbsDist";
     if (type && !span.Absolute && *type != "RelDist")
         throw Error("DistType=" + SafeText(*type) + " is neither RelDist nor AbsDist");
-    const std::string prefix = span.Absolute ? "AbsDist" : "RelDist";
+    // The keys as constants: a string built for each of millions of rows
+    // costs more than the lookup.
+    static constexpr std::string_view kAbsolute[] = {"AbsDist", "AbsDistA", "AbsDistB"};
+    static constexpr std::string_view kRelative[] = {"RelDist", "RelDistA", "RelDistB"};
+    const std::string_view(&keys)[3] = span.Absolute ? kAbsolute : kRelative;
     if (point) {
-        span.SpanStart = span.SpanEnd = TableModelReader::Number(row, prefix);
+        span.SpanStart = span.SpanEnd = TableModelReader::Number(row, keys[0]);
     } else {
-        span.SpanStart = TableModelReader::Number(row, prefix + "A");
-        span.SpanEnd = TableModelReader::Number(row, prefix + "B");
+        span.SpanStart = TableModelReader::Number(row, keys[1]);
+        span.SpanEnd = TableModelReader::Number(row, keys[2]);
     }
     const double length = span.Absolute ? FrameLength(m, frame) : 1.0;
     // A place given as a length may miss the frame's end by its rounding.
@@ -360,8 +364,12 @@ void ReadTableLoads(TableModelReader& r)
             for (const CaseTerm& term : lc.Terms)
                 total += firstOf[static_cast<std::size_t>(term.Pattern) + 1] -
                          firstOf[static_cast<std::size_t>(term.Pattern)];
-    SizeArray(m.Loads, static_cast<long long>(total));
-    std::size_t filled = 0;
+    // The array fills as the loads are copied in: zeroing it first would
+    // write its hundred megabytes twice.
+    if (total > 0x7FFFFFFE) throw Error("Range check error");
+    RecordArray<Load> loads;
+    loads.reserve(total + 1);
+    loads.emplace_back();  // slot 0 stands for none
     for (const LoadCase& lc : cases) {
         if (lc.Name.empty()) continue;
         m.LoadCaseNames.emplace_back(lc.Name);
@@ -370,14 +378,12 @@ void ReadTableLoads(TableModelReader& r)
         for (const CaseTerm& term : lc.Terms) {
             const auto p = static_cast<std::size_t>(term.Pattern);
             weight += term.Factor * selfWeight[p - 1];
-            for (std::size_t k = firstOf[p]; k < firstOf[p + 1]; ++k) {
-                Load& load = m.Loads[++filled];
-                load = Scaled(*patternLoads[byPattern[k]], term.Factor);
-                load.Case = number;
-            }
+            for (std::size_t k = firstOf[p]; k < firstOf[p + 1]; ++k)
+                loads.emplace_back(Scaled(*patternLoads[byPattern[k]], term.Factor)).Case = number;
         }
         m.LoadCaseSelfWeight.push_back(weight);
     }
+    m.Loads = std::move(loads);
 }
 
 }  // namespace kelvo

@@ -135,7 +135,10 @@ void ReadTableRestraints(TableModelReader& r);
 void ReadTableMasses(TableModelReader& r);
 void ReadTableMaterials(TableModelReader& r);
 void ReadTableFrameSections(TableModelReader& r);
+// The frames' joints and labels; then what the other frame tables assign
+// them (sections, axes, releases), which only the frames' own fields take.
 void ReadTableFrames(TableModelReader& r);
+void ReadTableFrameAssignments(TableModelReader& r);
 void ReadTableConstraints(TableModelReader& r);
 void ReadTableAreasAndSolids(TableModelReader& r);
 void ReadTableLoadPatterns(TableModelReader& r);

@@ -11,10 +11,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "core/Error.h"
 #include "core/model/SettingsFile.h"
 #include "core/post/ResultFiles.h"
+#include "core/solver/SolverVerdict.h"
 #include "core/text/AtomicWrite.h"
 #include "core/text/SafeText.h"
 
@@ -182,6 +184,37 @@ std::string SettingsFingerprint(const Workspace& ws)
 
 }  // namespace
 
+std::string ModelCountsOf(const Model& model)
+{
+    return std::to_string(model.JointCount()) + " " + std::to_string(model.FrameCount()) + " " +
+           std::to_string(model.ShellCount()) + " " + std::to_string(model.SolidCount());
+}
+
+namespace {
+
+// What tells the record's model from this one, for the refusal: the counts
+// that differ ("12 joints, 20 frames; this model has 10 joints, 18 frames"),
+// else the size and content of the file.
+std::string ModelDifference(const RunRecord& r, const Model& model, std::string_view bytes)
+{
+    static constexpr const char* kNames[] = {"joints", "frames", "shells", "solids"};
+    std::istringstream recorded(r.ModelCounts), current(ModelCountsOf(model));
+    std::string then, now;
+    for (const char* name : kNames) {
+        std::string a, b;
+        recorded >> a;
+        current >> b;
+        if (a.empty() || a == b) continue;
+        then += (then.empty() ? "" : ", ") + SafeText(a) + " " + name;
+        now += (now.empty() ? "" : ", ") + b + " " + name;
+    }
+    if (!then.empty()) return "it had " + then + "; this model has " + now;
+    return SafeText(r.ModelSize) + " bytes, hash " + SafeText(r.ModelHash) + "; this model has " +
+           std::to_string(bytes.size()) + " bytes, hash " + FingerprintBytes(bytes);
+}
+
+}  // namespace
+
 RunRecord StartRunRecord(const Workspace& ws, const std::string& solver)
 {
     RunRecord r;
@@ -189,6 +222,7 @@ RunRecord StartRunRecord(const Workspace& ws, const std::string& solver)
     const std::string_view bytes = ws.S2kLines.Bytes();
     r.ModelSize = std::to_string(bytes.size());
     r.ModelHash = FingerprintBytes(bytes);
+    r.ModelCounts = ModelCountsOf(ws.Model);
     r.SettingsHash = SettingsFingerprint(ws);
     r.Solver = solver;
     r.Processes = std::to_string(ws.Settings.Processes);
@@ -278,13 +312,35 @@ std::vector<std::string> CheckResultsFolder(const std::string& folder, const Wor
     const std::string_view bytes = ws.S2kLines.Bytes();
     if (r.ModelSize != std::to_string(bytes.size()) || r.ModelHash != FingerprintBytes(bytes))
         throw Error("the results in " + folder + " were made from another model (" +
-                    SafeText(r.Model) + " of " + SafeText(r.ModelSize) + " bytes, hash " +
-                    SafeText(r.ModelHash) + "); run this model again");
+                    SafeText(r.Model) + "): " + ModelDifference(r, ws.Model, bytes) +
+                    "; run this model again");
     std::vector<std::string> warnings;
     if (r.SettingsHash != SettingsFingerprint(ws))
         warnings.push_back("the results in " + folder +
                            " were made with other analysis settings or sections than these");
     return warnings;
+}
+
+void ProvideInputFiles(const std::vector<std::string>& script, const std::string& dir,
+                       const std::string& modelDir)
+{
+    namespace fs = std::filesystem;
+    for (const std::string& name : ScriptInputFiles(script)) {
+        const fs::path from = fs::path(modelDir) / name, to = fs::path(dir) / name;
+        std::error_code ec;
+        if (!fs::exists(from, ec)) {
+            if (fs::exists(to, ec)) continue;
+            throw Error("the script reads " + name + ", which is neither in " + dir +
+                        " nor beside the model");
+        }
+        if (fs::equivalent(from, to, ec)) continue;
+        std::ifstream in(from, std::ios::binary);
+        std::ostringstream bytes;
+        if (in) bytes << in.rdbuf();
+        if (!in || in.bad())
+            throw Error("cannot read " + from.string() + ": " + std::strerror(errno));
+        WriteFileAtomically(to.string(), std::move(bytes).str());
+    }
 }
 
 }  // namespace kelvo

@@ -45,9 +45,12 @@ inline constexpr std::string_view kRunRecordFile = "kelvo-run.txt";
 inline constexpr std::string_view kRunRecordVersionLine = "kelvo-run 1";
 
 struct RunRecord {
-    std::string Model;           // the model file as the run named it
-    std::string ModelSize;       // its bytes
-    std::string ModelHash;       // FingerprintBytes of them
+    std::string Model;      // the model file as the run named it
+    std::string ModelSize;  // its bytes
+    std::string ModelHash;  // FingerprintBytes of them
+    // What the model was made of, so that a refusal can say what differs:
+    // "joints frames shells solids" (empty in a record of an older version).
+    std::string ModelCounts;
     std::string SettingsHash;    // FingerprintBytes of the settings file text
     std::string Solver;          // the solver's path
     std::string SolverVersion;   // the version line of its banner
@@ -63,11 +66,17 @@ struct RunRecordKey {
     std::string RunRecord::*Field;
 };
 inline constexpr RunRecordKey kRunRecordKeys[] = {
-    {"model", &RunRecord::Model},          {"model-size", &RunRecord::ModelSize},
-    {"model-hash", &RunRecord::ModelHash}, {"settings-hash", &RunRecord::SettingsHash},
-    {"solver", &RunRecord::Solver},        {"solver-version", &RunRecord::SolverVersion},
-    {"processes", &RunRecord::Processes},  {"started", &RunRecord::Started},
-    {"ended", &RunRecord::Ended},          {"verdict", &RunRecord::Verdict},
+    {"model", &RunRecord::Model},
+    {"model-size", &RunRecord::ModelSize},
+    {"model-hash", &RunRecord::ModelHash},
+    {"model-counts", &RunRecord::ModelCounts},
+    {"settings-hash", &RunRecord::SettingsHash},
+    {"solver", &RunRecord::Solver},
+    {"solver-version", &RunRecord::SolverVersion},
+    {"processes", &RunRecord::Processes},
+    {"started", &RunRecord::Started},
+    {"ended", &RunRecord::Ended},
+    {"verdict", &RunRecord::Verdict},
     {"message", &RunRecord::Message},
 };
 inline constexpr std::string_view kRunningVerdict = "running";
@@ -79,6 +88,9 @@ std::string FingerprintBytes(std::string_view bytes);
 std::string_view RunOutcomeWord(RunOutcome outcome);
 // The time now, as the record writes it.
 std::string RecordTimeNow();
+
+// "joints frames shells solids" of the model, as the record keeps them.
+std::string ModelCountsOf(const Model& model);
 
 // A record of a run of the workspace's model (its bytes as imported) and
 // settings by `solver`, started now and running.
@@ -95,8 +107,17 @@ std::optional<RunRecord> ReadRunRecord(const std::string& folder);
 
 // Before results are drawn from `folder` for the workspace's model: throws
 // kelvo::Error when its run failed, is still going, ended without a
-// verdict, or was made from another model; returns the warnings (no record
-// to match the model with, other settings).
+// verdict, or was made from another model (saying what differs: the counts
+// of joints, frames, shells and solids, else the file's size and content);
+// returns the warnings (no record to match the model with, other settings).
 std::vector<std::string> CheckResultsFolder(const std::string& folder, const Workspace& ws);
+
+// The ground motions the script reads beside it (ScriptInputFiles) put into
+// the run's folder `dir`: the ones beside the model (in `modelDir`), copied
+// whole on every run so that an edit there is never missed and a copy cut
+// short is never reused; the run folder's own only when the model's folder
+// has none. Throws kelvo::Error naming the file when neither has it.
+void ProvideInputFiles(const std::vector<std::string>& script, const std::string& dir,
+                       const std::string& modelDir);
 
 }  // namespace kelvo

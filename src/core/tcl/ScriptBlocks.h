@@ -79,6 +79,13 @@ struct PlannedRecorder {
     std::size_t ValueCount() const;
 };
 std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& settings);
+// The recorders of one joint quantity (Displacement, Rotation, Reaction, or
+// ModeShape of `mode`), as PlanRecorders writes them when the settings ask
+// for it: the joints in blocks of 100 in order; a model of bricks has no
+// rotation recorders, and only blocks that hold a fixed joint a reaction
+// recorder.
+std::vector<PlannedRecorder> PlanJointRecorders(const Model& model, RecordedQuantity quantity,
+                                                std::int32_t mode = 0);
 
 // What the analysis block makes the solver record: every recorder writes a
 // line at each step of the analysis (Steps), and the modal procedure writes

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "core/post/ResultFiles.h"
 #include "core/tcl/ScriptBlocks.h"
@@ -24,15 +25,75 @@ std::size_t PlannedRecorder::ValueCount() const
     return n;
 }
 
-std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& settings)
+std::vector<PlannedRecorder> PlanJointRecorders(const Model& model, RecordedQuantity quantity,
+                                                std::int32_t mode)
 {
     std::vector<PlannedRecorder> plan;
     const std::int32_t joints = model.JointCount();
-    const auto jointBlocks = [&](std::string (*file)(std::int32_t), const std::string& response,
-                                 RecordedQuantity quantity) {
-        Blocks(joints, [&](std::int32_t g, long long first, long long last) {
-            plan.push_back({false, file(g), first, last, response, quantity, 0, 3, {}});
-        });
+    const bool rotations = NodeDofs(model) == 6;
+    switch (quantity) {
+        case RecordedQuantity::Displacement:
+        case RecordedQuantity::Rotation: {
+            const bool disp = quantity == RecordedQuantity::Displacement;
+            // A model of bricks has no rotations to record.
+            if (!disp && !rotations) break;
+            // Same blocks as the displacements, so that a joint's column
+            // follows from its number alone.
+            Blocks(joints, [&](std::int32_t g, long long first, long long last) {
+                plan.push_back({false,
+                                disp ? JointResultFile(g) : RotationResultFile(g),
+                                first,
+                                last,
+                                disp ? " -dof 1 2 3 disp" : " -dof 4 5 6 disp",
+                                quantity,
+                                0,
+                                3,
+                                {}});
+            });
+            break;
+        }
+        case RecordedQuantity::Reaction: {
+            // Only the blocks that hold a fixed joint.
+            std::vector<char> held(static_cast<std::size_t>(joints) / 100 + 1, 0);
+            for (const FixedJoint& f : FixedJoints(model)) held[std::size_t(f.Joint - 1) / 100] = 1;
+            Blocks(joints, [&](std::int32_t g, long long first, long long last) {
+                if (!held[std::size_t(g)]) return;
+                plan.push_back({false,
+                                ReactionResultFile(g),
+                                first,
+                                last,
+                                rotations ? " -dof 1 2 3 4 5 6 reaction" : " -dof 1 2 3 reaction",
+                                RecordedQuantity::Reaction,
+                                0,
+                                rotations ? 6 : 3,
+                                {}});
+            });
+            break;
+        }
+        case RecordedQuantity::ModeShape:
+            Blocks(joints, [&](std::int32_t g, long long first, long long last) {
+                plan.push_back({false,
+                                ModeShapeFile(mode, g),
+                                first,
+                                last,
+                                " -dof 1 2 3 \"eigen " + std::to_string(mode) + "\"",
+                                RecordedQuantity::ModeShape,
+                                mode,
+                                3,
+                                {}});
+            });
+            break;
+        default: break;
+    }
+    return plan;
+}
+
+std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& settings)
+{
+    std::vector<PlannedRecorder> plan;
+    const auto add = [&](std::vector<PlannedRecorder> more) {
+        plan.insert(plan.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
     };
     const auto frameBlocks = [&](const SectionEnd* end, const std::string& response) {
         Blocks(model.FrameCount(), [&](std::int32_t g, long long first, long long last) {
@@ -56,29 +117,9 @@ std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& s
             plan.push_back(std::move(r));
         });
     };
-    if (settings.RecNodeDisp)
-        jointBlocks(&JointResultFile, " -dof 1 2 3 disp", RecordedQuantity::Displacement);
-    // Same blocks as the displacements, so that a joint's column follows
-    // from its number alone.
-    const bool rotations = NodeDofs(model) == 6;
-    if (settings.RecNodeRot && rotations)
-        jointBlocks(&RotationResultFile, " -dof 4 5 6 disp", RecordedQuantity::Rotation);
-    if (settings.RecReaction) {
-        std::vector<char> held(static_cast<std::size_t>(joints) / 100 + 1, 0);
-        for (const FixedJoint& f : FixedJoints(model)) held[std::size_t(f.Joint - 1) / 100] = 1;
-        Blocks(joints, [&](std::int32_t g, long long first, long long last) {
-            if (!held[std::size_t(g)]) return;
-            plan.push_back({false,
-                            ReactionResultFile(g),
-                            first,
-                            last,
-                            rotations ? " -dof 1 2 3 4 5 6 reaction" : " -dof 1 2 3 reaction",
-                            RecordedQuantity::Reaction,
-                            0,
-                            rotations ? 6 : 3,
-                            {}});
-        });
-    }
+    if (settings.RecNodeDisp) add(PlanJointRecorders(model, RecordedQuantity::Displacement));
+    if (settings.RecNodeRot) add(PlanJointRecorders(model, RecordedQuantity::Rotation));
+    if (settings.RecReaction) add(PlanJointRecorders(model, RecordedQuantity::Reaction));
     if (settings.RecFrameForce) frameBlocks(nullptr, " localForce");
     if (settings.RecSecDeform) {
         const SectionEnd first = SectionEnd::First, last = SectionEnd::Last;
@@ -87,17 +128,7 @@ std::vector<PlannedRecorder> PlanRecorders(const Model& model, const Settings& s
     }
     const std::int32_t modes = CountRecordedModes(model, settings).Count;
     for (std::int32_t mode = 1; mode <= modes; ++mode)
-        Blocks(joints, [&](std::int32_t g, long long first, long long last) {
-            plan.push_back({false,
-                            ModeShapeFile(mode, g),
-                            first,
-                            last,
-                            " -dof 1 2 3 \"eigen " + std::to_string(mode) + "\"",
-                            RecordedQuantity::ModeShape,
-                            mode,
-                            3,
-                            {}});
-        });
+        add(PlanJointRecorders(model, RecordedQuantity::ModeShape, mode));
     return plan;
 }
 

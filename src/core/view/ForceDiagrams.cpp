@@ -1,9 +1,10 @@
 #include "core/view/ForceDiagrams.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "core/text/Numbers.h"
 #include "core/view/Layers.h"
@@ -33,13 +34,12 @@ double ModelSize(const Model& model)
     return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
 }
 
-// Four significant digits, an exponent past them: "-1.25e+04", "372.5", "0".
-std::string Label(double value)
+// A value as people read it, in the unit the diagram is shown in:
+// "-12.5 kN·m", "0 kN".
+std::string Label(double value, const ShownForceUnit& unit)
 {
-    char text[32];
-    const double v = value == 0 ? 0.0 : value;  // no "-0"
-    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 4).ptr;
-    return std::string(text, end);
+    const double v = value * unit.Factor;
+    return FormatForPeople(v == 0 ? 0.0 : v, 4) + " " + unit.Name;  // no "-0"
 }
 
 // Every diagram of the step, one after another, so that the scale can
@@ -95,7 +95,8 @@ void DrawLegend(const Scene& scene, const Diagrams& d, ForceComponent component,
     const std::string lines[3] = {
         std::string(NameOf(component)) + ": " + kMeaning[static_cast<int>(component) - 1],
         "step " + std::to_string(forces.Step) + ", largest " +
-            Label(d.Largest > 0 ? (d.Extremes[d.LargestAt].Value) : 0.0),
+            Label(d.Largest > 0 ? (d.Extremes[d.LargestAt].Value) : 0.0,
+                  ForceUnitShown(scene.Model.Units, component)),
         "local axes: 1 from I to J"};
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontName(LabelFontName);
@@ -121,6 +122,26 @@ void DrawLegend(const Scene& scene, const Diagrams& d, ForceComponent component,
 }
 
 }  // namespace
+
+ShownForceUnit ForceUnitShown(const FileUnits& units, ForceComponent component)
+{
+    const bool moment = component == ForceComponent::T || component == ForceComponent::M2 ||
+                        component == ForceComponent::M3;
+    // Metric files read in kN and kN·m, as the loads are written beside
+    // the joints; pounds, kips, inches and feet stay as the file has them.
+    static constexpr std::string_view kMetricForces[] = {"N",  "kN",   "MN", "kgf",
+                                                         "kg", "tonf", "ton"};
+    static constexpr std::string_view kMetricLengths[] = {"mm", "cm", "m"};
+    const bool metric = std::find(std::begin(kMetricForces), std::end(kMetricForces),
+                                  units.Force) != std::end(kMetricForces) &&
+                        std::find(std::begin(kMetricLengths), std::end(kMetricLengths),
+                                  units.Length) != std::end(kMetricLengths);
+    if (metric)
+        return moment ? ShownForceUnit{units.ForceInKN * units.LengthInM, "kN\u00b7m"}
+                      : ShownForceUnit{units.ForceInKN, "kN"};
+    return moment ? ShownForceUnit{1.0, units.Force + "\u00b7" + units.Length}
+                  : ShownForceUnit{1.0, units.Force};
+}
 
 Vec3 DiagramSide(const FrameAxes& axes, ForceComponent component)
 {
@@ -259,8 +280,9 @@ void DrawForceDiagrams(const Scene& scene, Canvas& canvas, int width)
         int X1, Y1, X2, Y2;
     };
     std::vector<Box> taken;
+    const ShownForceUnit unit = ForceUnitShown(scene.Model.Units, component);
     for (const Text& t : texts) {
-        const std::string label = Label(t.Value);
+        const std::string label = Label(t.Value, unit);
         const CanvasSize size = canvas.TextSize(label);
         const Box box{t.X + 2, t.Y - 14, t.X + 2 + size.Width, t.Y - 14 + size.Height};
         const bool covers = std::any_of(taken.begin(), taken.end(), [&](const Box& o) {

@@ -16,7 +16,7 @@ namespace kelvo {
 // +2, V3 towards +3. The largest value of the step stands
 // ForceDiagramFraction of the model's largest extent off its member, times
 // ForceScale. The values at the ends and the extreme are written beside them
-// on up to ForceLabelFrames diagrams (past that only on the diagram that
+// in ForceUnitShown's unit on up to ForceLabelFrames diagrams (past that only on the diagram that
 // holds the largest value), the largest first, leaving out a label that
 // would cover one already written.
 // A member drawn shorter than ForceOutlineOnly pixels (along x plus along y)
@@ -32,6 +32,16 @@ inline constexpr RgbColor ForcePositiveColor = Rgb(90, 150, 230);
 inline constexpr RgbColor ForceNegativeColor = Rgb(235, 110, 90);
 inline constexpr RgbColor ForceOutlineColor = Rgb(40, 40, 40);
 void DrawForceDiagrams(const Scene& scene, Canvas& canvas, int width);
+
+// The unit a diagram's values are written in: kN for forces and kN·m for
+// moments (torsion too) when the file's units are metric, else the file's
+// own force and force times length ("kip", "kip·ft"); Factor turns a
+// value in the file's units into it.
+struct ShownForceUnit {
+    double Factor = 1;
+    std::string Name;
+};
+ShownForceUnit ForceUnitShown(const FileUnits& units, ForceComponent component);
 
 // The global direction in which a component's positive values are drawn off
 // a frame whose local axes are `axes` (FrameAxesOf).

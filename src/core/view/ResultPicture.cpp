@@ -56,10 +56,10 @@ void ShowResultPicture(const ResultPicture& picture, Settings& settings)
 }
 
 ResultPicture ShowResults(const std::string& folder, Workspace& ws, std::int64_t stepCount,
-                          std::span<const double> stepTimes)
+                          std::span<const double> stepTimes, JointStepCursor* cursor)
 {
     const LoadedResults loaded =
-        LoadResultView(folder, ws.Model, ws.Settings, ws.ResultShown, ws.Results);
+        LoadResultView(folder, ws.Model, ws.Settings, ws.ResultShown, ws.Results, cursor);
     ResultPicture picture =
         PictureOfResults(ws.Model, ws.Results, ws.ResultShown, loaded, stepCount, stepTimes);
     ShowResultPicture(picture, ws.Settings);

@@ -52,8 +52,10 @@ void ShowResultPicture(const ResultPicture& picture, Settings& settings);
 
 // Reads what the workspace's view value (ws.ResultShown) shows from
 // `folder` into ws.Results, works out its picture and sets it into
-// ws.Settings: what the window and the command line both call.
+// ws.Settings: what the window and the command line both call. `cursor`
+// as for LoadResultView.
 ResultPicture ShowResults(const std::string& folder, Workspace& ws, std::int64_t stepCount = 0,
-                          std::span<const double> stepTimes = {});
+                          std::span<const double> stepTimes = {},
+                          JointStepCursor* cursor = nullptr);
 
 }  // namespace kelvo

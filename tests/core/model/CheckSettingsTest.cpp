@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "core/Error.h"
+#include "../ErrorOf.h"
 #include "core/model/Model.h"
 #include "core/model/Settings.h"
 
@@ -23,16 +22,6 @@ Model SmallModel()
     m.FrameSections[1].ElemType = ElemNonlinearBeamColumn;
     m.LoadCaseNames = {"DEAD", "LIVE"};
     return m;
-}
-
-std::string CheckError(const std::function<void()>& check)
-{
-    try {
-        check();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 struct Case {
@@ -122,7 +111,7 @@ TEST(CheckSettings, ModelRangesAndOnlyWhatTheProcedureUses)
         Settings s;
         s.AnalysisType = c.Procedure;
         c.Change(s, m);
-        EXPECT_EQ(CheckError([&] { CheckSettings(s, m); }), c.Error)
+        EXPECT_EQ(ErrorOf([&] { CheckSettings(s, m); }), c.Error)
             << "procedure " << c.Procedure << ", expected: " << c.Error;
     }
 }
@@ -155,7 +144,7 @@ TEST(CheckViewSettings, LoadCaseFrameAndScaleAgainstTheModel)
         Settings s;
         ViewState v;
         c.Change(s, v);
-        EXPECT_EQ(CheckError([&] { CheckViewSettings(s, v, m); }), c.Error);
+        EXPECT_EQ(ErrorOf([&] { CheckViewSettings(s, v, m); }), c.Error);
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/Error.h"
@@ -218,6 +220,70 @@ TEST(LoadFrameForces, TakesItsFilesAndColumnsFromTheRecorderPlan)
         LoadFrameForces(kResults + "frame3d-forces", other.Model, other.Settings, 1, other.Results),
         Error);
     EXPECT_TRUE(other.Results.FrameForces.Empty());
+}
+
+// The stream gives, step after step, what LoadFrameForces gives for each
+// step on its own: the end forces, the time and the span loads of that
+// step's load factor.
+TEST(FrameForceStepStream, GivesEveryStepAsLoadFrameForcesDoes)
+{
+    Workspace ws;
+    OpenModel(ws, std::string(KELVO_SOURCE_DIR) + "/examples/frame3d.s2k");
+    const std::string folder = kResults + "frame3d-forces";
+    ASSERT_TRUE(FrameForcesRecorded(folder, ws.Model));
+    EXPECT_FALSE(FrameForcesRecorded(kResults + "frame3d-static", ws.Model));
+    FrameForceStepStream stream(folder, ws.Model, ws.Settings);
+    FrameForceResults streamed;
+    Results loaded;
+    std::int64_t steps = 0;
+    while (stream.Next(streamed)) {
+        ++steps;
+        LoadFrameForces(folder, ws.Model, ws.Settings, steps, loaded);
+        const FrameForceResults& one = loaded.FrameForces;
+        EXPECT_EQ(streamed.Step, steps);
+        EXPECT_EQ(streamed.Time, one.Time);
+        EXPECT_EQ(streamed.EndForces, one.EndForces);
+        EXPECT_EQ(streamed.Recorded, one.Recorded);
+        EXPECT_EQ(streamed.Lengths, one.Lengths);
+        EXPECT_EQ(streamed.LoadStart, one.LoadStart);
+        ASSERT_EQ(streamed.Loads.size(), one.Loads.size());
+        for (std::size_t k = 0; k < one.Loads.size(); ++k)
+            EXPECT_EQ(streamed.Loads[k].Start, one.Loads[k].Start) << k;
+        // The span loads grow with the load factor from step to step.
+        for (const std::int32_t f : {1, 34})
+            EXPECT_EQ(ForceAt(MemberForcesOf(streamed, f), ForceComponent::M3, 0.5),
+                      ForceAt(MemberForcesOf(one, f), ForceComponent::M3, 0.5));
+    }
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(stream.Next(streamed));
+    // A folder without the files is refused as LoadFrameForces refuses it.
+    try {
+        FrameForceStepStream none(kResults + "frame3d-static", ws.Model, ws.Settings);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("RecFrameForce"), std::string::npos) << e.what();
+    }
+    // A line cut short names the file and the line.
+    const std::filesystem::path cut =
+        std::filesystem::temp_directory_path() / ("kelvo-forces-cut-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(cut);
+    {
+        std::ifstream in(folder + "/ele0.out");
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        std::ofstream out(cut / "ele0.out");
+        out << first << '\n' << second.substr(0, second.size() / 2) << '\n';
+    }
+    FrameForceStepStream shortened(cut.string(), ws.Model, ws.Settings);
+    EXPECT_TRUE(shortened.Next(streamed));
+    try {
+        shortened.Next(streamed);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("ele0.out line 2 holds ", 0), 0u) << e.what();
+    }
+    std::filesystem::remove_all(cut);
 }
 
 TEST(LoadCaseFactorsAtStep, FollowTheProcedureAndItsStages)

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
-#include "core/Error.h"
+#include "../ErrorOf.h"
+#include "ResultFolder.h"
 #include "core/post/DeformationScale.h"
 #include "core/post/Drifts.h"
 #include "core/post/Pushover.h"
@@ -19,43 +18,6 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kResults = std::string(KELVO_TEST_DATA) + "/results/";
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// A folder of its own for a test's model and recorder files.
-struct Scratch {
-    fs::path dir;
-    Scratch()
-        : dir(fs::temp_directory_path() /
-              (std::string("kelvo-post-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~Scratch() { fs::remove_all(dir); }
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << bytes;
-        return (dir / name).string();
-    }
-    Workspace Open(const std::string& s2k) const
-    {
-        Workspace ws;
-        OpenModel(ws, Write("model.s2k", s2k));
-        return ws;
-    }
-};
 
 // A cantilever along X, fixed at joint 1, its tip joint 2.
 const char* const kCantilever = R"(A cantilever
@@ -96,7 +58,7 @@ END
 struct PushStep {
     double Time, D, V;
 };
-void WriteCantileverRun(const Scratch& s, const std::vector<PushStep>& steps)
+void WriteCantileverRun(const ResultFolder& s, const std::vector<PushStep>& steps)
 {
     std::string node, react;
     for (const PushStep& p : steps) {
@@ -140,7 +102,7 @@ TEST(JointStepStream, GivesEveryStepAsLoadJointStepDoes)
 
 TEST(JointStepStream, RefusesFilesThatDoNotFitOrEndEarly)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(kCantilever);
     Results r;
     s.Write("node0.out", "1 0 0 0 0 0 1\n2 0 0 0 0 0 2\n");
@@ -153,6 +115,65 @@ TEST(JointStepStream, RefusesFilesThatDoNotFitOrEndEarly)
     EXPECT_TRUE(cutLine.Next(r));
     EXPECT_EQ(ErrorOf([&] { cutLine.Next(r); }),
               "react0.out line 2 holds 6 values after the time; the model asks for 12");
+}
+
+// The cursor gives what LoadJointStep gives, whatever the order the steps
+// are asked in: forward one at a time (playing), by a stride, back, again.
+TEST(JointStepCursor, GivesEachStepAsLoadJointStepDoes)
+{
+    Workspace ws;
+    OpenModel(ws, kResults + "building.s2k");
+    const std::string folder = kResults + "building-reactions";
+    JointStepCursor cursor;
+    Results got, want;
+    got.SectionDeformations.assign(3, {1, 2});  // not the cursor's to touch
+    for (const std::int64_t step : {1, 2, 3, 1, 3, 2, 3, 1, 2}) {
+        cursor.Load(folder, ws.Model, step, got);
+        LoadJointStep(folder, ws.Model, step, want);
+        for (const std::int32_t j : {1, 100, 101, ws.Model.JointCount()}) {
+            EXPECT_EQ(got.JointDisplacement(j).X, want.JointDisplacement(j).X) << step << " " << j;
+            EXPECT_EQ(got.JointRotation(j).Y, want.JointRotation(j).Y) << step << " " << j;
+        }
+        ASSERT_EQ(got.Reactions.size(), want.Reactions.size());
+        EXPECT_EQ(got.Reactions.back().Values, want.Reactions.back().Values) << step;
+        EXPECT_EQ(got.ReactionStep, step);
+        EXPECT_EQ(got.ReactionTime, want.ReactionTime);
+    }
+    EXPECT_EQ(got.SectionDeformations.size(), 3u);
+    // Past the last step: LoadJointStep's error, and the step before stays.
+    const Displacement before = got.JointDisplacement(101);
+    EXPECT_EQ(ErrorOf([&] { cursor.Load(folder, ws.Model, 4, got); }),
+              ErrorOf([&] { LoadJointStep(folder, ws.Model, 4, want); }));
+    EXPECT_EQ(got.JointDisplacement(101).Y, before.Y);
+    EXPECT_EQ(got.ReactionStep, 2);
+}
+
+// Files written again under the cursor: after Reset it reads the new ones.
+TEST(JointStepCursor, ReadsTheNewFilesAfterAReset)
+{
+    const ResultFolder s;
+    const Workspace ws = s.Open(kCantilever);
+    s.Write("node0.out", "1 0 0 0 0 0 1\n2 0 0 0 0 0 2\n3 0 0 0 0 0 3\n");
+    JointStepCursor cursor;
+    Results r;
+    cursor.Load(s.dir.string(), ws.Model, 1, r);
+    cursor.Load(s.dir.string(), ws.Model, 2, r);
+    EXPECT_EQ(r.JointDisplacement(2).Z, 2);
+    s.Write("node0.out", "1 0 0 0 0 0 10\n2 0 0 0 0 0 20\n3 0 0 0 0 0 30\n");
+    cursor.Reset();
+    cursor.Load(s.dir.string(), ws.Model, 3, r);
+    EXPECT_EQ(r.JointDisplacement(2).Z, 30);
+    // A line cut short under an open cursor names itself as a load would.
+    s.Write("node0.out", "1 0 0 0 0 0 10\n2 0 0 0\n");
+    cursor.Reset();
+    cursor.Load(s.dir.string(), ws.Model, 1, r);
+    Results alone;
+    const std::string error = ErrorOf([&] { cursor.Load(s.dir.string(), ws.Model, 2, r); });
+    EXPECT_EQ(
+        error.rfind("node0.out line 2 holds 3 values after the time; the model asks for 6", 0), 0u)
+        << error;
+    EXPECT_EQ(error, ErrorOf([&] { LoadJointStep(s.dir.string(), ws.Model, 2, alone); }));
+    EXPECT_EQ(r.JointDisplacement(2).Z, 10);
 }
 
 TEST(SectionStepStream, GivesEveryStepAsLoadSectionDeformationsDoes)
@@ -249,7 +270,7 @@ TEST(EqualEnergyYield, NoneForACurveThatGivesNone)
 
 TEST(ReadPushoverCurve, TakesThePushStepsOfTheControlJoint)
 {
-    Scratch s;
+    const ResultFolder s;
     Workspace ws = s.Open(kCantilever);
     // Two gravity steps, then the push: the tip goes down, the base holds up.
     WriteCantileverRun(s, {{0.5, -0.1, 0}, {1, -0.2, 0}, {10, -1, 10}, {20, -2, 20}, {25, -3, 25}});
@@ -342,7 +363,7 @@ Results WithDisplacements(const std::vector<Displacement>& d)
 // The two-storey frame is 5000 wide and 7000 high: its size is 7000.
 TEST(AutomaticDeformationScale, DrawsTheLargestDisplacementAsAShareOfTheModelSize)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(std::string(kTwoStoreys) + "\nEND\n");
     const struct {
         std::vector<Displacement> Moves;
@@ -368,7 +389,7 @@ TEST(AutomaticDeformationScale, DrawsTheLargestDisplacementAsAShareOfTheModelSiz
 
 TEST(StoreyDrifts, LevelsMoveAsTheMeanOfTheirJoints)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(std::string(kTwoStoreys) + "\nEND\n");
     const std::vector<StoreyLevel> levels = BuildingLevels(ws.Model);
     ASSERT_EQ(levels.size(), 3U);
@@ -390,7 +411,7 @@ TEST(StoreyDrifts, LevelsMoveAsTheMeanOfTheirJoints)
 // levels are the base and the roof, which moves as its master.
 TEST(StoreyDrifts, WithDiaphragmsTheLevelsAreTheirMasters)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(std::string(kTwoStoreys) +
                                 "\nCONSTRAINT\n  NAME=1  TYPE=DIAPHRAGM  AXIS=Z\n    ADD=5\n"
                                 "    ADD=6\n\nEND\n");
@@ -407,7 +428,7 @@ TEST(StoreyDrifts, WithDiaphragmsTheLevelsAreTheirMasters)
 
 TEST(StoreyDrifts, NoStoreyInAFlatModel)
 {
-    Scratch s;
+    const ResultFolder s;
     EXPECT_TRUE(BuildingLevels(s.Open(kCantilever).Model).empty());
 }
 
@@ -415,7 +436,7 @@ TEST(StoreyDrifts, NoStoreyInAFlatModel)
 // step, direction by direction.
 TEST(DriftEnvelope, KeepsTheLargestDriftWithItsSignAndStep)
 {
-    Scratch s;
+    const ResultFolder s;
     const Workspace ws = s.Open(std::string(kTwoStoreys) + "\nEND\n");
     // x y z of joints 1..6; the second storey's X drift peaks at step 2, its
     // Y drift at step 3 going the other way.

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <numbers>
 
-#include "core/Error.h"
+#include "../ErrorOf.h"
+#include "ResultFolder.h"
+#include "core/post/MemberForces.h"
 #include "core/post/RecordedLines.h"
 #include "core/post/ResultFiles.h"
 #include "core/s2k/OpenModel.h"
@@ -16,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the real solver wrote for the 4-storey building (180 joints, 384
-// frames: nonlinear columns, elastic beams) and for frame3d (nonlinear,
-// displacement-based, elastic, truss and zero-length frames), cut to their
-// first lines.
-const std::string kResults = std::string(KELVO_TEST_DATA) + "/results/";
-
 Workspace Building(bool aggregator = false)
 {
     Workspace ws;
@@ -29,42 +23,6 @@ Workspace Building(bool aggregator = false)
     ws.Settings.GenAggregator = aggregator;
     return ws;
 }
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
-
-// A copy of a result folder whose files a test may break.
-struct ScratchFolder {
-    fs::path dir;
-    explicit ScratchFolder(const std::string& from)
-        : dir(fs::temp_directory_path() /
-              (std::string("kelvo-results-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        for (const auto& e : fs::directory_iterator(kResults + from))
-            fs::copy_file(e.path(), dir / e.path().filename());
-    }
-    ~ScratchFolder() { fs::remove_all(dir); }
-    void Write(const char* name, const std::string& bytes)
-    {
-        std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << bytes;
-    }
-    std::string Read(const char* name)
-    {
-        std::ifstream in(dir / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::string Path() const { return dir.string(); }
-};
 
 TEST(ResultFileNames, FramesNumberFullGroupsFromOneAndThePartialGroupZero)
 {
@@ -137,6 +95,67 @@ TEST(LoadSectionDeformations, MixedFormulationsOfFrame3d)
     EXPECT_EQ(ws.Results.SectionDeformation(64).J, 0);
 }
 
+TEST(FrameResultLoads, ABrokenFileNamesFileAndLineAndLeavesTheEarlierResults)
+{
+    Workspace ws;
+    OpenModel(ws, std::string(KELVO_SOURCE_DIR) + "/examples/frame3d.s2k");
+    const ResultFolder sections("frame3d-static"), forces("frame3d-forces");
+    LoadSectionDeformations(sections.Path(), ws.Model, ws.Settings, 2,
+                            SectionComponent::AxialStrain, ws.Results);
+    LoadFrameForces(forces.Path(), ws.Model, ws.Settings, 2, ws.Results);
+    const double section64 = ws.Results.SectionDeformation(64).I;
+    const double force1 = ws.Results.FrameForces.EndForces[1][0];
+
+    const auto firstLine = [](const ResultFolder& f, const char* name) {
+        const std::string bytes = f.Read(name);
+        return bytes.substr(0, bytes.find('\n'));
+    };
+    const std::string secs = firstLine(sections, "ele0_secs.out");
+    const std::string ele = firstLine(forces, "ele0.out");
+    struct Case {
+        bool Forces;  // LoadFrameForces, else LoadSectionDeformations
+        const char* File;
+        std::string Bytes;  // what the file becomes; empty: removed
+        std::int64_t Step;
+        std::string Message;
+    };
+    const Case cases[] = {
+        // 46 frames of 4 values; the elastic ones and the spring write none.
+        {false, "ele0_secs.out", secs.substr(0, secs.rfind(' ')) + "\n", 1,
+         "ele0_secs.out line 1 holds 183 values after the time; the model asks for 184"},
+        {false, "ele0_secs.out", secs + "\n", 2, "ele0_secs.out holds 1 steps; step 2 was asked"},
+        {false, "ele0_secn.out", "0.1 abc\n", 1,
+         "ele0_secn.out line 1: 'abc' is not a valid floating point value"},
+        {false, "ele0_secs.out", "", 1, "Cannot open file"},
+        // 64 members of 12 values, the spring's 3.
+        {true, "ele0.out", ele + " 7\n", 1,
+         "ele0.out line 1 holds 772 values after the time; the model asks for 771"},
+        {true, "ele0.out", ele + "\n", 2, "ele0.out holds 1 steps; step 2 was asked"},
+        {true, "ele0.out", "", 1, "ele0.out is not in the run's folder"},
+    };
+    for (const Case& c : cases) {
+        const ResultFolder& folder = c.Forces ? forces : sections;
+        const std::string kept = folder.Read(c.File);
+        if (c.Bytes.empty())
+            fs::remove(folder.dir / c.File);
+        else
+            folder.Write(c.File, c.Bytes);
+        const std::string message = ErrorOf([&] {
+            if (c.Forces)
+                LoadFrameForces(folder.Path(), ws.Model, ws.Settings, c.Step, ws.Results);
+            else
+                LoadSectionDeformations(folder.Path(), ws.Model, ws.Settings, c.Step,
+                                        SectionComponent::AxialStrain, ws.Results);
+        });
+        EXPECT_EQ(message.substr(0, c.Message.size()), c.Message)
+            << c.File << " " << c.Bytes.size();
+        EXPECT_EQ(ws.Results.SectionDeformation(64).I, section64);
+        EXPECT_EQ(ws.Results.FrameForces.EndForces[1][0], force1);
+        EXPECT_EQ(ws.Results.FrameForces.Step, 2);
+        folder.Write(c.File, kept);
+    }
+}
+
 TEST(LoadModeShape, ReadsTheFirstLineOfEachGroupOfTheMode)
 {
     Workspace ws = Building();
@@ -164,7 +183,7 @@ TEST(Periods, AreTwoPiOverTheRootOfTheEigenvalues)
 
 TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
 {
-    ScratchFolder folder("building-static");
+    const ResultFolder folder("building-static");
     Workspace ws = Building();
     LoadJointDisplacements(folder.Path(), ws.Model, 1, ws.Results);
     const Displacement before = ws.Results.JointDisplacement(180);
@@ -184,6 +203,18 @@ TEST(ResultLoads, AFailedLoadLeavesTheEarlierResultsAndNamesFileAndLine)
          "node1.out line 1 holds 0 values after the time; the model asks for 240"},
         {"short line", firstLine.substr(0, firstLine.rfind(' ')) + "\n", 1,
          "node1.out line 1 holds 239 values after the time; the model asks for 240"},
+        // Whole joints fewer: the file of a model with other joints.
+        {"other joints",
+         "0.1" +
+             [] {
+                 std::string v;
+                 for (int i = 0; i < 3 * 70; ++i) v += " 0";
+                 return v;
+             }() +
+             "\n",
+         1,
+         "node1.out line 1 holds 210 values after the time; the model asks for 240 (70 joints, "
+         "where this model has 80: the results of another model?)"},
         {"bad number", "0.1 abc" + firstLine.substr(firstLine.find(' ', 4)) + "\n", 1,
          "node1.out line 1: 'abc' is not a valid floating point value"},
         {"comma decimal", "0,1" + firstLine.substr(firstLine.find(' ')) + "\n", 1,
@@ -267,7 +298,7 @@ TEST(LoadJointStep, ARunWithoutRotationsOrReactionsStillLoads)
 
 TEST(LoadJointStep, AFaultInAnyFileLeavesEverything)
 {
-    ScratchFolder folder("building-reactions");
+    const ResultFolder folder("building-reactions");
     Workspace ws = Building();
     LoadJointStep(folder.Path(), ws.Model, 1, ws.Results);
     const Results before = ws.Results;
@@ -335,7 +366,7 @@ TEST(RecordedLineReader, LineEndsAndSteps)
 
 TEST(RecordedLineReader, LongLinesAcrossBlocksFromAFile)
 {
-    ScratchFolder folder("frame3d-static");
+    const ResultFolder folder("frame3d-static");
     std::string bytes;
     for (int step = 1; step <= 3; ++step) {
         bytes += std::to_string(step);
@@ -357,7 +388,7 @@ TEST(RecordedLineReader, LongLinesAcrossBlocksFromAFile)
 // and from memory alike; one just under the limit still reads.
 TEST(RecordedLineReader, ALineLongerThanAnyRecorderWritesIsAnError)
 {
-    ScratchFolder folder("frame3d-static");
+    const ResultFolder folder("frame3d-static");
     const std::string first = "1 2 3\n";
     const std::string endless = first + std::string(kMaxRecordedLineBytes + 1, '7');
     const std::string fits = first + std::string(kMaxRecordedLineBytes, '7') + "\n";
@@ -404,6 +435,44 @@ TEST(ReadJointHistory, EveryStepOfOneJointAndDirection)
     EXPECT_DOUBLE_EQ(r[2].Value, 1.19166e-06);
     EXPECT_EQ(ErrorOf([&] { ReadJointHistory(kResults + "building-reactions", ws.Model, 1, 7); }),
               "the joint files hold directions 1 to 6, not 7");
+}
+
+// The history table: a column a curve, headed by joint, direction and unit,
+// under the step and the time the analysis records.
+TEST(HistoryTable, OneColumnACurveNamedWithItsUnit)
+{
+    Workspace ws = Building();
+    const std::string folder = kResults + "building-reactions";
+    std::vector<HistoryCurve> curves = {
+        {180, 1, ReadJointHistory(folder, ws.Model, 180, 1)},
+        {37, 5, ReadJointHistory(folder, ws.Model, 37, 5)},
+    };
+    // A curve cut short (as from a file of fewer lines) leaves its cells empty.
+    curves[0].Points.resize(2);
+    const std::vector<std::string> lines = HistoryTableCsvLines(ws.Model, ws.Settings, curves);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0],
+              "step,load factor,joint 180 U1 (" + ws.Model.Units.Length + "),joint 37 R2 (rad)");
+    EXPECT_EQ(lines[1].substr(0, 6), "1,0.1,");
+    EXPECT_EQ(lines[3], "3,0.3,,1.19166E-6");
+
+    struct Case {
+        std::int32_t Analysis;
+        const char* Time;
+    };
+    for (const Case c : {Case{AnalysisLoadControl, "load factor"},
+                         {AnalysisDispControl, "load factor"},
+                         {AnalysisPushover, "load factor"},
+                         {AnalysisTimeHistory, "time (s)"},
+                         {AnalysisGravityTimeHistory, "time (s)"},
+                         {AnalysisMultipleSupport, "time (s)"}}) {
+        ws.Settings.AnalysisType = c.Analysis;
+        EXPECT_EQ(HistoryTimeName(ws.Settings), c.Time) << c.Analysis;
+    }
+    ws.Model.Units.Length = "m";
+    EXPECT_EQ(HistoryCurveName(ws.Model, 3, 2), "joint 3 U2 (m)");
+    EXPECT_EQ(HistoryCurveName(ws.Model, 3, 6), "joint 3 R3 (rad)");
+    EXPECT_EQ(ErrorOf([&] { DofName(0); }), "a joint has directions 1 to 6, not 0");
 }
 
 }  // namespace

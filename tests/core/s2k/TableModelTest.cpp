@@ -225,18 +225,28 @@ TEST(TableModel, OfErrorsOnBothThreadsTheEarliestStepsIsReported)
     const Bad loads{"JOINT LOADS - FORCE", "Joint=2   LoadPat=LIVE   F1=1"};
     const Bad materials{"MATERIAL PROPERTIES 02 - BASIC MECHANICAL PROPERTIES",
                         "Material=BAD   E1=0"};
+    // The loads along frames start once the frames' joints are read, beside
+    // the step that assigns the frames their sections.
+    const Bad sections{"FRAME SECTION ASSIGNMENTS", "Frame=2   AnalSect=NOPE"};
+    const Bad frameLoads{"FRAME LOADS - DISTRIBUTED",
+                         "Frame=99   LoadPat=DEAD   Dir=Gravity   RelDistA=0   RelDistB=1   "
+                         "FOverLA=1   FOverLB=1"};
     const Case cases[] = {
         {supports, frames, "joint '7' is not in JOINT COORDINATES"},
         {frames, loads, "joint '8' is not in JOINT COORDINATES"},
         {supports, materials, "joint '7' is not in JOINT COORDINATES"},
+        {sections, frameLoads, "frame section 'NOPE' is not in"},
+        {loads, frameLoads, "load pattern 'LIVE' is not in"},
     };
     for (const Case& c : cases) {
         TableFile file = Portal();
         for (const Bad& bad : {c.First, c.Later}) {
             const std::string head = "TABLE:  \"" + std::string(bad.Table) + "\"\r\n";
             const std::size_t at = file.Text.find(head);
-            ASSERT_NE(at, std::string::npos) << bad.Table;
-            file.Text.insert(at + head.size(), "   " + std::string(bad.Row) + "\r\n");
+            if (at == std::string::npos)
+                file.Table(bad.Table, {bad.Row});
+            else
+                file.Text.insert(at + head.size(), "   " + std::string(bad.Row) + "\r\n");
         }
         for (int run = 0; run < 20; ++run) {
             const std::string error = file.Error();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "../ErrorOf.h"
 #include "../text/ScratchFolder.h"
 #include "core/Error.h"
 #include "core/s2k/OpenModel.h"
@@ -14,16 +15,6 @@
 
 namespace kelvo {
 namespace {
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 using RunFolder = ScratchFolder;
 
@@ -120,6 +111,12 @@ TEST_F(RunFolder, ResultsAreDrawnOnlyForAFinishedRunOfThisModel)
     std::ofstream(Path("other.s2k"), std::ios::app) << "\n";
     OpenModel(other, Path("other.s2k"));
 
+    Workspace buildingWs;
+    OpenModel(buildingWs, std::string(KELVO_SOURCE_DIR) + "/tests/data/results/building.s2k");
+    RunRecord building = StartRunRecord(buildingWs, "/opt/OpenSees");
+    EndRunRecord(building, SolverVerdict{}, "");
+    EXPECT_EQ(building.ModelCounts, "180 384 0 0");
+
     const std::string folder = (dir / "run").string();
     std::filesystem::create_directory(folder);
     const auto check = [&](const Workspace& w) {
@@ -163,8 +160,26 @@ TEST_F(RunFolder, ResultsAreDrawnOnlyForAFinishedRunOfThisModel)
         {"killed while running", [&](RunRecord& r) { r = started; }, &ws,
          "refused: the run in " + folder + " started at " + started.Started +
              " ended without a verdict"},
+        // The same counts: the file's size and content tell them apart.
         {"another model", [](RunRecord&) {}, &other,
-         "refused: the results in " + folder + " were made from another model"},
+         "refused: the results in " + folder + " were made from another model (" + ws.ModelPath +
+             "): " + finished.ModelSize + " bytes, hash " + finished.ModelHash +
+             "; this model has " + std::to_string(std::filesystem::file_size(other.ModelPath)) +
+             " bytes, hash " + FingerprintBytes(other.S2kLines.Bytes()) + "; run this model again"},
+        // Other counts are named, only those that differ.
+        {"another model's counts", [&](RunRecord& r) { r = building; }, &ws,
+         "refused: the results in " + folder + " were made from another model (" + building.Model +
+             "): it had 180 joints, 384 frames; this model has 37 joints, 65 frames; run this "
+             "model again"},
+        // A record of an older version has no counts to name.
+        {"another model, older record",
+         [&](RunRecord& r) {
+             r = building;
+             r.ModelCounts.clear();
+         },
+         &ws,
+         "refused: the results in " + folder + " were made from another model (" + building.Model +
+             "): " + building.ModelSize + " bytes"},
     };
     for (const Case& c : cases) {
         with(finished, c.Change);

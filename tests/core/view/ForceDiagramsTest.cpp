@@ -82,12 +82,66 @@ TEST(DrawForceDiagrams, AParabolaFilledOnTheSideItStretches)
     // Values at the ends and the extreme beside them.
     std::vector<std::string> texts;
     for (const CanvasCall* t : Calls(canvas, CanvasOp::TextOut)) texts.push_back(t->Text);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-1.25e+04"), 1);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 2);
+    // 12500 N·mm of the file's units, written in kN·m.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-0.0125 kN\u00b7m"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0 kN\u00b7m"), 2);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
         return t.rfind("M2: moment about 2", 0) == 0;
     }));
-    EXPECT_TRUE(std::find(texts.begin(), texts.end(), "step 7, largest -1.25e+04") != texts.end());
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), "step 7, largest -0.0125 kN\u00b7m") !=
+                texts.end());
+}
+
+TEST(DrawForceDiagrams, LabelsInTheUnitsOfTheFile)
+{
+    // The same span in a file of kips and feet keeps them; one of kN and m
+    // needs no factor.
+    const struct {
+        FileUnits Units;
+        ForceComponent Component;
+        const char* Peak;
+    } cases[] = {
+        {{"kip", "ft", 4.4482216152605, 0.3048}, ForceComponent::M2, "-12500 kip\u00b7ft"},
+        {{"kN", "m", 1, 1}, ForceComponent::M2, "-12500 kN\u00b7m"},
+        {{"kN", "m", 1, 1}, ForceComponent::V3, "-500 kN"},
+        {{"lb", "in", 4.4482216152605e-3, 0.0254}, ForceComponent::V3, "-500 lb"},
+    };
+    for (const auto& c : cases) {
+        Fixture fx;
+        fx.M().Units = c.Units;
+        fx.UniformAlongY(10);
+        fx.ws.Settings.ShowForce = static_cast<int>(c.Component);
+        RecordingCanvas canvas;
+        DrawForceDiagrams(fx.View(), canvas, ViewFixture::W);
+        std::vector<std::string> texts;
+        for (const CanvasCall* t : Calls(canvas, CanvasOp::TextOut)) texts.push_back(t->Text);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), c.Peak), 1)
+            << c.Units.Force << " " << NameOf(c.Component);
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(),
+                              std::string("step 7, largest ") + c.Peak) != texts.end());
+    }
+}
+
+TEST(ForceUnitShown, MetricFilesInKilonewtonsAndMetres)
+{
+    const struct {
+        FileUnits Units;
+        ForceComponent Component;
+        double Factor;
+        const char* Name;
+    } cases[] = {
+        {{"N", "mm", 1e-3, 1e-3}, ForceComponent::P, 1e-3, "kN"},
+        {{"N", "mm", 1e-3, 1e-3}, ForceComponent::T, 1e-6, "kN\u00b7m"},
+        {{"kgf", "cm", 9.80665e-3, 1e-2}, ForceComponent::M3, 9.80665e-5, "kN\u00b7m"},
+        {{"MN", "m", 1e3, 1}, ForceComponent::V2, 1e3, "kN"},
+        {{"kip", "in", 4.4482216152605, 0.0254}, ForceComponent::M3, 1, "kip\u00b7in"},
+        {{"kN", "ft", 1, 0.3048}, ForceComponent::M2, 1, "kN\u00b7ft"},
+    };
+    for (const auto& c : cases) {
+        const ShownForceUnit u = ForceUnitShown(c.Units, c.Component);
+        EXPECT_DOUBLE_EQ(u.Factor, c.Factor) << c.Units.Force << c.Units.Length;
+        EXPECT_EQ(u.Name, c.Name) << c.Units.Force << c.Units.Length;
+    }
 }
 
 TEST(DrawForceDiagrams, LabelsThatWouldCoverOneAnotherAreWrittenOnce)
@@ -111,8 +165,8 @@ TEST(DrawForceDiagrams, LabelsThatWouldCoverOneAnotherAreWrittenOnce)
     EXPECT_EQ(Calls(canvas, CanvasOp::Polygon).size(), 2u);
     std::vector<std::string> texts;
     for (const CanvasCall* t : Calls(canvas, CanvasOp::TextOut)) texts.push_back(t->Text);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-1.25e+04"), 1);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-0.0125 kN\u00b7m"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0 kN\u00b7m"), 2);
 }
 
 TEST(DrawForceDiagrams, SignsSplitAtZeroAndTheScaleFollowsTheSetting)
@@ -222,7 +276,7 @@ TEST(DrawForceDiagrams, ManySmallMembersDrawTheirOutlinesAndOneLabelledDiagram)
     EXPECT_EQ(positive + negative, std::size_t(kMembers - 1));
     std::size_t labels = 0;
     for (const CanvasCall* t : Calls(canvas, CanvasOp::TextOut))
-        labels += t->Text == "200" || t->Text == "-200";
+        labels += t->Text == "2e-4 kN\u00b7m" || t->Text == "-2e-4 kN\u00b7m";
     EXPECT_EQ(labels, 2u);
 }
 
