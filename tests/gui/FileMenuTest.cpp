@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -94,13 +95,19 @@ private slots:
         const QString data = QStringLiteral(KELVO_SOURCE_DIR "/tests/data/results/");
         DeformationDialog* deformation = window_->Deformation();
         // A mode shape of the building, magnified, with section dots and
-        // their colour range.
+        // their colour range: both read from one run's folder, as a new
+        // folder drops what the last one showed.
+        const std::filesystem::path both = folder_.filePath("modes-and-sections").toStdString();
+        std::filesystem::create_directory(both);
+        for (const char* run : {"building-modal", "building-static"})
+            for (const auto& e : std::filesystem::directory_iterator((data + run).toStdString()))
+                std::filesystem::copy_file(e.path(), both / e.path().filename());
         QVERIFY(Import(data + "building.s2k"));
-        deformation->SetFolder(data + "building-modal");
-        QVERIFY(window_->Run([&] { deformation->LoadModeShape(); }));
-        deformation->SetFolder(data + "building-static");
+        deformation->SetFolder(QString::fromStdString(both.string()));
         deformation->SetFieldText("Edit2", "3");
         QVERIFY(window_->Run([&] { deformation->LoadSectionDeformation(); }));
+        QVERIFY(window_->Run([&] { deformation->LoadModeShape(); }));
+        QVERIFY(!workspace_.Results.SectionDeformations.empty());
         deformation->SetFieldText("Edit1", "1000");
         QVERIFY(window_->Run([&] { deformation->Accept(); }));
         workspace_.Settings.ShowHinge = true;
