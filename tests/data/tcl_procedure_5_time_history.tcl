@@ -12,8 +12,8 @@ set lambdaJ [lindex $lambdaN [expr $nEigenJ-1]];
 set omegaI [expr pow($lambdaI,0.5)]; 
 set omegaJ [expr pow($lambdaJ,0.5)];
 set alphaM [expr $xDamp*(2*$omegaI*$omegaJ)/($omegaI+$omegaJ)]; 
-set betaKcurr [expr 2.*$xDamp/($omegaI+$omegaJ)];   
-rayleigh $alphaM $betaKcurr 0 0  
+set betaKcomm [expr 2.*$xDamp/($omegaI+$omegaJ)];   
+rayleigh $alphaM 0.0 0.0 $betaKcomm  
   
 set IDloadTag 1001;
 set iGMfile "GMX.txt";

@@ -26,8 +26,12 @@ constexpr std::string_view kRayleighTail[] = {
     "set omegaI [expr pow($lambdaI,0.5)]; ",
     "set omegaJ [expr pow($lambdaJ,0.5)];",
     "set alphaM [expr $xDamp*(2*$omegaI*$omegaJ)/($omegaI+$omegaJ)]; ",
-    "set betaKcurr [expr 2.*$xDamp/($omegaI+$omegaJ)];   ",
-    "rayleigh $alphaM $betaKcurr 0 0  ",
+    // Stiffness-proportional damping on the last committed stiffness: on the
+    // current tangent, a fiber frame that begins to crack stops converging
+    // (frame3d at 0.1 g stopped at 0.24 s); on an elastic model the three
+    // stiffnesses are one.
+    "set betaKcomm [expr 2.*$xDamp/($omegaI+$omegaJ)];   ",
+    "rayleigh $alphaM 0.0 0.0 $betaKcomm  ",
     "  ",
 };
 
