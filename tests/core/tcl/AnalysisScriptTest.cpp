@@ -416,8 +416,9 @@ TEST(AnalysisScript, OpenSeesSPScriptDiffersOnlyInTheSolverCommands)
                                     "analysis Transient"}))
                 << type;
             EXPECT_EQ(std::count(parallel.begin(), parallel.end(), "system Mumps"), 1) << type;
-            EXPECT_EQ(After(parallel, "rayleigh $alphaM 0.0 0.0 $betaKcomm  ").size(),
-                      After(sequential, "rayleigh $alphaM 0.0 0.0 $betaKcomm  ").size() - 7 - motions)
+            EXPECT_EQ(
+                After(parallel, "rayleigh $alphaM 0.0 0.0 $betaKcomm  ").size(),
+                After(sequential, "rayleigh $alphaM 0.0 0.0 $betaKcomm  ").size() - 7 - motions)
                 << type;
             EXPECT_EQ(parallel[parallel.size() - 2],
                       "# OpenSeesSP keeps the transient analysis above");
