@@ -294,7 +294,8 @@ private slots:
         const double automatic = AutomaticDeformationScale(workspace_.Model, workspace_.Results);
         QVERIFY(automatic != 1);
         QCOMPARE(deformation->FieldText("Edit1"), QString::number(automatic, 'g', 3));
-        QCOMPARE(workspace_.Settings.DefScale, QString::number(automatic, 'g', 3).toDouble());
+        // The field shows the automatic scale rounded; the picture keeps it exact.
+        QCOMPARE(workspace_.Settings.DefScale, automatic);
         QTRY_VERIFY(window_->Surface()->Image() != before);
         Look("deformation");
 
