@@ -58,6 +58,14 @@ QPixmap ColorBarPicture(const Settings& settings)
 
 }  // namespace
 
+DeformationDialog::~DeformationDialog()
+{
+    // Closing hides the window, which takes the focus from a field, and the
+    // field then reports editingFinished to a window half destroyed.
+    folderEdit_->disconnect(this);
+    step_->disconnect(this);
+}
+
 DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace)
 {

@@ -33,6 +33,7 @@ class DeformationDialog : public QDialog {
     Q_OBJECT
 public:
     DeformationDialog(Workspace& workspace, QWidget* parent = nullptr);
+    ~DeformationDialog() override;
 
     // The folder the loads read from; a load asks for one while there is none.
     // Shows it in the folder field and says beside it what is wrong with it
