@@ -203,6 +203,8 @@ DeformationDialog::DeformationDialog(Workspace& workspace, QWidget* parent)
     layout->addWidget(sectionBox);
     layout->addWidget(modeBox);
     layout->addLayout(ButtonRow({history, pushover, ok, cancel}));
+    // On a small screen the panels scroll and the buttons stay in sight.
+    ScrollAboveButtons(this);
 }
 
 void DeformationDialog::SetFolder(const QString& folder)

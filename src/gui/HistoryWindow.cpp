@@ -53,8 +53,6 @@ HistoryWindow::HistoryWindow(const Workspace& workspace, QWidget* parent)
     pick->addWidget(dof_);
     pick->addWidget(add);
     pick->addStretch(1);
-    pick->addWidget(new QLabel("Against", this));
-    pick->addWidget(xAxis_);
 
     list_ = new QListWidget(this);
     list_->setObjectName("CurveList");
@@ -70,6 +68,10 @@ HistoryWindow::HistoryWindow(const Workspace& workspace, QWidget* parent)
     side->addWidget(new QLabel("Curves", this));
     side->addWidget(list_, 1);
     side->addWidget(remove);
+    // Under the curves rather than beside the pickers, so that the window
+    // still narrows to a small screen at large fonts.
+    side->addWidget(new QLabel("Against", this));
+    side->addWidget(xAxis_);
 
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);

@@ -344,11 +344,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_->AnalysisSettingsWindow()));
         for (QWidget* window : test::ProgramWindows()) {
             const QStringList small = test::SmallWindowFaults(window, QSize(640, 480));
-            if (qobject_cast<DeformationDialog*>(window))
-                QEXPECT_FAIL("", "the Deformation window's panels do not scroll yet", Continue);
-            if (qobject_cast<HistoryWindow*>(window) && QApplication::font().pointSizeF() > 12)
-                QEXPECT_FAIL("", "the History Plot's row of pickers is too wide at 150 %",
-                             Continue);
             QVERIFY2(small.isEmpty(), qPrintable("\n" + small.join('\n')));
         }
     }
