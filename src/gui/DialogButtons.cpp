@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "gui/CommandHandler.h"
@@ -21,8 +22,12 @@ public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override
     {
+        // Room for the vertical scroll bar too: on a screen too short for the
+        // contents it shows, and the contents must not then lose width to it.
         const int frame = 2 * frameWidth();
-        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+        const int bar = verticalScrollBar()->sizeHint().width();
+        return widget() ? widget()->sizeHint() + QSize(frame + bar, frame)
+                        : QScrollArea::sizeHint();
     }
 };
 
