@@ -1,6 +1,5 @@
 #include "gui/HistoryWindow.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +23,7 @@
 #include "core/solver/RunFolder.h"
 #include "core/text/LineFile.h"
 #include "gui/DialogButtons.h"
+#include "gui/ResultExport.h"
 #include "gui/SaveDialog.h"
 
 namespace kelvo {
@@ -268,12 +268,7 @@ void HistoryWindow::Draw()
 
 void HistoryWindow::SavePng(const QString& path)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!view_->grab().save(&buffer, "PNG")) throw Error("Cannot make the PNG picture");
-    WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                        std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    SaveWidgetPng(view_, path);
 }
 
 void HistoryWindow::SaveCsv(const QString& path)
